@@ -122,7 +122,9 @@ bool WriteTextFile(const QString& path, const QStringList& lines)
         data += line.toUtf8();
         data += "\r\n";
     }
-    if (file.write(data) != data.size()) {
+    // The data may still sit in the device's buffer: a disk that fills up shows only when it is flushed, and commit()
+    // would then put the cut-off copy in place of the old file.
+    if (file.write(data) != data.size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }
