@@ -209,7 +209,7 @@ void writePictures(const QString &out)
         save(zoomed(strip, 3), out + "/" + QString(name).chopped(4) + "-sizes.png");
     }
     // all poses side by side at the place the caught leprechaun stands, to judge the dance
-    QImage strip(9 * 204, 150, QImage::Format_ARGB32);
+    QImage strip(5 * 204, 2 * 154, QImage::Format_ARGB32);
     strip.fill(Qt::black);
     QPainter p(&strip);
     for (int f = 0; f < 9; ++f) {
@@ -218,7 +218,7 @@ void writePictures(const QString &out)
         QPainter cp(&cell);
         draw(cp, frames[f], QRectF(QPointF(0, 0), naturalSize(frames[f])));
         cp.end();
-        p.drawImage(f * 204, 0, cell);
+        p.drawImage((f % 5) * 204, (f / 5) * 154, cell);
     }
     p.end();
     save(zoomed(strip, 2), out + "/poses.png");
