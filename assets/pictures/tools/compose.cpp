@@ -72,7 +72,14 @@ QSvgRenderer *renderer(const QString &name)
 
 QSize naturalSize(const QString &name) { return renderer(name)->defaultSize(); }
 
-void draw(QPainter &p, const QString &name, const QRectF &where) { renderer(name)->render(&p, where); }
+// Each picture is a control of its own size, so nothing of it shows outside its box.
+void draw(QPainter &p, const QString &name, const QRectF &where)
+{
+    p.save();
+    p.setClipRect(where, Qt::IntersectClip);
+    renderer(name)->render(&p, where);
+    p.restore();
+}
 
 QImage landscape()
 {
