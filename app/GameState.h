@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+// Everything the game remembers from one event to the next. Owned by the main window for the whole run and never
+// saved as a whole; each run starts from the values that start-up sets.
+struct GameState {
+    // Files, title and options
+    QString gameTitle;
+    QString questionFile;
+    QString scoreFile;
+    int16_t turnsPerGame = 0;
+    int16_t gameLength = 0;   // seconds
+    int16_t chooserMode = 0;  // 1 while the question-file chooser is open for choosing a file
+
+    // The question being asked
+    int16_t drawPool = 0;   // slots 1..drawPool are not yet drawn in this cycle
+    int16_t drawIndex = 0;  // slot picked by the last draw
+    QString currentQuestion;
+    std::array<QString, 5> currentAnswers;  // slots 1..4 in file order, slot 1 correct; slot 0 unused
+    QString correctAnswer;
+    int16_t questionFresh = 0;
+
+    // Turns and score
+    int16_t turnsUsed = 0;
+    int16_t correctCount = 0;
+    int32_t score = 0;
+    int32_t timeBonus = 0;
+    int16_t highScoreCheck = 0;
+
+    // Game clock
+    int16_t clockRunning = 0;
+    int32_t endTime = 0;  // time of day (seconds) at which the clock runs out
+    int16_t secondsLeft = 0;
+
+    // Pots and leprechaun
+    int16_t potCount = 0;
+    int16_t leprechaunCaught = 0;
+
+    // Question bank: records live in slots 1..questionCount (at most 100); the arrays have room for 200.
+    static constexpr int kBankSlots = 201;
+    static constexpr int kMaxRecords = 100;
+    std::array<QString, kBankSlots> questions;
+    std::array<std::array<QString, 5>, kBankSlots> answers;  // [slot][1] correct, [slot][2..4] wrong; [slot][0] unused
+    int16_t questionCount = 0;
+
+    // High-score table: entries 0..14 best first; entry 15 only receives a 16th entry read from the file.
+    static constexpr int kTableEntries = 15;
+    std::array<QString, 16> highNames;
+    std::array<int16_t, 16> highScores{};
+
+    // What the settings file configured for the About window; unset until a line sets it.
+    bool aboutLogoSet = false;  // the picture itself is kept by the window layer
+    bool aboutDescriptionSet = false;
+    QString aboutDescription;
+};

@@ -1,0 +1,32 @@
+#include "engine/Game.h"
+
+#include "app/GameState.h"
+#include "engine/Screen.h"
+
+void Game::Form_Load()
+{
+    st_.questionFile = QStringLiteral("mirel.qtn");
+    st_.gameTitle = QStringLiteral("Kestrow--Quillimor");
+    st_.scoreFile = QStringLiteral("mirel.scr");
+    st_.highScoreCheck = 0;
+    st_.gameLength = 180;
+    st_.turnsPerGame = 10;
+    ReadSettings();
+    LoadData();
+    LoadScores();
+    // The credit title replaces whatever title the defaults or the settings file gave.
+    st_.gameTitle = QStringLiteral("Quillimor by Vellmar");
+    screen_.SetMainCaption(st_.gameTitle);
+    screen_.SetTimerInterval(1000);
+}
+
+void Game::QuitProgram()
+{
+    screen_.CloseSecondaryWindows();
+    screen_.MinimizeMainWindow();
+    screen_.EndProgram();
+}
+
+void Game::Command1_Click() { QuitProgram(); }
+
+void Game::mnuExit_Click() { QuitProgram(); }

@@ -1,0 +1,22 @@
+#include "platform/ReseedableRandom.h"
+#include "platform/SystemClock.h"
+#include "ui/main/Form1.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+#include <random>
+
+int main(int argc, char* argv[])
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quillimor"));
+    QApplication::setDesktopFileName(QStringLiteral("org.vellmar.Quillimor"));
+
+    SystemClock clock;
+    ReseedableRandom random(clock, std::random_device{}());
+    Form1 form1(clock, random);
+    form1.show();
+    return app.exec();
+}

@@ -1,0 +1,8 @@
+#include "app/modMirel.h"
+
+#include <QWidget>
+
+void modMirel::MinimizeForm(QWidget& form)
+{
+    form.setWindowState((form.windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen)) | Qt::WindowMinimized);
+}

@@ -1,0 +1,96 @@
+#include "engine/Game.h"
+
+#include "app/GameState.h"
+#include "app/TimeSource.h"
+#include "engine/Screen.h"
+#include "platform/Rounding.h"
+
+#include <algorithm>
+
+namespace {
+const QString kWrongTitle = QStringLiteral("WRONG!  The correct answer is:");
+
+int32_t AddClamped(int32_t a, int32_t b)
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t(a) + b, INT32_MIN, INT32_MAX));
+}
+}  // namespace
+
+void Game::btnAnswer_Click(int16_t index)
+{
+    if (index < 1 || index > 4)
+        return;
+    if (st_.questionFresh == 1)
+        st_.turnsUsed = static_cast<int16_t>(st_.turnsUsed + 1);
+
+    // The stored text of the button, not a caption read back from a widget: case and every character count.
+    const bool right = AnswerShown(index) == st_.correctAnswer;
+    if (!right) {
+        screen_.MessageBox(kWrongTitle, st_.correctAnswer);
+        st_.questionFresh = 0;
+        LoseGold();
+    } else if (st_.questionFresh == 1) {
+        st_.correctCount = static_cast<int16_t>(st_.correctCount + 1);
+        if (st_.turnsPerGame > 0)
+            st_.score = AddClamped(st_.score, 1500 / st_.turnsPerGame);
+        screen_.SetCaption(Control::lblScore, 0, QString::number(st_.score));
+        AwardPot();
+        if (st_.turnsUsed >= st_.turnsPerGame) {
+            st_.highScoreCheck = 1;
+            EndGame();
+        }
+    } else {
+        st_.questionFresh = 1;
+        if (st_.turnsUsed >= st_.turnsPerGame) {
+            st_.highScoreCheck = 1;
+            EndGame();
+        }
+    }
+
+    screen_.SetVisible(Control::Frame2, 0, false);
+    for (int16_t i = 1; i <= 4; ++i)
+        screen_.SetVisible(Control::btnAnswer, i, false);
+    if (st_.questionFresh == 1)
+        Pause(2);
+    screen_.SetVisible(Control::lblQuestion, 0, false);
+    screen_.SetEnabled(Control::Command1, 0, true);
+    // The clock or a menu command may have ended the game while the box was open or during the pause.
+    if (st_.clockRunning == 0)
+        return;
+    if (st_.questionFresh == 1)
+        DrawQuestion();
+    else
+        DisplayQuestion();
+}
+
+void Game::Pause(int16_t seconds)
+{
+    const int n = seconds <= 0 ? 1 : seconds;
+    // The time of day never jumps (see TimeSource), so a pause across midnight still lasts its n seconds.
+    const double until = RoundHalfEven<int64_t>(clock_.TimeOfDay()) + static_cast<double>(n);
+    for (double now = clock_.TimeOfDay(); now < until; now = clock_.TimeOfDay())
+        screen_.WaitForEvents(until - now);
+}
+
+void Game::EndGame()
+{
+    screen_.DoEvents();
+    // Events delivered just now may already have ended the game; the bonus belongs to a running game only, once.
+    if (st_.clockRunning == 1)
+        st_.score = AddClamped(st_.score, st_.timeBonus);
+    screen_.SetCaption(Control::lblScore, 0, QString::number(st_.score));
+    screen_.SetCaption(Control::lblBonus, 0, QString());
+    st_.clockRunning = 0;
+    st_.questionFresh = 0;
+    screen_.SetVisible(Control::Frame2, 0, false);
+    screen_.SetVisible(Control::btnBegin, 0, true);
+    screen_.SetEnabled(Control::Command1, 0, true);
+    screen_.SetCaption(Control::lblmin, 0, QString());
+    screen_.SetCaption(Control::lblsec, 0, QString());
+    screen_.SetCaption(Control::lblTurnsLeft, 0, QString());
+    screen_.SetCaption(Control::lblMessage, 0, QString());
+    if (st_.highScoreCheck == 1) {
+        RecordHighScore();
+        st_.highScoreCheck = 0;
+    }
+}

@@ -1,0 +1,16 @@
+#include "engine/Game.h"
+
+#include "app/GameState.h"
+
+Game::Game(GameState& state, Screen& screen, TimeSource& clock, RandomSource& random)
+    : st_(state), screen_(screen), clock_(clock), random_(random)
+{
+}
+
+bool Game::HasAskableQuestion() const
+{
+    for (int slot = 1; slot <= st_.questionCount; ++slot)
+        if (st_.questions[static_cast<size_t>(slot)].size() >= 5)
+            return true;
+    return false;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include <QString>
+
+struct GameState;
+class Screen;
+class TimeSource;
+class RandomSource;
+
+// The game's procedures, under their designed names. They work on the one GameState owned by the main window and
+// reach the window only through Screen; the main window's handlers forward to the procedure of the same name.
+class Game {
+public:
+    Game(GameState& state, Screen& screen, TimeSource& clock, RandomSource& random);
+
+    // Start-up and shut-down (app/Startup.cpp)
+    void Form_Load();
+    void QuitProgram();
+    void Command1_Click();
+    void mnuExit_Click();
+
+    // Starting a game, drawing and presenting questions (engine/Drawing.cpp)
+    void btnBegin_Click();
+    void mnuBegin_Click();
+    void NewGame();
+    void DrawQuestion();
+    void DisplayQuestion();
+
+    // Answers, scoring and the end of a game (engine/Answers.cpp)
+    void btnAnswer_Click(int16_t index);
+    void Pause(int16_t seconds);
+    void EndGame();
+
+    // Game clock and time bonus (engine/GameClock.cpp)
+    void Timer1_Timer();
+
+    // Pots and leprechaun (engine/Animation.cpp)
+    void AwardPot();
+    void LoseGold();
+    void AnimateTick();
+    void lep2_Click(int16_t index);
+
+    // Files (engine/QuestionBank.cpp, store/)
+    void LoadData();
+    void LoadScores();
+    void SaveScores();
+    void RecordHighScore();
+    void ReadSettings();
+
+    // Menu commands that open the secondary windows (engine/Commands.cpp)
+    void mnuGameLength_Click();
+    void mnuQuiz_Click();
+    void mnuScores_Click();
+    void mnuAbout_Click();
+    void mnuMirelHelp_Click();
+
+    // What the answer buttons show, positions 1..4; the answer test compares with these stored texts.
+    const QString& AnswerShown(int16_t index) const { return answerOrder_[static_cast<size_t>(index)]; }
+
+private:
+    bool HasAskableQuestion() const;
+
+    GameState& st_;
+    Screen& screen_;
+    TimeSource& clock_;
+    RandomSource& random_;
+    std::array<QString, 5> answerOrder_;  // DisplayQuestion's answer order, positions 1..4
+};

@@ -1,0 +1,136 @@
+#include "platform/TextFile.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace {
+constexpr qsizetype kChunk = 64 * 1024;
+}
+
+TextFileReader::TextFileReader(const QString& path) : file_(path) {}
+
+bool TextFileReader::Open()
+{
+    if (QFileInfo(file_.fileName()).isDir() || !file_.open(QIODevice::ReadOnly))
+        return false;
+    // A byte-order mark belongs to the file, not to its first line.
+    if (Fill() && buffer_.size() - pos_ < 3)
+        Fill();
+    if (buffer_.size() - pos_ >= 3 && buffer_.startsWith("\xEF\xBB\xBF"))
+        pos_ += 3;
+    return true;
+}
+
+qint64 TextFileReader::Size() const { return file_.size(); }
+
+bool TextFileReader::Fill()
+{
+    if (eof_ || failed_)
+        return false;
+    if (pos_ > 0) {
+        buffer_.remove(0, pos_);
+        pos_ = 0;
+    }
+    const qsizetype old = buffer_.size();
+    buffer_.resize(old + kChunk);
+    const qint64 got = file_.read(buffer_.data() + old, kChunk);
+    if (got < 0) {
+        failed_ = true;
+        buffer_.resize(old);
+        return false;
+    }
+    buffer_.resize(old + static_cast<qsizetype>(got));
+    if (got == 0) {
+        eof_ = true;
+        return false;
+    }
+    return true;
+}
+
+int TextFileReader::Peek()
+{
+    if (pos_ >= buffer_.size() && !Fill())
+        return -1;
+    return static_cast<unsigned char>(buffer_[pos_]);
+}
+
+bool TextFileReader::AtEnd() { return Peek() < 0; }
+
+bool TextFileReader::ReadLine(QString& line)
+{
+    if (AtEnd())
+        return false;
+    QByteArray bytes;
+    lastLoneLf_ = false;
+    lastCut_ = false;
+    lastEnded_ = false;
+    for (;;) {
+        if (pos_ >= buffer_.size() && !Fill())
+            break;
+        // Take everything up to the next CR in one piece.
+        const char* begin = buffer_.constData() + pos_;
+        const qsizetype avail = buffer_.size() - pos_;
+        const void* cr = memchr(begin, '\r', static_cast<size_t>(avail));
+        const qsizetype n = cr ? static_cast<const char*>(cr) - begin : avail;
+        if (!lastLoneLf_ && memchr(begin, '\n', static_cast<size_t>(n)))
+            lastLoneLf_ = true;
+        const qsizetype room = kMaxLineBytes - bytes.size();
+        if (n > room)
+            lastCut_ = true;
+        bytes.append(begin, qMin(n, room));
+        pos_ += n;
+        if (cr) {
+            ++pos_;
+            lastEnded_ = true;
+            if (Peek() == '\n')
+                ++pos_;
+            break;
+        }
+    }
+    if (failed_)
+        return false;
+    ++lineNumber_;
+    line = DecodeLine(bytes, &lastUtf8_);
+    return true;
+}
+
+QString DecodeLine(const QByteArray& bytes, bool* wasUtf8)
+{
+    // Each line is decoded on its own; a BOM inside the file is kept as a character.
+    QStringDecoder utf8(QStringConverter::Utf8,
+                        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    QString text = utf8.decode(bytes);
+    const bool valid = !utf8.hasError();
+    if (wasUtf8)
+        *wasUtf8 = valid;
+    if (valid)
+        return text;
+    QStringDecoder cp1252("windows-1252", QStringConverter::Flag::Stateless);
+    if (cp1252.isValid())
+        return cp1252.decode(bytes);
+    return QString::fromLatin1(bytes);
+}
+
+bool WriteTextFile(const QString& path, const QStringList& lines)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray data;
+    for (const QString& line : lines) {
+        data += line.toUtf8();
+        data += "\r\n";
+    }
+    if (file.write(data) != data.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool CreateEmptyFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || QFile::exists(path);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+// Reads a text file line by line with the program's line rules: a line ends at CR LF or at a CR alone; a lone LF
+// stays in the text; the last line needs no line end. Each line is decoded as UTF-8 when its bytes are valid UTF-8,
+// otherwise as Windows-1252, so files made on other systems read correctly. A byte-order mark at the very start of
+// the file is not part of the first line. The file is read as a stream, so only what is asked for is read.
+class TextFileReader {
+public:
+    // Lines are kept whole up to this many bytes; the rest of a longer line is skipped, which keeps a damaged file of
+    // gigabytes from exhausting memory.
+    static constexpr qsizetype kMaxLineBytes = qsizetype(64) * 1024 * 1024;
+
+    explicit TextFileReader(const QString& path);
+    TextFileReader(const TextFileReader&) = delete;
+    TextFileReader& operator=(const TextFileReader&) = delete;
+
+    bool Open();                    // false when the file cannot be opened for reading
+    qint64 Size() const;            // the file's length in bytes
+    bool AtEnd();                   // end-of-file test; true as well once a read has failed
+    bool ReadLine(QString& line);   // false at the end of the file or when a read fails
+    bool Failed() const { return failed_; }
+
+    // About the line read last, for tools that report on a file.
+    qint64 LineNumber() const { return lineNumber_; }  // 1-based
+    bool LastLineWasUtf8() const { return lastUtf8_; }
+    bool LastLineHadLoneLf() const { return lastLoneLf_; }
+    bool LastLineWasCut() const { return lastCut_; }
+    bool LastLineEnded() const { return lastEnded_; }   // it had a line end (the last line of a file may not)
+
+private:
+    bool Fill();  // refills the buffer; false at the end or on a read error
+    int Peek();   // next byte or -1
+
+    QFile file_;
+    QByteArray buffer_;
+    qsizetype pos_ = 0;
+    bool eof_ = false;
+    bool failed_ = false;
+    qint64 lineNumber_ = 0;
+    bool lastUtf8_ = true;
+    bool lastLoneLf_ = false;
+    bool lastCut_ = false;
+    bool lastEnded_ = false;
+};
+
+// Decodes one line's bytes: UTF-8 when valid, otherwise Windows-1252.
+QString DecodeLine(const QByteArray& bytes, bool* wasUtf8 = nullptr);
+
+// Writes the whole file at once in UTF-8, each line followed by CR LF. The old file stays whole until the new one is
+// complete; false when the file could not be written.
+bool WriteTextFile(const QString& path, const QStringList& lines);
+
+// Creates an empty file; false when it cannot be created.
+bool CreateEmptyFile(const QString& path);

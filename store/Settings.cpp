@@ -1,0 +1,4 @@
+#include "engine/Game.h"
+
+// The settings file is not read yet.
+void Game::ReadSettings() {}

@@ -1,0 +1,113 @@
+#include "ui/main/FittedText.h"
+
+#include <QFontMetrics>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace {
+constexpr int kFloorPixels = 9;         // the smallest font that stays readable
+constexpr qsizetype kMeasureLimit = 2000;  // longer texts cannot fit any box of this game: skip measuring
+constexpr qsizetype kTooltipLimit = 4000;
+
+bool Fits(const QString& text, const QFont& font, const QRect& box, int flags)
+{
+    const QFontMetrics metrics(font);
+    const QRect needed = metrics.boundingRect(QRect(0, 0, box.width(), 100000), flags, text);
+    return needed.width() <= box.width() && needed.height() <= box.height();
+}
+
+QString Elide(const QString& text, const QFont& font, const QRect& box, int flags)
+{
+    // Keep as many characters as fit, followed by an ellipsis.
+    QString head = text.left(kMeasureLimit);
+    qsizetype lo = 0, hi = head.size();
+    while (lo < hi) {
+        const qsizetype mid = (lo + hi + 1) / 2;
+        if (Fits(head.left(mid) + QChar(0x2026), font, box, flags))
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return head.left(lo) + QChar(0x2026);
+}
+}  // namespace
+
+TextFit FitText(const QString& text, const QFont& designFont, const QRect& box, int flags)
+{
+    TextFit fit{designFont, text, true};
+    if (text.size() <= kMeasureLimit) {
+        for (int px = designFont.pixelSize(); px >= kFloorPixels; --px) {
+            fit.font.setPixelSize(px);
+            if (Fits(text, fit.font, box, flags))
+                return fit;
+        }
+    }
+    fit.font.setPixelSize(qMin(designFont.pixelSize(), kFloorPixels));
+    fit.shown = Elide(text, fit.font, box, flags);
+    fit.complete = false;
+    return fit;
+}
+
+QString TooltipFor(const QString& text, bool complete)
+{
+    if (complete)
+        return QString();
+    return text.size() <= kTooltipLimit ? text : text.left(kTooltipLimit) + QChar(0x2026);
+}
+
+QuestionLabel::QuestionLabel(QWidget* parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+}
+
+void QuestionLabel::SetCaption(const QString& caption)
+{
+    caption_ = caption;
+    if (designFont_.pixelSize() <= 0)
+        designFont_ = font();
+    QString text = caption;
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+    TextFit fit{designFont_, text, true};
+    if (!Fits(text.left(kMeasureLimit), designFont_, contentsRect(), flags) || text.size() > kMeasureLimit) {
+        // The leading blank line is the first thing to give up.
+        QString body = text;
+        if (body.startsWith(QLatin1Char('\n')))
+            body.remove(0, 1);
+        fit = FitText(body, designFont_, contentsRect(), flags);
+    }
+    QFont shownFont = fit.font;
+    setFont(shownFont);
+    setText(fit.shown);
+    setToolTip(TooltipFor(caption.mid(caption.startsWith(QLatin1Char('\r')) ? 1 : 0), fit.complete));
+}
+
+AnswerButton::AnswerButton(QWidget* parent) : QPushButton(parent) {}
+
+void AnswerButton::SetCaption(const QString& caption)
+{
+    caption_ = caption;
+    if (designFont_.pixelSize() <= 0)
+        designFont_ = font();
+    QString escaped = caption;
+    escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    setText(escaped);
+    fit_ = FitText(caption, designFont_, rect().adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap);
+    setToolTip(TooltipFor(caption, fit_.complete));
+    update();
+}
+
+void AnswerButton::paintEvent(QPaintEvent*)
+{
+    // The style draws the button without its text; the text is drawn fitted, with no access key.
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    painter.setFont(fit_.font);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.drawText(rect().adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, fit_.shown);
+}

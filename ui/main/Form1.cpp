@@ -1,0 +1,381 @@
+#include "ui/main/Form1.h"
+
+#include "app/modMirel.h"
+#include "ui/Fonts.h"
+#include "ui/Pictures.h"
+#include "ui/Twips.h"
+#include "ui/dialogs/Form4.h"
+#include "ui/dialogs/Form5.h"
+#include "ui/dialogs/Form6.h"
+#include "ui/dialogs/HelpViewer.h"
+#include "ui/dialogs/InputBox.h"
+#include "ui/dialogs/frmAbout.h"
+#include "ui/main/FittedText.h"
+#include "ui/main/PictureBox.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+const QSize kClientArea = TwipsSize(11880, 8310);
+const QSize kLandscape(800, 600);
+
+// The client area: white, with the landscape at its natural size from the top-left corner, never stretched.
+class Scene final : public QWidget {
+public:
+    explicit Scene(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("Scene"));
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter painter(this);
+        painter.fillRect(event->rect(), Qt::white);
+        QSize size = Pictures::NaturalSize(QStringLiteral("landscape"));
+        if (!size.isValid())
+            size = kLandscape;
+        painter.drawPixmap(0, 0, Pictures::Render(QStringLiteral("landscape"), size, devicePixelRatioF(),
+                                                  QColor(82, 255, 82)));
+    }
+};
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry, double points)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(geometry);
+    label->setFont(DesignFont(points, true));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry, double points)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(geometry);
+    button->setFont(DesignFont(points, true));
+    button->setAutoDefault(false);
+    return button;
+}
+
+// Pot pictures: position, size (twips) and picture.
+struct PotPlace {
+    int left, top, width, height;
+    const char* picture;
+};
+constexpr PotPlace kPots[15] = {
+    {3630, 6000, 2430, 1575, "pot-a"}, {4260, 4740, 1305, 975, "pot-b"},  {10305, 4425, 1470, 1440, "pot-c"},
+    {360, 3960, 900, 645, "pot-d"},    {4200, 3840, 1170, 885, "pot-b"},  {7560, 3180, 810, 795, "pot-d"},
+    {5085, 3240, 810, 435, "pot-e"},   {2955, 4695, 1215, 915, "pot-b"},  {6105, 3030, 960, 660, "pot-d"},
+    {3915, 3300, 900, 555, "pot-e"},   {5520, 3960, 1215, 1095, "pot-f"}, {1350, 4560, 1350, 1005, "pot-b"},
+    {285, 4725, 1020, 765, "pot-g"},   {2520, 5625, 1545, 1080, "pot-g"}, {345, 5640, 1980, 1635, "pot-f"},
+};
+
+// Peeking places: position, size (twips), picture and how it is drawn.
+struct PeekPlace {
+    int left, top, width, height;
+    const char* picture;
+    bool stretched;
+};
+constexpr PeekPlace kPeeks[13] = {
+    {1755, 1785, 780, 975, "peek-p1", false},  {2595, 3600, 945, 600, "peek-p2", true},
+    {345, 2475, 510, 960, "peek-p3", false},   {8055, 2160, 765, 1065, "peek-p4", false},
+    {11415, 2235, 510, 960, "peek-p3", false}, {405, 7935, 945, 600, "peek-p2", true},
+    {-315, 2070, 780, 975, "peek-p1", false},  {11130, 3360, 945, 600, "peek-p2", true},
+    {8475, 7905, 1140, 645, "peek-p2", true},  {2040, 7710, 1545, 615, "peek-p5", false},
+    {120, 7875, 1545, 615, "peek-p6", false},  {5970, 7680, 1545, 615, "peek-p7", false},
+    {9795, 6540, 3000, 2250, "lep-5", false},
+};
+
+// The nine leprechaun frames: the seven distinct pictures, frame 7 repeating 6 and frame 8 repeating 0.
+constexpr const char* kFrames[9] = {"lep-0", "lep-1", "lep-2", "lep-3", "lep-4", "lep-5", "lep-6", "lep-6", "lep-0"};
+QSize FrameSize(int frame) { return (frame >= 4 && frame <= 7) ? QSize(200, 150) : QSize(150, 150); }
+}  // namespace
+
+Form1::Form1(TimeSource& clock, RandomSource& random) : game_(state_, *this, clock, random)
+{
+    setObjectName(QStringLiteral("Form1"));
+    if (QFile::exists(QStringLiteral(":/pictures/icon-program.svg")))
+        setWindowIcon(QIcon(QStringLiteral(":/pictures/icon-program.svg")));
+    setFont(DesignFont(8.25, false));
+
+    auto* scene = new Scene(this);
+    scene->setMinimumSize(1, 1);
+    setCentralWidget(scene);
+    BuildMenus();
+    // Pictures first: a picture always lies beneath the frames and buttons.
+    BuildPictures(scene);
+    BuildStatusBar(scene);
+    BuildQuestionFrame(scene);
+
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    connect(timer1_, &QTimer::timeout, this, [this] { game_.Timer1_Timer(); });
+
+    resize(kClientArea.width(), kClientArea.height() + menuBar()->sizeHint().height());
+    game_.Form_Load();
+}
+
+Form1::~Form1() = default;
+
+void Form1::BuildMenus()
+{
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("menuBar"));
+    auto add = [this](QMenu* menu, const char* name, const QString& caption, void (Game::*handler)()) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, [this, handler] { (game_.*handler)(); });
+    };
+    QMenu* files = bar->addMenu(QStringLiteral("&Files"));
+    files->setObjectName(QStringLiteral("mnuFiles"));
+    add(files, "mnuBegin", QStringLiteral("&Begin New Game"), &Game::mnuBegin_Click);
+    add(files, "mnuQuiz", QStringLiteral("&New Questions"), &Game::mnuQuiz_Click);
+    add(files, "mnuExit", QStringLiteral("E&xit"), &Game::mnuExit_Click);
+    QMenu* options = bar->addMenu(QStringLiteral("&Options"));
+    options->setObjectName(QStringLiteral("mnuOptions"));
+    add(options, "mnuGameLength", QStringLiteral("&Game Length"), &Game::mnuGameLength_Click);
+    // "High Scores" is a command on the bar itself, with no drop-down menu.
+    QAction* scores = bar->addAction(QStringLiteral("&High Scores"));
+    scores->setObjectName(QStringLiteral("mnuScores"));
+    connect(scores, &QAction::triggered, this, [this] { game_.mnuScores_Click(); });
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    add(help, "mnuMirelHelp", QStringLiteral("&Help"), &Game::mnuMirelHelp_Click);
+    add(help, "mnuAbout", QStringLiteral("&About"), &Game::mnuAbout_Click);
+}
+
+void Form1::BuildStatusBar(QWidget* scene)
+{
+    frame1_ = new QFrame(scene);
+    frame1_->setObjectName(QStringLiteral("Frame1"));
+    frame1_->setGeometry(Twips(60, -30, 11985, 450));
+    frame1_->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    frame1_->setAutoFillBackground(true);
+    frame1_->setBackgroundRole(QPalette::Button);
+
+    // Labels first: a label lies beneath a button of the same container, so the message shows only while the
+    // "BEGIN NEW GAME" button above it is hidden.
+    lblMessage_ = MakeLabel(frame1_, "lblMessage", QStringLiteral("Select the best answer."), Twips(120, 120, 3000, 285),
+                            12);
+    lblMessage_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    MakeLabel(frame1_, "Label7", QStringLiteral("Turns Left:"), Twips(3360, 120, 1095, 255), 9.75);
+    lblTurnsLeft_ = MakeLabel(frame1_, "lblTurnsLeft", QStringLiteral("0"), Twips(4560, 120, 300, 255), 9.75);
+    MakeLabel(frame1_, "Label1", QStringLiteral("Time Left:"), Twips(5040, 120, 1065, 225), 9.75);
+    lblmin_ = MakeLabel(frame1_, "lblmin", QStringLiteral("0"), Twips(6120, 120, 255, 210), 9.75);
+    MakeLabel(frame1_, "Label2", QStringLiteral("min."), Twips(6360, 120, 495, 195), 9.75);
+    lblsec_ = MakeLabel(frame1_, "lblsec", QStringLiteral("0"), Twips(6840, 120, 315, 240), 9.75);
+    MakeLabel(frame1_, "Label3", QStringLiteral("sec."), Twips(7200, 120, 420, 225), 9.75);
+    MakeLabel(frame1_, "Label4", QStringLiteral("Score:"), Twips(7800, 120, 645, 240), 9.75);
+    lblScore_ = MakeLabel(frame1_, "lblScore", QStringLiteral("0"), Twips(8520, 120, 810, 225), 9.75);
+    MakeLabel(frame1_, "Label5", QStringLiteral("Bonus:"), Twips(9360, 120, 780, 255), 9.75);
+    lblBonus_ = MakeLabel(frame1_, "lblBonus", QStringLiteral("0"), Twips(10200, 120, 825, 210), 9.75);
+
+    btnBegin_ = MakeButton(frame1_, "btnBegin", QStringLiteral("&BEGIN NEW GAME"), Twips(-30, 90, 3300, 345), 12);
+    connect(btnBegin_, &QPushButton::clicked, this, [this] { game_.btnBegin_Click(); });
+    command1_ = MakeButton(frame1_, "Command1", QStringLiteral("E&xit"), Twips(10965, 105, 855, 330), 12);
+    connect(command1_, &QPushButton::clicked, this, [this] { game_.Command1_Click(); });
+}
+
+void Form1::BuildQuestionFrame(QWidget* scene)
+{
+    frame2_ = new QGroupBox(QStringLiteral("Select the Best Answer"), scene);
+    frame2_->setObjectName(QStringLiteral("Frame2"));
+    frame2_->setGeometry(Twips(2520, 600, 6945, 3150));
+    frame2_->setFont(DesignFont(8.25, false));
+    QPalette framePalette = frame2_->palette();
+    framePalette.setColor(QPalette::Window, QColor(0, 64, 0));
+    framePalette.setColor(QPalette::WindowText, QColor(128, 255, 128));
+    frame2_->setPalette(framePalette);
+    frame2_->setAutoFillBackground(true);
+
+    lblQuestion_ = new QuestionLabel(frame2_);
+    lblQuestion_->setObjectName(QStringLiteral("lblQuestion"));
+    lblQuestion_->setGeometry(Twips(240, 480, 6375, 495));
+    lblQuestion_->setFont(DesignFont(9.75, true));
+    QPalette labelPalette = lblQuestion_->palette();
+    labelPalette.setColor(QPalette::Window, QColor(0, 255, 0));
+    labelPalette.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
+    lblQuestion_->setPalette(labelPalette);
+    lblQuestion_->setAutoFillBackground(true);
+    lblQuestion_->SetCaption(QStringLiteral("Question"));
+    lblQuestion_->hide();
+
+    for (int16_t i = 1; i <= 4; ++i) {
+        auto* button = new AnswerButton(frame2_);
+        button->setObjectName(QStringLiteral("btnAnswer(%1)").arg(i));
+        button->setGeometry(Twips(240, 1080 + 480 * (i - 1), 6375, 495));
+        button->setFont(DesignFont(9.75, true));
+        button->setAutoDefault(false);
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::Button, QColor(0, 128, 0));
+        palette.setColor(QPalette::ButtonText, QApplication::palette().color(QPalette::ButtonText));
+        button->setPalette(palette);
+        button->SetCaption(QStringLiteral("Answer %1").arg(i));
+        connect(button, &QPushButton::clicked, this, [this, i] { game_.btnAnswer_Click(i); });
+        btnAnswer_[static_cast<size_t>(i)] = button;
+    }
+    frame2_->hide();
+}
+
+void Form1::BuildPictures(QWidget* scene)
+{
+    for (int k = 0; k < 15; ++k) {
+        const PotPlace& p = kPots[k];
+        gold_[static_cast<size_t>(k)] = new PictureBox(scene, QStringLiteral("Gold(%1)").arg(k),
+                                                       Twips(p.left, p.top, p.width, p.height),
+                                                       PictureBox::Drawing::Stretched);
+        gold_[static_cast<size_t>(k)]->SetPicture(QLatin1String(p.picture));
+    }
+    for (int16_t i = 0; i < 13; ++i) {
+        const PeekPlace& p = kPeeks[i];
+        auto* box = new PictureBox(scene, QStringLiteral("lep2(%1)").arg(i), Twips(p.left, p.top, p.width, p.height),
+                                   p.stretched ? PictureBox::Drawing::Stretched : PictureBox::Drawing::Natural);
+        box->SetPicture(QLatin1String(p.picture));
+        connect(box, &PictureBox::clicked, this, [this, i] { game_.lep2_Click(i); });
+        lep2_[static_cast<size_t>(i)] = box;
+    }
+    // No picture until the first catch.
+    leprechaun_ = new PictureBox(scene, QStringLiteral("Leprechaun"), QRect(TwipsPoint(6000, 4935), FrameSize(0)),
+                                 PictureBox::Drawing::Natural);
+}
+
+QWidget* Form1::ControlWidget(Control control, int16_t index) const
+{
+    const auto at = [index](const auto& group) -> QWidget* {
+        return index >= 0 && static_cast<size_t>(index) < group.size() ? group[static_cast<size_t>(index)] : nullptr;
+    };
+    switch (control) {
+    case Control::Frame2: return frame2_;
+    case Control::lblQuestion: return lblQuestion_;
+    case Control::btnAnswer: return index >= 1 ? at(btnAnswer_) : nullptr;
+    case Control::btnBegin: return btnBegin_;
+    case Control::lblMessage: return lblMessage_;
+    case Control::Command1: return command1_;
+    case Control::lblTurnsLeft: return lblTurnsLeft_;
+    case Control::lblmin: return lblmin_;
+    case Control::lblsec: return lblsec_;
+    case Control::lblScore: return lblScore_;
+    case Control::lblBonus: return lblBonus_;
+    case Control::Gold: return at(gold_);
+    case Control::lep2: return at(lep2_);
+    case Control::Leprechaun: return leprechaun_;
+    }
+    return nullptr;
+}
+
+void Form1::SetCaption(Control control, int16_t index, const QString& text)
+{
+    QWidget* widget = ControlWidget(control, index);
+    if (auto* question = qobject_cast<QuestionLabel*>(widget))
+        question->SetCaption(text);
+    else if (auto* answer = qobject_cast<AnswerButton*>(widget))
+        answer->SetCaption(text);
+    else if (auto* label = qobject_cast<QLabel*>(widget))
+        label->setText(text);
+}
+
+void Form1::SetVisible(Control control, int16_t index, bool visible)
+{
+    if (QWidget* widget = ControlWidget(control, index))
+        widget->setVisible(visible);
+}
+
+void Form1::SetEnabled(Control control, int16_t index, bool enabled)
+{
+    if (QWidget* widget = ControlWidget(control, index))
+        widget->setEnabled(enabled);
+}
+
+void Form1::ShowLeprechaunFrame(int16_t frame)
+{
+    if (frame < 0 || frame > 8)
+        return;
+    leprechaun_->resize(FrameSize(frame));
+    leprechaun_->SetPicture(QLatin1String(kFrames[frame]));
+}
+
+void Form1::SetMainCaption(const QString& text) { setWindowTitle(text); }
+
+void Form1::SetTimerInterval(int milliseconds)
+{
+    timer1_->setInterval(milliseconds);
+    timer1_->start();
+}
+
+void Form1::MessageBox(const QString& title, const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+QString Form1::InputBox(const QString& title, const QString& prompt, const QString& initialText)
+{
+    return ShowInputBox(this, title, prompt, initialText);
+}
+
+void Form1::DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void Form1::WaitForEvents(double maxSeconds)
+{
+    // A nested event loop sleeps until an event or the end of the wait; the machine stays idle meanwhile.
+    QEventLoop loop;
+    QTimer::singleShot(qMax(1, static_cast<int>(maxSeconds * 1000.0 + 0.5)), Qt::PreciseTimer, &loop,
+                       &QEventLoop::quit);
+    loop.exec();
+}
+
+void Form1::OpenOptions() { OpenOptionsWindow(this, state_, *this); }
+
+void Form1::OpenHighScores(const QString& caption) { OpenHighScoreWindow(this, state_, caption); }
+
+void Form1::PrepareChooser(const QString& caption) { PrepareChooserWindow(this, state_, caption); }
+
+void Form1::RunChooser() { RunChooserWindow(); }
+
+void Form1::OpenAbout() { OpenAboutWindow(this, state_); }
+
+void Form1::OpenHelp(const QString& document) { OpenHelpViewer(this, document); }
+
+bool Form1::LoadAboutLogo(const QString& path) { return LoadConfiguredAboutLogo(path); }
+
+void Form1::CloseSecondaryWindows()
+{
+    CloseOptionsWindow();
+    CloseChooserWindow();
+    CloseHighScoreWindow();
+    CloseAboutWindow();
+    CloseHelpViewer();
+}
+
+void Form1::MinimizeMainWindow() { modMirel::MinimizeForm(*this); }
+
+void Form1::EndProgram()
+{
+    // At once: no further handler runs, nothing is saved (the score file is written only when a score enters the
+    // table, and that write is complete before it returns).
+    if (endProgram_) {
+        endProgram_();
+        return;
+    }
+    std::fflush(nullptr);
+    std::_Exit(0);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+// A picture control of the main window: shows one picture either at its natural size from the top-left corner or
+// stretched over the whole control, and reports a click.
+class PictureBox final : public QWidget {
+    Q_OBJECT
+public:
+    enum class Drawing { Natural, Stretched };
+
+    PictureBox(QWidget* parent, const QString& objectName, QRect geometry, Drawing drawing);
+
+    void SetPicture(const QString& name);
+    const QString& Picture() const { return picture_; }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString picture_;
+    Drawing drawing_;
+    bool pressed_ = false;
+};
