@@ -93,6 +93,29 @@ if [ -f "$metainfo" ]; then
         || fail "metainfo does not launch $id.desktop"
 fi
 
+# The launcher must find the installed data: a first start puts the sample questions and the
+# help into the player's folder and starts the game there; a later start keeps the player's
+# own copies. The game itself is replaced by a stand-in that reports where it was started.
+launcher=$prefix/$bindir/quillimor-launch
+if [ -x "$launcher" ] && [ -x "$prefix/$bindir/quillimor" ]; then
+    printf '#!/bin/sh\npwd > "%s"\n' "$work/started-in" > "$prefix/$bindir/quillimor"
+    home=$work/home
+    if ! XDG_DATA_HOME=$home "$launcher" </dev/null >/dev/null 2>&1; then
+        fail "quillimor-launch did not start the game"
+    elif [ "$(cat "$work/started-in" 2>/dev/null)" != "$home/quillimor" ]; then
+        fail "quillimor-launch did not start the game in $home/quillimor"
+    else
+        for data in mirel.qtn Mirel.hlp; do
+            cmp -s "$assets/$data" "$home/quillimor/$data" \
+                || fail "quillimor-launch did not put $data into the player's folder"
+        done
+        printf 'my own questions\r\n' > "$home/quillimor/mirel.qtn"
+        XDG_DATA_HOME=$home "$launcher" </dev/null >/dev/null 2>&1
+        [ "$(cat "$home/quillimor/mirel.qtn")" = "$(printf 'my own questions\r')" ] \
+            || fail "quillimor-launch replaced the player's own mirel.qtn"
+    fi
+fi
+
 missing_validator=0
 if command -v desktop-file-validate >/dev/null 2>&1; then
     if [ -f "$desktop" ]; then
