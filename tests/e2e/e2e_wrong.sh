@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# A question whose correct answer is empty can only be answered wrongly: a click on any of its buttons brings up the
+# box titled "WRONG!  The correct answer is:", and after OK the same question comes back.
+source "$(dirname "$0")/lib.sh"
+printf 'Which of these is the right answer?\r\n\r\nthe first wrong one\r\nthe second wrong one\r\nthe third wrong one\r\n' \
+  >"$E2E_WORK/mirel.qtn"
+e2e_start_x
+e2e_start_game
+e2e_main_window 15
+e2e_click "$E2E_MAIN" "$E2E_BAR" "${E2E_BTN_BEGIN[@]}"
+e2e_wait_for 5 e2e_question_shown || e2e_fail "no question on screen after BEGIN NEW GAME"
+e2e_screenshot question
+
+# Three of the four places hold a button, in random order; the first place with one gets the click.
+box=""
+for i in 1 2 3 4; do
+  # shellcheck disable=SC2046
+  e2e_click "$E2E_MAIN" "$E2E_BAR" $(e2e_answer "$i")
+  box=$(e2e_wait_window "WRONG!  The correct answer is:" 2) && break
+done
+[ -n "$box" ] || e2e_fail "no box titled 'WRONG!  The correct answer is:' after clicking the answers"
+e2e_screenshot wrong-box
+e2e_keys "$box" Return
+e2e_wait_gone "WRONG!  The correct answer is:" 5 || e2e_fail "the box did not close on Return"
+e2e_wait_for 5 e2e_question_shown || e2e_fail "the question did not come back after the box"
+e2e_screenshot asked-again
+e2e_pass "the wrong-answer box came up (window $box) and the question came back"
