@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -21,7 +22,9 @@
 #include <QToolTip>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 // The time of day carried on by a monotonic clock from a chosen start, counting how often it is read.
@@ -258,5 +261,60 @@ TEST_F(GamePlay, ThePauseWaitsInTheEventLoopWithoutSpinning)
     // Waiting in the event loop reads the clock a few times (once per tick at most); spinning would read it
     // millions of times in two seconds.
     EXPECT_LT(reads, 50);
+}
+
+// Hands out numbers like a generator and, at the first one, runs a hook: a way into the middle of a tick.
+class HookedRandom final : public RandomSource {
+public:
+    std::function<void()> atFirstNumber;
+    int numbers = 0;
+    void Reseed() override {}
+    double Next() override
+    {
+        ++numbers;
+        if (auto hook = std::exchange(atFirstNumber, nullptr))
+            hook();
+        return 0.5;
+    }
+};
+
+TEST(GamePlayTimer, TicksGoOnWhileATickWaitsInANestedLoop)
+{
+    // A game that runs out of time asks for the player's name from inside the tick; the leprechaun must go on
+    // moving meanwhile, so the next ticks have to get through while that tick waits.
+    ScopedWorkDir dir;
+    FakeClock clock;
+    HookedRandom random;
+    Form1 form(clock, random);
+    form.SetEndProgram([] {});
+    form.show();
+    form.Timer1()->setInterval(20);
+    int nestedTicks = -1;
+    bool done = false;
+    random.atFirstNumber = [&] {  // the first tick's animation
+        const int before = random.numbers;
+        QEventLoop modal;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (random.numbers > before)
+                modal.quit();
+        });
+        poll.start(5);
+        QTimer::singleShot(5000, &modal, &QEventLoop::quit);  // bounded: a missing tick fails, never hangs
+        modal.exec();
+        nestedTicks = random.numbers - before;
+        done = true;
+    };
+    QEventLoop outer;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, [&] {
+        if (done)
+            outer.quit();
+    });
+    check.start(5);
+    QTimer::singleShot(10000, &outer, &QEventLoop::quit);
+    outer.exec();
+    ASSERT_TRUE(done);
+    EXPECT_GE(nestedTicks, 1);
 }
 }  // namespace

@@ -128,7 +128,9 @@ Form1::Form1(TimeSource& clock, RandomSource& random) : game_(state_, *this, clo
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
-    connect(timer1_, &QTimer::timeout, this, [this] { game_.Timer1_Timer(); });
+    // Queued: Qt never delivers a timer's next event while its handler still runs, and a tick can wait a long time
+    // (the name prompt after the clock ran out); the timer must go on ticking meanwhile.
+    connect(timer1_, &QTimer::timeout, this, [this] { game_.Timer1_Timer(); }, Qt::QueuedConnection);
 
     resize(kClientArea.width(), kClientArea.height() + menuBar()->sizeHint().height());
     game_.Form_Load();
