@@ -87,8 +87,7 @@ void QuestionLabel::SetCaption(const QString& caption)
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
     TextFit fit{designFont_, text, true};
-    const bool asDesigned =
-        text.size() <= kMeasureLimit && Fits(text, designFont_, contentsRect(), flags);
+    const bool asDesigned = text.size() <= kMeasureLimit && Fits(text, designFont_, contentsRect(), flags);
     if (!asDesigned) {
         // The leading blank line is the first thing to give up.
         QString body = text;
