@@ -102,8 +102,10 @@ TEST(Answers, APerfectTenTurnGame)
     Harness h(NumberedBank(12));
     h.game.btnBegin_Click();
     QStringList asked;
+    int32_t lastBonus = 0;
     for (int turn = 1; turn <= 10; ++turn) {
         h.Tick();
+        lastBonus = h.st.timeBonus;
         ASSERT_EQ(h.st.clockRunning, 1) << turn;
         EXPECT_EQ(h.screen.Caption(Control::lblTurnsLeft), QString::number(11 - turn));
         asked << h.st.currentQuestion;
@@ -119,7 +121,7 @@ TEST(Answers, APerfectTenTurnGame)
     EXPECT_EQ(asked.size(), 10);
     // Ten ticks and nine pauses of two seconds: 28 seconds of a 3-minute game, the last tick showing 152 left.
     EXPECT_EQ(h.pauses, 9);
-    EXPECT_EQ(h.st.timeBonus, 152 * 50);
+    EXPECT_EQ(lastBonus, 152 * 50);
     EXPECT_EQ(h.ShownScore(), QString::number(1500 + 152 * 50));
     EXPECT_EQ(h.st.correctCount, 10);
     EXPECT_EQ(h.st.turnsUsed, 10);
@@ -287,9 +289,10 @@ TEST(Answers, RightAfterWrongWhenTheTurnsWereLoweredMeanwhileEndsTheGame)
     h.game.btnAnswer_Click(h.Button(false));
     h.st.turnsPerGame = 5;  // the Options window stays open during a game
     h.Tick();
+    const int32_t bonus = h.st.timeBonus;
     h.game.btnAnswer_Click(h.Button(true));
     EXPECT_EQ(h.endings, std::vector<int>({1}));
-    EXPECT_EQ(h.ShownScore(), QString::number(750 + h.st.timeBonus));
+    EXPECT_EQ(h.ShownScore(), QString::number(750 + bonus));
     h.ExpectNoGameOnScreen();
 }
 
@@ -472,8 +475,10 @@ INSTANTIATE_TEST_SUITE_P(Reentrancy, CommandDuringThePause,
 TEST(Reentrancy, ATickThatEndsTheGameWhileTheLastAnswerEndsItToo)
 {
     // The last answer's EndGame lets events in; the tick delivered there finds the time up as well.
+    // (Four correct first answers: too few for the table, so the shown score is the game's alone.)
     Harness h(NumberedBank(6), 5, 60);
     h.game.NewGame();
+    h.game.btnAnswer_Click(h.Button(false));
     for (int turn = 1; turn < 5; ++turn)
         h.game.btnAnswer_Click(h.Button(true));
     h.Tick();
@@ -483,8 +488,7 @@ TEST(Reentrancy, ATickThatEndsTheGameWhileTheLastAnswerEndsItToo)
     };
     h.game.btnAnswer_Click(h.Button(true));
     EXPECT_EQ(h.endings, std::vector<int>({1, 1}));  // entered twice, but only one of them ends the game
-    EXPECT_EQ(h.st.timeBonus, -500);
-    EXPECT_EQ(h.ShownScore(), "1000");
+    EXPECT_EQ(h.ShownScore(), "700");                 // 4 x 300 with the tick's -500 added once
     h.ExpectNoGameOnScreen();
 }
 
@@ -526,8 +530,10 @@ TEST(Answers, AFifteenTurnGameReachesTheSixteenthPot)
     h.game.NewGame();
     h.game.lep2_Click(3);  // caught before the first answer: the first pot
     ASSERT_EQ(h.st.potCount, 1);
+    int32_t bonus = 0;
     for (int turn = 1; turn <= 15; ++turn) {
         h.Tick();
+        bonus = h.st.timeBonus;
         h.game.btnAnswer_Click(h.Button(true));
         EXPECT_EQ(h.st.potCount, std::min(turn + 1, 15)) << turn;
     }
@@ -535,8 +541,8 @@ TEST(Answers, AFifteenTurnGameReachesTheSixteenthPot)
     EXPECT_TRUE(h.screen.IsVisible(Control::Leprechaun));
     EXPECT_EQ(h.st.leprechaunCaught, 1);
     EXPECT_EQ(h.endings, std::vector<int>({1}));
-    EXPECT_EQ(h.ShownScore(), QString::number(100 + 1500 + h.st.timeBonus));
-    EXPECT_GT(h.st.timeBonus, 0);
+    EXPECT_GT(bonus, 0);
+    EXPECT_EQ(h.ShownScore(), QString::number(100 + 1500 + bonus));
 }
 
 TEST(Pause, WaitsForTheRemainingTimeFromARoundedStart)
