@@ -112,7 +112,11 @@ void OpenHighScoreWindow(QWidget* owner, const GameState& state, const QString& 
         }
     }
     window->setWindowTitle(caption);
-    window->show();
+    if (!window->isVisible()) {
+        window->show();
+        return;
+    }
+    // Already open, perhaps behind the main window or minimised: bring it forward as it is.
     if (window->isMinimized())
         window->showNormal();
     window->raise();
