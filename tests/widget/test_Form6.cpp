@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFile>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -85,6 +87,10 @@ TEST_F(Form6Test, LaidOutAsDesignedWithPlainTextLabels)
     EXPECT_EQ(w->windowModality(), Qt::NonModal);
     EXPECT_EQ(w->parentWidget(), form.get());
     EXPECT_EQ(w->size(), QSize(453, 287));
+    // Its own icon, the standing figure, not the program's.
+    ASSERT_TRUE(QFile::exists(":/pictures/icon-figure.svg"));
+    EXPECT_EQ(w->windowIcon().pixmap(32).toImage(), QIcon(":/pictures/icon-figure.svg").pixmap(32).toImage());
+    EXPECT_NE(w->windowIcon().pixmap(32).toImage(), form->windowIcon().pixmap(32).toImage());
     for (int i = 0; i < 15; ++i) {
         for (const char* group : {"lblHighScores", "lblScores"}) {
             auto* label = w->findChild<QLabel*>(QStringLiteral("%1(%2)").arg(QLatin1String(group)).arg(i));
