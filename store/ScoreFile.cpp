@@ -5,7 +5,8 @@
 std::optional<int16_t> ParseScoreLine(const QString& line)
 {
     qsizetype pos = 0;
-    while (pos < line.size() && line[pos] == QLatin1Char(' '))
+    // A tab counts as a blank too: score files edited by hand may line their numbers up with one.
+    while (pos < line.size() && (line[pos] == QLatin1Char(' ') || line[pos] == QLatin1Char('\t')))
         ++pos;
     const bool negative = pos < line.size() && line[pos] == QLatin1Char('-');
     if (negative)

@@ -208,7 +208,7 @@ TEST(ScoreFile, ScoreLines)
                                ParseCase{"99999999999999999999", std::nullopt}, ParseCase{"", std::nullopt},
                                ParseCase{"   ", std::nullopt}, ParseCase{"-", std::nullopt},
                                ParseCase{"- 5", std::nullopt}, ParseCase{"+5", std::nullopt},
-                               ParseCase{"\t5", std::nullopt}, ParseCase{"abc", std::nullopt}}) {
+                               ParseCase{"\t 5", 5}, ParseCase{"abc", std::nullopt}}) {
         EXPECT_EQ(ParseScoreLine(QString::fromLatin1(c.line)), c.value) << '"' << c.line << '"';
     }
 }
