@@ -7,7 +7,8 @@
 
 // The text forms of the high-score table: the score lines of the score file and the score in the name prompt.
 
-// A score line: blanks (spaces, tabs) skipped, an optional minus sign and decimal digits; whatever follows the digits is ignored.
+// A score line: blanks (spaces, tabs) skipped, an optional minus sign and decimal digits; whatever follows the
+// digits is ignored.
 // No value when the line holds no number or one outside the range of a table score.
 std::optional<int16_t> ParseScoreLine(const QString& line);
 

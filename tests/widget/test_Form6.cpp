@@ -20,6 +20,8 @@
 #include <QTimer>
 
 namespace {
+const QString kLongName = QStringLiteral("Bartholomew Fitzwilliam Montgomery-Smythe of Lower Quillington");
+
 class Form6Test : public ::testing::Test {
 protected:
     ScopedWorkDir dir;
@@ -29,7 +31,8 @@ protected:
 
     void SetUp() override
     {
-        dir.Write("mirel.scr", "Ann\r\n 1650 \r\n  <b>Bob</b> & Co  \r\n 40 \r\n\r\n-40 \r\n");
+        dir.Write("mirel.scr", "Ann\r\n 1650 \r\n  <b>Bob</b> & Co  \r\n 40 \r\n" + kLongName.toUtf8() +
+                                   "\r\n 20 \r\n" + QByteArray(2'000'000, 'z') + "\r\n 10 \r\n\r\n-40 \r\n");
         form = std::make_unique<Form1>(clock, random);
         form->SetEndProgram([] {});
         form->show();
@@ -114,9 +117,20 @@ TEST_F(Form6Test, LaidOutAsDesignedWithPlainTextLabels)
     EXPECT_EQ(Text("lblScores", 0), "1650");
     EXPECT_EQ(Text("lblHighScores", 1), "  <b>Bob</b> & Co  ");
     EXPECT_EQ(Text("lblScores", 1), "40");
-    EXPECT_EQ(Text("lblHighScores", 2), "");
-    EXPECT_EQ(Text("lblScores", 2), "-40");
+    EXPECT_EQ(Text("lblHighScores", 4), "");
+    EXPECT_EQ(Text("lblScores", 4), "-40");
     EXPECT_EQ(Text("lblHighScores", 14), QString(20, ' '));
+
+    // Names that do not fit their box carry the whole name in a tooltip, a huge one only its start.
+    const auto tip = [w](int i) {
+        return w->findChild<QLabel*>(QStringLiteral("lblHighScores(%1)").arg(i))->toolTip();
+    };
+    EXPECT_EQ(tip(0), "");
+    EXPECT_EQ(tip(2), kLongName);
+    EXPECT_EQ(Text("lblHighScores", 2), kLongName);
+    EXPECT_TRUE(tip(3).startsWith("zzzz"));
+    EXPECT_LT(tip(3).size(), 100'000);
+    EXPECT_LT(Text("lblHighScores", 3).size(), 100'000);
     EXPECT_EQ(Text("lblScores", 14), "0");
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/GameState.h"
 #include "ui/Twips.h"
+#include "ui/main/FittedText.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -76,13 +77,18 @@ private:
         return label;
     }
 
-    // A name longer than its box is cut there; the whole name is in the tooltip.
+    // A name longer than its box is cut there, with the whole name in the tooltip. Only the start of a huge name
+    // (a damaged or hand-made file) is laid out, so that the window still opens at once.
     static void SetText(QLabel* label, const QString& text)
     {
-        label->setText(text);
+        constexpr qsizetype kShownLimit = 500;  // far more than a box can show
+        const QString shown = text.size() > kShownLimit ? text.left(kShownLimit) : text;
+        label->setText(shown);
         const QRect room = label->contentsRect();
-        const QRect needed = label->fontMetrics().boundingRect(room, Qt::AlignLeft | Qt::AlignTop, text);
-        label->setToolTip(needed.width() > room.width() || needed.height() > room.height() ? text : QString());
+        const QRect needed = label->fontMetrics().boundingRect(room, Qt::AlignLeft | Qt::AlignTop, shown);
+        const bool complete = shown.size() == text.size() && needed.width() <= room.width() &&
+                              needed.height() <= room.height();
+        label->setToolTip(TooltipFor(text, complete));
     }
 
     std::array<QLabel*, GameState::kTableEntries> names_{};
