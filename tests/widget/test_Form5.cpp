@@ -219,6 +219,7 @@ TEST_F(Form5Test, ASingleClickOnAFileSetsQuestionFileLabelAndScoreFile)
         const QString path = cwd + "/" + c.file;
         EXPECT_EQ(st.questionFile, path);
         EXPECT_EQ(Label1()->text(), "quiz: " + path);
+        EXPECT_EQ(Label1()->toolTip(), "quiz: " + path);  // all of it, also when the label is too narrow
         EXPECT_EQ(st.scoreFile, c.scoreFile);
     }
     EXPECT_EQ(Label1()->textFormat(), Qt::PlainText);

@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QStorageInfo>
@@ -56,6 +57,31 @@ bool IsWithin(const QString& folder, const QString& place)
         return true;
     return folder.startsWith(place.endsWith(QLatin1Char('/')) ? place : place + QLatin1Char('/'));
 }
+
+// The folder list: a tree that is always open, so it draws no branch arrows that would promise to fold it.
+class FolderList final : public QTreeWidget {
+public:
+    using QTreeWidget::QTreeWidget;
+
+protected:
+    void drawBranches(QPainter*, const QRect&, const QModelIndex&) const override {}
+};
+
+// The label under the lists. A path too long for it loses its middle, not its end, so the file name stays in
+// sight; the whole text is its tooltip.
+class PathLabel final : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                         fontMetrics().elidedText(text(), Qt::ElideMiddle, contentsRect().width()));
+    }
+};
 
 // The question-file chooser: a drive list, a folder list and a file list. A click on a file makes it the question
 // file at once; the main window loads it when the chooser closes.
@@ -108,7 +134,7 @@ Form5::Form5(QWidget* owner, GameState& state) : QDialog(owner), st_(state)
         drive1_->addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), drive, drive);
     connect(drive1_, &QComboBox::activated, this, [this] { Drive1_Change(); });
 
-    dir1_ = new QTreeWidget(this);
+    dir1_ = new FolderList(this);
     dir1_->setObjectName(QStringLiteral("Dir1"));
     dir1_->setGeometry(Twips(2760, 480, 2295, 2340));
     dir1_->setHeaderHidden(true);
@@ -127,7 +153,7 @@ Form5::Form5(QWidget* owner, GameState& state) : QDialog(owner), st_(state)
     // A file chosen by the mouse or by the arrow keys; merely tabbing into the list chooses nothing.
     connect(file1_, &QListWidget::itemSelectionChanged, this, [this] { File1_Click(); });
 
-    label1_ = new QLabel(QStringLiteral(" filename"), this);
+    label1_ = new PathLabel(QStringLiteral(" filename"), this);
     label1_->setObjectName(QStringLiteral("Label1"));
     label1_->setTextFormat(Qt::PlainText);
     label1_->setGeometry(Twips(240, 2880, 3135, 375));
