@@ -336,6 +336,17 @@ TEST_F(Form4InGame, AGameStartedWhileItIsOpenFollowsTheChoices)
     EXPECT_TRUE(Options()->isVisible());
 }
 
+TEST_F(Form4InGame, TheMainWindowMayGoFirst)
+{
+    // Closing the main window by its frame ends the program with the options window still open.
+    form->findChild<QAction*>("mnuGameLength")->trigger();
+    QPointer<QDialog> window = Options();
+    window->findChild<QRadioButton*>("Option1")->click();
+    form.reset();
+    EXPECT_TRUE(window.isNull());
+    CloseOptionsWindow();  // nothing left to close
+}
+
 TEST_F(Form4InGame, ExitClosesIt)
 {
     form->findChild<QAction*>("mnuGameLength")->trigger();
