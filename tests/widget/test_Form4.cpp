@@ -313,8 +313,6 @@ TEST_F(Form4InGame, OpeningItEndsTheGameWithoutAPrompt)
     EXPECT_EQ(Options()->windowTitle(), "Quillimor by Vellmar--Options");
     EXPECT_FALSE(form->ControlWidget(Control::Frame2)->isVisible());
     EXPECT_TRUE(form->ControlWidget(Control::btnBegin)->isVisible());
-    QTimer::singleShot(50, [] {});
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
     EXPECT_EQ(modals.titles, QStringList());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

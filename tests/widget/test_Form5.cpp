@@ -3,11 +3,11 @@
 // the "New Questions" command around it: the game ends, the chooser is modal, the bank is loaded when it closes.
 
 #include "app/GameState.h"
+#include "support/Fakes.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
 #include "ui/dialogs/Form5.h"
 #include "ui/main/Form1.h"
-#include "support/Fakes.h"
 
 #include <gtest/gtest.h>
 

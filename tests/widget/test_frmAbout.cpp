@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <functional>
+
 namespace {
 void DeleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
