@@ -6,8 +6,8 @@
 #include <QString>
 
 // Picks how a text is shown in a fixed box: the designed font when it fits; otherwise the font shrinks step by step
-// down to a readable floor; a text that does not fit even then is cut with an ellipsis, never silently, and the full
-// text is always in the tooltip.
+// down to a readable floor; a text that does not fit even then is cut with an ellipsis, never silently. Whenever a
+// text is not shown as designed, the full text is in the tooltip; it is always the accessible name.
 struct TextFit {
     QFont font;
     QString shown;
@@ -16,8 +16,9 @@ struct TextFit {
 
 TextFit FitText(const QString& text, const QFont& designFont, const QRect& box, int flags);
 
-// Tooltip text for a long text: the whole text, but never a tooltip that would take seconds to lay out.
-QString TooltipFor(const QString& text, bool complete);
+// Tooltip text for a text not shown as designed: the whole text, but never a tooltip that would take seconds to lay
+// out. Empty when the text is shown as designed.
+QString TooltipFor(const QString& text, bool asDesigned);
 
 // The question label: shows its caption as plain text, a CR as a line break. When the text does not fit with its
 // leading blank line, the blank line goes first, then the font shrinks.
@@ -27,6 +28,9 @@ public:
     explicit QuestionLabel(QWidget* parent);
     void SetCaption(const QString& caption);
     const QString& Caption() const { return caption_; }
+
+protected:
+    bool event(QEvent* event) override;
 
 private:
     QString caption_;
@@ -45,6 +49,7 @@ public:
     bool ShowsAll() const { return fit_.complete; }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -23,6 +23,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdio>
@@ -127,7 +128,9 @@ Form1::Form1(TimeSource& clock, RandomSource& random) : game_(state_, *this, clo
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
-    connect(timer1_, &QTimer::timeout, this, [this] { game_.Timer1_Timer(); });
+    // Queued: Qt never delivers a timer's next event while its handler still runs, and a tick can wait a long time
+    // (the name prompt after the clock ran out); the timer must go on ticking meanwhile.
+    connect(timer1_, &QTimer::timeout, this, [this] { game_.Timer1_Timer(); }, Qt::QueuedConnection);
 
     resize(kClientArea.width(), kClientArea.height() + menuBar()->sizeHint().height());
     game_.Form_Load();
@@ -337,10 +340,12 @@ void Form1::DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents);
 void Form1::WaitForEvents(double maxSeconds)
 {
     // A nested event loop sleeps until an event or the end of the wait; the machine stays idle meanwhile.
+    const int milliseconds = qMax(1, static_cast<int>(maxSeconds * 1000.0 + 0.5));
     QEventLoop loop;
-    QTimer::singleShot(qMax(1, static_cast<int>(maxSeconds * 1000.0 + 0.5)), Qt::PreciseTimer, &loop,
-                       &QEventLoop::quit);
-    loop.exec();
+    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    // Once the application is quitting no event loop runs any more; the rest of the wait is slept instead of spun.
+    if (loop.exec() < 0)
+        QThread::msleep(static_cast<unsigned long>(milliseconds));
 }
 
 void Form1::OpenOptions() { OpenOptionsWindow(this, state_, *this); }
