@@ -368,13 +368,17 @@ protected:
         bool ran = false;
         QTimer poll;  // the game lets events in before the chooser shows, so wait until it is the modal window
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* chooser = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!chooser || ran)
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || ran)
                 return;
+            if (modal->objectName() != "Form5") {  // such as a name prompt: the game was not ended quietly
+                ADD_FAILURE() << "unexpected box: " << modal->windowTitle().toStdString();
+                modal->close();
+                return;
+            }
             ran = true;
             poll.stop();
-            EXPECT_EQ(chooser->objectName(), "Form5");
-            inside(chooser);
+            inside(static_cast<QDialog*>(modal));
         });
         poll.start(10);
         QTimer guard;
