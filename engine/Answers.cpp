@@ -18,8 +18,11 @@ int32_t AddClamped(int32_t a, int32_t b)
 
 void Game::btnAnswer_Click(int16_t index)
 {
-    if (index < 1 || index > 4)
+    // EndGame lets events in before the buttons are hidden; a second click already queued on the same question is
+    // not another answer.
+    if (index < 1 || index > 4 || judging_)
         return;
+    judging_ = true;
     if (st_.questionFresh == 1)
         st_.turnsUsed = static_cast<int16_t>(st_.turnsUsed + 1);
 
@@ -50,6 +53,7 @@ void Game::btnAnswer_Click(int16_t index)
     screen_.SetVisible(Control::Frame2, 0, false);
     for (int16_t i = 1; i <= 4; ++i)
         screen_.SetVisible(Control::btnAnswer, i, false);
+    judging_ = false;  // from here on a click can only be on a question that a new game has put up
     if (st_.questionFresh == 1)
         Pause(2);
     screen_.SetVisible(Control::lblQuestion, 0, false);

@@ -48,6 +48,9 @@ void Game::NewGame()
     st_.potCount = 0;
     screen_.SetVisible(Control::Leprechaun, 0, false);
     st_.score = 0;
+    // The bonus belongs to the clock of this game; until its first tick there is none, so that a game ended in its
+    // first second is not credited with the bonus the previous game had left.
+    st_.timeBonus = 0;
     st_.drawPool = st_.questionCount;
     st_.turnsUsed = 0;
     st_.endTime = RoundHalfEven<int32_t>(clock_.TimeOfDay() + st_.gameLength);

@@ -68,4 +68,5 @@ private:
     TimeSource& clock_;
     RandomSource& random_;
     std::array<QString, 5> answerOrder_;  // DisplayQuestion's answer order, positions 1..4
+    bool judging_ = false;  // btnAnswer_Click is judging a click and has not yet hidden the buttons
 };

@@ -162,8 +162,8 @@ TEST_F(Accessibility, LongTextsAreNamedInFull)
     const QString longAnswer = QString("a very long answer ").repeated(60).trimmed();
     form->SetCaption(Control::btnAnswer, 2, longAnswer);
     EXPECT_EQ(Name(Control::btnAnswer, 2), "Answer 2: " + longAnswer);
-    form->SetCaption(Control::lblQuestion, 0, "\r<b>Bold?</b>\rSecond line " + longAnswer);
-    EXPECT_EQ(Name(Control::lblQuestion), "<b>Bold?</b>\nSecond line " + longAnswer);
+    form->SetCaption(Control::lblQuestion, 0, "\r<b>Bold?</b> " + longAnswer);
+    EXPECT_EQ(Name(Control::lblQuestion), "<b>Bold?</b> " + longAnswer);  // without the blank line above it
 }
 
 TEST_F(Accessibility, PressingThePeekingLeprechaunCatchesHim)

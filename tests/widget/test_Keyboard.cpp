@@ -5,6 +5,7 @@
 #include "support/Fakes.h"
 #include "support/TempDir.h"
 #include "ui/main/FittedText.h"
+#include "ui/dialogs/Form6.h"
 #include "ui/main/Form1.h"
 
 #include <gtest/gtest.h>
@@ -205,7 +206,7 @@ TEST_F(Keyboard, MenusOpenByTheirAccessKeys)
 TEST_F(Keyboard, SharedAccessKeyMovesBetweenHighScoresAndHelp)
 {
     QMenuBar* bar = form->menuBar();
-    QWidget* focusBefore = QApplication::focusWidget();
+    QWidget* focusBefore = form->focusWidget();
 
     AltKey(Qt::Key_H, "h");  // highlights the command, runs nothing
     EXPECT_EQ(bar->activeAction(), Action("mnuScores"));
@@ -224,7 +225,9 @@ TEST_F(Keyboard, SharedAccessKeyMovesBetweenHighScoresAndHelp)
     Key(Qt::Key_Return);
     EXPECT_EQ(scores, 1);
     EXPECT_EQ(bar->activeAction(), nullptr);
-    EXPECT_EQ(QApplication::focusWidget(), focusBefore);  // the keyboard is back where it was
+    EXPECT_FALSE(bar->hasFocus());
+    EXPECT_EQ(form->focusWidget(), focusBefore);  // the main window's keyboard is back where it was
+    CloseHighScoreWindow();
 }
 
 TEST_F(Keyboard, EscapeLetsTheHighlightedCommandGo)

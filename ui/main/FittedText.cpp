@@ -1,8 +1,12 @@
 #include "ui/main/FittedText.h"
 
+#include <QEvent>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTextDocument>
+#include <QToolTip>
 
 namespace {
 constexpr int kFloorPixels = 9;         // the smallest font that stays readable
@@ -30,6 +34,18 @@ QString Elide(const QString& text, const QFont& font, const QRect& box, int flag
     }
     return head.left(lo) + QChar(0x2026);
 }
+
+// A tooltip left to Qt would be taken for markup when it looks like markup, and a long plain one would run off the
+// screen on one line. The text from the question file is shown as typed and wrapped instead.
+bool ShowPlainTooltip(QWidget* widget, QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip || widget->toolTip().isEmpty())
+        return false;
+    const auto* help = static_cast<QHelpEvent*>(event);
+    QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(widget->toolTip(), Qt::WhiteSpaceNormal), widget,
+                       widget->rect());
+    return true;
+}
 }  // namespace
 
 TextFit FitText(const QString& text, const QFont& designFont, const QRect& box, int flags)
@@ -48,9 +64,9 @@ TextFit FitText(const QString& text, const QFont& designFont, const QRect& box, 
     return fit;
 }
 
-QString TooltipFor(const QString& text, bool complete)
+QString TooltipFor(const QString& text, bool asDesigned)
 {
-    if (complete)
+    if (asDesigned)
         return QString();
     return text.size() <= kTooltipLimit ? text : text.left(kTooltipLimit) + QChar(0x2026);
 }
@@ -71,20 +87,24 @@ void QuestionLabel::SetCaption(const QString& caption)
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
     TextFit fit{designFont_, text, true};
-    if (!Fits(text.left(kMeasureLimit), designFont_, contentsRect(), flags) || text.size() > kMeasureLimit) {
+    const bool asDesigned = text.size() <= kMeasureLimit && Fits(text, designFont_, contentsRect(), flags);
+    if (!asDesigned) {
         // The leading blank line is the first thing to give up.
         QString body = text;
         if (body.startsWith(QLatin1Char('\n')))
             body.remove(0, 1);
         fit = FitText(body, designFont_, contentsRect(), flags);
     }
-    QFont shownFont = fit.font;
-    setFont(shownFont);
+    setFont(fit.font);
     setText(fit.shown);
-    setToolTip(TooltipFor(caption.mid(caption.startsWith(QLatin1Char('\r')) ? 1 : 0), fit.complete));
+    const QString full = caption.mid(caption.startsWith(QLatin1Char('\r')) ? 1 : 0);
+    setToolTip(TooltipFor(full, asDesigned));
+    setAccessibleName(full);
 }
 
-AnswerButton::AnswerButton(QWidget* parent) : QPushButton(parent) {}
+bool QuestionLabel::event(QEvent* event) { return ShowPlainTooltip(this, event) || QLabel::event(event); }
+
+AnswerButton::AnswerButton(QWidget* parent, int number) : QPushButton(parent), number_(number) {}
 
 void AnswerButton::SetCaption(const QString& caption)
 {
@@ -95,9 +115,12 @@ void AnswerButton::SetCaption(const QString& caption)
     escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
     setText(escaped);
     fit_ = FitText(caption, designFont_, rect().adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap);
-    setToolTip(TooltipFor(caption, fit_.complete));
+    setToolTip(TooltipFor(caption, fit_.complete && fit_.font.pixelSize() == designFont_.pixelSize()));
+    setAccessibleName(number_ > 0 ? QStringLiteral("Answer %1: ").arg(number_) + caption : caption);
     update();
 }
+
+bool AnswerButton::event(QEvent* event) { return ShowPlainTooltip(this, event) || QPushButton::event(event); }
 
 void AnswerButton::paintEvent(QPaintEvent*)
 {

@@ -28,6 +28,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdio>
@@ -299,7 +300,9 @@ Form1::Form1(TimeSource& clock, RandomSource& random) : game_(state_, *this, clo
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
-    connect(timer1_, &QTimer::timeout, this, [this] { game_.Timer1_Timer(); });
+    // Queued: Qt never delivers a timer's next event while its handler still runs, and a tick can wait a long time
+    // (the name prompt after the clock ran out); the timer must go on ticking meanwhile.
+    connect(timer1_, &QTimer::timeout, this, [this] { game_.Timer1_Timer(); }, Qt::QueuedConnection);
 
     resize(kClientArea.width(), kClientArea.height() + menuBar()->sizeHint().height());
     game_.Form_Load();
@@ -381,7 +384,7 @@ void Form1::BuildStatusBar(QWidget* scene)
     lblBonus_ = MakeLabel(frame1_, "lblBonus", QStringLiteral("0"), Twips(10200, 120, 825, 210), 9.75);
     frame1_->setAccessibleName(QStringLiteral("Status bar"));
     for (Control value : {Control::lblTurnsLeft, Control::lblmin, Control::lblScore, Control::lblBonus})
-        RefreshAccessibleName(value, 0);
+        RefreshAccessibleName(value);
 
     btnBegin_ = MakeButton(frame1_, "btnBegin", QStringLiteral("&BEGIN NEW GAME"), Twips(-30, 90, 3300, 345), 12);
     connect(btnBegin_, &QPushButton::clicked, this, [this] { game_.btnBegin_Click(); });
@@ -414,7 +417,7 @@ void Form1::BuildQuestionFrame(QWidget* scene)
     lblQuestion_->hide();
 
     for (int16_t i = 1; i <= 4; ++i) {
-        auto* button = new AnswerButton(frame2_);
+        auto* button = new AnswerButton(frame2_, i);
         button->setObjectName(QStringLiteral("btnAnswer(%1)").arg(i));
         button->setGeometry(Twips(240, 1080 + 480 * (i - 1), 6375, 495));
         button->setFont(DesignFont(9.75, true));
@@ -426,10 +429,8 @@ void Form1::BuildQuestionFrame(QWidget* scene)
         button->SetCaption(QStringLiteral("Answer %1").arg(i));
         button->setAccessibleDescription(QStringLiteral("Press %1 to choose this answer").arg(i));
         btnAnswer_[static_cast<size_t>(i)] = button;
-        RefreshAccessibleName(Control::btnAnswer, i);
         connect(button, &QPushButton::clicked, this, [this, i] { game_.btnAnswer_Click(i); });
     }
-    RefreshAccessibleName(Control::lblQuestion, 0);
     frame2_->hide();
 }
 
@@ -493,26 +494,14 @@ void Form1::SetCaption(Control control, int16_t index, const QString& text)
         answer->SetCaption(text);
     else if (auto* label = qobject_cast<QLabel*>(widget))
         label->setText(text);
-    RefreshAccessibleName(control, index);
+    RefreshAccessibleName(control);
 }
 
-void Form1::RefreshAccessibleName(Control control, int16_t index)
+void Form1::RefreshAccessibleName(Control control)
 {
-    // The names carry the whole texts, also where the window has to cut them to fit.
+    // The question and the answers name themselves with their whole texts (FittedText); the status values are read
+    // out as sentences.
     switch (control) {
-    case Control::lblQuestion: {
-        QString question = lblQuestion_->Caption();
-        if (question.startsWith(QLatin1Char('\r')))
-            question.remove(0, 1);  // the blank line above the question is layout, not text
-        question.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        lblQuestion_->setAccessibleName(question);
-        break;
-    }
-    case Control::btnAnswer:
-        if (QWidget* widget = ControlWidget(control, index))
-            widget->setAccessibleName(QStringLiteral("Answer %1: ").arg(index) +
-                                      static_cast<AnswerButton*>(widget)->Caption());
-        break;
     case Control::lblTurnsLeft:
         lblTurnsLeft_->setAccessibleName(Spoken(QStringLiteral("Turns left: "), lblTurnsLeft_->text()));
         break;
@@ -580,10 +569,12 @@ void Form1::DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents);
 void Form1::WaitForEvents(double maxSeconds)
 {
     // A nested event loop sleeps until an event or the end of the wait; the machine stays idle meanwhile.
+    const int milliseconds = qMax(1, static_cast<int>(maxSeconds * 1000.0 + 0.5));
     QEventLoop loop;
-    QTimer::singleShot(qMax(1, static_cast<int>(maxSeconds * 1000.0 + 0.5)), Qt::PreciseTimer, &loop,
-                       &QEventLoop::quit);
-    loop.exec();
+    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    // Once the application is quitting no event loop runs any more; the rest of the wait is slept instead of spun.
+    if (loop.exec() < 0)
+        QThread::msleep(static_cast<unsigned long>(milliseconds));
 }
 
 void Form1::OpenOptions() { OpenOptionsWindow(this, state_, *this); }

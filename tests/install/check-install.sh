@@ -1,0 +1,145 @@
+#!/bin/sh
+# Installs the build into a scratch prefix and checks that the tree holds what a desktop
+# needs to list, start and show the game, and that the validators accept the metadata.
+#     check-install.sh CMAKE BUILD_DIR ASSETS_DIR BINDIR DATADIR
+# Exit 0: all good; 1: something is missing or wrong; 77: a validator is not installed
+# (everything else was checked first).
+
+set -u
+
+if [ $# -ne 5 ]; then
+    echo "usage: $0 CMAKE BUILD_DIR ASSETS_DIR BINDIR DATADIR" >&2
+    exit 1
+fi
+cmake=$1
+build=$2
+assets=$3
+bindir=$4
+datadir=$5
+id=org.vellmar.Quillimor
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/quillimor-install.XXXXXX") || exit 1
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+log=$work/install.log
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+# A DESTDIR from the caller's environment would send the files elsewhere.
+if ! env -u DESTDIR "$cmake" --install "$build" --prefix "$prefix" >"$log" 2>&1; then
+    cat "$log" >&2
+    echo "FAIL: cmake --install did not succeed" >&2
+    exit 1
+fi
+
+for program in quillimor quillimor-launch; do
+    [ -f "$prefix/$bindir/$program" ] && [ -x "$prefix/$bindir/$program" ] \
+        || fail "$bindir/$program is missing or not executable"
+done
+
+desktop=$prefix/$datadir/applications/$id.desktop
+metainfo=$prefix/$datadir/metainfo/$id.metainfo.xml
+[ -f "$desktop" ] || fail "desktop entry $datadir/applications/$id.desktop is missing"
+[ -f "$metainfo" ] || fail "metainfo $datadir/metainfo/$id.metainfo.xml is missing"
+
+# The data files must arrive byte for byte: the question file's CR LF line ends matter.
+for data in mirel.qtn Mirel.hlp; do
+    installed=$prefix/$datadir/quillimor/$data
+    if [ ! -f "$installed" ]; then
+        fail "$datadir/quillimor/$data is missing"
+    elif ! cmp -s "$assets/$data" "$installed"; then
+        fail "$datadir/quillimor/$data differs from the source"
+    fi
+done
+
+icons=$prefix/$datadir/icons/hicolor
+[ -s "$icons/scalable/apps/$id.svg" ] || fail "scalable icon $id.svg is missing"
+
+# Width and height are the big-endian 32-bit numbers at bytes 16 and 20 of a PNG.
+png_size() {
+    od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", (($1*256+$2)*256+$3)*256+$4, (($5*256+$6)*256+$7)*256+$8 }'
+}
+png_signature() {
+    od -An -tx1 -N8 "$1" | tr -d ' \n'
+}
+for size in 32 48 64 128 256; do
+    png=$icons/${size}x${size}/apps/$id.png
+    if [ ! -f "$png" ]; then
+        fail "icon ${size}x${size}/apps/$id.png is missing"
+    elif [ "$(png_signature "$png")" != 89504e470d0a1a0a ]; then
+        fail "icon ${size}x${size}/apps/$id.png is not a PNG file"
+    elif [ "$(png_size "$png")" != "${size}x${size}" ]; then
+        fail "icon ${size}x${size}/apps/$id.png is $(png_size "$png") pixels"
+    fi
+done
+
+# The pieces must name one another: the entry starts an installed program and shows the
+# installed icon, and the metainfo points at this very entry.
+if [ -f "$desktop" ]; then
+    exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+    exec_program=${exec_line%% *}
+    [ -n "$exec_program" ] && [ -x "$prefix/$bindir/$exec_program" ] \
+        || fail "desktop entry starts \"$exec_line\", which is not an installed program"
+    [ "$(sed -n 's/^Icon=//p' "$desktop")" = "$id" ] \
+        || fail "desktop entry does not show the icon $id"
+fi
+if [ -f "$metainfo" ]; then
+    grep -q "<id>$id</id>" "$metainfo" || fail "metainfo does not have the id $id"
+    grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
+        || fail "metainfo does not launch $id.desktop"
+fi
+
+# The launcher must find the installed data: a first start puts the sample questions and the
+# help into the player's folder and starts the game there; a later start keeps the player's
+# own copies. The game itself is replaced by a stand-in that reports where it was started.
+launcher=$prefix/$bindir/quillimor-launch
+if [ -x "$launcher" ] && [ -x "$prefix/$bindir/quillimor" ]; then
+    printf '#!/bin/sh\npwd > "%s"\n' "$work/started-in" > "$prefix/$bindir/quillimor"
+    home=$work/home
+    if ! XDG_DATA_HOME=$home "$launcher" </dev/null >/dev/null 2>&1; then
+        fail "quillimor-launch did not start the game"
+    elif [ "$(cat "$work/started-in" 2>/dev/null)" != "$home/quillimor" ]; then
+        fail "quillimor-launch did not start the game in $home/quillimor"
+    else
+        for data in mirel.qtn Mirel.hlp; do
+            cmp -s "$assets/$data" "$home/quillimor/$data" \
+                || fail "quillimor-launch did not put $data into the player's folder"
+        done
+        printf 'my own questions\r\n' > "$home/quillimor/mirel.qtn"
+        XDG_DATA_HOME=$home "$launcher" </dev/null >/dev/null 2>&1
+        [ "$(cat "$home/quillimor/mirel.qtn")" = "$(printf 'my own questions\r')" ] \
+            || fail "quillimor-launch replaced the player's own mirel.qtn"
+    fi
+fi
+
+missing_validator=0
+if command -v desktop-file-validate >/dev/null 2>&1; then
+    if [ -f "$desktop" ]; then
+        desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
+    fi
+else
+    echo "desktop-file-validate is not installed (package desktop-file-utils)" >&2
+    missing_validator=1
+fi
+if command -v appstreamcli >/dev/null 2>&1; then
+    if [ -f "$metainfo" ]; then
+        appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects the metainfo"
+    fi
+else
+    echo "appstreamcli is not installed (package appstream)" >&2
+    missing_validator=1
+fi
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures problem(s) in the installed tree" >&2
+    exit 1
+fi
+if [ "$missing_validator" -ne 0 ]; then
+    echo "SKIP: the installed tree is complete, but a validator is missing" >&2
+    exit 77
+fi
+echo "installed tree is complete and valid"

@@ -1,0 +1,295 @@
+// Entering a final score into the high-score table: the entry test, the carrying insertion, the name prompt for
+// every new entry, the save and the high-score window, and a save that fails with the old file on disk.
+
+#include "app/GameState.h"
+#include "engine/Game.h"
+#include "support/Fakes.h"
+#include "support/QtPrinters.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QStringList>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+const QString kBlankName(20, QLatin1Char(' '));
+const QString kCaption = QStringLiteral("OpenHighScores Quillimor by Vellmar Scores--mirel.scr");
+
+struct Harness {
+    FakeClock clock;
+    FakeRandom random;
+    FakeScreen screen{clock};
+    GameState st;
+    Game game{st, screen, clock, random};
+    Harness()
+    {
+        st.gameTitle = QStringLiteral("Quillimor by Vellmar");
+        st.scoreFile = QStringLiteral("mirel.scr");
+        game.LoadScores();
+    }
+    // "A:100 B:50" into slots 0, 1, ...; the other slots keep their defaults.
+    void SetTable(const char* entries)
+    {
+        size_t i = 0;
+        for (const QString& entry : QString::fromLatin1(entries).split(' ', Qt::SkipEmptyParts)) {
+            st.highNames[i] = entry.section(':', 0, 0);
+            st.highScores[i] = static_cast<int16_t>(entry.section(':', 1).toInt());
+            ++i;
+        }
+    }
+    QString Table() const
+    {
+        QStringList out;
+        for (size_t i = 0; i < 15; ++i)
+            out << (st.highNames[i] == kBlankName ? QStringLiteral("_") : st.highNames[i]) + ':' +
+                       QString::number(st.highScores[i]);
+        return out.join(' ');
+    }
+    void EndWith(int32_t score, int16_t correct)
+    {
+        st.score = score;
+        st.timeBonus = 55;
+        st.correctCount = correct;
+        st.highScoreCheck = 1;
+        game.RecordHighScore();
+    }
+};
+
+// The table written out in full, defaults as "_:0".
+std::string Full(const char* entries)
+{
+    QStringList out = QString::fromLatin1(entries).split(' ', Qt::SkipEmptyParts);
+    while (out.size() < 15)
+        out << "_:0";
+    return out.join(' ').toStdString();
+}
+
+QString Prompt(const char* signBlankScore)
+{
+    return QStringLiteral("Your score of ") + QLatin1String(signBlankScore) +
+           QStringLiteral(" adds your name to the high score list\rEnter your name:");
+}
+
+// Fifteen entries P1..P15 scoring 1500, 1400, ... 100.
+const char* const kFull = "P1:1500 P2:1400 P3:1300 P4:1200 P5:1100 P6:1000 P7:900 P8:800 P9:700 P10:600 P11:500 "
+                          "P12:400 P13:300 P14:200 P15:100";
+const char* const kFullTiedAtTheEnd = "P1:1500 P2:1400 P3:1300 P4:1200 P5:1100 P6:1000 P7:900 P8:800 P9:700 "
+                                      "P10:600 P11:500 P12:400 P13:300 P14:100 P15:100";
+
+struct InsertCase {
+    const char* name;
+    const char* table;
+    int32_t score;
+    std::vector<QString> names;  // typed into the prompts, in order
+    const char* after;
+    std::vector<const char*> prompts;  // sign-blank scores shown, in order
+};
+void PrintTo(const InsertCase& c, std::ostream* os) { *os << c.name; }
+
+class Insertion : public ::testing::TestWithParam<InsertCase> {};
+
+TEST_P(Insertion, CarriesEntriesDown)
+{
+    const InsertCase& c = GetParam();
+    ScopedWorkDir dir;
+    Harness h;
+    h.SetTable(c.table);
+    h.screen.inputAnswers.assign(c.names.begin(), c.names.end());
+    h.EndWith(c.score, 5);
+    EXPECT_EQ(h.Table().toStdString(), Full(c.after));
+    ASSERT_EQ(h.screen.inputBoxes.size(), c.prompts.size());
+    for (size_t k = 0; k < c.prompts.size(); ++k) {
+        EXPECT_EQ(h.screen.inputBoxes[k].first, "High Score");
+        EXPECT_EQ(h.screen.inputBoxes[k].second, Prompt(c.prompts[k]));
+    }
+    EXPECT_EQ(h.st.score, 0);
+    EXPECT_EQ(h.st.timeBonus, 0);
+    EXPECT_EQ(h.st.highScoreCheck, 0);
+    EXPECT_EQ(h.screen.log, QStringList({kCaption}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RecordHighScore, Insertion,
+    ::testing::Values(
+        InsertCase{"IntoAnEmptyTable", "", 1650, {"Ann"}, "Ann:1650", {" 1650"}},
+        InsertCase{"AtTheTop", "A:100 B:50", 200, {"Neo"}, "Neo:200 A:100 B:50", {" 200"}},
+        InsertCase{"InTheMiddle", "A:300 B:200 C:100", 150, {"Neo"}, "A:300 B:200 Neo:150 C:100", {" 150"}},
+        InsertCase{"BelowEveryEqualScore", "A:300 B:200 C:200 D:100", 200, {"Neo"},
+                   "A:300 B:200 C:200 Neo:200 D:100", {" 200"}},
+        InsertCase{"CarriedEntryPassesBelowEqualOnes", "A:100 B:50 C:50 D:30", 70, {"Neo"},
+                   "A:100 Neo:70 C:50 B:50 D:30", {" 70"}},
+        InsertCase{"FifteenthPlaceDropsTheLast", kFull, 101, {"Neo"},
+                   "P1:1500 P2:1400 P3:1300 P4:1200 P5:1100 P6:1000 P7:900 P8:800 P9:700 P10:600 P11:500 "
+                   "P12:400 P13:300 P14:200 Neo:101",
+                   {" 101"}},
+        InsertCase{"TiedLastTwoDropTheFourteenth", kFullTiedAtTheEnd, 101, {"Neo"},
+                   "P1:1500 P2:1400 P3:1300 P4:1200 P5:1100 P6:1000 P7:900 P8:800 P9:700 P10:600 P11:500 "
+                   "P12:400 P13:300 Neo:101 P15:100",
+                   {" 101"}},
+        InsertCase{"MarkerTypedAsANameIsAskedAgain", "A:300 ***:200 C:100", 250, {"Neo", "Old"},
+                   "A:300 Neo:250 Old:200 C:100", {" 250", " 200"}},
+        InsertCase{"CancelLeavesAnEmptyName", "A:300", 100, {}, "A:300 :100", {" 100"}},
+        InsertCase{"NegativeScoresInSignForm",
+                   "X:-50 X:-50 X:-50 X:-50 X:-50 X:-50 X:-50 X:-50 X:-50 X:-50 X:-50 X:-50 X:-50 X:-50 X:-50", -10,
+                   {"Neo"},
+                   "Neo:-10 X:-50 X:-50 X:-50 X:-50 X:-50 X:-50 X:-50 X:-50 X:-50 X:-50 X:-50 X:-50 X:-50 X:-50",
+                   {"-10"}},
+        InsertCase{"ScoreBeyondTheTableEntersAsItsLargest", "A:300", 40000, {"Neo"}, "Neo:32767 A:300",
+                   {" 32767"}}),
+    [](const ::testing::TestParamInfo<InsertCase>& info) { return std::string(info.param.name); });
+
+struct RefusedCase {
+    const char* name;
+    const char* table;
+    int32_t score;
+    int16_t correct;
+};
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
+class Refused : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(Refused, ChangesNothing)
+{
+    const RefusedCase& c = GetParam();
+    ScopedWorkDir dir;
+    dir.Write("mirel.scr", "old file\r\n");
+    Harness h;
+    h.SetTable(c.table);
+    const QString before = h.Table();
+    h.EndWith(c.score, c.correct);
+    EXPECT_EQ(h.Table(), before);
+    EXPECT_EQ(h.st.score, c.score);
+    EXPECT_EQ(h.st.timeBonus, 55);
+    EXPECT_EQ(h.st.highScoreCheck, 1);
+    EXPECT_TRUE(h.screen.inputBoxes.empty());
+    EXPECT_TRUE(h.screen.log.isEmpty());
+    EXPECT_EQ(dir.Read("mirel.scr"), "old file\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RecordHighScore, Refused,
+    ::testing::Values(RefusedCase{"TopScoreWithFourCorrect", "A:300", 5000, 4},
+                      RefusedCase{"EqualToTheLastEntry", kFull, 100, 10},
+                      RefusedCase{"BelowTheLastEntry", kFull, 99, 10},
+                      RefusedCase{"ZeroIntoAnEmptyTable", "", 0, 10},
+                      RefusedCase{"NegativeIntoAnEmptyTable", "", -5, 10},
+                      RefusedCase{"AboveTheLargestFullTable",
+                                  "A:32767 A:32767 A:32767 A:32767 A:32767 A:32767 A:32767 A:32767 A:32767 "
+                                  "A:32767 A:32767 A:32767 A:32767 A:32767 A:32767",
+                                  32767, 10}),
+    [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+
+TEST(RecordHighScore, ScoreAboveAFullTableOfTheLargestEntersNothingButStillSaves)
+{
+    // The entry test sees the real score; the table entry it would make ties with every slot and falls off the end.
+    ScopedWorkDir dir;
+    Harness h;
+    for (size_t i = 0; i < 15; ++i) {
+        h.st.highNames[i] = "Max";
+        h.st.highScores[i] = 32767;
+    }
+    h.EndWith(40000, 5);
+    EXPECT_TRUE(h.screen.inputBoxes.empty());
+    EXPECT_EQ(h.st.highNames[14], "Max");
+    EXPECT_EQ(h.st.score, 0);
+    EXPECT_EQ(h.screen.log, QStringList({kCaption}));
+    EXPECT_EQ(dir.Read("mirel.scr"), QByteArray("Max\r\n 32767 \r\n").repeated(15));
+}
+
+TEST(RecordHighScore, FirstEntrySavedAfterThePromptThenTheWindowShows)
+{
+    ScopedWorkDir dir;
+    Harness h;  // start-up made an empty score file
+    ASSERT_EQ(dir.Read("mirel.scr"), QByteArray());
+    h.screen.inputAnswers = {"Ann"};
+    h.screen.onInputBox = [&] {
+        EXPECT_EQ(dir.Read("mirel.scr"), QByteArray()) << "the marker is never written";
+        EXPECT_TRUE(h.screen.log.isEmpty());
+        EXPECT_EQ(h.st.score, 0);
+    };
+    h.EndWith(1650, 10);
+    EXPECT_EQ(dir.Read("mirel.scr"),
+              "Ann\r\n 1650 \r\n" + QByteArray("                    \r\n 0 \r\n").repeated(14));
+    EXPECT_EQ(h.screen.log, QStringList({kCaption}));
+}
+
+TEST(RecordHighScore, NewScoreFileReceivesTheTableReadFromTheOldOne)
+{
+    ScopedWorkDir dir;
+    dir.Write("mirel.scr", "Bob\r\n 900 \r\n");
+    Harness h;
+    h.st.scoreFile = "geo.scr";
+    h.screen.inputAnswers = {"Ann"};
+    h.EndWith(1000, 6);
+    EXPECT_EQ(dir.Read("mirel.scr"), "Bob\r\n 900 \r\n");
+    EXPECT_TRUE(dir.Read("geo.scr").startsWith("Ann\r\n 1000 \r\nBob\r\n 900 \r\n"));
+    EXPECT_EQ(h.screen.log, QStringList({"OpenHighScores Quillimor by Vellmar Scores--geo.scr"}));
+}
+
+// Makes a folder immutable for as long as it lives, so that not even root can add a file to it; the one way here
+// to make a save fail while the old file is present.
+class ImmutableFolder {
+public:
+    explicit ImmutableFolder(const QString& path) : fd_(open(QFile::encodeName(path).constData(), O_RDONLY))
+    {
+        if (fd_ >= 0 && ioctl(fd_, FS_IOC_GETFLAGS, &flags_) == 0) {
+            int locked = flags_ | FS_IMMUTABLE_FL;
+            active_ = ioctl(fd_, FS_IOC_SETFLAGS, &locked) == 0;
+        }
+    }
+    ~ImmutableFolder()
+    {
+        if (active_)
+            ioctl(fd_, FS_IOC_SETFLAGS, &flags_);
+        if (fd_ >= 0)
+            close(fd_);
+    }
+    ImmutableFolder(const ImmutableFolder&) = delete;
+    ImmutableFolder& operator=(const ImmutableFolder&) = delete;
+    bool Active() const { return active_; }
+
+private:
+    int fd_;
+    int flags_ = 0;
+    bool active_ = false;
+};
+
+TEST(RecordHighScore, FailedSaveKeepsTheOldFileWholeAndStillShowsTheWindow)
+{
+    ScopedWorkDir dir;
+    const QByteArray old = "Bob\r\n 900 \r\n" + QByteArray("                    \r\n 0 \r\n").repeated(14);
+    dir.Write("mirel.scr", old);
+    Harness h;
+    h.screen.inputAnswers = {"Ann"};
+    {
+        ImmutableFolder lock(dir.Path(QString()));
+        if (!lock.Active())
+            GTEST_SKIP() << "this file system cannot lock a folder";
+        h.EndWith(1000, 6);
+    }
+    EXPECT_EQ(dir.Read("mirel.scr"), old);
+    EXPECT_EQ(QDir(dir.Path(QString())).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList({"mirel.scr"}));
+    EXPECT_EQ(h.st.highNames[0], "Ann") << "the table in memory keeps the new entry";
+    EXPECT_EQ(h.st.highNames[1], "Bob");
+    EXPECT_EQ(h.screen.log, QStringList({kCaption}));
+
+    // A folder where the file should be: no file is made, the window shows all the same.
+    h.st.scoreFile = "folder.scr";
+    QDir(dir.Path(QString())).mkdir("folder.scr");
+    h.screen.log.clear();
+    h.EndWith(2000, 6);
+    EXPECT_TRUE(QFileInfo(dir.Path("folder.scr")).isDir());
+    EXPECT_EQ(h.screen.log, QStringList({"OpenHighScores Quillimor by Vellmar Scores--folder.scr"}));
+}
+}  // namespace

@@ -1,0 +1,228 @@
+// The score file: what LoadScores makes of files of every shape (short, long, cut, damaged, other line ends), the
+// exact bytes SaveScores writes, and saves that cannot write.
+
+#include "app/GameState.h"
+#include "engine/Game.h"
+#include "store/ScoreFile.h"
+#include "support/Fakes.h"
+#include "support/QtPrinters.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace {
+const QString kBlankName(20, QLatin1Char(' '));
+const QByteArray kDefaultEntryBytes = "                    \r\n 0 \r\n";
+
+struct Harness {
+    FakeClock clock;
+    FakeRandom random;
+    FakeScreen screen{clock};
+    GameState st;
+    Game game{st, screen, clock, random};
+    Harness() { st.scoreFile = QStringLiteral("mirel.scr"); }
+};
+
+// n entries "Player k" with 2000 - 100 k points, as the game writes them.
+QByteArray Entries(int n)
+{
+    QByteArray bytes;
+    for (int k = 1; k <= n; ++k)
+        bytes += QStringLiteral("Player %1\r\n %2 \r\n").arg(k).arg(2000 - 100 * k).toUtf8();
+    return bytes;
+}
+std::vector<std::pair<QString, int16_t>> Expected(int n)
+{
+    std::vector<std::pair<QString, int16_t>> entries;
+    for (int k = 1; k <= n; ++k)
+        entries.emplace_back(QStringLiteral("Player %1").arg(k), static_cast<int16_t>(2000 - 100 * k));
+    return entries;
+}
+std::vector<std::pair<QString, int16_t>> Then(std::vector<std::pair<QString, int16_t>> a,
+                                               const std::vector<std::pair<QString, int16_t>>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+struct LoadCase {
+    const char* name;
+    QByteArray bytes;
+    std::vector<std::pair<QString, int16_t>> entries;      // slots from 0 on; the rest of 0..14 keep the defaults
+    std::optional<std::pair<QString, int16_t>> spare;     // slot 15, when the file reaches it
+};
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
+
+class LoadScoresFile : public ::testing::TestWithParam<LoadCase> {};
+
+TEST_P(LoadScoresFile, FillsTheTable)
+{
+    const LoadCase& c = GetParam();
+    ScopedWorkDir dir;
+    dir.Write("mirel.scr", c.bytes);
+    Harness h;
+    // What an earlier table held must not survive, except in the spare slot that the defaults leave alone.
+    for (size_t i = 0; i < 16; ++i) {
+        h.st.highNames[i] = QStringLiteral("stale");
+        h.st.highScores[i] = 7;
+    }
+    h.game.LoadScores();
+    for (size_t i = 0; i < 15; ++i) {
+        const auto want = i < c.entries.size() ? c.entries[i] : std::make_pair(kBlankName, int16_t(0));
+        EXPECT_EQ(h.st.highNames[i], want.first) << "slot " << i;
+        EXPECT_EQ(h.st.highScores[i], want.second) << "slot " << i;
+    }
+    const auto spare = c.spare.value_or(std::make_pair(QStringLiteral("stale"), int16_t(7)));
+    EXPECT_EQ(h.st.highNames[15], spare.first);
+    EXPECT_EQ(h.st.highScores[15], spare.second);
+    EXPECT_EQ(dir.Read("mirel.scr"), c.bytes) << "reading never rewrites the file";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scores, LoadScoresFile,
+    ::testing::Values(
+        LoadCase{"EmptyFile", "", {}, std::nullopt},
+        LoadCase{"FourteenEntries", Entries(14), Expected(14), std::nullopt},
+        LoadCase{"FifteenEntries", Entries(15), Expected(15), std::nullopt},
+        LoadCase{"SixteenthGoesToTheSpareSlot", Entries(16), Expected(15), std::make_pair("Player 16", 400)},
+        LoadCase{"SeventeenthFindsNoRoom", Entries(17), Expected(15), std::make_pair("Player 16", 400)},
+        LoadCase{"CutBetweenNameAndScore", Entries(3) + "Dana\r\n", Then(Expected(3), {{"Dana", 0}}), std::nullopt},
+        LoadCase{"CutWithoutTheLastLineEnd", Entries(2) + "Dana", Then(Expected(2), {{"Dana", 0}}), std::nullopt},
+        LoadCase{"NonNumericScoreEndsTheReading", Entries(2) + "Dana\r\nlots\r\n" + Entries(3),
+                 Then(Expected(2), {{"Dana", 0}}), std::nullopt},
+        LoadCase{"ScoreOutOfRangeEndsTheReading", Entries(1) + "Dana\r\n 32768 \r\nEve\r\n 5 \r\n",
+                 Then(Expected(1), {{"Dana", 0}}), std::nullopt},
+        LoadCase{"EmptyScoreLineEndsTheReading", "Dana\r\n\r\nEve\r\n 5 \r\n", {{"Dana", 0}}, std::nullopt},
+        LoadCase{"ScoreLineForms",
+                 "a\r\n-40 \r\nb\r\n7\r\nc\r\n   12 points\r\nd\r\n-32768\r\ne\r\n 32767 \r\nf\r\n 0012 \r\n",
+                 {{"a", -40}, {"b", 7}, {"c", 12}, {"d", -32768}, {"e", 32767}, {"f", 12}},
+                 std::nullopt},
+        LoadCase{"NamesAreTakenWhole", "  Ann  \r\n 1650 \r\n\r\n 10 \r\n", {{"  Ann  ", 1650}, {"", 10}},
+                 std::nullopt},
+        LoadCase{"CrOnlyLineEnds", QByteArray(Entries(3)).replace("\r\n", "\r"), Expected(3), std::nullopt},
+        LoadCase{"LfOnlyFileIsOneCutEntry", "Ann\n 1650 \nBob\n 1200 \n", {{"Ann\n 1650 \nBob\n 1200 \n", 0}},
+                 std::nullopt},
+        LoadCase{"Windows1252Name", "Zo\xEB\r\n 900 \r\n", {{QString::fromUtf8("Zo\xC3\xAB"), 900}}, std::nullopt},
+        LoadCase{"ByteOrderMarkIsNoPartOfTheName", "\xEF\xBB\xBF" "Ann\r\n 5 \r\n", {{"Ann", 5}}, std::nullopt}),
+    [](const ::testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
+
+TEST(Scores, MissingFileIsCreatedEmptyAndFolderInItsPlaceIsLeftAlone)
+{
+    ScopedWorkDir dir;
+    Harness h;
+    h.game.LoadScores();
+    EXPECT_TRUE(dir.Exists("mirel.scr"));
+    EXPECT_EQ(dir.Read("mirel.scr"), QByteArray());
+    EXPECT_EQ(h.st.highNames[0], kBlankName);
+
+    // A folder in the file's place, and a file in a missing folder: the defaults, and nothing made.
+    QDir(dir.Path(QString())).mkdir("folder.scr");
+    h.st.scoreFile = "folder.scr";
+    h.st.highNames[0] = "stale";
+    h.game.LoadScores();
+    EXPECT_EQ(h.st.highNames[0], kBlankName);
+    EXPECT_TRUE(QFileInfo(dir.Path("folder.scr")).isDir());
+    h.st.scoreFile = "no/such/folder/x.scr";
+    h.game.LoadScores();
+    EXPECT_FALSE(dir.Exists("no"));
+    EXPECT_EQ(h.st.highNames[14], kBlankName);
+}
+
+TEST(Scores, SavesTheDefaultTableByteForByte)
+{
+    ScopedWorkDir dir;
+    Harness h;
+    h.game.LoadScores();
+    h.game.SaveScores();
+    EXPECT_EQ(dir.Read("mirel.scr"), kDefaultEntryBytes.repeated(15));
+}
+
+TEST(Scores, SavesEntriesInPrintFormWithLineBreaksInNamesAsBlanks)
+{
+    ScopedWorkDir dir;
+    Harness h;
+    h.game.LoadScores();
+    h.st.highNames[0] = "Ann";
+    h.st.highScores[0] = 1650;
+    h.st.highNames[1] = "two\r\nlines\n";
+    h.st.highScores[1] = 40;
+    h.st.highNames[2] = "";
+    h.st.highScores[2] = -40;
+    h.st.highNames[3] = QString::fromUtf8("Zo\xC3\xAB & <b>");
+    h.st.highScores[3] = -32768;
+    h.st.highNames[15] = "never saved";
+    h.game.SaveScores();
+    EXPECT_EQ(dir.Read("mirel.scr"),
+              "Ann\r\n 1650 \r\ntwo  lines \r\n 40 \r\n\r\n-40 \r\nZo\xC3\xAB & <b>\r\n-32768 \r\n" +
+                  kDefaultEntryBytes.repeated(11));
+    EXPECT_EQ(h.st.highNames[1], "two\r\nlines\n") << "the table in memory keeps the name as entered";
+
+    // Read back, every entry is where it was.
+    h.game.LoadScores();
+    EXPECT_EQ(h.st.highNames[0], "Ann");
+    EXPECT_EQ(h.st.highNames[1], "two  lines ");
+    EXPECT_EQ(h.st.highScores[1], 40);
+    EXPECT_EQ(h.st.highNames[2], "");
+    EXPECT_EQ(h.st.highScores[2], -40);
+    EXPECT_EQ(h.st.highNames[3], QString::fromUtf8("Zo\xC3\xAB & <b>"));
+    EXPECT_EQ(h.st.highScores[3], -32768);
+    EXPECT_EQ(h.st.highNames[4], kBlankName);
+}
+
+TEST(Scores, SaveThatCannotWriteMakesNothingAndLeavesNoLitter)
+{
+    ScopedWorkDir dir;
+    Harness h;
+    h.game.LoadScores();
+    h.st.highNames[0] = "Ann";
+    QDir(dir.Path(QString())).mkdir("folder.scr");
+    h.st.scoreFile = "folder.scr";
+    h.game.SaveScores();
+    EXPECT_TRUE(QFileInfo(dir.Path("folder.scr")).isDir());
+    h.st.scoreFile = "no/such/folder/x.scr";
+    h.game.SaveScores();
+    EXPECT_FALSE(dir.Exists("no"));
+    EXPECT_EQ(QDir(dir.Path(QString())).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList({"folder.scr", "mirel.scr"}));
+    EXPECT_EQ(dir.Read("mirel.scr"), QByteArray());
+    EXPECT_EQ(h.st.highNames[0], "Ann");
+}
+
+struct ParseCase {
+    const char* line;
+    std::optional<int16_t> value;
+};
+
+TEST(ScoreFile, ScoreLines)
+{
+    for (const ParseCase& c : {ParseCase{" 1650 ", 1650}, ParseCase{"-40 ", -40}, ParseCase{"0", 0},
+                               ParseCase{"   7", 7}, ParseCase{"-0", 0}, ParseCase{" 12x", 12},
+                               ParseCase{" 3.9 ", 3}, ParseCase{"32767", 32767}, ParseCase{"-32768", -32768},
+                               ParseCase{"32768", std::nullopt}, ParseCase{"-32769", std::nullopt},
+                               ParseCase{"99999999999999999999", std::nullopt}, ParseCase{"", std::nullopt},
+                               ParseCase{"   ", std::nullopt}, ParseCase{"-", std::nullopt},
+                               ParseCase{"- 5", std::nullopt}, ParseCase{"+5", std::nullopt},
+                               ParseCase{"\t 5", 5}, ParseCase{"abc", std::nullopt}}) {
+        EXPECT_EQ(ParseScoreLine(QString::fromLatin1(c.line)), c.value) << '"' << c.line << '"';
+    }
+}
+
+TEST(ScoreFile, PrintForms)
+{
+    EXPECT_EQ(ScoreLineText(1650), " 1650 ");
+    EXPECT_EQ(ScoreLineText(0), " 0 ");
+    EXPECT_EQ(ScoreLineText(-40), "-40 ");
+    EXPECT_EQ(ScoreLineText(-32768), "-32768 ");
+    EXPECT_EQ(SignBlankText(1650), " 1650");
+    EXPECT_EQ(SignBlankText(-32768), "-32768");
+    EXPECT_EQ(TableScore(40000), 32767);
+    EXPECT_EQ(TableScore(-40000), -32768);
+    EXPECT_EQ(TableScore(-12), -12);
+}
+}  // namespace
