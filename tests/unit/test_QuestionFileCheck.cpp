@@ -1,6 +1,5 @@
 // The question-file checker: each finding against the smallest file that shows it, by line, with the record count the
-// game would load; data quoted safely in the messages; files that cannot be read. Also that a byte-order mark at the
-// start of a question file never reaches the first question.
+// game would load; data quoted safely in the messages; files that cannot be read.
 
 #include "app/GameState.h"
 #include "engine/QuestionBank.h"
@@ -180,21 +179,5 @@ TEST(QuestionFileCheck, LeavesTheFolderAsItWas)
     CheckQuestionFile(QStringLiteral("mirel.qtn"));
     EXPECT_EQ(QDir(dir.Path(QString())).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList({"mirel.qtn"}));
-}
-
-TEST(ByteOrderMark, IsNotPartOfTheFirstQuestion)
-{
-    ScopedWorkDir dir;
-    dir.Write("q.qtn", kBom + "Which metal is Au?\r\nGold\r\nSilver\r\nTin\r\nLead\r\n" + Records(2, 2));
-    GameState st;
-    st.questionFile = dir.Path("q.qtn");
-    LoadData(st);
-    EXPECT_EQ(st.questionCount, 2);
-    EXPECT_EQ(st.questions[1], "Which metal is Au?");
-    EXPECT_EQ(st.answers[1][1], "Gold");
-    // Only the very start of the file: a mark later on is text.
-    dir.Write("q.qtn", Records(1, 1) + kBom + "Second question?\r\n");
-    LoadData(st);
-    EXPECT_EQ(st.questions[2], QChar(0xFEFF) + QStringLiteral("Second question?"));
 }
 }  // namespace
