@@ -91,7 +91,15 @@ protected:
     {
         Key(Qt::Key(Qt::Key_0 + n), modifiers, QString::number(n));
     }
-    void AltKey(Qt::Key key, const char* letter) { Key(key, Qt::AltModifier, QLatin1String(letter)); }
+    // As typed: Alt goes down on its own first and comes up last.
+    void AltKey(Qt::Key key, const char* letter)
+    {
+        qt_handleKeyEvent(form->windowHandle(), QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier);
+        QApplication::processEvents();
+        Key(key, Qt::AltModifier, QLatin1String(letter));
+        qt_handleKeyEvent(form->windowHandle(), QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+        QApplication::processEvents();
+    }
 
     int16_t Position(bool correct) const
     {

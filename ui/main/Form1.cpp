@@ -198,6 +198,12 @@ protected:
             if (!armed_)
                 return false;
             switch (key->key()) {
+            case Qt::Key_Alt:
+            case Qt::Key_AltGr:
+            case Qt::Key_Shift:
+            case Qt::Key_Control:
+            case Qt::Key_Meta:
+                return false;  // a modifier going down on its own, as Alt before the next Alt+H
             case Qt::Key_Return:
             case Qt::Key_Enter:
             case Qt::Key_Space:
