@@ -3,6 +3,7 @@
 #include "ui/Twips.h"
 
 #include <QFont>
+#include <QStringList>
 
 // The designed sans-serif face, with the system sans-serif behind it.
 inline QFont DesignFont(double points, bool bold)

@@ -212,11 +212,11 @@ TEST_F(GamePlay, LongTextsShrinkAndKeepTheirFullTextInTheTooltip)
     EXPECT_GE(button->ShownFont().pixelSize(), 9);
     EXPECT_TRUE(button->ShowsAll());
     EXPECT_EQ(button->toolTip(), answer);
-    EXPECT_EQ(button->accessibleName(), answer);
+    EXPECT_EQ(button->accessibleName(), "Answer 1: " + answer);
     // Short texts keep the designed font and need no tooltip; the name is there all the same.
     EXPECT_EQ(Answer(2)->ShownFont().pixelSize(), 13);
     EXPECT_TRUE(Answer(2)->toolTip().isEmpty());
-    EXPECT_EQ(Answer(3)->accessibleName(), "<b>Saturn</b>");
+    EXPECT_EQ(Answer(3)->accessibleName(), "Answer 3: <b>Saturn</b>");
     EXPECT_EQ(Answer(3)->text(), "<b>Saturn</b>");
 
     // The tooltip shows the text as typed, never as markup, wrapped rather than cut at the screen's edge.

@@ -1,5 +1,186 @@
 #include "ui/dialogs/Form4.h"
 
-// Not built yet.
-void OpenOptionsWindow(QWidget*, GameState&, Screen&) {}
-void CloseOptionsWindow() {}
+#include "app/GameState.h"
+#include "engine/Screen.h"
+#include <QStringList>  // before ui/Fonts.h, which uses it
+#include "ui/Fonts.h"
+#include "ui/Twips.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QFile>
+#include <QGroupBox>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <array>
+
+namespace {
+// One option button: its place in its frame, its caption, and the value it stores.
+struct OptionPlace {
+    int left, top, width, height;
+    const char* caption;
+    int16_t value;
+};
+constexpr std::array<OptionPlace, 8> kOptions = {{
+    {0, 0, 0, 0, "", 0},  // slot 0 unused: the buttons are Option1..Option7
+    {240, 360, 1575, 255, " 5 pots of gold", 5},
+    {240, 840, 1725, 255, "10 pots of gold", 10},
+    {240, 1305, 1665, 255, "15 pots of gold", 15},
+    {120, 360, 1575, 255, " 1 minute", 60},
+    {120, 720, 1455, 255, " 3 minutes", 180},
+    {120, 1080, 1575, 255, " 5 minutes", 300},
+    {120, 1440, 1455, 255, "10 minutes", 600},
+}};
+constexpr int kFirstLength = 4;  // Option1..3 choose the turns, Option4..7 the length
+
+// The options window. Its buttons write turnsPerGame and gameLength the moment they are chosen; "OK" only closes.
+class Form4 final : public QDialog {
+public:
+    Form4(QWidget* owner, GameState& state, Screen& screen);
+    void ShowCurrentOptions();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Form_Load();
+    void Option_Click(int index);
+    void Select(int first, int last, int16_t value);
+
+    GameState& st_;
+    Screen& screen_;
+    std::array<QRadioButton*, 8> option_{};  // 1..7
+};
+
+// The one options window, while it is open.
+QPointer<Form4> g_form4;
+
+Form4::Form4(QWidget* owner, GameState& state, Screen& screen) : QDialog(owner), st_(state), screen_(screen)
+{
+    setObjectName(QStringLiteral("Form4"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Options"));
+    if (QFile::exists(QStringLiteral(":/pictures/icon-program.svg")))
+        setWindowIcon(QIcon(QStringLiteral(":/pictures/icon-program.svg")));
+    setFont(DesignFont(8.25, false));
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    setPalette(grey);
+    setAutoFillBackground(true);
+    resize(TwipsSize(4575, 2580));
+
+    // Created in tab order: the frames take no focus, so the focus starts on "OK".
+    auto* frame1 = new QGroupBox(QStringLiteral("Number of Pots of Gold"), this);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    frame1->setGeometry(Twips(120, 120, 2055, 1815));
+    auto* frame2 = new QGroupBox(QStringLiteral("Length of Game"), this);
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    frame2->setGeometry(Twips(2520, 120, 1935, 1815));
+    auto* command1 = new QPushButton(QStringLiteral("OK"), this);
+    command1->setObjectName(QStringLiteral("Command1"));
+    command1->setGeometry(Twips(1680, 2040, 1095, 375));
+    command1->setAutoDefault(false);  // neither default nor cancel button
+    connect(command1, &QPushButton::clicked, this, &QWidget::close);
+
+    QWidget* previous = command1;
+    for (int i = 1; i <= 7; ++i) {
+        const OptionPlace& p = kOptions[static_cast<size_t>(i)];
+        // Each frame is its own group: a choice clears only the other buttons of its frame.
+        auto* button = new QRadioButton(QLatin1String(p.caption), i < kFirstLength ? frame1 : frame2);
+        button->setObjectName(QStringLiteral("Option%1").arg(i));
+        button->setGeometry(Twips(p.left, p.top, p.width, p.height));
+        // toggled, not clicked: a choice made with the arrow keys counts as well.
+        connect(button, &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                Option_Click(i);
+        });
+        setTabOrder(previous, button);
+        previous = button;
+        option_[static_cast<size_t>(i)] = button;
+    }
+    command1->setFocus();
+    Form_Load();
+}
+
+void Form4::Form_Load()
+{
+    setWindowTitle(st_.gameTitle + QStringLiteral("--Options"));
+    screen_.SetVisible(Control::Frame2, 0, false);
+}
+
+void Form4::Option_Click(int index)
+{
+    const int16_t value = kOptions[static_cast<size_t>(index)].value;
+    if (index < kFirstLength)
+        st_.turnsPerGame = value;
+    else
+        st_.gameLength = value;
+}
+
+void Form4::ShowCurrentOptions()
+{
+    Select(1, kFirstLength - 1, st_.turnsPerGame);
+    Select(kFirstLength, 7, st_.gameLength);
+}
+
+// Checks the button of the frame that stores value; a value no button stores leaves the frame with none checked.
+// Checking a button stores its value, which the field already has.
+void Form4::Select(int first, int last, int16_t value)
+{
+    for (int i = first; i <= last; ++i) {
+        if (kOptions[static_cast<size_t>(i)].value == value) {
+            option_[static_cast<size_t>(i)]->setChecked(true);
+            return;
+        }
+    }
+    for (int i = first; i <= last; ++i) {
+        QRadioButton* button = option_[static_cast<size_t>(i)];
+        button->setAutoExclusive(false);  // an exclusive group never lets its last checked button go
+        button->setChecked(false);
+        button->setAutoExclusive(true);
+    }
+}
+
+void Form4::keyPressEvent(QKeyEvent* event)
+{
+    // "OK" is no cancel button: Esc leaves the window open, as it leaves the choices.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void Form4::closeEvent(QCloseEvent* event)
+{
+    QDialog::closeEvent(event);
+    // Closing destroys the window (later, by Qt); from now on it no longer counts as open.
+    if (event->isAccepted() && g_form4 == this)
+        g_form4 = nullptr;
+}
+}  // namespace
+
+void OpenOptionsWindow(QWidget* owner, GameState& state, Screen& screen)
+{
+    const bool open = g_form4;
+    if (!open)
+        g_form4 = new Form4(owner, state, screen);
+    g_form4->ShowCurrentOptions();
+    g_form4->show();
+    if (open) {
+        // Chosen again while open, perhaps behind other windows: bring it forward.
+        g_form4->raise();
+        g_form4->activateWindow();
+    }
+}
+
+void CloseOptionsWindow()
+{
+    if (g_form4)
+        g_form4->close();
+}

@@ -1,6 +1,194 @@
 #include "ui/dialogs/frmAbout.h"
 
-// Not built yet.
-void OpenAboutWindow(QWidget*, const GameState&) {}
-void CloseAboutWindow() {}
-bool LoadConfiguredAboutLogo(const QString&) { return true; }
+#include "app/GameState.h"
+#include <QStringList>  // before ui/Fonts.h, which uses it
+#include "ui/Fonts.h"
+#include "ui/Pictures.h"
+#include "ui/Twips.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QFile>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
+#include <QImageReader>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+
+#ifndef MIREL_VERSION
+#define MIREL_VERSION "1.0.0"
+#endif
+
+namespace {
+const QColor kBackground(0x80, 0xFF, 0x80);
+const QColor kText(0x00, 0x40, 0x00);
+
+const QString kDescription = QStringLiteral(
+    "Answer the multiple-choice questions about Kestrow and collect the leprechaun's pots of gold. But beware: "
+    "every wrong answer lets the leprechaun escape with all the gold you have won!");
+
+// The logo that the settings file named, kept for the whole run. An empty picture is a logo too: the box stays empty.
+QImage& ConfiguredLogo()
+{
+    static QImage logo;
+    return logo;
+}
+
+QLabel* MakePicture(QWidget* parent, const char* name, QRect geometry, bool stretched)
+{
+    auto* picture = new QLabel(parent);
+    picture->setObjectName(QLatin1String(name));
+    picture->setGeometry(geometry);
+    picture->setScaledContents(stretched);
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return picture;
+}
+
+QLabel* MakeText(QWidget* parent, const char* name, const QString& text, QRect geometry)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, kText);
+    label->setPalette(palette);
+    return label;
+}
+
+// One line of the rule below the description, from x1 to x2 at y (twips), thickness in pixels.
+void MakeLine(QWidget* parent, const char* name, int x1, int x2, int y, int thickness, QColor colour)
+{
+    auto* line = new QWidget(parent);
+    line->setObjectName(QLatin1String(name));
+    line->setGeometry(TwipsToPixels(x1), TwipsToPixels(y), TwipsToPixels(x2) - TwipsToPixels(x1), thickness);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, colour);
+    line->setPalette(palette);
+    line->setAutoFillBackground(true);
+}
+
+// The About window: the title logo, the leprechaun, a short description and the version, on light green.
+class frmAbout final : public QDialog {
+public:
+    frmAbout(QWidget* owner, const GameState& state);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Form_Load(const GameState& state);
+
+    QLabel* image1_ = nullptr;
+    QLabel* lblDescription_ = nullptr;
+};
+
+// The one About window, while it is open.
+QPointer<frmAbout> g_about;
+
+frmAbout::frmAbout(QWidget* owner, const GameState& state)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("About"));
+    if (QFile::exists(QStringLiteral(":/pictures/icon-program.svg")))
+        setWindowIcon(QIcon(QStringLiteral(":/pictures/icon-program.svg")));
+    setFont(DesignFont(8.25, false));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kBackground);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    setFixedSize(TwipsSize(7350, 3555));
+
+    const qreal dpr = devicePixelRatioF();
+    image1_ = MakePicture(this, "Image1", Twips(1380, 75, 3585, 1440), true);
+    image1_->setPixmap(Pictures::Render(QStringLiteral("about-logo"), image1_->size(), dpr, kBackground.darker(115)));
+    QSize natural = Pictures::NaturalSize(QStringLiteral("about-leprechaun"));
+    if (!natural.isValid())
+        natural = QSize(150, 150);
+    QLabel* image2 = MakePicture(this, "Image2", QRect(TwipsPoint(4980, 15), natural), false);
+    image2->setPixmap(Pictures::Render(QStringLiteral("about-leprechaun"), natural, dpr, kBackground.darker(115)));
+
+    lblDescription_ = MakeText(this, "lblDescription", kDescription, Twips(480, 1770, 4485, 810));
+    MakeText(this, "lblVersion", QStringLiteral("Version " MIREL_VERSION), Twips(4980, 2325, 2250, 255));
+    // White below, grey on top: one etched rule.
+    MakeLine(this, "Line1(0)", 120, 5669, 2640, 2, Qt::white);
+    MakeLine(this, "Line1(1)", 120, 5684, 2640, 1, QColor(0x80, 0x80, 0x80));
+
+    auto* cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(Twips(3045, 3105, 1260, 345));
+    cmdOK->setFont(DesignFont(8.25, true));
+    QPalette face = cmdOK->palette();
+    face.setColor(QPalette::Button, QColor(0x00, 0xC0, 0x00));
+    cmdOK->setPalette(face);
+    // Default and cancel button at once: Enter presses it, and Esc closes the window as it does.
+    cmdOK->setDefault(true);
+    cmdOK->setFocus();
+    connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
+
+    Form_Load(state);
+}
+
+void frmAbout::Form_Load(const GameState& state)
+{
+    setWindowTitle(QStringLiteral("About ") + state.gameTitle);
+    if (state.aboutLogoSet) {
+        if (ConfiguredLogo().isNull())
+            image1_->clear();
+        else
+            image1_->setPixmap(QPixmap::fromImage(ConfiguredLogo()));
+    }
+    if (state.aboutDescriptionSet)
+        lblDescription_->setText(state.aboutDescription);
+}
+
+void frmAbout::closeEvent(QCloseEvent* event)
+{
+    QDialog::closeEvent(event);
+    // Closing destroys the window (later, by Qt); from now on it no longer counts as open.
+    if (event->isAccepted() && g_about == this)
+        g_about = nullptr;
+}
+}  // namespace
+
+void OpenAboutWindow(QWidget* owner, const GameState& state)
+{
+    if (g_about)
+        return;  // already open: nothing changes
+    g_about = new frmAbout(owner, state);
+    // Centred on the screen, not on the main window.
+    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect area = screen->availableGeometry();
+        g_about->move(area.center() - QPoint(g_about->width() / 2, g_about->height() / 2));
+    }
+    g_about->show();
+}
+
+void CloseAboutWindow()
+{
+    if (g_about)
+        g_about->close();
+}
+
+bool LoadConfiguredAboutLogo(const QString& path)
+{
+    if (path.isEmpty()) {
+        ConfiguredLogo() = QImage();
+        return true;
+    }
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return false;  // the earlier logo, if any, stays
+    ConfiguredLogo() = image;
+    return true;
+}

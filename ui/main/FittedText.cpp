@@ -104,7 +104,7 @@ void QuestionLabel::SetCaption(const QString& caption)
 
 bool QuestionLabel::event(QEvent* event) { return ShowPlainTooltip(this, event) || QLabel::event(event); }
 
-AnswerButton::AnswerButton(QWidget* parent) : QPushButton(parent) {}
+AnswerButton::AnswerButton(QWidget* parent, int number) : QPushButton(parent), number_(number) {}
 
 void AnswerButton::SetCaption(const QString& caption)
 {
@@ -116,7 +116,7 @@ void AnswerButton::SetCaption(const QString& caption)
     setText(escaped);
     fit_ = FitText(caption, designFont_, rect().adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap);
     setToolTip(TooltipFor(caption, fit_.complete && fit_.font.pixelSize() == designFont_.pixelSize()));
-    setAccessibleName(caption);
+    setAccessibleName(number_ > 0 ? QStringLiteral("Answer %1: ").arg(number_) + caption : caption);
     update();
 }
 

@@ -38,11 +38,11 @@ private:
 };
 
 // An answer button: the caption is plain text (an "&" shows as "&" and makes no access key), word-wrapped and fitted
-// into the button.
+// into the button. A button with a number is named "Answer 2: " and its caption for assistive tools.
 class AnswerButton final : public QPushButton {
     Q_OBJECT
 public:
-    explicit AnswerButton(QWidget* parent);
+    explicit AnswerButton(QWidget* parent, int number = 0);
     void SetCaption(const QString& caption);
     const QString& Caption() const { return caption_; }
     const QFont& ShownFont() const { return fit_.font; }
@@ -53,6 +53,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    int number_;
     QString caption_;
     QFont designFont_;
     TextFit fit_;

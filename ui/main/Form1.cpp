@@ -14,15 +14,20 @@
 #include "ui/main/PictureBox.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QFile>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QThread>
 #include <QTimer>
 
@@ -39,6 +44,7 @@ public:
     explicit Scene(QWidget* parent) : QWidget(parent)
     {
         setObjectName(QStringLiteral("Scene"));
+        setAccessibleName(QStringLiteral("The meadow"));
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
@@ -108,6 +114,176 @@ constexpr PeekPlace kPeeks[13] = {
 // The nine leprechaun frames: the seven distinct pictures, frame 7 repeating 6 and frame 8 repeating 0.
 constexpr const char* kFrames[9] = {"lep-0", "lep-1", "lep-2", "lep-3", "lep-4", "lep-5", "lep-6", "lep-6", "lep-0"};
 QSize FrameSize(int frame) { return (frame >= 4 && frame <= 7) ? QSize(200, 150) : QSize(150, 150); }
+
+// What a screen reader says for each peeking place, by lep2 index.
+constexpr const char* kPeekNames[13] = {
+    "The leprechaun peeks out from behind the left tree, on its right side",
+    "The leprechaun peeks over the left rock; only his hat shows",
+    "The leprechaun peeks out from behind the left tree, on its left side",
+    "The leprechaun peeks out from behind the right tree",
+    "The leprechaun peeks in at the right edge of the meadow",
+    "The leprechaun peeks over a rock in the bottom left corner; only his hat shows",
+    "The leprechaun peeks in at the left edge of the meadow",
+    "The leprechaun peeks over the right rock; only his hat shows",
+    "The leprechaun peeks over a rock at the bottom, right of the middle; only his hat shows",
+    "The leprechaun peeks up out of the grass at the bottom, left of the middle",
+    "The leprechaun peeks up out of the grass in the bottom left corner",
+    "The leprechaun peeks up out of the grass at the bottom, in the middle",
+    "The leprechaun peeks out in the bottom right corner",
+};
+
+// A status value as spoken: the label's number, or "none" once a game has ended and the label is empty.
+QString Spoken(const QString& prefix, const QString& value)
+{
+    return prefix + (value.isEmpty() ? QStringLiteral("none") : value);
+}
+
+QString TimeLeftName(const QString& minutes, const QString& seconds)
+{
+    if (minutes.isEmpty() && seconds.isEmpty())
+        return QStringLiteral("Time left: none");
+    bool minutesOk = false, secondsOk = false;
+    const int m = minutes.toInt(&minutesOk);
+    const int s = seconds.toInt(&secondsOk);
+    if (!minutesOk || !secondsOk)
+        return QStringLiteral("Time left: %1 min. %2 sec.").arg(minutes, seconds);
+    if (m < 0 || s < 0)
+        return QStringLiteral("Time left: none");
+    return QStringLiteral("Time left: %1 minute%2 %3 second%4")
+        .arg(m)
+        .arg(m == 1 ? "" : "s")
+        .arg(s)
+        .arg(s == 1 ? "" : "s");
+}
+
+// "&High Scores" and "&Help" share the access key H on the menu bar. Left to itself, Qt takes turns between the two
+// and runs the command at once, so Alt+H would open the high-score window one time and the Help menu the next, and
+// the window that opens takes the keyboard away from the bar. Here a shared key only moves between the items that
+// carry it, as shared access keys do in menus: a menu title opens its menu; a command is highlighted and runs on
+// Enter, Return, Space or Down, and Esc lets it go. So Alt+H highlights "High Scores", Alt+H again opens "Help", and
+// Alt+H in the open Help menu goes back to "High Scores" (H alone there still picks its "&Help" item).
+class SharedAccessKeys final : public QObject {
+public:
+    explicit SharedAccessKeys(QMenuBar* bar) : QObject(bar), bar_(bar)
+    {
+        bar->installEventFilter(this);
+        for (QAction* action : bar->actions())
+            if (QMenu* menu = action->menu())
+                menu->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Shortcut: {
+            auto* shortcut = static_cast<QShortcutEvent*>(event);
+            if (watched != bar_ || !shortcut->isAmbiguous())
+                return false;
+            Cycle(shortcut->key());
+            return true;
+        }
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (watched != bar_) {
+                // In an open menu of the bar, Alt with a shared key goes on along the bar.
+                const Qt::KeyboardModifiers mods =
+                    key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::ShiftModifier | Qt::MetaModifier);
+                const QKeySequence sequence(QKeyCombination(mods, Qt::Key(key->key())));
+                if (!(mods & Qt::AltModifier) || Sharing(sequence).size() < 2)
+                    return false;
+                Cycle(sequence);
+                return true;
+            }
+            if (!armed_)
+                return false;
+            switch (key->key()) {
+            case Qt::Key_Alt:
+            case Qt::Key_AltGr:
+            case Qt::Key_Shift:
+            case Qt::Key_Control:
+            case Qt::Key_Meta:
+                return false;  // a modifier going down on its own, as Alt before the next Alt+H
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+            case Qt::Key_Space:
+            case Qt::Key_Down: {
+                const QPointer<QAction> command = armed_;
+                Disarm(true);
+                if (command)
+                    command->trigger();
+                return true;
+            }
+            case Qt::Key_Escape:
+                Disarm(true);
+                return true;
+            default:
+                Disarm(true);
+                return false;  // the bar takes the key as usual
+            }
+        }
+        case QEvent::FocusOut:
+        case QEvent::MouseButtonPress:
+            if (watched == bar_)
+                Disarm(false);  // the player went elsewhere; the focus stays where it went
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QList<QAction*> Sharing(const QKeySequence& key) const
+    {
+        QList<QAction*> sharing;
+        for (QAction* action : bar_->actions())
+            if (action->isVisible() && action->isEnabled() && QKeySequence::mnemonic(action->text()) == key)
+                sharing << action;
+        return sharing;
+    }
+
+    void Cycle(const QKeySequence& key)
+    {
+        const QList<QAction*> sharing = Sharing(key);
+        if (sharing.isEmpty())
+            return;
+        QAction* current = armed_ ? armed_.data() : bar_->activeAction();
+        QAction* next = sharing[(sharing.indexOf(current) + 1) % sharing.size()];
+        if (next->menu()) {
+            Disarm(true);
+            bar_->setActiveAction(next);  // opens the menu
+            return;
+        }
+        if (!armed_) {
+            QWidget* focus = bar_->window()->focusWidget();
+            focusBefore_ = focus != bar_ ? focus : nullptr;
+        }
+        bar_->setActiveAction(next);  // closes an open menu and highlights the command
+        armed_ = next;
+        bar_->setFocus(Qt::MenuBarFocusReason);
+    }
+
+    void Disarm(bool restoreFocus)
+    {
+        if (!armed_)
+            return;
+        armed_ = nullptr;
+        // Leaving the bar is what clears a highlighted command and puts the bar back into its resting state.
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(bar_, &leave);
+        if (restoreFocus && bar_->hasFocus()) {
+            if (focusBefore_)
+                focusBefore_->setFocus(Qt::MenuBarFocusReason);
+            else
+                bar_->clearFocus();
+        }
+        focusBefore_ = nullptr;
+    }
+
+    QMenuBar* bar_;
+    QPointer<QAction> armed_;  // the command highlighted by its shared key, waiting for Enter
+    QPointer<QWidget> focusBefore_;
+};
 }  // namespace
 
 Form1::Form1(TimeSource& clock, RandomSource& random) : game_(state_, *this, clock, random)
@@ -125,6 +301,8 @@ Form1::Form1(TimeSource& clock, RandomSource& random) : game_(state_, *this, clo
     BuildPictures(scene);
     BuildStatusBar(scene);
     BuildQuestionFrame(scene);
+
+    BuildAnswerKeys();
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -163,6 +341,26 @@ void Form1::BuildMenus()
     help->setObjectName(QStringLiteral("mnuHelp"));
     add(help, "mnuMirelHelp", QStringLiteral("&Help"), &Game::mnuMirelHelp_Click);
     add(help, "mnuAbout", QStringLiteral("&About"), &Game::mnuAbout_Click);
+    new SharedAccessKeys(bar);
+}
+
+void Form1::BuildAnswerKeys()
+{
+    // Keys 1 to 4 (also on the keypad) press the answer buttons, as long as the window has the keyboard.
+    for (int16_t i = 1; i <= 4; ++i) {
+        auto* key = new QShortcut(QKeySequence(Qt::Key_1 + (i - 1)), this);
+        key->setObjectName(QStringLiteral("keyAnswer(%1)").arg(i));
+        key->setAutoRepeat(false);  // a key held down answers once
+        connect(key, &QShortcut::activated, this, [this, i] { PressAnswerKey(i); });
+    }
+}
+
+void Form1::PressAnswerKey(int16_t index)
+{
+    // Only a button the player can see: a hidden one, or any while no question is on screen, takes no key.
+    AnswerButton* button = btnAnswer_[static_cast<size_t>(index)];
+    if (button->isVisible() && button->isEnabled())
+        button->click();
 }
 
 void Form1::BuildStatusBar(QWidget* scene)
@@ -190,6 +388,9 @@ void Form1::BuildStatusBar(QWidget* scene)
     lblScore_ = MakeLabel(frame1_, "lblScore", QStringLiteral("0"), Twips(8520, 120, 810, 225), 9.75);
     MakeLabel(frame1_, "Label5", QStringLiteral("Bonus:"), Twips(9360, 120, 780, 255), 9.75);
     lblBonus_ = MakeLabel(frame1_, "lblBonus", QStringLiteral("0"), Twips(10200, 120, 825, 210), 9.75);
+    frame1_->setAccessibleName(QStringLiteral("Status bar"));
+    for (Control value : {Control::lblTurnsLeft, Control::lblmin, Control::lblScore, Control::lblBonus})
+        RefreshAccessibleName(value);
 
     btnBegin_ = MakeButton(frame1_, "btnBegin", QStringLiteral("&BEGIN NEW GAME"), Twips(-30, 90, 3300, 345), 12);
     connect(btnBegin_, &QPushButton::clicked, this, [this] { game_.btnBegin_Click(); });
@@ -222,7 +423,7 @@ void Form1::BuildQuestionFrame(QWidget* scene)
     lblQuestion_->hide();
 
     for (int16_t i = 1; i <= 4; ++i) {
-        auto* button = new AnswerButton(frame2_);
+        auto* button = new AnswerButton(frame2_, i);
         button->setObjectName(QStringLiteral("btnAnswer(%1)").arg(i));
         button->setGeometry(Twips(240, 1080 + 480 * (i - 1), 6375, 495));
         button->setFont(DesignFont(9.75, true));
@@ -232,8 +433,9 @@ void Form1::BuildQuestionFrame(QWidget* scene)
         palette.setColor(QPalette::ButtonText, QApplication::palette().color(QPalette::ButtonText));
         button->setPalette(palette);
         button->SetCaption(QStringLiteral("Answer %1").arg(i));
-        connect(button, &QPushButton::clicked, this, [this, i] { game_.btnAnswer_Click(i); });
+        button->setAccessibleDescription(QStringLiteral("Press %1 to choose this answer").arg(i));
         btnAnswer_[static_cast<size_t>(i)] = button;
+        connect(button, &QPushButton::clicked, this, [this, i] { game_.btnAnswer_Click(i); });
     }
     frame2_->hide();
 }
@@ -246,18 +448,23 @@ void Form1::BuildPictures(QWidget* scene)
                                                        Twips(p.left, p.top, p.width, p.height),
                                                        PictureBox::Drawing::Stretched);
         gold_[static_cast<size_t>(k)]->SetPicture(QLatin1String(p.picture));
+        // Gold(k) is the (k + 1)-th pot won.
+        gold_[static_cast<size_t>(k)]->setAccessibleName(QStringLiteral("Pot of gold %1").arg(k + 1));
     }
     for (int16_t i = 0; i < 13; ++i) {
         const PeekPlace& p = kPeeks[i];
         auto* box = new PictureBox(scene, QStringLiteral("lep2(%1)").arg(i), Twips(p.left, p.top, p.width, p.height),
                                    p.stretched ? PictureBox::Drawing::Stretched : PictureBox::Drawing::Natural);
         box->SetPicture(QLatin1String(p.picture));
+        box->setAccessibleName(QLatin1String(kPeekNames[i]));
+        box->setAccessibleDescription(QStringLiteral("Catch him for a pot of gold and 100 points"));
         connect(box, &PictureBox::clicked, this, [this, i] { game_.lep2_Click(i); });
         lep2_[static_cast<size_t>(i)] = box;
     }
     // No picture until the first catch.
     leprechaun_ = new PictureBox(scene, QStringLiteral("Leprechaun"), QRect(TwipsPoint(6000, 4935), FrameSize(0)),
                                  PictureBox::Drawing::Natural);
+    leprechaun_->setAccessibleName(QStringLiteral("The caught leprechaun dances on the meadow"));
 }
 
 QWidget* Form1::ControlWidget(Control control, int16_t index) const
@@ -293,6 +500,34 @@ void Form1::SetCaption(Control control, int16_t index, const QString& text)
         answer->SetCaption(text);
     else if (auto* label = qobject_cast<QLabel*>(widget))
         label->setText(text);
+    RefreshAccessibleName(control);
+}
+
+void Form1::RefreshAccessibleName(Control control)
+{
+    // The question and the answers name themselves with their whole texts (FittedText); the status values are read
+    // out as sentences.
+    switch (control) {
+    case Control::lblTurnsLeft:
+        lblTurnsLeft_->setAccessibleName(Spoken(QStringLiteral("Turns left: "), lblTurnsLeft_->text()));
+        break;
+    case Control::lblmin:
+    case Control::lblsec: {
+        // The minutes and the seconds are read out together, whichever of the two labels is asked.
+        const QString name = TimeLeftName(lblmin_->text(), lblsec_->text());
+        lblmin_->setAccessibleName(name);
+        lblsec_->setAccessibleName(name);
+        break;
+    }
+    case Control::lblScore:
+        lblScore_->setAccessibleName(Spoken(QStringLiteral("Score: "), lblScore_->text()));
+        break;
+    case Control::lblBonus:
+        lblBonus_->setAccessibleName(Spoken(QStringLiteral("Bonus: "), lblBonus_->text()));
+        break;
+    default:
+        break;  // the other controls keep the names they were given when the window was built
+    }
 }
 
 void Form1::SetVisible(Control control, int16_t index, bool visible)

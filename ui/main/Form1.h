@@ -61,6 +61,9 @@ public:
 
 private:
     void BuildMenus();
+    void BuildAnswerKeys();
+    void PressAnswerKey(int16_t index);
+    void RefreshAccessibleName(Control control);
     void BuildStatusBar(QWidget* scene);
     void BuildQuestionFrame(QWidget* scene);
     void BuildPictures(QWidget* scene);

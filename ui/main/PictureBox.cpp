@@ -2,15 +2,60 @@
 
 #include "ui/Pictures.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+
+namespace {
+// A picture is a graphic to a screen reader; one that reacts to a click is a button it can press.
+class PictureAccessible final : public QAccessibleWidget {
+public:
+    explicit PictureAccessible(PictureBox* box) : QAccessibleWidget(box, QAccessible::Graphic) {}
+
+    QAccessible::Role role() const override
+    {
+        return Box()->IsClickable() ? QAccessible::Button : QAccessible::Graphic;
+    }
+    QStringList actionNames() const override
+    {
+        return Box()->IsClickable() ? QStringList{pressAction()} : QStringList();
+    }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction())
+            Box()->Press();
+    }
+
+private:
+    PictureBox* Box() const { return static_cast<PictureBox*>(widget()); }
+};
+
+QAccessibleInterface* MakePictureAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("PictureBox") && object && object->isWidgetType())
+        return new PictureAccessible(static_cast<PictureBox*>(object));
+    return nullptr;
+}
+}  // namespace
 
 PictureBox::PictureBox(QWidget* parent, const QString& objectName, QRect geometry, Drawing drawing)
     : QWidget(parent), drawing_(drawing)
 {
+    static const bool accessible = (QAccessible::installFactory(MakePictureAccessible), true);
+    Q_UNUSED(accessible);
     setObjectName(objectName);
     setGeometry(geometry);
     hide();
+}
+
+bool PictureBox::IsClickable() const { return isSignalConnected(QMetaMethod::fromSignal(&PictureBox::clicked)); }
+
+void PictureBox::Press()
+{
+    if (isVisible())
+        emit clicked();
 }
 
 void PictureBox::SetPicture(const QString& name)

@@ -14,6 +14,10 @@ public:
 
     void SetPicture(const QString& name);
     const QString& Picture() const { return picture_; }
+    // Whether a click does anything: assistive tools offer such a picture as a button.
+    bool IsClickable() const;
+    // A click from an assistive tool; a hidden picture cannot be clicked.
+    void Press();
 
 signals:
     void clicked();

@@ -1,0 +1,130 @@
+// The built mirel-check program: its exit status for clean, faulty and unreadable files, the "FILE:LINE: message"
+// lines and the one summary line on stdout, errors on stderr, and a working directory left as it was.
+
+#include "support/QtPrinters.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+
+namespace {
+struct ToolRun {
+    int exitCode = -1;
+    QStringList out;  // stdout lines
+    QString err;
+};
+
+class CheckTool : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        // QProcess wants an application object.
+        static int argc = 1;
+        static char name[] = "test_QuestionFileCheckTool";
+        static char* argv[] = {name, nullptr};
+        if (!QCoreApplication::instance())
+            static QCoreApplication app(argc, argv);
+    }
+
+    ScopedWorkDir dir;
+
+    ToolRun Start(const QStringList& arguments) const
+    {
+#ifndef MIREL_CHECK_TOOL
+        ADD_FAILURE() << "the build did not say where mirel-check is";
+        return {};
+#else
+        QProcess process;
+        process.setWorkingDirectory(dir.Path(QString()));
+        process.start(QStringLiteral(MIREL_CHECK_TOOL), arguments);
+        EXPECT_TRUE(process.waitForFinished(60000)) << "mirel-check did not finish";
+        ToolRun run;
+        run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        const QString out = QString::fromUtf8(process.readAllStandardOutput());
+        run.out = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        run.err = QString::fromUtf8(process.readAllStandardError());
+        return run;
+#endif
+    }
+};
+
+const QByteArray kClean = "Which metal is Au?\r\nGold\r\nSilver\r\nTin\r\nLead\r\n"
+                          "Which gas do plants take in?\r\nCarbon dioxide\r\nNeon\r\nHelium\r\n\r\n";
+const QByteArray kFaulty = "Capital of France?\r\nParis\r\nRome\r\nParis\r\n\r\nWhy?\r\nA\r\nB\r\nC\r\nD\r\n";
+
+TEST_F(CheckTool, ExitStatusFollowsTheWorstFile)
+{
+    dir.Write("clean.qtn", kClean);
+    dir.Write("faulty.qtn", kFaulty);
+    QDir(dir.Path(QString())).mkdir("folder.qtn");
+    struct Case {
+        QStringList files;
+        int exitCode;
+    };
+    for (const Case& c : {Case{{"clean.qtn"}, 0}, Case{{"faulty.qtn"}, 1}, Case{{"clean.qtn", "faulty.qtn"}, 1},
+                          Case{{"missing.qtn"}, 2}, Case{{"faulty.qtn", "missing.qtn", "clean.qtn"}, 2},
+                          Case{{"folder.qtn"}, 2}, Case{{}, 2}}) {
+        const ToolRun run = Start(c.files);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.files.join(' ').toStdString();
+    }
+}
+
+TEST_F(CheckTool, PrintsFindingsByLineAndOneSummary)
+{
+    dir.Write("faulty.qtn", kFaulty);
+    const ToolRun run = Start({"faulty.qtn"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    EXPECT_EQ(run.out,
+              QStringList({"faulty.qtn:4: wrong answer \"Paris\" is the same as the correct answer: choosing it "
+                           "counts as correct",
+                           "faulty.qtn:6: question shorter than 5 characters: \"Why?\" is never asked",
+                           "mirel-check: 1 file checked, 2 records loaded, 2 findings"}));
+
+    dir.Write("clean.qtn", kClean);
+    const ToolRun clean = Start({"clean.qtn"});
+    EXPECT_EQ(clean.out, QStringList({"mirel-check: 1 file checked, 2 records loaded, nothing found"}));
+    EXPECT_TRUE(clean.err.isEmpty());
+
+    dir.Write("empty.qtn", "");
+    const ToolRun empty = Start({"empty.qtn"});
+    EXPECT_EQ(empty.out, QStringList({"empty.qtn: the file is empty: it loads no questions",
+                                      "mirel-check: 1 file checked, 0 records loaded, 1 finding"}));
+}
+
+TEST_F(CheckTool, UnreadableFilesGoToStderrAndTheOthersAreStillChecked)
+{
+    dir.Write("clean.qtn", kClean);
+    const ToolRun run = Start({"missing.qtn", "clean.qtn"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, "mirel-check: missing.qtn: cannot be read: no such file\n");
+    EXPECT_EQ(run.out,
+              QStringList({"mirel-check: 2 files checked, 2 records loaded, nothing found, 1 file not read"}));
+
+    const ToolRun none = Start({});
+    EXPECT_TRUE(none.out.isEmpty());
+    EXPECT_TRUE(none.err.startsWith("Usage: mirel-check FILE...")) << none.err.toStdString();
+    const ToolRun help = Start({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.value(0).startsWith("Usage: mirel-check FILE..."));
+    // A file whose name starts with a dash can still be checked after "--".
+    dir.Write("-odd.qtn", kClean);
+    EXPECT_EQ(Start({"-odd.qtn"}).exitCode, 2);
+    EXPECT_EQ(Start({"--", "-odd.qtn"}).exitCode, 0);
+}
+
+TEST_F(CheckTool, WritesNothingIntoTheWorkingDirectory)
+{
+    dir.Write("mirel.qtn", kFaulty);
+    const auto entries = [this] {
+        return QDir(dir.Path(QString())).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    };
+    const QStringList before = entries();
+    Start({"mirel.qtn", "missing.qtn"});
+    EXPECT_EQ(entries(), before);
+    EXPECT_EQ(dir.Read("mirel.qtn"), kFaulty);
+}
+}  // namespace

@@ -1,0 +1,88 @@
+// mirel-check FILE...: tells the author of a question file, line by line, what a player of Quillimor would meet in
+// it. The files are read with the game's own loader; nothing is written anywhere.
+
+#include "engine/QuestionFileCheck.h"
+
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace {
+constexpr int kClean = 0;
+constexpr int kFound = 1;
+constexpr int kUnreadable = 2;
+
+void Print(std::FILE* stream, const QString& text)
+{
+    const QByteArray bytes = (text + QLatin1Char('\n')).toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+}
+
+void Usage(std::FILE* stream)
+{
+    Print(stream, QStringLiteral(
+                      "Usage: mirel-check FILE...\n"
+                      "Reads each Quillimor question file the way the game does and reports, by line, what a player\n"
+                      "would meet: questions that are never asked, answers that can never be chosen or that count as\n"
+                      "correct by mistake, repeated questions, a last record cut short, records past the 100th,\n"
+                      "lines read as Windows-1252 and line feeds that do not end a line.\n"
+                      "Exit status: 0 nothing found, 1 something reported, 2 a file could not be read."));
+}
+
+QString Plural(qint64 n, const char* one, const char* many)
+{
+    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+}
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QStringList files;
+    bool options = true;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QFile::decodeName(argv[i]);
+        if (options && arg == QLatin1String("--")) {
+            options = false;
+        } else if (options && (arg == QLatin1String("-h") || arg == QLatin1String("--help"))) {
+            Usage(stdout);
+            return kClean;
+        } else if (options && arg.startsWith(QLatin1Char('-')) && arg != QLatin1String("-")) {
+            Print(stderr, QStringLiteral("mirel-check: unknown option %1").arg(arg));
+            Usage(stderr);
+            return kUnreadable;
+        } else {
+            files << arg;
+        }
+    }
+    if (files.isEmpty()) {
+        Usage(stderr);
+        return kUnreadable;
+    }
+
+    qint64 findings = 0, records = 0, unreadable = 0;
+    for (const QString& file : files) {
+        const QuestionFileReport report = CheckQuestionFile(file);
+        if (!report.readable) {
+            ++unreadable;
+            Print(stderr, QStringLiteral("mirel-check: %1: cannot be read: %2").arg(file, report.error));
+            continue;
+        }
+        records += qMax<qint64>(0, report.questionCount);
+        for (const QuestionFileFinding& f : report.findings) {
+            ++findings;
+            Print(stdout, f.line > 0 ? QStringLiteral("%1:%2: %3").arg(file).arg(f.line).arg(f.message)
+                                     : QStringLiteral("%1: %2").arg(file, f.message));
+        }
+    }
+    QString summary = QStringLiteral("mirel-check: %1 checked, %2 loaded, %3")
+                          .arg(Plural(files.size(), "file", "files"), Plural(records, "record", "records"),
+                               findings == 0 ? QStringLiteral("nothing found")
+                                             : Plural(findings, "finding", "findings"));
+    if (unreadable > 0)
+        summary += QStringLiteral(", %1 not read").arg(Plural(unreadable, "file", "files"));
+    Print(stdout, summary);
+    std::fflush(stdout);
+    return unreadable > 0 ? kUnreadable : findings > 0 ? kFound : kClean;
+}
