@@ -68,9 +68,9 @@ void PrintTo(const BinaryCase& c, std::ostream* os) { *os << c.name; }
 const BinaryCase kBinaries[] = {{"Noise", &Noise}, {"ElfProgram", &ThisProgram}};
 std::string CaseName(const ::testing::TestParamInfo<BinaryCase>& info) { return info.param.name; }
 
-// Plays until the game is over, taking a second for each move: clicks the answer buttons on screen in turn (so a
-// repeated question is answered right sooner or later), or just lets the second pass when there is none. The clock
-// ends every game within its length, so the loop is bounded.
+// Plays until the game is over: clicks the answer buttons on screen in turn (so a repeated question is answered
+// right sooner or later), with a tick of the clock after every fourth click and whenever no button is shown. The
+// clock ends every game within its length, so the loop is bounded.
 void PlayToTheEnd(Harness& h)
 {
     for (int step = 0; step < 5000 && h.st.clockRunning == 1; ++step) {
