@@ -122,6 +122,10 @@ bool WriteTextFile(const QString& path, const QStringList& lines)
         data += line.toUtf8();
         data += "\r\n";
     }
+    // A first line that begins with U+FEFF would start the file with what reads as a byte-order mark and lose that
+    // character when the file is read back; a byte-order mark in front keeps it.
+    if (data.startsWith("\xEF\xBB\xBF"))
+        data.prepend("\xEF\xBB\xBF");
     // The data may still sit in the device's buffer: a disk that fills up shows only when it is flushed, and commit()
     // would then put the cut-off copy in place of the old file.
     if (file.write(data) != data.size() || !file.flush()) {
