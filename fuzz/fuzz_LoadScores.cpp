@@ -1,13 +1,14 @@
 // Reading the score file from any bytes. Whatever the file holds, the table keeps its shape: the entries read come
 // first, one per pair of lines and at most 16, each with the name line exactly as written and, where its score line
 // has the print form the program writes, that score; the other entries of 0..14 keep the default of 20 blanks and
-// 0. Reading never changes the file.
+// 0. Reading never changes the file. Then the table is saved and read back: every entry comes back as saved.
 
 #include "FuzzSupport.h"
 
 #include "app/GameState.h"
 #include "engine/Game.h"
 #include "platform/TextFile.h"
+#include "store/ScoreFile.h"
 #include "support/Fakes.h"
 
 #include <QRegularExpression>
@@ -82,6 +83,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (lines.size() < 31) {
         FUZZ_CHECK(st.highNames[15] == QStringLiteral("spare"));
         FUZZ_CHECK(st.highScores[15] == 99);
+    }
+
+    // Saved and read back, the table is what was saved: 15 entries of two lines, each ended by CR LF.
+    game.SaveScores();
+    const QByteArray saved = fuzz::ReadFile(QStringLiteral("mirel.scr"));
+    FUZZ_CHECK(saved.count("\r\n") == 30 && saved.endsWith("\r\n"));
+    FUZZ_CHECK(saved.count('\r') == 30);
+    GameState again;
+    again.scoreFile = st.scoreFile;
+    Game(again, screen, clock, random).LoadScores();
+    for (size_t i = 0; i < 15; ++i) {
+        FUZZ_CHECK(again.highNames[i] == NameLineText(st.highNames[i]));
+        FUZZ_CHECK(again.highScores[i] == st.highScores[i]);
     }
     return 0;
 }

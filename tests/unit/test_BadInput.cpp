@@ -342,6 +342,21 @@ TEST(UnwritableScoreFile, WorkingDirectoryRemovedDuringTheGame)
     ExpectTheGameGoesOn(h);
 }
 
+// A file that begins with two byte-order marks: the second belongs to the first name, and a save keeps it there.
+TEST(BadInput, ScoreFileWithTwoByteOrderMarksReadsBackAsSaved)
+{
+    ScopedWorkDir dir;
+    dir.Write("mirel.scr", "\xEF\xBB\xBF\xEF\xBB\xBF" "Ann\r\n 1400 \r\n");
+    Harness h;
+    h.game.Form_Load();
+    ASSERT_EQ(h.st.highNames[0], QChar(0xFEFF) + QString("Ann"));
+    h.game.SaveScores();
+    Harness again;
+    again.game.Form_Load();
+    EXPECT_EQ(again.st.highNames[0], h.st.highNames[0]);
+    EXPECT_EQ(again.st.highScores[0], 1400);
+}
+
 // Question and settings files that are directories read as missing files.
 TEST(BadInput, QuestionAndSettingsFilesThatAreDirectories)
 {
