@@ -3,6 +3,7 @@
 #include "app/GameState.h"
 #include "app/RandomSource.h"
 #include "app/TimeSource.h"
+#include "engine/QuestionBank.h"
 #include "engine/Screen.h"
 #include "platform/Rounding.h"
 
@@ -22,7 +23,6 @@ void SwapRecords(GameState& st, int a, int b)
     std::swap(st.answers[static_cast<size_t>(a)], st.answers[static_cast<size_t>(b)]);
 }
 
-bool IsAskable(const QString& question) { return question.size() >= 5; }
 }  // namespace
 
 void Game::btnBegin_Click()
@@ -62,7 +62,7 @@ void Game::DrawQuestion()
 {
     auto poolHasAskable = [this] {
         for (int slot = 1; slot <= st_.drawPool; ++slot)
-            if (IsAskable(st_.questions[static_cast<size_t>(slot)]))
+            if (IsAskableQuestion(st_.questions[static_cast<size_t>(slot)]))
                 return true;
         return false;
     };
@@ -76,7 +76,7 @@ void Game::DrawQuestion()
     do {
         if (++attempts > kDrawAttempts) {
             int slot = 1;
-            while (!IsAskable(st_.questions[static_cast<size_t>(slot)]))
+            while (!IsAskableQuestion(st_.questions[static_cast<size_t>(slot)]))
                 ++slot;
             st_.drawIndex = static_cast<int16_t>(slot);
         } else {
@@ -85,7 +85,7 @@ void Game::DrawQuestion()
         }
         SwapRecords(st_, st_.drawPool, st_.drawIndex);
         st_.currentQuestion = st_.questions[static_cast<size_t>(st_.drawPool)];
-    } while (!IsAskable(st_.currentQuestion));
+    } while (!IsAskableQuestion(st_.currentQuestion));
 
     for (size_t i = 1; i <= 4; ++i)
         st_.currentAnswers[i] = st_.answers[static_cast<size_t>(st_.drawPool)][i];

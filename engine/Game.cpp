@@ -1,6 +1,7 @@
 #include "engine/Game.h"
 
 #include "app/GameState.h"
+#include "engine/QuestionBank.h"
 
 Game::Game(GameState& state, Screen& screen, TimeSource& clock, RandomSource& random)
     : st_(state), screen_(screen), clock_(clock), random_(random)
@@ -10,7 +11,7 @@ Game::Game(GameState& state, Screen& screen, TimeSource& clock, RandomSource& ra
 bool Game::HasAskableQuestion() const
 {
     for (int slot = 1; slot <= st_.questionCount; ++slot)
-        if (st_.questions[static_cast<size_t>(slot)].size() >= 5)
+        if (IsAskableQuestion(st_.questions[static_cast<size_t>(slot)]))
             return true;
     return false;
 }

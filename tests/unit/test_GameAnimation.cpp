@@ -3,20 +3,15 @@
 
 #include "app/GameState.h"
 #include "engine/Game.h"
-#include "support/Fakes.h"
+#include "support/GameRig.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-struct Harness {
+struct Harness : GameRig {
     ScopedWorkDir dir;
-    FakeClock clock;
-    FakeRandom random;
-    FakeScreen screen{clock};
-    GameState st;
-    Game game{st, screen, clock, random};
 
     Harness()
     {

@@ -4,7 +4,7 @@
 
 #include "app/GameState.h"
 #include "engine/Game.h"
-#include "support/Fakes.h"
+#include "support/GameRig.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
 
@@ -32,13 +32,8 @@ std::vector<Record> NumberedBank(int n)
     return bank;
 }
 
-struct Harness {
+struct Harness : GameRig {
     ScopedWorkDir dir;  // anything the game writes stays in here
-    FakeClock clock;
-    FakeRandom random;
-    FakeScreen screen{clock};
-    GameState st;
-    Game game{st, screen, clock, random};
     // What the caller of EndGame asked for, seen at EndGame's first step (where it lets events in): one entry per
     // EndGame, 1 for a normal end with the high-score check, 0 for an abort.
     std::vector<int> endings;

@@ -3,7 +3,7 @@
 
 #include "app/GameState.h"
 #include "engine/Game.h"
-#include "support/Fakes.h"
+#include "support/GameRig.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
 
@@ -12,13 +12,8 @@
 #include <string>
 
 namespace {
-struct Harness {
+struct Harness : GameRig {
     ScopedWorkDir dir;
-    FakeClock clock;
-    FakeRandom random;
-    FakeScreen screen{clock};
-    GameState st;
-    Game game{st, screen, clock, random};
     int endings = 0;
 
     explicit Harness(int16_t length, double start)

@@ -3,7 +3,7 @@
 
 #include "app/GameState.h"
 #include "engine/Game.h"
-#include "support/Fakes.h"
+#include "support/GameRig.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
 
@@ -19,13 +19,8 @@ struct Record {
     QString question, a1, a2, a3, a4;
 };
 
-struct Harness {
+struct Harness : GameRig {
     ScopedWorkDir dir;  // anything the game writes stays in here
-    FakeClock clock;
-    FakeRandom random;
-    FakeScreen screen{clock};
-    GameState st;
-    Game game{st, screen, clock, random};
 
     explicit Harness(const std::vector<Record>& bank, int16_t turns = 10)
     {

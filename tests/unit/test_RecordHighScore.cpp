@@ -3,7 +3,7 @@
 
 #include "app/GameState.h"
 #include "engine/Game.h"
-#include "support/Fakes.h"
+#include "support/GameRig.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
 
@@ -25,12 +25,7 @@ namespace {
 const QString kBlankName(20, QLatin1Char(' '));
 const QString kCaption = QStringLiteral("OpenHighScores Quillimor by Vellmar Scores--mirel.scr");
 
-struct Harness {
-    FakeClock clock;
-    FakeRandom random;
-    FakeScreen screen{clock};
-    GameState st;
-    Game game{st, screen, clock, random};
+struct Harness : GameRig {
     Harness()
     {
         st.gameTitle = QStringLiteral("Quillimor by Vellmar");

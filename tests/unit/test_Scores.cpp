@@ -4,7 +4,7 @@
 #include "app/GameState.h"
 #include "engine/Game.h"
 #include "store/ScoreFile.h"
-#include "support/Fakes.h"
+#include "support/GameRig.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
 
@@ -20,12 +20,7 @@ namespace {
 const QString kBlankName(20, QLatin1Char(' '));
 const QByteArray kDefaultEntryBytes = "                    \r\n 0 \r\n";
 
-struct Harness {
-    FakeClock clock;
-    FakeRandom random;
-    FakeScreen screen{clock};
-    GameState st;
-    Game game{st, screen, clock, random};
+struct Harness : GameRig {
     Harness() { st.scoreFile = QStringLiteral("mirel.scr"); }
 };
 

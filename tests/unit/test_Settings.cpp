@@ -3,7 +3,7 @@
 
 #include "app/GameState.h"
 #include "engine/Game.h"
-#include "support/Fakes.h"
+#include "support/GameRig.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
 
@@ -14,12 +14,7 @@
 namespace {
 const QString kDefaultTitle = QStringLiteral("Kestrow--Quillimor");
 
-struct Harness {
-    FakeClock clock;
-    FakeRandom random;
-    FakeScreen screen{clock};
-    GameState st;
-    Game game{st, screen, clock, random};
+struct Harness : GameRig {
     Harness()
     {
         st.questionFile = QStringLiteral("mirel.qtn");
