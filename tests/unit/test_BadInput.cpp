@@ -6,7 +6,7 @@
 #include "app/GameState.h"
 #include "engine/Game.h"
 #include "platform/TextFile.h"
-#include "support/Fakes.h"
+#include "support/GameRig.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
 
@@ -22,13 +22,7 @@
 #include <sys/resource.h>
 
 namespace {
-struct Harness {
-    FakeClock clock;
-    FakeRandom random;
-    FakeScreen screen{clock};
-    GameState st;
-    Game game{st, screen, clock, random};
-};
+using Harness = GameRig;
 
 // Records whose four answers are all the same text, so any button is right.
 QByteArray AllRight(int count)
