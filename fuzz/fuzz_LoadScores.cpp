@@ -9,7 +9,7 @@
 #include "engine/Game.h"
 #include "platform/TextFile.h"
 #include "store/ScoreFile.h"
-#include "support/Fakes.h"
+#include "support/GameRig.h"
 
 #include <QRegularExpression>
 
@@ -36,15 +36,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::WriteFile(QStringLiteral("mirel.scr"), data, size);
     const QByteArray before = fuzz::ReadFile(QStringLiteral("mirel.scr"));
 
-    FakeClock clock;
-    FakeRandom random;
-    FakeScreen screen(clock);
-    GameState st;
+    GameRig rig;
+    FakeScreen& screen = rig.screen;
+    GameState& st = rig.st;
     st.scoreFile = QStringLiteral("mirel.scr");
     st.highNames[15] = QStringLiteral("spare");
     st.highScores[15] = 99;
-    Game game(st, screen, clock, random);
-    game.LoadScores();
+    rig.game.LoadScores();
 
     FUZZ_CHECK(fuzz::ReadFile(QStringLiteral("mirel.scr")) == before);
     FUZZ_CHECK(screen.messageBoxes.empty() && screen.inputBoxes.empty());
@@ -86,13 +84,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     // Saved and read back, the table is what was saved: 15 entries of two lines, each ended by CR LF.
-    game.SaveScores();
+    rig.game.SaveScores();
     const QByteArray saved = fuzz::ReadFile(QStringLiteral("mirel.scr"));
     FUZZ_CHECK(saved.count("\r\n") == 30 && saved.endsWith("\r\n"));
     FUZZ_CHECK(saved.count('\r') == 30);
     GameState again;
     again.scoreFile = st.scoreFile;
-    Game(again, screen, clock, random).LoadScores();
+    Game(again, screen, rig.clock, rig.random).LoadScores();
     for (size_t i = 0; i < 15; ++i) {
         FUZZ_CHECK(again.highNames[i] == NameLineText(st.highNames[i]));
         FUZZ_CHECK(again.highScores[i] == st.highScores[i]);

@@ -8,7 +8,7 @@
 #include "app/GameState.h"
 #include "engine/Game.h"
 #include "platform/TextFile.h"
-#include "support/Fakes.h"
+#include "support/GameRig.h"
 
 #include <QSet>
 
@@ -33,16 +33,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::WriteFile(QStringLiteral("Mirel.ini"), data, size);
     const QByteArray before = fuzz::ReadFile(QStringLiteral("Mirel.ini"));
 
-    FakeClock clock;
-    FakeRandom random;
-    FakeScreen screen(clock);
+    GameRig rig;
+    FakeScreen& screen = rig.screen;
+    GameState& st = rig.st;
     screen.aboutLogoLoads = size > 0 && (data[0] & 1) == 0;  // both outcomes, chosen by the input
-    GameState st;
     st.questionFile = kDefaultQuiz;
     st.gameTitle = kDefaultTitle;
     st.scoreFile = kDefaultScores;
-    Game game(st, screen, clock, random);
-    game.ReadSettings();
+    rig.game.ReadSettings();
 
     FUZZ_CHECK(fuzz::ReadFile(QStringLiteral("Mirel.ini")) == before);
     FUZZ_CHECK(st.scoreFile == kDefaultScores);
