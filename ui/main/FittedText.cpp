@@ -9,6 +9,7 @@
 #include <QToolTip>
 
 namespace {
+constexpr int kAnswerFlags = Qt::AlignCenter | Qt::TextWordWrap;
 constexpr int kFloorPixels = 9;         // the smallest font that stays readable
 constexpr qsizetype kMeasureLimit = 2000;  // longer texts cannot fit any box of this game: skip measuring
 constexpr qsizetype kTooltipLimit = 4000;
@@ -104,6 +105,9 @@ void QuestionLabel::SetCaption(const QString& caption)
 
 bool QuestionLabel::event(QEvent* event) { return ShowPlainTooltip(this, event) || QLabel::event(event); }
 
+// Where an answer's text goes: inside the bevel, wrapped and centred.
+QRect AnswerButton::TextBox() const { return rect().adjusted(4, 2, -4, -2); }
+
 AnswerButton::AnswerButton(QWidget* parent, int number) : QPushButton(parent), number_(number) {}
 
 void AnswerButton::SetCaption(const QString& caption)
@@ -114,7 +118,7 @@ void AnswerButton::SetCaption(const QString& caption)
     QString escaped = caption;
     escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
     setText(escaped);
-    fit_ = FitText(caption, designFont_, rect().adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap);
+    fit_ = FitText(caption, designFont_, TextBox(), kAnswerFlags);
     setToolTip(TooltipFor(caption, fit_.complete && fit_.font.pixelSize() == designFont_.pixelSize()));
     setAccessibleName(number_ > 0 ? QStringLiteral("Answer %1: ").arg(number_) + caption : caption);
     update();
@@ -132,5 +136,5 @@ void AnswerButton::paintEvent(QPaintEvent*)
     painter.drawControl(QStyle::CE_PushButton, option);
     painter.setFont(fit_.font);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    painter.drawText(rect().adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, fit_.shown);
+    painter.drawText(TextBox(), kAnswerFlags, fit_.shown);
 }

@@ -53,6 +53,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QRect TextBox() const;
     int number_;
     QString caption_;
     QFont designFont_;
