@@ -37,13 +37,14 @@ fail() {
 # Computed from the binaries (${shlibs:Depends}): the C++ runtime and the Qt libraries the programs link; and the
 # font the windows are designed with.
 depends=$(dpkg-deb --field "$deb" Depends)
+depends_names=$(tr ',|' '\n\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
 for need in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 fonts-liberation2; do
-  echo "$depends" | tr ',' '\n' | grep -q "^ *$need\b" || fail "Depends has no $need: $depends"
+  grep -qxF "$need" <<<"$depends_names" || fail "Depends has no $need: $depends"
 done
 
 # What must be there; a new program or data file may join without changing this list.
 listing=$(dpkg-deb --contents "$deb" | awk '{ print $NF }' | sed 's|^\./|/|')
-has() { echo "$listing" | grep -qxF "$1"; }
+has() { grep -qxF "$1" <<<"$listing"; }
 required=(
   /usr/bin/quillimor /usr/bin/quillimor-launch /usr/bin/mirel-check
   /usr/share/applications/$id.desktop /usr/share/metainfo/$id.metainfo.xml
@@ -57,9 +58,8 @@ for path in "${required[@]}"; do
 done
 has /usr/share/doc/quillimor/changelog.gz || has /usr/share/doc/quillimor/changelog.Debian.gz \
   || fail "the package has no changelog in /usr/share/doc/quillimor"
-if echo "$listing" | grep -v '/$' | grep -qvE '^/usr/(bin|share)/'; then
-  fail "files outside /usr/bin and /usr/share: $(echo "$listing" | grep -v '/$' | grep -vE '^/usr/(bin|share)/' | tr '\n' ' ')"
-fi
+elsewhere=$(grep -v '/$' <<<"$listing" | grep -vE '^/usr/(bin|share)/' || true)
+[ -z "$elsewhere" ] || fail "files outside /usr/bin and /usr/share: $(tr '\n' ' ' <<<"$elsewhere")"
 
 root=$work/root
 dpkg-deb --extract "$deb" "$root" || { echo "FAIL: dpkg-deb cannot unpack $deb" >&2; exit 1; }
@@ -79,13 +79,13 @@ for program in "$root"/usr/bin/*; do
   has "/usr/share/man/man1/$name.1.gz" || fail "/usr/bin/$name has no manual page /usr/share/man/man1/$name.1.gz"
   if [ "$(head -c 4 "$program")" = $'\x7fELF' ]; then
     sections=$(readelf --section-headers --wide "$program")
-    if echo "$sections" | grep -qE '\.symtab|\.debug_'; then
+    if grep -qE '\.symtab|\.debug_' <<<"$sections"; then
       fail "/usr/bin/$name is not stripped"
     fi
     build_id=$(readelf --notes "$program" | sed -n 's/^ *Build ID: *//p')
     if [ -z "$build_id" ]; then
       fail "/usr/bin/$name has no build id"
-    elif ! echo "$debug_files" | grep -q "/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug$"; then
+    elif ! grep -q "/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug$" <<<"$debug_files"; then
       fail "the debug package has no debug information for /usr/bin/$name"
     fi
   fi
