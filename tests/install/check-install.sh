@@ -1,14 +1,15 @@
 #!/bin/sh
 # Installs the build into a scratch prefix and checks that the tree holds what a desktop
-# needs to list, start and show the game, and that the validators accept the metadata.
-#     check-install.sh CMAKE BUILD_DIR ASSETS_DIR BINDIR DATADIR
+# needs to list, start and show the game, a manual page for every program, and that the validators accept the
+# metadata.
+#     check-install.sh CMAKE BUILD_DIR ASSETS_DIR BINDIR DATADIR MANDIR
 # Exit 0: all good; 1: something is missing or wrong; 77: a validator is not installed
 # (everything else was checked first).
 
 set -u
 
-if [ $# -ne 5 ]; then
-    echo "usage: $0 CMAKE BUILD_DIR ASSETS_DIR BINDIR DATADIR" >&2
+if [ $# -ne 6 ]; then
+    echo "usage: $0 CMAKE BUILD_DIR ASSETS_DIR BINDIR DATADIR MANDIR" >&2
     exit 1
 fi
 cmake=$1
@@ -16,6 +17,7 @@ build=$2
 assets=$3
 bindir=$4
 datadir=$5
+mandir=$6
 id=org.vellmar.Quillimor
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/quillimor-install.XXXXXX") || exit 1
@@ -36,9 +38,14 @@ if ! env -u DESTDIR "$cmake" --install "$build" --prefix "$prefix" >"$log" 2>&1;
     exit 1
 fi
 
-for program in quillimor quillimor-launch; do
+for program in quillimor quillimor-launch mirel-check; do
     [ -f "$prefix/$bindir/$program" ] && [ -x "$prefix/$bindir/$program" ] \
         || fail "$bindir/$program is missing or not executable"
+done
+# Whatever else lands in bin: each program has its manual page.
+for program in "$prefix/$bindir"/*; do
+    name=$(basename "$program")
+    [ -f "$prefix/$mandir/man1/$name.1" ] || fail "$bindir/$name has no manual page $mandir/man1/$name.1"
 done
 
 desktop=$prefix/$datadir/applications/$id.desktop

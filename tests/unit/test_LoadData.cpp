@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 
 namespace {
 QByteArray Records(int from, int to)
@@ -140,19 +140,30 @@ TEST(LoadData, FileThatCannotBeOpenedKeepsTheCount)
     EXPECT_EQ(st.questionCount, 4);
 }
 
+// tests/data holds the same four records twice: saved as UTF-8, and as Windows-1252 with accents, the euro sign,
+// curly quotes, dashes and the other signs of its 0x80-0x9F range.
 TEST(LoadData, Windows1252CopyReadsLikeTheUtf8Original)
 {
-    const QString corpus = QStringLiteral(MIREL_CORPUS_DIR);
-    if (!QFileInfo::exists(corpus + "/geography.qtn") || !QFileInfo::exists(corpus + "/geography-cp1252.dat"))
-        GTEST_SKIP() << "no corpus beside the project";
+    const QString data = QStringLiteral(MIREL_SOURCE_DIR "/tests/data/");
     GameState utf8, cp1252;
-    utf8.questionFile = corpus + "/geography.qtn";
-    cp1252.questionFile = corpus + "/geography-cp1252.dat";
+    utf8.questionFile = data + "accents-utf8.qtn";
+    cp1252.questionFile = data + "accents-cp1252.qtn";
+    QFile a(utf8.questionFile), b(cp1252.questionFile);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    ASSERT_NE(a.readAll(), b.readAll()) << "the Windows-1252 fixture must keep its own bytes";
     LoadData(utf8);
     LoadData(cp1252);
-    ASSERT_EQ(utf8.questionCount, 100);
-    ASSERT_EQ(cp1252.questionCount, 100);
-    EXPECT_EQ(utf8.questions, cp1252.questions);
-    EXPECT_EQ(utf8.answers, cp1252.answers);
+    ASSERT_EQ(utf8.questionCount, 4);
+    ASSERT_EQ(cp1252.questionCount, 4);
+    EXPECT_EQ(cp1252.questions, utf8.questions);
+    EXPECT_EQ(cp1252.answers, utf8.answers);
+    EXPECT_EQ(cp1252.questions[1], "What does \u201c\u00fcber\u201d mean in German?");
+    EXPECT_EQ(cp1252.answers[1][1], "Over \u2013 or above");
+    EXPECT_EQ(cp1252.answers[2][1], "\u20ac");
+    EXPECT_EQ(cp1252.answers[2][4], "\u2030");
+    EXPECT_EQ(cp1252.answers[3][1], "Cr\u00e8me br\u00fbl\u00e9e");
+    EXPECT_EQ(cp1252.answers[3][4], "\u0160opska \u2014 a salad");
+    EXPECT_EQ(cp1252.answers[4][1], "\u2122");
+    EXPECT_EQ(cp1252.answers[4][4], "\u017e \u02dc \u0192");
 }
 }  // namespace
