@@ -43,10 +43,11 @@ for need in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 fo
 done
 
 # What must be there; a new program or data file may join without changing this list.
-listing=$(dpkg-deb --contents "$deb" | awk '{ print $NF }' | sed 's|^\./|/|')
+# A link is listed as "PATH -> TARGET"; its own path is the one that counts.
+listing=$(dpkg-deb --contents "$deb" | awk '{ print ($(NF-1) == "->") ? $(NF-2) : $NF }' | sed 's|^\./|/|')
 has() { grep -qxF "$1" <<<"$listing"; }
 required=(
-  /usr/bin/quillimor /usr/bin/quillimor-launch /usr/bin/mirel-check
+  /usr/bin/quillimor /usr/bin/quillimor-launch /usr/bin/mirel-check /usr/games/quillimor-launch
   /usr/share/applications/$id.desktop /usr/share/metainfo/$id.metainfo.xml
   /usr/share/icons/hicolor/scalable/apps/$id.svg
   /usr/share/quillimor/mirel.qtn /usr/share/quillimor/Mirel.hlp
@@ -58,8 +59,8 @@ for path in "${required[@]}"; do
 done
 has /usr/share/doc/quillimor/changelog.gz || has /usr/share/doc/quillimor/changelog.Debian.gz \
   || fail "the package has no changelog in /usr/share/doc/quillimor"
-elsewhere=$(grep -v '/$' <<<"$listing" | grep -vE '^/usr/(bin|share)/' || true)
-[ -z "$elsewhere" ] || fail "files outside /usr/bin and /usr/share: $(tr '\n' ' ' <<<"$elsewhere")"
+elsewhere=$(grep -v '/$' <<<"$listing" | grep -vE '^/usr/(bin|games|share)/' || true)
+[ -z "$elsewhere" ] || fail "files outside /usr/bin, /usr/games and /usr/share: $(tr '\n' ' ' <<<"$elsewhere")"
 
 root=$work/root
 dpkg-deb --extract "$deb" "$root" || { echo "FAIL: dpkg-deb cannot unpack $deb" >&2; exit 1; }
