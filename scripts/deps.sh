@@ -26,4 +26,5 @@ mirel_need_packages() {
 }
 
 # What the game needs to build and run.
-MIREL_BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation2)
+MIREL_BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation2 libcsv-dev
+  libgumbo-dev)
