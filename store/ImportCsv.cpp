@@ -96,7 +96,8 @@ private:
 };
 
 // How well a delimiter splits the sample into records: whether the first row is then a header, the share of rows
-// with the three cells a record needs at least, and the share of rows with the most common number of cells.
+// with the three cells a record needs at least, and the share of rows with the most common number of cells. When
+// two delimiters split equally well, the one that is rarer inside a text wins: a tab, then a semicolon.
 struct Split {
     char delimiter = 0;
     bool header = false;
@@ -110,9 +111,7 @@ struct Split {
             return header;
         if (records != o.records)
             return records > o.records;
-        if (even != o.even)
-            return even > o.even;
-        return columns > o.columns;
+        return even > o.even;
     }
 };
 
@@ -208,7 +207,7 @@ char DetectCsvDelimiter(const QString& text)
             sample.truncate(end + 1);
     }
     Split best;
-    for (const char delimiter : {',', ';', '\t'}) {
+    for (const char delimiter : {'\t', ';', ','}) {
         const Split split = Measure(sample, delimiter);
         if (split.columns >= 2 && (best.delimiter == 0 || split.BetterThan(best)))
             best = split;

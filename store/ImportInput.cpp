@@ -50,8 +50,9 @@ QString Why(int error)
 
 QString TooLarge(qint64 budget)
 {
-    return QStringLiteral("larger than %1 MiB, far more than any collection of questions: it is not read")
-        .arg(budget / kMiB);
+    const QString size = budget >= kMiB && budget % kMiB == 0 ? QStringLiteral("%1 MiB").arg(budget / kMiB)
+                                                               : QStringLiteral("%1 bytes").arg(budget);
+    return QStringLiteral("larger than %1, far more than any collection of questions: it is not read").arg(size);
 }
 }  // namespace
 
