@@ -5,10 +5,33 @@
 #include <QStringList>
 
 namespace {
-// Ends a line, or moves the text on in a way a label cannot show.
+// Ends a line, or moves the text on in a way a label cannot show: the control characters (C0, DEL and C1) and the
+// line and paragraph separators.
 bool IsBreaking(QChar c)
 {
-    return c.category() == QChar::Other_Control || c == QChar(0x2028) || c == QChar(0x2029);
+    const char16_t u = c.unicode();
+    return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029;
+}
+
+bool IsTrimmed(QChar c) { return c.isSpace() || c == QChar(0xFEFF); }
+
+// Most texts need nothing done to them.
+bool IsClean(const QString& text)
+{
+    if (text.isEmpty())
+        return true;
+    if (IsTrimmed(text.front()) || IsTrimmed(text.back()))
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (IsBreaking(c))
+            return false;
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            return false;
+    }
+    return true;
 }
 
 QString Listed(const QStringList& texts)
@@ -25,6 +48,8 @@ QString Listed(const QStringList& texts)
 
 QString CleanImportedText(const QString& text)
 {
+    if (IsClean(text))
+        return text;
     QString out;
     out.reserve(text.size());
     const qsizetype n = text.size();
@@ -56,9 +81,9 @@ QString CleanImportedText(const QString& text)
     }
     // Trim blanks, and the zero-width no-break space that a byte-order mark leaves at the start of a field.
     qsizetype from = 0, to = out.size();
-    while (from < to && (out[from].isSpace() || out[from] == QChar(0xFEFF)))
+    while (from < to && IsTrimmed(out[from]))
         ++from;
-    while (to > from && (out[to - 1].isSpace() || out[to - 1] == QChar(0xFEFF)))
+    while (to > from && IsTrimmed(out[to - 1]))
         --to;
     return out.mid(from, to - from);
 }

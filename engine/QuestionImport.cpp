@@ -11,9 +11,12 @@
 #include <QHash>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 namespace {
 const QString kTool = QStringLiteral("mirel-import: ");
+constexpr int kWriters = 8;  // files written at the same time
 
 QString Plural(qint64 n, const char* one, const char* many)
 {
@@ -215,21 +218,50 @@ ImportRun RunImport(const ImportJob& job)
         return nothingWritten(blocked == 1 ? QStringLiteral("an output file is in the way")
                                            : QStringLiteral("%1 output files are in the way").arg(blocked));
 
+    // Each file is synced to the disk before it takes the place of the old one; written side by side, the waits for
+    // the disk overlap, which makes the 500 files of a whole trivia archive several times faster to write.
+    std::vector<std::vector<QuestionRecord>> contents(static_cast<size_t>(parts));
     for (int part = 0; part < parts; ++part) {
         const auto begin = records.begin() + static_cast<qsizetype>(part) * kRecordsPerFile;
         const auto end = part + 1 < parts ? begin + kRecordsPerFile : records.end();
-        QString error;
-        if (!WriteQuestionFile(names[part], std::vector<QuestionRecord>(begin, end), QuestionFileEncoding::Utf8,
-                               &error)) {
-            out << kTool + names[part] + QStringLiteral(": cannot be written: ") + error;
-            if (run.written.isEmpty())
-                return nothingWritten(QStringLiteral("%1 could not be written").arg(names[part]));
-            out << kTool + QStringLiteral("only %1 written before %2 could not be written")
-                               .arg(Plural(run.written.size(), "file", "files"), names[part]);
-            run.exitStatus = kImportNothingWritten;
-            return run;
+        contents[static_cast<size_t>(part)].assign(begin, end);
+    }
+    QStringList errors(parts);
+    std::atomic<int> next{0};
+    const auto writer = [&] {
+        for (int part; (part = next++) < parts;) {
+            QString& error = errors[part];
+            if (!WriteQuestionFile(names[part], contents[static_cast<size_t>(part)], QuestionFileEncoding::Utf8,
+                                   &error) &&
+                error.isEmpty())
+                error = QStringLiteral("the write failed");
         }
-        run.written << names[part];
+    };
+    std::vector<std::thread> writers;
+    for (int i = 1; i < std::min(parts, kWriters); ++i)
+        writers.emplace_back(writer);
+    writer();
+    for (std::thread& t : writers)
+        t.join();
+
+    QStringList failed;
+    for (int part = 0; part < parts; ++part) {
+        if (errors[part].isEmpty()) {
+            run.written << names[part];
+        } else {
+            out << kTool + names[part] + QStringLiteral(": cannot be written: ") + errors[part];
+            failed << names[part];
+        }
+    }
+    if (!failed.isEmpty()) {
+        if (run.written.isEmpty())
+            return nothingWritten(failed.size() == 1 ? QStringLiteral("%1 could not be written").arg(failed.front())
+                                                     : QStringLiteral("no file could be written"));
+        out << kTool + QStringLiteral("%1 of %2 written, %3 could not be written")
+                           .arg(QString::number(run.written.size()), Plural(parts, "file", "files"),
+                                QString::number(failed.size()));
+        run.exitStatus = kImportNothingWritten;
+        return run;
     }
 
     QString summary = kTool + Plural(static_cast<qint64>(records.size()), "record", "records") +

@@ -3,6 +3,7 @@
 #include <gumbo.h>
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 
 #include <vector>
@@ -56,15 +57,13 @@ bool IsReferenceChar(QChar c)
 }
 
 struct Span {
+    qsizetype text;  // which text
     qsizetype from, to;
 };
-}  // namespace
 
-QString DecodeHtmlEntities(const QString& text)
+// Where the references may be: "&", then letters, digits and "#", up to a ";".
+void FindSpans(const QString& text, qsizetype index, std::vector<Span>& spans)
 {
-    // Only what may be a reference goes to the tokenizer: "&", letters, digits and "#", up to a ";". Everything
-    // else stays exactly as it is; the tokenizer would otherwise turn CR into LF and control characters into U+FFFD.
-    std::vector<Span> spans;
     const qsizetype n = text.size();
     for (qsizetype i = text.indexOf(QLatin1Char('&')); i >= 0 && i < n; i = text.indexOf(QLatin1Char('&'), i)) {
         qsizetype end = i + 1;
@@ -73,35 +72,80 @@ QString DecodeHtmlEntities(const QString& text)
         if (end < n && text[end] == QLatin1Char(';'))
             ++end;
         if (end > i + 1)
-            spans.push_back({i, end});
+            spans.push_back({index, i, end});
         i = end;
     }
-    if (spans.empty())
-        return text;
+}
 
-    // All of them in one pass, a blank between two (a blank ends any reference). Should a reference itself stand
-    // for a blank, the pieces no longer match up, and each is decoded on its own.
-    QByteArray joined;
+QByteArray SpanText(const QStringList& texts, const Span& s)
+{
+    return QStringView(texts[s.text]).sliced(s.from, s.to - s.from).toLatin1();
+}
+
+// The decoded text of every span. Only the spans go to the tokenizer, which would otherwise turn CR into LF and
+// control characters into U+FFFD. A collection uses few different references many times over, so each different one
+// is decoded once, all in one pass, a blank between two (a blank ends any reference); should a reference itself
+// stand for a blank, the pieces no longer match up, and each is decoded on its own.
+std::vector<QByteArray> DecodeSpans(const QStringList& texts, const std::vector<Span>& spans)
+{
+    QHash<QByteArray, qsizetype> index;
+    QList<QByteArray> distinct;
+    std::vector<qsizetype> which;
+    which.reserve(spans.size());
     for (const Span& s : spans) {
-        if (!joined.isEmpty())
-            joined += ' ';
-        joined += QStringView(text).sliced(s.from, s.to - s.from).toLatin1();
+        const QByteArray reference = SpanText(texts, s);
+        auto it = index.constFind(reference);
+        if (it == index.constEnd()) {
+            it = index.insert(reference, distinct.size());
+            distinct << reference;
+        }
+        which.push_back(*it);
     }
-    QList<QByteArray> decoded = Tokenized(joined).split(' ');
-    if (decoded.size() != static_cast<qsizetype>(spans.size())) {
+    QList<QByteArray> decoded = Tokenized(distinct.join(' ')).split(' ');
+    if (decoded.size() != distinct.size()) {
         decoded.clear();
-        for (const Span& s : spans)
-            decoded << Tokenized(QStringView(text).sliced(s.from, s.to - s.from).toLatin1());
+        for (const QByteArray& reference : distinct)
+            decoded << Tokenized(reference);
     }
-
-    QString out;
-    out.reserve(n);
-    qsizetype at = 0;
-    for (size_t k = 0; k < spans.size(); ++k) {
-        out += QStringView(text).sliced(at, spans[k].from - at);
-        out += QString::fromUtf8(decoded[static_cast<qsizetype>(k)]);
-        at = spans[k].to;
-    }
-    out += QStringView(text).sliced(at);
+    std::vector<QByteArray> out;
+    out.reserve(spans.size());
+    for (const qsizetype k : which)
+        out.push_back(decoded[k]);
     return out;
+}
+}  // namespace
+
+QStringList DecodeHtmlEntities(const QStringList& texts)
+{
+    std::vector<Span> spans;
+    for (qsizetype t = 0; t < texts.size(); ++t)
+        FindSpans(texts[t], t, spans);
+    if (spans.empty())
+        return texts;
+    const std::vector<QByteArray> decoded = DecodeSpans(texts, spans);
+
+    QStringList out = texts;
+    size_t k = 0;
+    while (k < spans.size()) {
+        const qsizetype t = spans[k].text;
+        const QString& text = texts[t];
+        QString result;
+        result.reserve(text.size());
+        qsizetype at = 0;
+        for (; k < spans.size() && spans[k].text == t; ++k) {
+            result += QStringView(text).sliced(at, spans[k].from - at);
+            result += QString::fromUtf8(decoded[k]);
+            at = spans[k].to;
+        }
+        result += QStringView(text).sliced(at);
+        out[t] = result;
+    }
+    return out;
+}
+
+QString DecodeHtmlEntities(const QString& text)
+{
+    if (!text.contains(QLatin1Char('&')))
+        return text;
+    return DecodeHtmlEntities(QStringList{text}).front();
 }

@@ -131,26 +131,57 @@ bool IsBase64(const QJsonArray& results)
     return any;
 }
 
+// The texts of a file, gathered first and then decoded all at once: HTML character references in one pass of the
+// tokenizer, or base64 when the service was asked for that.
 class Texts {
 public:
     explicit Texts(bool base64) : base64_(base64) {}
 
-    // A string, or a number or true/false that a file gives instead of one.
-    QString operator()(const QJsonValue& value) const
+    struct Field {
+        qsizetype index = -1;  // among the gathered strings
+        QString literal;       // a number or true/false that a file gives instead of a string
+    };
+
+    Field Take(const QJsonValue& value)
     {
         if (value.isString()) {
             const QString s = value.toString();
-            if (base64_)
-                return QString::fromUtf8(QByteArray::fromBase64(s.toLatin1()));
-            return DecodeHtmlEntities(s);
+            strings_ << (base64_ ? QString::fromUtf8(QByteArray::fromBase64(s.toLatin1())) : s);
+            return {strings_.size() - 1, {}};
         }
         if (value.isDouble() || value.isBool())
-            return value.toVariant().toString();
-        return QString();
+            return {-1, value.toVariant().toString()};
+        return {};
     }
+
+    // The text of one value at once, for the type, which decides what else is read.
+    QString Now(const QJsonValue& value) const
+    {
+        if (!value.isString())
+            return value.toVariant().toString();
+        const QString s = value.toString();
+        return base64_ ? QString::fromUtf8(QByteArray::fromBase64(s.toLatin1())) : DecodeHtmlEntities(s);
+    }
+
+    void Decode()
+    {
+        if (!base64_)
+            strings_ = DecodeHtmlEntities(strings_);
+    }
+
+    QString operator[](const Field& f) const { return f.index >= 0 ? strings_[f.index] : f.literal; }
 
 private:
     bool base64_;
+    QStringList strings_;
+};
+
+struct Result {
+    qint64 line = 0;
+    bool boolean = false;
+    Texts::Field question, correct;
+    std::vector<Texts::Field> wrong;
+    bool wrongGiven = false;
 };
 }  // namespace
 
@@ -187,8 +218,9 @@ ImportedFile ReadTriviaJson(const QString& text)
 
     file.ok = true;
     const std::vector<qint64> lines = ResultLines(json);
-    const bool base64 = IsBase64(list);
-    const Texts texts(base64);
+    Texts texts(IsBase64(list));
+    std::vector<Result> pending;
+    pending.reserve(static_cast<size_t>(list.size()));
     for (qsizetype i = 0; i < list.size(); ++i) {
         const qint64 line =
             lines.size() == static_cast<size_t>(list.size()) ? lines[static_cast<size_t>(i)] : 0;
@@ -199,11 +231,13 @@ ImportedFile ReadTriviaJson(const QString& text)
             ++file.leftOut;
             continue;
         }
-        const QJsonObject result = value.toObject();
-        const QJsonValue typeValue = result.value(QLatin1String("type"));
-        const QString type = typeValue.isUndefined() ? QStringLiteral("multiple") : texts(typeValue);
-        const bool boolean = type == QLatin1String("boolean");
-        if (!boolean && type != QLatin1String("multiple")) {
+        const QJsonObject object = value.toObject();
+        const QJsonValue typeValue = object.value(QLatin1String("type"));
+        const QString type = typeValue.isUndefined() ? QStringLiteral("multiple") : texts.Now(typeValue);
+        Result result;
+        result.line = line;
+        result.boolean = type == QLatin1String("boolean");
+        if (!result.boolean && type != QLatin1String("multiple")) {
             file.findings.push_back({line, QStringLiteral("result %1 is of the type %2, neither \"multiple\" nor "
                                                           "\"boolean\": it is left out")
                                                .arg(i + 1)
@@ -211,17 +245,30 @@ ImportedFile ReadTriviaJson(const QString& text)
             ++file.leftOut;
             continue;
         }
-        ImportedRecord record;
-        record.line = line;
-        record.question = texts(result.value(QLatin1String("question")));
-        record.correct = texts(result.value(QLatin1String("correct_answer")));
-        const QJsonValue incorrect = result.value(QLatin1String("incorrect_answers"));
+        result.question = texts.Take(object.value(QLatin1String("question")));
+        result.correct = texts.Take(object.value(QLatin1String("correct_answer")));
+        const QJsonValue incorrect = object.value(QLatin1String("incorrect_answers"));
         if (incorrect.isArray()) {
+            result.wrongGiven = true;
             for (const QJsonValue& answer : incorrect.toArray())
-                record.wrong.append(texts(answer));
+                result.wrong.push_back(texts.Take(answer));
         } else if (!incorrect.isUndefined() && !incorrect.isNull()) {
-            record.wrong.append(texts(incorrect));
-        } else if (boolean) {
+            result.wrongGiven = true;
+            result.wrong.push_back(texts.Take(incorrect));
+        }
+        pending.push_back(std::move(result));
+    }
+
+    texts.Decode();
+    file.records.reserve(pending.size());
+    for (const Result& result : pending) {
+        ImportedRecord record;
+        record.line = result.line;
+        record.question = texts[result.question];
+        record.correct = texts[result.correct];
+        for (const Texts::Field& answer : result.wrong)
+            record.wrong.append(texts[answer]);
+        if (result.boolean && !result.wrongGiven) {
             // A true/false question needs no list of wrong answers: the other one is wrong.
             const QString correct = record.correct.trimmed();
             if (correct.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)

@@ -192,7 +192,8 @@ const Records kHeaderCommaRecords{R("Which metal is Au?", "Gold", "Silver", "Tin
 const QByteArray kTriviaJson =
     R"({"response_code":0,"results":[{"type":"multiple","difficulty":"medium","category":"Art",)"
     R"("question":"Who painted &quot;The Kiss&quot; &ndash; Klimt&#039;s or Munch&#x27;s?",)"
-    R"("correct_answer":"Gustav Klimt","incorrect_answers":["Edvard Munch","Egon Schiele","Caf&eacute; &amp; Co&hellip;"]},)"
+    R"("correct_answer":"Gustav Klimt",)"
+    R"("incorrect_answers":["Edvard Munch","Egon Schiele","Caf&eacute; &amp; Co&hellip;"]},)"
     R"({"type":"boolean","difficulty":"easy","category":"Science","question":"The Sun is a star.",)"
     R"("correct_answer":"True","incorrect_answers":["False"]}]})";
 const Records kTriviaJsonRecords{
@@ -232,7 +233,8 @@ INSTANTIATE_TEST_SUITE_P(
                  0,
                  {{"quiz.qtn", {R("Which planet is the largest?", "Jupiter", "Mars", "Venus")}}}},
         ToolCase{"QuotesAndLineBreaksInFields",
-                 {{"in.csv", "\"Who said \"\"Eureka\"\"?\",Archimedes,\"Newton, Isaac\",\"Euclid\r\n  of Alexandria\"\r\n"
+                 {{"in.csv", "\"Who said \"\"Eureka\"\"?\",Archimedes,\"Newton, Isaac\","
+                             "\"Euclid\r\n  of Alexandria\"\r\n"
                              "\"A question\twith a tab\non two lines?\" , yes ,no\r\n"}},
                  kToQuiz,
                  0,
@@ -244,7 +246,8 @@ INSTANTIATE_TEST_SUITE_P(
                              "\xC3\xA9t\xC3\xA9,hiver\r\n"}},
                  kToQuiz,
                  0,
-                 {{"quiz.qtn", {R("What is the French word for summer?", QString::fromUtf8("\u00e9t\u00e9"), "hiver")}}}},
+                 {{"quiz.qtn",
+                   {R("What is the French word for summer?", QString::fromUtf8("\u00e9t\u00e9"), "hiver")}}}},
         ToolCase{"Windows1252",
                  {{"in.csv", "What is the French word for summer?;\xE9t\xE9;hiver\r\n"
                              "Which sign stands for the euro?;\x80;$;\xA3\r\n"}},
@@ -339,6 +342,12 @@ INSTANTIATE_TEST_SUITE_P(
                  2,
                  {},
                  {"mirel-import: quiz-03.qtn: exists, and is not replaced without --force"}},
+        ToolCase{"OutputFolderThatDoesNotExist",
+                 {{"in.csv", kHeaderComma}},
+                 {"-o", "no folder/quiz.qtn", "in.csv"},
+                 2,
+                 {},
+                 {"mirel-import: nothing written: no folder/quiz.qtn could not be written"}},
         ToolCase{"BinaryInput",
                  {{"in.csv", QByteArray::fromHex("89504e470d0a1a0a0000000d4948445200000010000000100806000000")}},
                  kToQuiz,
@@ -426,7 +435,8 @@ TEST(ImportToolInputs, CommandLine)
          {Case{{}, 2, "mirel-import: no output file: give it with -o"},
           Case{{"-o", "quiz.qtn"}, 2, "mirel-import: no input file"},
           Case{{"in.csv", "-o"}, 2, "mirel-import: -o needs the name of the file to write"},
-          Case{{"--format", "xls", "-o", "quiz.qtn", "in.csv"}, 2, "mirel-import: unknown format xls: it is csv, otdb or otqa"},
+          Case{{"--format", "xls", "-o", "quiz.qtn", "in.csv"}, 2,
+               "mirel-import: unknown format xls: it is csv, otdb or otqa"},
           Case{{"--fast", "-o", "quiz.qtn", "in.csv"}, 2, "mirel-import: unknown option --fast"},
           Case{{"--help"}, 0, "Usage: mirel-import [--format csv|otdb|otqa] [--split] [--force] -o OUTPUT INPUT..."},
           // After "--", a name that begins with a dash is an input.
