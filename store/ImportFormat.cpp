@@ -2,6 +2,8 @@
 
 #include "store/ImportCsv.h"
 
+#include <QJsonDocument>
+
 namespace {
 // Far enough into a file to pass a heading or a licence note before its first record.
 constexpr int kArchiveLinesLooked = 200;
@@ -66,7 +68,10 @@ std::optional<ImportFormat> RecogniseImportFormat(const QString& text)
     for (const QChar c : text) {
         if (c.isSpace())
             continue;
-        if (c == QLatin1Char('{') || c == QLatin1Char('['))
+        if (c == QLatin1Char('{'))
+            return ImportFormat::TriviaJson;
+        // A spreadsheet's first cell may well begin with "[" ("[Science] Which planet ..."): JSON only when it is.
+        if (c == QLatin1Char('[') && !QJsonDocument::fromJson(text.toUtf8()).isNull())
             return ImportFormat::TriviaJson;
         break;
     }

@@ -237,6 +237,7 @@ TEST(ImportFormat, RecognisedFromContent)
              Case{"Questions about birds, from the club\n\n#Q Which bird, if any, cannot fly?\n^ Kiwi\n",
                   ImportFormat::TriviaArchive},
              Case{"Which bird cannot fly?,Kiwi,Robin\n", ImportFormat::Csv},
+             Case{"[Birds] Which one cannot fly?,Kiwi,Robin\n", ImportFormat::Csv},
              Case{"One line of text\n", std::nullopt},
              Case{"", std::nullopt},
          }) {
