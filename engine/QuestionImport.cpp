@@ -70,7 +70,7 @@ QuestionImport JudgeImportedFile(const ImportedFile& file)
 
 QuestionImport ImportQuestionText(const QString& text, std::optional<ImportFormat> format)
 {
-    if (text.trimmed().isEmpty())
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); }))
         return Failed(QStringLiteral("the file is empty: there is nothing to import"));
     if (!format) {
         format = RecogniseImportFormat(text);
@@ -203,6 +203,10 @@ ImportRun RunImport(const ImportJob& job)
     QStringList names;
     for (int part = 1; part <= parts; ++part)
         names << (job.split ? SplitOutputName(job.output, part, parts) : job.output);
+    // Every part goes into the same folder; one that is not there is said once, not for each of 500 files.
+    const QString folder = QFileInfo(job.output).path();
+    if (!QFileInfo(folder).isDir())
+        return nothingWritten(QStringLiteral("there is no folder %1").arg(folder));
     int blocked = 0;
     for (const QString& name : names) {
         const QFileInfo info(name);
