@@ -41,7 +41,8 @@ mirel_need_packages() {
 }
 
 # What the game needs to build and run.
-MIREL_BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation2)
+MIREL_BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation2 libcsv-dev
+  libgumbo-dev)
 # What scripts/package needs beyond those: debhelper with its CMake support, dpkg-buildpackage (dpkg-dev), lintian.
 MIREL_PACKAGE_PACKAGES=(debhelper dpkg-dev lintian)
 

@@ -47,7 +47,7 @@ done
 listing=$(dpkg-deb --contents "$deb" | awk '{ print ($(NF-1) == "->") ? $(NF-2) : $NF }' | sed 's|^\./|/|')
 has() { grep -qxF "$1" <<<"$listing"; }
 required=(
-  /usr/bin/quillimor /usr/bin/quillimor-launch /usr/bin/mirel-check /usr/games/quillimor-launch
+  /usr/bin/quillimor /usr/bin/quillimor-launch /usr/bin/mirel-check /usr/bin/mirel-import /usr/games/quillimor-launch
   /usr/share/applications/$id.desktop /usr/share/metainfo/$id.metainfo.xml
   /usr/share/icons/hicolor/scalable/apps/$id.svg
   /usr/share/quillimor/mirel.qtn /usr/share/quillimor/Mirel.hlp

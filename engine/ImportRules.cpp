@@ -1,0 +1,144 @@
+#include "engine/ImportRules.h"
+
+#include "engine/QuestionBank.h"
+
+#include <QStringList>
+
+namespace {
+// Ends a line, or moves the text on in a way a label cannot show: the control characters (C0, DEL and C1) and the
+// line and paragraph separators.
+bool IsBreaking(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029;
+}
+
+bool IsTrimmed(QChar c) { return c.isSpace() || c == QChar(0xFEFF); }
+
+// Most texts need nothing done to them.
+bool IsClean(const QString& text)
+{
+    if (text.isEmpty())
+        return true;
+    if (IsTrimmed(text.front()) || IsTrimmed(text.back()))
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (IsBreaking(c))
+            return false;
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            return false;
+    }
+    return true;
+}
+
+QString Listed(const QStringList& texts)
+{
+    QStringList quoted;
+    for (const QString& t : texts)
+        quoted << QuoteForReport(t);
+    if (quoted.size() == 1)
+        return quoted.front();
+    const QString last = quoted.takeLast();
+    return quoted.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+}  // namespace
+
+QString CleanImportedText(const QString& text)
+{
+    if (IsClean(text))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = text[i];
+        if (c.isSpace() || IsBreaking(c)) {
+            // A run of blanks: kept as it is unless something in it breaks the line.
+            qsizetype end = i;
+            bool breaks = false;
+            while (end < n && (text[end].isSpace() || IsBreaking(text[end]))) {
+                breaks = breaks || IsBreaking(text[end]);
+                ++end;
+            }
+            if (breaks)
+                out += QLatin1Char(' ');
+            else
+                out += QStringView(text).sliced(i, end - i);
+            i = end;
+            continue;
+        }
+        if (c.isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate()) {
+            out += c;
+            out += text[i + 1];
+            i += 2;
+            continue;
+        }
+        out += c.isSurrogate() ? QChar(QChar::ReplacementCharacter) : c;
+        ++i;
+    }
+    // Trim blanks, and the zero-width no-break space that a byte-order mark leaves at the start of a field.
+    qsizetype from = 0, to = out.size();
+    while (from < to && IsTrimmed(out[from]))
+        ++from;
+    while (to > from && IsTrimmed(out[to - 1]))
+        --to;
+    return out.mid(from, to - from);
+}
+
+ImportJudgement JudgeImportedRecord(const ImportedRecord& raw)
+{
+    ImportJudgement j;
+    const auto report = [&](const QString& message) { j.findings.push_back({raw.line, message}); };
+    const QString question = CleanImportedText(raw.question);
+    const QString correct = CleanImportedText(raw.correct);
+    if (question.isEmpty()) {
+        report(QStringLiteral("no question: this record is left out"));
+        return j;
+    }
+    if (!IsAskableQuestion(question)) {
+        report(QStringLiteral("question shorter than %1 characters, which the game never asks: %2 is left out")
+                   .arg(kShortestAskedQuestion)
+                   .arg(QuoteForReport(question)));
+        return j;
+    }
+    if (correct.isEmpty()) {
+        report(QStringLiteral("no correct answer: %1 is left out").arg(QuoteForReport(question)));
+        return j;
+    }
+    QStringList wrong;
+    for (const QString& text : raw.wrong) {
+        const QString answer = CleanImportedText(text);
+        if (answer.isEmpty())
+            continue;
+        if (answer == correct) {
+            report(QStringLiteral("wrong answer %1 is the same as the correct answer, so choosing it would count as "
+                                  "correct: it is left out")
+                       .arg(QuoteForReport(answer)));
+        } else if (wrong.contains(answer)) {
+            report(QStringLiteral("wrong answer %1 is given twice: it is kept once").arg(QuoteForReport(answer)));
+        } else {
+            wrong << answer;
+        }
+    }
+    if (wrong.isEmpty()) {
+        report(QStringLiteral("no wrong answer: %1 is left out").arg(QuoteForReport(question)));
+        return j;
+    }
+    constexpr qsizetype kWrong = QuestionRecord::kAnswers - 1;
+    if (wrong.size() > kWrong) {
+        const QStringList dropped = wrong.mid(kWrong);
+        report(QStringLiteral("%1 wrong answers, more than three: the first three are kept, %2 %3 left out")
+                   .arg(wrong.size())
+                   .arg(Listed(dropped), dropped.size() == 1 ? QStringLiteral("is") : QStringLiteral("are")));
+        wrong = wrong.mid(0, kWrong);
+    }
+    j.kept = true;
+    j.record.question = question;
+    j.record.answers[0] = correct;
+    for (qsizetype i = 0; i < wrong.size(); ++i)
+        j.record.answers[static_cast<size_t>(i + 1)] = wrong[i];
+    return j;
+}

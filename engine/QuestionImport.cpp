@@ -1,0 +1,290 @@
+#include "engine/QuestionImport.h"
+
+#include "engine/ImportRules.h"
+#include "store/ImportCsv.h"
+#include "store/ImportInput.h"
+#include "store/ImportTriviaArchive.h"
+#include "store/ImportTriviaJson.h"
+#include "store/QuestionFileWrite.h"
+
+#include <QFileInfo>
+#include <QHash>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+namespace {
+const QString kTool = QStringLiteral("mirel-import: ");
+constexpr int kWriters = 8;  // files written at the same time
+
+QString Plural(qint64 n, const char* one, const char* many)
+{
+    return QString::number(n) + QLatin1Char(' ') + QLatin1String(n == 1 ? one : many);
+}
+
+QString Where(const QString& file, qint64 line)
+{
+    return line > 0 ? file + QLatin1Char(':') + QString::number(line) + QStringLiteral(": ")
+                    : file + QStringLiteral(": ");
+}
+
+void SortByLine(std::vector<ImportFinding>& findings)
+{
+    std::stable_sort(findings.begin(), findings.end(),
+                     [](const ImportFinding& a, const ImportFinding& b) { return a.line < b.line; });
+}
+
+QuestionImport Failed(const QString& error)
+{
+    QuestionImport out;
+    out.error = error;
+    return out;
+}
+
+const QString kNoFormat = QStringLiteral(
+    "neither a spreadsheet file (CSV or TSV: no comma, semicolon or tab divides its lines into columns) nor "
+    "trivia-service JSON nor trivia-archive text");
+}  // namespace
+
+QuestionImport JudgeImportedFile(const ImportedFile& file)
+{
+    QuestionImport out;
+    out.ok = file.ok;
+    out.error = file.error;
+    if (!file.ok)
+        return out;
+    out.findings = file.findings;
+    out.leftOut = file.leftOut;
+    for (const ImportedRecord& raw : file.records) {
+        ImportJudgement j = JudgeImportedRecord(raw);
+        out.findings.insert(out.findings.end(), j.findings.begin(), j.findings.end());
+        if (j.kept)
+            out.records.push_back({raw.line, std::move(j.record)});
+        else
+            ++out.leftOut;
+    }
+    SortByLine(out.findings);
+    return out;
+}
+
+QuestionImport ImportQuestionText(const QString& text, std::optional<ImportFormat> format)
+{
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); }))
+        return Failed(QStringLiteral("the file is empty: there is nothing to import"));
+    if (!format) {
+        format = RecogniseImportFormat(text);
+        if (!format)
+            return Failed(kNoFormat);
+    }
+    QuestionImport out;
+    switch (*format) {
+    case ImportFormat::Csv: {
+        const char delimiter = DetectCsvDelimiter(text);
+        if (delimiter == 0)
+            return Failed(QStringLiteral(
+                "not a spreadsheet file: no comma, semicolon or tab divides its lines into columns"));
+        out = JudgeImportedFile(CsvRecords(ReadCsv(text, delimiter)));
+        break;
+    }
+    case ImportFormat::TriviaJson:
+        out = JudgeImportedFile(ReadTriviaJson(text));
+        break;
+    case ImportFormat::TriviaArchive: {
+        const ImportedFile file = ReadTriviaArchive(text);
+        if (file.records.empty() && file.leftOut == 0)
+            return Failed(QStringLiteral("not trivia-archive text: no line begins a question with \"#Q\""));
+        out = JudgeImportedFile(file);
+        break;
+    }
+    }
+    out.format = format;
+    return out;
+}
+
+QuestionImport ImportQuestionFile(const QString& path, std::optional<ImportFormat> format)
+{
+    const InputFile in = ReadInputFile(path);
+    if (!in.ok)
+        return Failed(QStringLiteral("cannot be read: ") + in.error);
+    const InputText decoded = DecodeInputText(in.bytes);
+    if (LooksBinary(decoded.text))
+        return Failed(QStringLiteral("a binary file, not a spreadsheet file (CSV or TSV), trivia-service JSON or "
+                                     "trivia-archive text"));
+    return ImportQuestionText(decoded.text, format);
+}
+
+QString SplitOutputName(const QString& output, int part, int parts)
+{
+    const qsizetype slash = output.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = output.lastIndexOf(QLatin1Char('.'));
+    // A dot that begins the file's name (".qtn") is part of the name, not an extension.
+    const qsizetype cut = dot > slash + 1 ? dot : output.size();
+    int width = 2;
+    for (int n = parts; n >= 100; n /= 10)
+        ++width;
+    return output.left(cut) + QLatin1Char('-') + QStringLiteral("%1").arg(part, width, 10, QLatin1Char('0')) +
+           output.mid(cut);
+}
+
+ImportRun RunImport(const ImportJob& job)
+{
+    ImportRun run;
+    QStringList& out = run.messages;
+    qint64 findings = 0, leftOut = 0;
+    int unread = 0;
+
+    struct Source {
+        QString file;
+        qint64 line;
+    };
+    std::vector<QuestionRecord> records;
+    std::vector<Source> sources;
+    QHash<QString, size_t> seen;  // question -> its first record
+    for (const QString& input : job.inputs) {
+        QuestionImport imported = ImportQuestionFile(input, job.format);
+        if (!imported.ok) {
+            out << kTool + input + QStringLiteral(": ") + imported.error;
+            ++unread;
+            continue;
+        }
+        std::vector<ImportFinding> notes = std::move(imported.findings);
+        for (ImportedQuestion& q : imported.records) {
+            const auto first = seen.constFind(q.record.question);
+            if (first != seen.constEnd()) {
+                const Source& s = sources[*first];
+                notes.push_back({q.line, QStringLiteral("the same question as ") +
+                                             (s.file == input ? QStringLiteral("line ") + QString::number(s.line)
+                                                              : s.file + QLatin1Char(':') + QString::number(s.line))});
+            } else {
+                seen.insert(q.record.question, records.size());
+            }
+            sources.push_back({input, q.line});
+            records.push_back(std::move(q.record));
+        }
+        SortByLine(notes);
+        for (const ImportFinding& f : notes)
+            out << Where(input, f.line) + f.message;
+        findings += static_cast<qint64>(notes.size());
+        leftOut += imported.leftOut;
+    }
+
+    const auto nothingWritten = [&](const QString& why) {
+        out << kTool + QStringLiteral("nothing written: ") + why;
+        run.exitStatus = kImportNothingWritten;
+        return run;
+    };
+    if (unread > 0)
+        return nothingWritten(job.inputs.size() == 1 ? QStringLiteral("the input cannot be imported")
+                                                     : QStringLiteral("%1 of %2 inputs cannot be imported")
+                                                           .arg(unread)
+                                                           .arg(job.inputs.size()));
+    if (records.empty())
+        return nothingWritten(QStringLiteral("no record can be imported"));
+
+    qint64 notWritten = 0;
+    if (!job.split && records.size() > static_cast<size_t>(kRecordsPerFile)) {
+        notWritten = static_cast<qint64>(records.size()) - kRecordsPerFile;
+        const Source& s = sources[kRecordsPerFile];
+        out << Where(s.file, s.line) +
+                   (notWritten == 1
+                        ? QStringLiteral("this record is not written: a question file holds %1 records (--split "
+                                         "writes every record)")
+                              .arg(kRecordsPerFile)
+                        : QStringLiteral("this record and the %1 after it are not written: a question file holds %2 "
+                                         "records (--split writes every record)")
+                              .arg(notWritten - 1)
+                              .arg(kRecordsPerFile));
+        ++findings;
+        records.resize(kRecordsPerFile);
+    }
+
+    const int parts = job.split ? static_cast<int>((records.size() + kRecordsPerFile - 1) / kRecordsPerFile) : 1;
+    QStringList names;
+    for (int part = 1; part <= parts; ++part)
+        names << (job.split ? SplitOutputName(job.output, part, parts) : job.output);
+    // Every part goes into the same folder; one that is not there is said once, not for each of 500 files.
+    const QString folder = QFileInfo(job.output).path();
+    if (!QFileInfo(folder).isDir())
+        return nothingWritten(QStringLiteral("there is no folder %1").arg(folder));
+    int blocked = 0;
+    for (const QString& name : names) {
+        const QFileInfo info(name);
+        if (info.isDir()) {
+            out << kTool + name + QStringLiteral(": a folder, not a file");
+            ++blocked;
+        } else if ((info.exists() || info.isSymLink()) && !job.force) {
+            out << kTool + name + QStringLiteral(": exists, and is not replaced without --force");
+            ++blocked;
+        }
+    }
+    if (blocked > 0)
+        return nothingWritten(blocked == 1 ? QStringLiteral("an output file is in the way")
+                                           : QStringLiteral("%1 output files are in the way").arg(blocked));
+
+    // Each file is synced to the disk before it takes the place of the old one; written side by side, the waits for
+    // the disk overlap, which makes the 500 files of a whole trivia archive several times faster to write.
+    std::vector<std::vector<QuestionRecord>> contents(static_cast<size_t>(parts));
+    for (int part = 0; part < parts; ++part) {
+        const auto begin = records.begin() + static_cast<qsizetype>(part) * kRecordsPerFile;
+        const auto end = part + 1 < parts ? begin + kRecordsPerFile : records.end();
+        contents[static_cast<size_t>(part)].assign(begin, end);
+    }
+    QStringList errors(parts);
+    std::atomic<int> next{0};
+    const auto writer = [&] {
+        for (int part; (part = next++) < parts;) {
+            QString& error = errors[part];
+            if (!WriteQuestionFile(names[part], contents[static_cast<size_t>(part)], QuestionFileEncoding::Utf8,
+                                   &error) &&
+                error.isEmpty())
+                error = QStringLiteral("the write failed");
+        }
+    };
+    std::vector<std::thread> writers;
+    for (int i = 1; i < std::min(parts, kWriters); ++i)
+        writers.emplace_back(writer);
+    writer();
+    for (std::thread& t : writers)
+        t.join();
+
+    QStringList failed;
+    for (int part = 0; part < parts; ++part) {
+        if (errors[part].isEmpty()) {
+            run.written << names[part];
+        } else {
+            out << kTool + names[part] + QStringLiteral(": cannot be written: ") + errors[part];
+            failed << names[part];
+        }
+    }
+    if (!failed.isEmpty()) {
+        if (run.written.isEmpty())
+            return nothingWritten(failed.size() == 1 ? QStringLiteral("%1 could not be written").arg(failed.front())
+                                                     : QStringLiteral("no file could be written"));
+        out << kTool + QStringLiteral("%1 of %2 written, %3 could not be written")
+                           .arg(QString::number(run.written.size()), Plural(parts, "file", "files"),
+                                QString::number(failed.size()));
+        run.exitStatus = kImportNothingWritten;
+        return run;
+    }
+
+    QString summary = kTool + Plural(static_cast<qint64>(records.size()), "record", "records") +
+                      QStringLiteral(" written to ") +
+                      (parts == 1 ? names.front()
+                                  : QStringLiteral("%1 \u2026 %2 (%3 files)")
+                                        .arg(names.front(), names.back(), QString::number(parts)));
+    if (findings == 0) {
+        summary += QStringLiteral(", nothing to report");
+    } else {
+        QStringList counts;
+        if (leftOut > 0)
+            counts << QStringLiteral("%1 left out").arg(leftOut);
+        if (notWritten > 0)
+            counts << QStringLiteral("%1 past the %2th not written").arg(notWritten).arg(kRecordsPerFile);
+        counts << Plural(findings, "finding", "findings");
+        summary += QStringLiteral(", ") + counts.join(QStringLiteral(", "));
+    }
+    out << summary;
+    run.exitStatus = findings > 0 ? kImportReported : kImportClean;
+    return run;
+}

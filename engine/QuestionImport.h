@@ -1,0 +1,67 @@
+#pragma once
+
+#include "store/ImportFormat.h"
+#include "store/ImportedFile.h"
+#include "store/QuestionRecord.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// Importing question collections of other formats: one file at a time into records the game can ask
+// (ImportQuestionFile), and the whole run of mirel-import (RunImport), which gathers the records of its inputs and
+// writes them as question files.
+
+struct ImportedQuestion {
+    qint64 line = 0;  // where the record begins in its file
+    QuestionRecord record;
+};
+
+struct QuestionImport {
+    bool ok = false;  // false: nothing was read, and `error` says why in one sentence
+    QString error;
+    std::optional<ImportFormat> format;      // the format the file was read as
+    std::vector<ImportedQuestion> records;   // cleaned and askable, in the order of the file
+    std::vector<ImportFinding> findings;     // by line
+    int leftOut = 0;                         // records not imported, each reported among the findings
+};
+
+// The game's rules applied to what a reader made of a file.
+QuestionImport JudgeImportedFile(const ImportedFile& file);
+
+// Reads a decoded text in the given format, or in the format recognised from it.
+QuestionImport ImportQuestionText(const QString& text, std::optional<ImportFormat> format = std::nullopt);
+
+// Reads a file (see ReadInputFile: regular files only, within the input budget) in the given format or the one
+// recognised from its content; a binary file, or one of no known format, gets an error.
+QuestionImport ImportQuestionFile(const QString& path, std::optional<ImportFormat> format = std::nullopt);
+
+// Exit status of mirel-import.
+constexpr int kImportClean = 0;          // everything written, nothing to report
+constexpr int kImportReported = 1;       // files written, something reported
+constexpr int kImportNothingWritten = 2;  // an input not read, no record to write, an output in the way
+
+struct ImportJob {
+    QStringList inputs;
+    QString output;
+    std::optional<ImportFormat> format;  // nothing: recognised for each input
+    bool split = false;  // write every record, 100 to a file, instead of the first 100
+    bool force = false;  // replace output files that exist
+};
+
+struct ImportRun {
+    int exitStatus = kImportNothingWritten;
+    QStringList messages;  // "FILE:LINE: message" and errors, in order, then one summary line
+    QStringList written;   // the files written
+};
+
+// At most this many records go into one question file: the game reads no more.
+constexpr int kRecordsPerFile = 100;
+
+// The name of part `part` (1-based) of `parts`: "quiz.qtn" gives "quiz-01.qtn"; with more than 99 parts the
+// numbers have as many digits as needed.
+QString SplitOutputName(const QString& output, int part, int parts);
+
+ImportRun RunImport(const ImportJob& job);

@@ -1,0 +1,50 @@
+#include "store/ExportCsv.h"
+
+#include "store/ImportCsv.h"
+#include "store/QuestionFileWrite.h"
+
+#include <csv.h>
+
+#include <QStringList>
+
+namespace {
+void AppendField(QByteArray& out, const QString& text)
+{
+    const QByteArray raw = (NeedsFormulaGuard(text) ? QLatin1Char('\'') + text : text).toUtf8();
+    const size_t need = csv_write(nullptr, 0, raw.constData(), static_cast<size_t>(raw.size()));
+    const qsizetype at = out.size();
+    out.resize(at + static_cast<qsizetype>(need));
+    csv_write(out.data() + at, need, raw.constData(), static_cast<size_t>(raw.size()));
+}
+
+void AppendRow(QByteArray& out, const QStringList& cells, char delimiter)
+{
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        if (i > 0)
+            out += delimiter;
+        AppendField(out, cells[i]);
+    }
+    out += "\r\n";
+}
+}  // namespace
+
+QByteArray CsvBytes(const std::vector<QuestionRecord>& records, const CsvExportOptions& options)
+{
+    QByteArray out;
+    if (options.byteOrderMark)
+        out += "\xEF\xBB\xBF";
+    if (options.header)
+        AppendRow(out,
+                  {QStringLiteral("Question"), QStringLiteral("Correct answer"), QStringLiteral("Wrong answer 1"),
+                   QStringLiteral("Wrong answer 2"), QStringLiteral("Wrong answer 3")},
+                  options.delimiter);
+    for (const QuestionRecord& r : records)
+        AppendRow(out, {r.question, r.answers[0], r.answers[1], r.answers[2], r.answers[3]}, options.delimiter);
+    return out;
+}
+
+bool ExportCsv(const QString& path, const std::vector<QuestionRecord>& records, const CsvExportOptions& options,
+               QString* error)
+{
+    return SaveWholeFile(path, CsvBytes(records, options), error);
+}

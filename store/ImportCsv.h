@@ -1,0 +1,71 @@
+#pragma once
+
+#include "store/ImportedFile.h"
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <optional>
+#include <vector>
+
+// Spreadsheet files, CSV and TSV, as spreadsheet programs save them (RFC 4180): fields separated by commas,
+// semicolons or tabs, quoted fields with doubled quotes and line breaks inside them. Parsed by libcsv; the text has
+// been decoded before (see ImportInput.h).
+//
+// Reading goes in two steps so that a preview can show the rows and let the user choose the columns:
+//   CsvTable table = ReadCsv(text);                        // delimiter, rows of cells, header and columns detected
+//   ImportedFile file = CsvRecords(table, table.columns);  // or with columns the user chose
+
+struct CsvRow {
+    qint64 line = 0;  // 1-based line where the row begins
+    QStringList cells;
+};
+
+// Which column holds what; a column number counts from 0, -1 is none.
+struct CsvColumns {
+    int question = 0;
+    int correct = 1;
+    std::vector<int> wrong{2, 3, 4};  // in this order; any past the third are reported and left out
+
+    friend bool operator==(const CsvColumns& a, const CsvColumns& b)
+    {
+        return a.question == b.question && a.correct == b.correct && a.wrong == b.wrong;
+    }
+};
+
+struct CsvTable {
+    char delimiter = ',';        // ',', ';' or '\t'
+    std::vector<CsvRow> rows;    // every row of the file, the header row too
+    int columnCount = 0;         // cells in the widest row
+    bool hasHeader = false;      // rows[0] names the columns and is not a record
+    CsvColumns columns;          // as the header names them, otherwise question, correct answer, wrong answers
+    std::vector<ImportFinding> findings;  // a quote that is never closed, a header without a correct-answer column
+};
+
+// The delimiter that splits the first rows of the text most evenly into two or more columns; 0 when none does.
+char DetectCsvDelimiter(const QString& text);
+
+// Reads the whole text; `delimiter` 0 detects it (a comma when nothing is detected). A first row that names the
+// question but no correct answer is still taken for a header, with the columns in their usual order, and reported.
+CsvTable ReadCsv(const QString& text, char delimiter = 0);
+
+// The columns that a first row names, when it is a header: one cell names the question ("question") and one the
+// correct answer ("correct answer", "correct", "right answer", "answer"); cells such as "wrong answer 1",
+// "wrong 2", "incorrect answer", "incorrect 3" name the wrong answers in their order. Case, blanks, "_" and "-" do
+// not matter; other cells (a category, say) name columns that are not read.
+std::optional<CsvColumns> ColumnsFromHeader(const QStringList& cells);
+
+// Question, correct answer, then every further column a wrong answer.
+CsvColumns ColumnsByPosition(int columnCount);
+
+// The records of the rows under the chosen columns, leaving out the first row when `skipFirstRow`. Rows whose cells
+// are all empty are not records. A cell that a spreadsheet export guarded against formulas ("'=A1", "'+5 points")
+// loses its guarding apostrophe.
+ImportedFile CsvRecords(const CsvTable& table, const CsvColumns& columns, bool skipFirstRow);
+inline ImportedFile CsvRecords(const CsvTable& table) { return CsvRecords(table, table.columns, table.hasHeader); }
+
+// Whether a text would be taken for a formula by a spreadsheet, and so is written with an apostrophe in front by
+// the CSV export (and read back without it): it begins with "=", "+", "-" or "@" (after any apostrophes) and is not
+// a plain number such as "-40".
+bool NeedsFormulaGuard(const QString& text);

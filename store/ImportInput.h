@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+// Reading a file that someone hands to the importer. Such a file comes from anywhere: it may be a pipe that never
+// ends, a device, or gigabytes of something else, so it is read only when it is a regular file, without waiting,
+// and only up to a budget far above any real collection of questions.
+
+// The most a single input may hold. A whole trivia archive of 50,000 records is about 10 MiB.
+constexpr qint64 kImportInputBudget = qint64(64) * 1024 * 1024;
+
+struct InputFile {
+    bool ok = false;
+    QByteArray bytes;  // the whole file
+    QString error;     // why it was not read, as a sentence that follows "cannot be read: "
+};
+
+// Every file the importer reads goes through here.
+InputFile ReadInputFile(const QString& path, qint64 budget = kImportInputBudget);
+
+enum class InputEncoding {
+    Utf8,         // valid UTF-8 throughout (plain ASCII is this too)
+    Utf8WithBom,  // a UTF-8 byte-order mark at the start
+    Windows1252,  // some lines were not valid UTF-8 and were read as Windows-1252, the way the game reads them
+    Utf16,        // a UTF-16 byte-order mark, as some spreadsheet programs save "Unicode text"
+};
+
+struct InputText {
+    QString text;
+    InputEncoding encoding = InputEncoding::Utf8;
+};
+
+// The text of an input. Without a byte-order mark, each line is read as UTF-8 when it is valid UTF-8 and as
+// Windows-1252 otherwise, by the same rule as the game's files; the line ends stay in the text.
+InputText DecodeInputText(const QByteArray& bytes);
+
+// Whether a text is not text at all: it holds a NUL character, or control characters make up a large share of its
+// beginning.
+bool LooksBinary(const QString& text);

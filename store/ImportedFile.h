@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <vector>
+
+// What an import reader makes of one file: its records as the file gives them, before the game's rules have cleaned
+// and judged them, and what it found worth telling the user.
+
+// A record as read: any number of wrong answers, texts not yet cleaned.
+struct ImportedRecord {
+    qint64 line = 0;  // 1-based line of the file where the record begins; 0 when it has no line
+    QString question;
+    QString correct;
+    QStringList wrong;
+};
+
+struct ImportFinding {
+    qint64 line = 0;  // 1-based; 0 for the file as a whole
+    QString message;
+};
+
+struct ImportedFile {
+    bool ok = false;  // false: the file is not of the format asked for, and `error` says why in one sentence
+    QString error;
+    std::vector<ImportedRecord> records;
+    std::vector<ImportFinding> findings;
+    int leftOut = 0;  // records the reader could not make sense of, each with a finding
+};
+
+// A text from a file, quoted for a report on a terminal: short, on one line, with nothing a terminal would act on.
+QString QuoteForReport(const QString& text);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "store/QuestionRecord.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+// Writes records in the game's question-file format: five lines a record (the question, the correct answer, three
+// wrong answers, an empty line for each answer a record does not have), each line ended by CR LF, without a
+// byte-order mark. The file is replaced whole through QSaveFile: a write that fails leaves the old file as it was.
+// The writer does not limit the number of records; the game reads the first 100.
+
+enum class QuestionFileEncoding {
+    Utf8,
+    Windows1252,  // for a file that was Windows-1252 and should stay so; see FitsWindows1252
+};
+
+// Whether every text can be written in Windows-1252 and reads back the same by the game's rules. A text whose
+// Windows-1252 bytes happen to form valid UTF-8 ("Ã©" is the UTF-8 of "é") would be read as UTF-8, so it does not
+// fit either.
+bool FitsWindows1252(const QString& text);
+bool FitsWindows1252(const std::vector<QuestionRecord>& records);
+
+// The bytes of the file; false (and `error` says why) when a text holds a carriage return, which would end its line
+// and shift every record after it, or when Windows-1252 is asked for and a text does not fit.
+bool QuestionFileBytes(const std::vector<QuestionRecord>& records, QuestionFileEncoding encoding, QByteArray& bytes,
+                       QString* error = nullptr);
+
+// Writes the file; false, with the reason in `error`, when nothing was written.
+bool WriteQuestionFile(const QString& path, const std::vector<QuestionRecord>& records,
+                       QuestionFileEncoding encoding = QuestionFileEncoding::Utf8, QString* error = nullptr);
+
+// Replaces a file whole with `bytes` through QSaveFile; false, with the reason in `error`, when it could not.
+bool SaveWholeFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);

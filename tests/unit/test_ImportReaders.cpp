@@ -1,0 +1,320 @@
+// The import readers as the question editor uses them: the spreadsheet reader's delimiter, rows, lines, header and
+// a column choice of the user's; HTML character references; what the trivia-service JSON and trivia-archive readers
+// make of odd files; recognising a format from content; and the cleaning of every imported text.
+
+#include "engine/ImportRules.h"
+#include "engine/QuestionImport.h"
+#include "store/HtmlEntities.h"
+#include "store/ImportCsv.h"
+#include "store/ImportFormat.h"
+#include "store/ImportInput.h"
+#include "store/ImportTriviaArchive.h"
+#include "store/ImportTriviaJson.h"
+#include "support/QtPrinters.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+TEST(ImportCsv, DetectsTheDelimiterThatSplitsRowsIntoRecords)
+{
+    struct Case {
+        const char* text;
+        char delimiter;
+    };
+    for (const Case& c : {
+             Case{"Capital of Peru?,Lima,Quito,Bogota\r\nCapital of Chile?,Santiago,Lima,Quito\r\n", ','},
+             // Every question has one comma: the commas split each row evenly too, but into too few cells.
+             Case{"Who wrote Faust, part one?;Goethe;Schiller\nWhich city, in 1989, lost its wall?;Berlin;Rome\n", ';'},
+             Case{"What is 1,000 plus 1?\t1,001\t1,000\r\nWhat is 2,000 plus 2?\t2,002\t2,000\r\n", '\t'},
+             // A header decides, even when the rows below split more evenly otherwise.
+             Case{"question;correct;wrong\r\na,b;c,d;e,f\r\n", ';'},
+             // Quoted delimiters do not count.
+             Case{"\"a;b;c;d\",x,y\r\n\"e;f;g;h\",x,y\r\n", ','},
+             Case{"Just some words\nand some more\n", 0},
+         }) {
+        EXPECT_EQ(DetectCsvDelimiter(U(c.text)), c.delimiter) << c.text;
+    }
+}
+
+TEST(ImportCsv, RowsKnowTheLineTheyBeginOn)
+{
+    const CsvTable table =
+        ReadCsv(U("Question,Correct answer,Wrong answer 1\r\n\r\n\"Two\nlines?\",yes,no\rnext row,\"a\r\nb\",c\n"
+                  "  \n last row , x ,\" y \""));
+    EXPECT_EQ(table.delimiter, ',');
+    EXPECT_TRUE(table.hasHeader);
+    ASSERT_EQ(table.rows.size(), 4u);
+    const std::vector<qint64> lines{table.rows[0].line, table.rows[1].line, table.rows[2].line, table.rows[3].line};
+    EXPECT_EQ(lines, (std::vector<qint64>{1, 3, 5, 8}));
+    EXPECT_EQ(table.rows[1].cells, QStringList({"Two\nlines?", "yes", "no"}));
+    EXPECT_EQ(table.rows[2].cells, QStringList({"next row", "a\r\nb", "c"}));
+    // Blanks outside quotes go; inside them they stay.
+    EXPECT_EQ(table.rows[3].cells, QStringList({"last row", "x", " y "}));
+    EXPECT_EQ(table.columnCount, 3);
+    EXPECT_TRUE(table.findings.empty());
+}
+
+TEST(ImportCsv, AQuoteThatNeverClosesIsReported)
+{
+    const CsvTable table = ReadCsv(U("One question?,yes,no\n\"Unclosed question?,yes,no\nThird question?,yes,no\n"));
+    ASSERT_EQ(table.rows.size(), 2u);
+    EXPECT_EQ(table.rows[1].cells.value(0), "Unclosed question?,yes,no\nThird question?,yes,no\n");
+    ASSERT_EQ(table.findings.size(), 1u);
+    EXPECT_EQ(table.findings[0].line, 2);
+    EXPECT_EQ(table.findings[0].message, "a quoted field that begins in this row is never closed: everything up to "
+                                         "the end of the file is in it");
+}
+
+TEST(ImportCsv, HeaderNamesTheColumns)
+{
+    struct Case {
+        QStringList cells;
+        std::optional<CsvColumns> columns;
+    };
+    for (const Case& c : {
+             Case{{"Question", "Correct answer", "Wrong answer 1", "Wrong answer 2", "Wrong answer 3"},
+                  CsvColumns{0, 1, {2, 3, 4}}},
+             Case{{"Category", "INCORRECT_ANSWER", "question", "Answer", "wrong-2", "Difficulty", "incorrect #3"},
+                  CsvColumns{2, 3, {1, 4, 6}}},
+             Case{{" Right answer ", "Question:", "wrong1", "Wrong 2"}, CsvColumns{1, 0, {2, 3}}},
+             Case{{"Question", "Option A", "Option B"}, std::nullopt},
+             Case{{"What is the capital of France?", "Paris", "Rome"}, std::nullopt},
+         }) {
+        EXPECT_EQ(ColumnsFromHeader(c.cells), c.columns) << c.cells.join(',').toStdString();
+    }
+
+    // A first row that names only the question is still not a record; the columns then go by position.
+    const CsvTable table = ReadCsv(U("Question,Option A,Option B\r\nWhich is red?,Cherry,Lime\r\n"));
+    EXPECT_TRUE(table.hasHeader);
+    EXPECT_EQ(table.columns, ColumnsByPosition(3));
+    ASSERT_EQ(table.findings.size(), 1u);
+    EXPECT_EQ(table.findings[0].line, 1);
+    EXPECT_EQ(CsvRecords(table).records.size(), 1u);
+}
+
+TEST(ImportCsv, RecordsFollowTheColumnsTheUserChose)
+{
+    const CsvTable table = ReadCsv(U("Geography;Rome;Which city is the capital of Italy?;Milan;Naples\n;;;;\n"));
+    EXPECT_FALSE(table.hasHeader);
+    const ImportedFile file = CsvRecords(table, CsvColumns{2, 1, {4, 0, 7}}, false);
+    ASSERT_TRUE(file.ok);
+    ASSERT_EQ(file.records.size(), 1u);  // a row of empty cells is no record
+    const ImportedRecord& r = file.records[0];
+    EXPECT_EQ(r.line, 1);
+    EXPECT_EQ(r.question, "Which city is the capital of Italy?");
+    EXPECT_EQ(r.correct, "Rome");
+    EXPECT_EQ(r.wrong, QStringList({"Naples", "Geography", ""}));  // a column past the row is empty
+}
+
+TEST(HtmlEntities, DecodesEveryKindOfCharacterReference)
+{
+    struct Case {
+        const char* html;
+        const char* text;
+    };
+    for (const Case& c : {
+             Case{"Who&#039;s &quot;the&quot; one?", "Who's \"the\" one?"},
+             Case{"&eacute;&Uuml;&szlig;&hellip;&mdash;&rsquo;&euro;", "\u00e9\u00dc\u00df\u2026\u2014\u2019\u20ac"},
+             Case{"&#x2014;&#X41;&#8364;&#x1F600;", "\u2014A\u20ac\U0001F600"},
+             // Names of HTML5 only, and one that stands for two characters.
+             Case{"&NotNestedGreaterGreater;&bigstar;&fjlig;", "\u2aa2\u0338\u2605fj"},
+             // Legacy names need no semicolon; numbers out of range become U+FFFD, 0x80 to 0x9F read as
+             // Windows-1252, as browsers do.
+             Case{"AT&ampT &copy 2020 &#0; &#x80; &#150;", "AT&T \u00a9 2020 \ufffd \u20ac \u2013"},
+             Case{"&bogus; & &amp;amp; &#; &#x;", "&bogus; & &amp; &#; &#x;"},
+             // Markup is text here: nothing is taken out.
+             Case{"<b>bold</b> &lt;/textarea&gt;<script>x</script>", "<b>bold</b> </textarea><script>x</script>"},
+             Case{"no references at all", "no references at all"},
+         }) {
+        EXPECT_EQ(DecodeHtmlEntities(U(c.html)), U(c.text)) << c.html;
+    }
+}
+
+TEST(ImportTriviaJson, FindsTheLineOfEachResult)
+{
+    const ImportedFile file = ReadTriviaJson(U(R"({
+  "response_code": 0,
+  "note": {"results": [1, 2, 3]},
+  "results": [
+    {"type": "multiple", "question": "First question?", "correct_answer": "a",
+     "incorrect_answers": ["b", "c", "d"]},
+    {"type": "boolean", "question": "Second \"question\", with [brackets] {and} braces?",
+     "correct_answer": "False"},
+    "not a question",
+    {"type": "text", "question": "Third question?", "correct_answer": "x"}
+  ]
+})"));
+    ASSERT_TRUE(file.ok);
+    ASSERT_EQ(file.records.size(), 2u);
+    EXPECT_EQ(file.records[0].line, 5);
+    EXPECT_EQ(file.records[1].line, 7);
+    // A true/false question without its list of wrong answers has the other one.
+    EXPECT_EQ(file.records[1].wrong, QStringList({"True"}));
+    EXPECT_EQ(file.leftOut, 2);
+    ASSERT_EQ(file.findings.size(), 2u);
+    EXPECT_EQ(file.findings[0].line, 9);
+    EXPECT_EQ(file.findings[0].message, "result 3 is not a question (not a JSON object): it is left out");
+    EXPECT_EQ(file.findings[1].line, 10);
+    EXPECT_EQ(file.findings[1].message,
+              "result 4 is of the type \"text\", neither \"multiple\" nor \"boolean\": it is left out");
+}
+
+TEST(ImportTriviaJson, FilesThatHoldNoQuestions)
+{
+    struct Case {
+        const char* json;
+        const char* error;
+    };
+    for (const Case& c : {
+             Case{R"({"response_code": 1, "results": []})",
+                  "the trivia service answered with response code 1 (the service has not enough questions for the "
+                  "request): the file holds no questions"},
+             Case{R"({"response_code": 5})",
+                  "JSON, but not from a trivia service: it has no \"results\" list of questions"},
+             Case{R"([{"question": "Where?"}])",
+                  "JSON, but not from a trivia service: it has no \"results\" list of questions"},
+             Case{"{\"results\": [\n{\"question\": \"Why\"]}", "not valid JSON: unterminated object on line 2"},
+         }) {
+        const ImportedFile file = ReadTriviaJson(U(c.json));
+        EXPECT_FALSE(file.ok) << c.json;
+        EXPECT_EQ(file.error, U(c.error)) << c.json;
+    }
+}
+
+TEST(ImportTriviaJson, ReadsTheServicesBase64Encoding)
+{
+    // {"type":"multiple","question":"Caf&eacute; in French?","correct_answer":"Coffee","incorrect_answers":["Tea"]}
+    // with every text in base64: references are not decoded, they are plain text there.
+    const ImportedFile file = ReadTriviaJson(
+        U(R"({"response_code":0,"results":[{"type":"bXVsdGlwbGU=","question":"Q2FmJmVhY3V0ZTsgaW4gRnJlbmNoPw==",)"
+          R"("correct_answer":"Q29mZmVl","incorrect_answers":["VGVh"]}]})"));
+    ASSERT_EQ(file.records.size(), 1u);
+    EXPECT_EQ(file.records[0].question, "Caf&eacute; in French?");
+    EXPECT_EQ(file.records[0].correct, "Coffee");
+    EXPECT_EQ(file.records[0].wrong, QStringList({"Tea"}));
+}
+
+TEST(ImportTriviaArchive, ReportsWhatItCannotPlace)
+{
+    const ImportedFile file = ReadTriviaArchive(U("Trivia collection, part 7\r\n"
+                                                  "#Q Which planet is red?\r\n^ mars\r\nA Venus\r\nB Mars\r\n"
+                                                  "stray words\r\n^ Venus\r\n\r\n"
+                                                  "#Q No correct answer given?\r\nA One\r\nB Two\r\n"
+                                                  "#Q Where is Timbuktu?\r\n^ Mali\r\nA Niger\r\nB Chad\r\n"));
+    ASSERT_TRUE(file.ok);
+    ASSERT_EQ(file.records.size(), 1u);
+    // No choice has the exact text of the "^" line: the one that differs only in case is correct.
+    EXPECT_EQ(file.records[0].question, " Which planet is red?");
+    EXPECT_EQ(file.records[0].correct, " Mars");
+    EXPECT_EQ(file.records[0].wrong, QStringList({" Venus"}));
+    EXPECT_EQ(file.leftOut, 2);
+    std::vector<std::pair<qint64, QString>> findings;
+    for (const ImportFinding& f : file.findings)
+        findings.emplace_back(f.line, f.message);
+    // The question of the record without a "^" line runs on over its choices: nothing tells them apart there.
+    EXPECT_EQ(findings,
+              (std::vector<std::pair<qint64, QString>>{
+                  {1, "text before the first \"#Q\" line is ignored"},
+                  {6, "neither a choice (\"A ...\") nor a new question (\"#Q ...\"): this line is ignored"},
+                  {7, "a second \"^\" line in one record is ignored"},
+                  {9, "no \"^\" line gives the correct answer: \"No correct answer given? A One B Two\" is left out"},
+                  {12, "the correct answer \"Mali\" is none of the choices: \"Where is Timbuktu?\" is left out"}}));
+}
+
+TEST(ImportFormat, RecognisedFromContent)
+{
+    struct Case {
+        const char* text;
+        std::optional<ImportFormat> format;
+    };
+    for (const Case& c : {
+             Case{"  \r\n{\"results\": []}", ImportFormat::TriviaJson},
+             Case{"[1, 2]", ImportFormat::TriviaJson},
+             Case{"#Q Which?\n^ a\nA a\nB b\n", ImportFormat::TriviaArchive},
+             Case{"Questions about birds, from the club\n\n#Q Which bird, if any, cannot fly?\n^ Kiwi\n",
+                  ImportFormat::TriviaArchive},
+             Case{"Which bird cannot fly?,Kiwi,Robin\n", ImportFormat::Csv},
+             Case{"[Birds] Which one cannot fly?,Kiwi,Robin\n", ImportFormat::Csv},
+             Case{"One line of text\n", std::nullopt},
+             Case{"", std::nullopt},
+         }) {
+        EXPECT_EQ(RecogniseImportFormat(U(c.text)), c.format) << c.text;
+    }
+}
+
+TEST(ImportInput, DecodesEachEncodingAndTellsBinaryFromText)
+{
+    struct Case {
+        QByteArray bytes;
+        const char* text;
+        InputEncoding encoding;
+    };
+    for (const Case& c : {
+             Case{"caf\xC3\xA9\r\n", "caf\u00e9\r\n", InputEncoding::Utf8},
+             Case{"\xEF\xBB\xBF\xEF\xBB\xBFx", "\ufeffx", InputEncoding::Utf8WithBom},
+             Case{QByteArray("\xFE\xFF\0a\0\xE9", 6), "a\u00e9", InputEncoding::Utf16},
+             // Line by line: the UTF-8 line stays UTF-8 in a file whose other line is Windows-1252.
+             Case{"caf\xE9\rcaf\xC3\xA9\nend \x80", "caf\u00e9\rcaf\u00e9\nend \u20ac", InputEncoding::Windows1252},
+         }) {
+        const InputText decoded = DecodeInputText(c.bytes);
+        EXPECT_EQ(decoded.text, U(c.text));
+        EXPECT_EQ(decoded.encoding, c.encoding);
+        EXPECT_FALSE(LooksBinary(decoded.text));
+    }
+    EXPECT_TRUE(LooksBinary(QString(QChar(0))));
+    EXPECT_TRUE(LooksBinary(QString::fromLatin1(QByteArray::fromHex("0102030405060708090b0e0f10111213"))));
+    EXPECT_FALSE(LooksBinary(U("a text with one odd \x01 control character in it")));
+}
+
+TEST(ImportInput, ReadsWithinTheBudgetOnly)
+{
+    ScopedWorkDir dir;
+    dir.Write("ten.csv", "0123456789");
+    const InputFile fits = ReadInputFile(dir.Path("ten.csv"), 10);
+    EXPECT_TRUE(fits.ok);
+    EXPECT_EQ(fits.bytes, "0123456789");
+    const InputFile over = ReadInputFile(dir.Path("ten.csv"), 9);
+    EXPECT_FALSE(over.ok);
+    EXPECT_TRUE(over.bytes.isEmpty());
+    EXPECT_EQ(over.error, "larger than 9 bytes, far more than any collection of questions: it is not read");
+    EXPECT_EQ(ReadInputFile(dir.Path("missing.csv")).error, "no such file");
+}
+
+TEST(ImportRules, CleanTextsFitOnOneLine)
+{
+    struct Case {
+        const char* raw;
+        const char* clean;
+    };
+    for (const Case& c : {
+             Case{"  two  blanks  stay  ", "two  blanks  stay"},
+             Case{"line\r\nbreak", "line break"},
+             Case{"tab \t and blanks\n \n around", "tab and blanks around"},
+             Case{"odd\x01\x1b[31mcontrols\x7f", "odd [31mcontrols"},
+             Case{"para\u2028graph\u0085end", "para graph end"},
+             Case{"\ufeff\u00a0marked\u00a0", "marked"},
+             Case{"\u00e9t\u00e9 \U0001F600", "\u00e9t\u00e9 \U0001F600"},
+         }) {
+        EXPECT_EQ(CleanImportedText(U(c.raw)), U(c.clean)) << c.raw;
+    }
+    // A lone surrogate (JSON can hold one) becomes the character UTF-8 can write.
+    EXPECT_EQ(CleanImportedText(QString(QChar(0xD800)) + "x"), QString(QChar(0xFFFD)) + "x");
+}
+
+TEST(ImportRules, WrongAnswersAreCleanedBeforeTheyAreCompared)
+{
+    const ImportJudgement j = JudgeImportedRecord(
+        ImportedRecord{4, "Which is the\nlargest ocean?", " Pacific ",
+                       {"Pacific", "", "Atlantic", "Atlantic\t", "Indian", "Arctic", "Southern"}});
+    ASSERT_TRUE(j.kept);
+    EXPECT_EQ(j.record, (QuestionRecord{"Which is the largest ocean?", {"Pacific", "Atlantic", "Indian", "Arctic"}}));
+    ASSERT_EQ(j.findings.size(), 3u);
+    for (const ImportFinding& f : j.findings)
+        EXPECT_EQ(f.line, 4);
+    EXPECT_EQ(j.findings[2].message,
+              "4 wrong answers, more than three: the first three are kept, \"Southern\" is left out");
+}
+}  // namespace

@@ -1,0 +1,452 @@
+// The built mirel-import program against small files, one for each of its rules: what it writes is read back by the
+// game's own loader and must be exactly the records meant, in files the checker finds nothing in; its exit status,
+// its findings on stderr, and that nothing but the outputs appears in the folder (an existing file stays as it was
+// unless --force is given).
+
+#include "app/GameState.h"
+#include "engine/QuestionBank.h"
+#include "engine/QuestionFileCheck.h"
+#include "store/QuestionRecord.h"
+#include "support/QtPrinters.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+
+// Found by GoogleTest beside the type, which lives in the global namespace.
+void PrintTo(const QuestionRecord& r, std::ostream* os)
+{
+    *os << '{' << r.question.toStdString();
+    for (const QString& a : r.answers)
+        *os << " | " << a.toStdString();
+    *os << '}';
+}
+
+namespace {
+using Records = std::vector<QuestionRecord>;
+
+QuestionRecord R(const QString& question, const QString& correct, const QString& w1 = {}, const QString& w2 = {},
+                 const QString& w3 = {})
+{
+    return QuestionRecord{question, {correct, w1, w2, w3}};
+}
+
+Records Numbered(int from, int to)
+{
+    Records records;
+    for (int k = from; k <= to; ++k)
+        records.push_back(R(QStringLiteral("Numbered question %1?").arg(k), QStringLiteral("right %1").arg(k),
+                            QStringLiteral("wrong a%1").arg(k), QStringLiteral("wrong b%1").arg(k),
+                            QStringLiteral("wrong c%1").arg(k)));
+    return records;
+}
+
+QByteArray CsvOf(const Records& records)
+{
+    QByteArray bytes;
+    for (const QuestionRecord& r : records)
+        bytes += (QStringList{r.question, r.answers[0], r.answers[1], r.answers[2], r.answers[3]}.join(',') + "\r\n")
+                     .toUtf8();
+    return bytes;
+}
+
+Records Slice(const Records& records, size_t from, size_t to)
+{
+    return Records(records.begin() + static_cast<qsizetype>(from), records.begin() + static_cast<qsizetype>(to));
+}
+
+// What the game's loader makes of a file.
+Records LoadedBack(const QString& path)
+{
+    auto st = std::make_unique<GameState>();
+    st->questionFile = path;
+    LoadData(*st);
+    Records records;
+    for (int k = 1; k <= st->questionCount; ++k) {
+        const auto& a = st->answers[static_cast<size_t>(k)];
+        records.push_back(R(st->questions[static_cast<size_t>(k)], a[1], a[2], a[3], a[4]));
+    }
+    return records;
+}
+
+struct File {
+    QString name;
+    QByteArray bytes;
+};
+
+struct Output {
+    QString name;
+    Records records;
+};
+
+struct ToolCase {
+    const char* name;
+    std::vector<File> files;  // made before the run; those that are not outputs must stay as they are
+    QStringList args;
+    int exitCode;
+    std::vector<Output> outputs;  // every file the run writes
+    QStringList messages = {};    // lines that stderr must hold
+    int checkerFindings = 0;      // what mirel-check finds in the outputs
+};
+void PrintTo(const ToolCase& c, std::ostream* os) { *os << c.name; }
+
+struct ToolRun {
+    int exitCode = -1;
+    QString out;
+    QStringList err;  // stderr lines
+};
+
+ToolRun RunTool(const ScopedWorkDir& dir, const QStringList& args)
+{
+#ifndef MIREL_IMPORT_TOOL
+    ADD_FAILURE() << "the build did not say where mirel-import is";
+    return {};
+#else
+    static int argc = 1;
+    static char name[] = "test_ImportTool";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+        static QCoreApplication app(argc, argv);  // QProcess wants one
+    QProcess process;
+    process.setWorkingDirectory(dir.Path(QString()));
+    process.start(QStringLiteral(MIREL_IMPORT_TOOL), args);
+    EXPECT_TRUE(process.waitForFinished(60000)) << "mirel-import did not finish";
+    ToolRun run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return run;
+#endif
+}
+
+std::set<QString> Entries(const ScopedWorkDir& dir)
+{
+    const QStringList names =
+        QDir(dir.Path(QString())).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    return {names.begin(), names.end()};
+}
+
+class ImportTool : public ::testing::TestWithParam<ToolCase> {};
+
+TEST_P(ImportTool, WritesWhatTheGameLoads)
+{
+    const ToolCase& c = GetParam();
+    ScopedWorkDir dir;
+    std::set<QString> expected;
+    for (const File& f : c.files) {
+        dir.Write(f.name, f.bytes);
+        expected.insert(f.name);
+    }
+    const ToolRun run = RunTool(dir, c.args);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.err.join('\n').toStdString();
+    EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    for (const QString& message : c.messages)
+        EXPECT_TRUE(run.err.contains(message)) << "missing: " << message.toStdString() << "\nstderr:\n"
+                                               << run.err.join('\n').toStdString();
+
+    int checkerFindings = 0;
+    for (const Output& o : c.outputs) {
+        expected.insert(o.name);
+        const QString path = dir.Path(o.name);
+        EXPECT_EQ(LoadedBack(path), o.records) << o.name.toStdString();
+        // Five lines a record, each ended by CR LF, and no byte-order mark.
+        const QByteArray bytes = dir.Read(o.name);
+        const auto lines = static_cast<qsizetype>(5 * o.records.size());
+        EXPECT_EQ(bytes.count("\r\n"), lines) << o.name.toStdString();
+        EXPECT_EQ(bytes.count('\r'), lines) << o.name.toStdString();
+        EXPECT_EQ(bytes.count('\n'), lines) << o.name.toStdString();
+        EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF")) << o.name.toStdString();
+        const QuestionFileReport report = CheckQuestionFile(path);
+        checkerFindings += static_cast<int>(report.findings.size());
+    }
+    EXPECT_EQ(checkerFindings, c.checkerFindings);
+    EXPECT_EQ(Entries(dir), expected);
+    for (const File& f : c.files) {
+        const bool replaced = std::any_of(c.outputs.begin(), c.outputs.end(),
+                                          [&](const Output& o) { return o.name == f.name; });
+        if (!replaced) {
+            EXPECT_EQ(dir.Read(f.name), f.bytes) << f.name.toStdString() << " was changed";
+        }
+    }
+}
+
+const QStringList kToQuiz{"-o", "quiz.qtn", "in.csv"};
+const QStringList kSplit{"--split", "-o", "quiz.qtn", "in.csv"};
+
+const QByteArray kHeaderComma = "Question,Correct answer,Wrong answer 1,Wrong answer 2,Wrong answer 3\r\n"
+                                "Which metal is Au?,Gold,Silver,Tin,Lead\r\n"
+                                "Which gas do plants take in?,Carbon dioxide,Neon,,\r\n";
+const Records kHeaderCommaRecords{R("Which metal is Au?", "Gold", "Silver", "Tin", "Lead"),
+                                  R("Which gas do plants take in?", "Carbon dioxide", "Neon")};
+
+const QByteArray kTriviaJson =
+    R"({"response_code":0,"results":[{"type":"multiple","difficulty":"medium","category":"Art",)"
+    R"("question":"Who painted &quot;The Kiss&quot; &ndash; Klimt&#039;s or Munch&#x27;s?",)"
+    R"("correct_answer":"Gustav Klimt",)"
+    R"("incorrect_answers":["Edvard Munch","Egon Schiele","Caf&eacute; &amp; Co&hellip;"]},)"
+    R"({"type":"boolean","difficulty":"easy","category":"Science","question":"The Sun is a star.",)"
+    R"("correct_answer":"True","incorrect_answers":["False"]}]})";
+const Records kTriviaJsonRecords{
+    R(QString::fromUtf8("Who painted \"The Kiss\" \u2013 Klimt's or Munch's?"), "Gustav Klimt", "Edvard Munch",
+      "Egon Schiele", QString::fromUtf8("Caf\u00e9 & Co\u2026")),
+    R("The Sun is a star.", "True", "False")};
+
+QByteArray Utf16Le(const QString& text)
+{
+    QByteArray bytes("\xFF\xFE", 2);
+    for (const QChar c : text) {
+        bytes += static_cast<char>(c.unicode() & 0xFF);
+        bytes += static_cast<char>(c.unicode() >> 8);
+    }
+    return bytes;
+}
+
+const Records k250 = Numbered(1, 250);
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ImportTool,
+    ::testing::Values(
+        ToolCase{"HeaderAndComma", {{"in.csv", kHeaderComma}}, kToQuiz, 0, {{"quiz.qtn", kHeaderCommaRecords}},
+                 {"mirel-import: 2 records written to quiz.qtn, nothing to report"}},
+        ToolCase{"SemicolonWithoutHeaderAndCommasInTheText",
+                 {{"in.csv", "Who wrote Faust, part one?;Goethe;Schiller;Heine;Rilke\n"
+                             "Which river flows through Vienna, Budapest and Belgrade?;Danube;Rhine;Elbe\n"}},
+                 kToQuiz,
+                 0,
+                 {{"quiz.qtn",
+                   {R("Who wrote Faust, part one?", "Goethe", "Schiller", "Heine", "Rilke"),
+                    R("Which river flows through Vienna, Budapest and Belgrade?", "Danube", "Rhine", "Elbe")}}}},
+        ToolCase{"TabWithAHeaderInItsOwnOrder",
+                 {{"in.tsv", "Category\tWrong 1\tQuestion\tCorrect\tIncorrect 2\r\n"
+                             "Space\tMars\tWhich planet is the largest?\tJupiter\tVenus\r\n"}},
+                 {"-o", "quiz.qtn", "in.tsv"},
+                 0,
+                 {{"quiz.qtn", {R("Which planet is the largest?", "Jupiter", "Mars", "Venus")}}}},
+        ToolCase{"QuotesAndLineBreaksInFields",
+                 {{"in.csv", "\"Who said \"\"Eureka\"\"?\",Archimedes,\"Newton, Isaac\","
+                             "\"Euclid\r\n  of Alexandria\"\r\n"
+                             "\"A question\twith a tab\non two lines?\" , yes ,no\r\n"}},
+                 kToQuiz,
+                 0,
+                 {{"quiz.qtn",
+                   {R("Who said \"Eureka\"?", "Archimedes", "Newton, Isaac", "Euclid of Alexandria"),
+                    R("A question with a tab on two lines?", "yes", "no")}}}},
+        ToolCase{"Utf8WithByteOrderMarkBeforeTheHeader",
+                 {{"in.csv", "\xEF\xBB\xBFQuestion,Correct,Wrong\r\nWhat is the French word for summer?,"
+                             "\xC3\xA9t\xC3\xA9,hiver\r\n"}},
+                 kToQuiz,
+                 0,
+                 {{"quiz.qtn",
+                   {R("What is the French word for summer?", QString::fromUtf8("\u00e9t\u00e9"), "hiver")}}}},
+        ToolCase{"Windows1252",
+                 {{"in.csv", "What is the French word for summer?;\xE9t\xE9;hiver\r\n"
+                             "Which sign stands for the euro?;\x80;$;\xA3\r\n"}},
+                 kToQuiz,
+                 0,
+                 {{"quiz.qtn",
+                   {R("What is the French word for summer?", QString::fromUtf8("\u00e9t\u00e9"), "hiver"),
+                    R("Which sign stands for the euro?", QString::fromUtf8("\u20ac"), "$",
+                      QString::fromUtf8("\u00a3"))}}}},
+        ToolCase{"Utf16AsSpreadsheetsSaveUnicodeText",
+                 {{"in.txt", Utf16Le(QString::fromUtf8("Question\tCorrect answer\tWrong answer 1\r\n"
+                                                       "Which letter is \u03a9?\tOmega\tAlpha\r\n"))}},
+                 {"-o", "quiz.qtn", "in.txt"},
+                 0,
+                 {{"quiz.qtn", {R(QString::fromUtf8("Which letter is \u03a9?"), "Omega", "Alpha")}}}},
+        ToolCase{"TriviaJsonWithEntitiesAndTrueFalse",
+                 {{"in.json", kTriviaJson}},
+                 {"-o", "quiz.qtn", "in.json"},
+                 0,
+                 {{"quiz.qtn", kTriviaJsonRecords}}},
+        ToolCase{"TriviaArchiveWithRunOnQuestions",
+                 {{"in.txt", "#Q Which of these animals\ncan glide without wings?\n^ Flying squirrel\nA Penguin\n"
+                             "B Flying squirrel\nC Ostrich\nD Emu\n\n#Q What colour is the sky\non a clear day?\n"
+                             "^ Blue\nA Blue\nB Green\n"}},
+                 {"--format", "otqa", "-o", "quiz.qtn", "in.txt"},
+                 0,
+                 {{"quiz.qtn",
+                   {R("Which of these animals can glide without wings?", "Flying squirrel", "Penguin", "Ostrich",
+                      "Emu"),
+                    R("What colour is the sky on a clear day?", "Blue", "Green")}}}},
+        ToolCase{"RecordsTheGameCouldNeverAskAreLeftOut",
+                 {{"in.csv", "\"Which city is called\r\nthe Big Apple?\",New York,Boston,Chicago,Dallas,Miami\r\n"
+                             "Why?,Because,No\r\n"
+                             "What is two plus two?,,Five\r\n"
+                             "What is the boiling point of water?,100 \xC2\xB0\x43\r\n"
+                             "Capital of France?,Paris,Rome,Paris\r\n"}},
+                 kToQuiz,
+                 1,
+                 {{"quiz.qtn",
+                   {R("Which city is called the Big Apple?", "New York", "Boston", "Chicago", "Dallas"),
+                    R("Capital of France?", "Paris", "Rome")}}},
+                 {"in.csv:1: 4 wrong answers, more than three: the first three are kept, \"Miami\" is left out",
+                  "in.csv:3: question shorter than 5 characters, which the game never asks: \"Why?\" is left out",
+                  "in.csv:4: no correct answer: \"What is two plus two?\" is left out",
+                  "in.csv:5: no wrong answer: \"What is the boiling point of water?\" is left out",
+                  "in.csv:6: wrong answer \"Paris\" is the same as the correct answer, so choosing it would count "
+                  "as correct: it is left out",
+                  "mirel-import: 2 records written to quiz.qtn, 3 left out, 5 findings"}},
+        ToolCase{"HundredAndOneWithoutSplit",
+                 {{"in.csv", CsvOf(Numbered(1, 101))}},
+                 kToQuiz,
+                 1,
+                 {{"quiz.qtn", Numbered(1, 100)}},
+                 {"in.csv:101: this record is not written: a question file holds 100 records (--split writes every "
+                  "record)"}},
+        ToolCase{"HundredAndOneWithSplit",
+                 {{"in.csv", CsvOf(Numbered(1, 101))}},
+                 kSplit,
+                 0,
+                 {{"quiz-01.qtn", Numbered(1, 100)}, {"quiz-02.qtn", Numbered(101, 101)}},
+                 {"mirel-import: 101 records written to quiz-01.qtn \u2026 quiz-02.qtn (2 files), nothing to report"}},
+        ToolCase{"TwoHundredFiftyWithoutSplit",
+                 {{"in.csv", CsvOf(k250)}},
+                 kToQuiz,
+                 1,
+                 {{"quiz.qtn", Slice(k250, 0, 100)}},
+                 {"in.csv:101: this record and the 149 after it are not written: a question file holds 100 records "
+                  "(--split writes every record)",
+                  "mirel-import: 100 records written to quiz.qtn, 150 past the 100th not written, 1 finding"}},
+        ToolCase{"TwoHundredFiftyWithSplit",
+                 {{"in.csv", CsvOf(k250)}},
+                 kSplit,
+                 0,
+                 {{"quiz-01.qtn", Slice(k250, 0, 100)},
+                  {"quiz-02.qtn", Slice(k250, 100, 200)},
+                  {"quiz-03.qtn", Slice(k250, 200, 250)}}},
+        ToolCase{"ExistingOutputIsKept",
+                 {{"in.csv", kHeaderComma}, {"quiz.qtn", "my own questions\r\n"}},
+                 kToQuiz,
+                 2,
+                 {},
+                 {"mirel-import: quiz.qtn: exists, and is not replaced without --force",
+                  "mirel-import: nothing written: an output file is in the way"}},
+        ToolCase{"ExistingOutputIsReplacedWithForce",
+                 {{"in.csv", kHeaderComma}, {"quiz.qtn", "my own questions\r\n"}},
+                 {"--force", "-o", "quiz.qtn", "in.csv"},
+                 0,
+                 {{"quiz.qtn", kHeaderCommaRecords}}},
+        ToolCase{"OneExistingPartStopsEverySplitPart",
+                 {{"in.csv", CsvOf(k250)}, {"quiz-03.qtn", "older part\r\n"}},
+                 kSplit,
+                 2,
+                 {},
+                 {"mirel-import: quiz-03.qtn: exists, and is not replaced without --force"}},
+        ToolCase{"OutputFolderThatDoesNotExist",
+                 {{"in.csv", kHeaderComma}},
+                 {"--split", "-o", "gone/quiz.qtn", "in.csv"},
+                 2,
+                 {},
+                 {"mirel-import: nothing written: there is no folder gone"}},
+        ToolCase{"BinaryInput",
+                 {{"in.csv", QByteArray::fromHex("89504e470d0a1a0a0000000d4948445200000010000000100806000000")}},
+                 kToQuiz,
+                 2,
+                 {},
+                 {"mirel-import: in.csv: a binary file, not a spreadsheet file (CSV or TSV), trivia-service JSON or "
+                  "trivia-archive text",
+                  "mirel-import: nothing written: the input cannot be imported"}},
+        ToolCase{"TextOfNoKnownFormat",
+                 {{"in.csv", "Some notes\nabout nothing in particular\n"}},
+                 kToQuiz,
+                 2,
+                 {},
+                 {"mirel-import: in.csv: neither a spreadsheet file (CSV or TSV: no comma, semicolon or tab divides "
+                  "its lines into columns) nor trivia-service JSON nor trivia-archive text"}},
+        ToolCase{"SpreadsheetReadAsJson",
+                 {{"in.csv", kHeaderComma}},
+                 {"--format", "otdb", "-o", "quiz.qtn", "in.csv"},
+                 2,
+                 {},
+                 {"mirel-import: in.csv: not valid JSON: illegal value on line 1"}},
+        ToolCase{"EmptyInput", {{"in.csv", ""}}, kToQuiz, 2, {},
+                 {"mirel-import: in.csv: the file is empty: there is nothing to import"}},
+        ToolCase{"AnInputThatCannotBeReadStopsEverything",
+                 {{"in.csv", kHeaderComma}},
+                 {"-o", "quiz.qtn", "in.csv", "missing.csv"},
+                 2,
+                 {},
+                 {"mirel-import: missing.csv: cannot be read: no such file",
+                  "mirel-import: nothing written: 1 of 2 inputs cannot be imported"}},
+        ToolCase{"SeveralInputsOfEachFormatIntoOneFile",
+                 {{"in.csv", kHeaderComma}, {"in.json", kTriviaJson},
+                  {"more.csv", "Which metal is Au?,Gold,Copper\r\n"}},
+                 {"-o", "quiz.qtn", "in.csv", "in.json", "more.csv"},
+                 1,
+                 {{"quiz.qtn",
+                   {kHeaderCommaRecords[0], kHeaderCommaRecords[1], kTriviaJsonRecords[0], kTriviaJsonRecords[1],
+                    R("Which metal is Au?", "Gold", "Copper")}}},
+                 {"more.csv:1: the same question as in.csv:2"},
+                 1}),
+    [](const ::testing::TestParamInfo<ToolCase>& info) { return std::string(info.param.name); });
+
+// Inputs that are not plain files, or far too large, are refused at once with a reason, and nothing is written.
+TEST(ImportToolInputs, OnlyRegularFilesWithinTheBudgetAreRead)
+{
+    ScopedWorkDir dir;
+    dir.Write("good.csv", kHeaderComma);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.Path("pipe.csv")).constData(), 0600), 0);
+    QDir(dir.Path(QString())).mkdir("folder.csv");
+    {
+        // Sparse: it takes no room on the disk, only its length counts.
+        QFile big(dir.Path("big.csv"));
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(big.resize(qint64(65) * 1024 * 1024));
+    }
+    struct Case {
+        QString input;
+        QString message;
+    };
+    for (const Case& c :
+         {Case{"pipe.csv", "mirel-import: pipe.csv: cannot be read: not a regular file (a pipe, a device or a socket): "
+                           "it is not read"},
+          Case{"/dev/zero", "mirel-import: /dev/zero: cannot be read: not a regular file (a pipe, a device or a "
+                            "socket): it is not read"},
+          Case{"folder.csv", "mirel-import: folder.csv: cannot be read: a folder, not a file"},
+          Case{"big.csv", "mirel-import: big.csv: cannot be read: larger than 64 MiB, far more than any collection "
+                          "of questions: it is not read"}}) {
+        const ToolRun run = RunTool(dir, {"-o", "quiz.qtn", "good.csv", c.input});
+        EXPECT_EQ(run.exitCode, 2) << c.input.toStdString();
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err.join('\n').toStdString();
+        EXPECT_FALSE(dir.Exists("quiz.qtn")) << c.input.toStdString();
+    }
+}
+
+TEST(ImportToolInputs, CommandLine)
+{
+    ScopedWorkDir dir;
+    dir.Write("-odd.csv", kHeaderComma);
+    struct Case {
+        QStringList args;
+        int exitCode;
+        QString firstLine;  // of stderr, or of stdout for --help
+    };
+    for (const Case& c :
+         {Case{{}, 2, "mirel-import: no output file: give it with -o"},
+          Case{{"-o", "quiz.qtn"}, 2, "mirel-import: no input file"},
+          Case{{"in.csv", "-o"}, 2, "mirel-import: -o needs the name of the file to write"},
+          Case{{"--format", "xls", "-o", "quiz.qtn", "in.csv"}, 2,
+               "mirel-import: unknown format xls: it is csv, otdb or otqa"},
+          Case{{"--fast", "-o", "quiz.qtn", "in.csv"}, 2, "mirel-import: unknown option --fast"},
+          Case{{"--help"}, 0, "Usage: mirel-import [--format csv|otdb|otqa] [--split] [--force] -o OUTPUT INPUT..."},
+          // After "--", a name that begins with a dash is an input.
+          Case{{"--output=quiz.qtn", "--format=csv", "--", "-odd.csv"}, 0,
+               "mirel-import: 2 records written to quiz.qtn, nothing to report"}}) {
+        const ToolRun run = RunTool(dir, c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args.join(' ').toStdString();
+        const QString first = c.args == QStringList{"--help"} ? run.out.section('\n', 0, 0) : run.err.value(0);
+        EXPECT_EQ(first, c.firstLine) << c.args.join(' ').toStdString();
+    }
+    EXPECT_EQ(LoadedBack(dir.Path("quiz.qtn")), kHeaderCommaRecords);
+}
+}  // namespace

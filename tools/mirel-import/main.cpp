@@ -1,0 +1,96 @@
+// mirel-import [--format csv|otdb|otqa] [--split] [--force] -o OUTPUT INPUT...: turns spreadsheet files, trivia-
+// service JSON and trivia-archive text into Quillimor question files. Everything it has to say goes to stderr.
+
+#include "engine/QuestionImport.h"
+
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace {
+void Print(std::FILE* stream, const QString& text)
+{
+    const QByteArray bytes = (text + QLatin1Char('\n')).toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+}
+
+void Usage(std::FILE* stream)
+{
+    Print(stream, QStringLiteral(
+                      "Usage: mirel-import [--format csv|otdb|otqa] [--split] [--force] -o OUTPUT INPUT...\n"
+                      "Turns question collections into a Quillimor question file: spreadsheet files (CSV or TSV;\n"
+                      "comma, semicolon or tab), trivia-service JSON (otdb) and trivia-archive text (otqa). Without\n"
+                      "--format the format of each input is recognised from its content.\n"
+                      "  -o, --output FILE  the question file to write (UTF-8, CR LF, five lines a record)\n"
+                      "  --split            more than 100 records: write FILE-01, FILE-02, ... of 100 records each\n"
+                      "                     (without it, only the first 100 are written)\n"
+                      "  --force            replace output files that exist\n"
+                      "  --format FORMAT    read every input as csv, otdb or otqa\n"
+                      "Records the game could never ask are left out. Findings go to stderr as FILE:LINE: message.\n"
+                      "Exit status: 0 written, nothing to report; 1 written, something reported; 2 nothing written."));
+}
+
+int UsageError(const QString& message)
+{
+    Print(stderr, QStringLiteral("mirel-import: ") + message);
+    Usage(stderr);
+    return kImportNothingWritten;
+}
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    ImportJob job;
+    bool options = true, haveOutput = false;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QFile::decodeName(argv[i]);
+        const auto value = [&](const QString& name, QString& into) {
+            if (arg.startsWith(name + QLatin1Char('='))) {
+                into = arg.mid(name.size() + 1);
+                return true;
+            }
+            if (i + 1 >= argc)
+                return false;
+            into = QFile::decodeName(argv[++i]);
+            return true;
+        };
+        if (!options || arg == QLatin1String("-") || !arg.startsWith(QLatin1Char('-'))) {
+            job.inputs << arg;
+        } else if (arg == QLatin1String("--")) {
+            options = false;
+        } else if (arg == QLatin1String("-h") || arg == QLatin1String("--help")) {
+            Usage(stdout);
+            return kImportClean;
+        } else if (arg == QLatin1String("--split")) {
+            job.split = true;
+        } else if (arg == QLatin1String("--force")) {
+            job.force = true;
+        } else if (arg == QLatin1String("-o") || arg == QLatin1String("--output") ||
+                   arg.startsWith(QLatin1String("--output="))) {
+            if (!value(QStringLiteral("--output"), job.output) || job.output.isEmpty())
+                return UsageError(QStringLiteral("%1 needs the name of the file to write").arg(arg));
+            haveOutput = true;
+        } else if (arg == QLatin1String("--format") || arg.startsWith(QLatin1String("--format="))) {
+            QString name;
+            if (!value(QStringLiteral("--format"), name))
+                return UsageError(QStringLiteral("--format needs csv, otdb or otqa"));
+            job.format = ImportFormatFromName(name);
+            if (!job.format)
+                return UsageError(QStringLiteral("unknown format %1: it is csv, otdb or otqa").arg(name));
+        } else {
+            return UsageError(QStringLiteral("unknown option %1").arg(arg));
+        }
+    }
+    if (!haveOutput)
+        return UsageError(QStringLiteral("no output file: give it with -o"));
+    if (job.inputs.isEmpty())
+        return UsageError(QStringLiteral("no input file"));
+
+    const ImportRun run = RunImport(job);
+    for (const QString& line : run.messages)
+        Print(stderr, line);
+    std::fflush(stderr);
+    return run.exitStatus;
+}
