@@ -230,12 +230,15 @@ ImportRun RunImport(const ImportJob& job)
         const auto end = part + 1 < parts ? begin + kRecordsPerFile : records.end();
         contents[static_cast<size_t>(part)].assign(begin, end);
     }
-    QStringList errors(parts);
+    // Each writer touches only its own part's slots; the shared lists are only read, through const references,
+    // so that no implicitly shared Qt container detaches while another thread reads it.
+    std::vector<QString> errors(static_cast<size_t>(parts));
+    const QStringList& outputs = names;
     std::atomic<int> next{0};
     const auto writer = [&] {
         for (int part; (part = next++) < parts;) {
-            QString& error = errors[part];
-            if (!WriteQuestionFile(names[part], contents[static_cast<size_t>(part)], QuestionFileEncoding::Utf8,
+            QString& error = errors[static_cast<size_t>(part)];
+            if (!WriteQuestionFile(outputs.at(part), contents[static_cast<size_t>(part)], QuestionFileEncoding::Utf8,
                                    &error) &&
                 error.isEmpty())
                 error = QStringLiteral("the write failed");
@@ -250,10 +253,10 @@ ImportRun RunImport(const ImportJob& job)
 
     QStringList failed;
     for (int part = 0; part < parts; ++part) {
-        if (errors[part].isEmpty()) {
+        if (errors[static_cast<size_t>(part)].isEmpty()) {
             run.written << names[part];
         } else {
-            out << kTool + names[part] + QStringLiteral(": cannot be written: ") + errors[part];
+            out << kTool + names[part] + QStringLiteral(": cannot be written: ") + errors[static_cast<size_t>(part)];
             failed << names[part];
         }
     }
