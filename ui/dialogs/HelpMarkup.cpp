@@ -1,5 +1,6 @@
 #include "ui/dialogs/HelpMarkup.h"
 
+#include <QHash>
 #include <QStringView>
 
 #include <vector>
@@ -235,19 +236,16 @@ private:
                 break;
     }
 
-    bool IsOpen(::Tag tag, size_t below) const
-    {
-        for (size_t k = 0; k < below; ++k)
-            if (open_[k].tag == tag)
-                return true;
-        return false;
-    }
-
+    // Kept by count, so that no question about the open elements walks the whole depth: the census takes time in
+    // step with the length of the markup, however deep it nests.
     void Push(const QString& name, ::Tag tag)
     {
         open_.push_back({name, tag});
+        ++openNames_[name];
         if (tag == ::Tag::Table)
             ++tables_;
+        if (tag == ::Tag::Tr)
+            ++rows_;
         result_.depth = qMax<qint64>(result_.depth, static_cast<qint64>(open_.size()));
         result_.tableDepth = qMax(result_.tableDepth, tables_);
     }
@@ -255,8 +253,13 @@ private:
     void CutTo(size_t size)
     {
         while (open_.size() > size) {
-            if (open_.back().tag == ::Tag::Table)
+            const Open& last = open_.back();
+            if (last.tag == ::Tag::Table)
                 --tables_;
+            if (last.tag == ::Tag::Tr)
+                --rows_;
+            if (--openNames_[last.name] == 0)
+                openNames_.remove(last.name);
             open_.pop_back();
         }
     }
@@ -269,11 +272,11 @@ private:
         const ::Tag tag = Classify(name);
         // A cell outside a row gets a table and a row of its own (a header cell does not); a row outside a table
         // gets a table.
-        if (tag == ::Tag::Td && !IsOpen(::Tag::Tr, open_.size())) {
+        if (tag == ::Tag::Td && rows_ == 0) {
             Push(QStringLiteral("table"), ::Tag::Table);
             Push(QStringLiteral("tr"), ::Tag::Tr);
         }
-        if (tag == ::Tag::Tr && !IsOpen(::Tag::Table, open_.size()))
+        if (tag == ::Tag::Tr && tables_ == 0)
             Push(QStringLiteral("table"), ::Tag::Table);
         size_t parent = open_.size();
         // A paragraph or a list item right inside another one ends that one. (Qt also lets a paragraph end one
@@ -301,13 +304,14 @@ private:
 
     void Close(const QString& name)
     {
+        if (!openNames_.contains(name))
+            return;  // no such element is open: Qt ignores the end tag
         for (size_t k = open_.size(); k > 0; --k) {
             if (open_[k - 1].name == name) {
                 CutTo(k - 1);
                 return;
             }
         }
-        // No such element is open: Qt ignores the end tag.
     }
 
     void Text(QStringView text)
@@ -325,7 +329,9 @@ private:
     const qsizetype n_;
     qsizetype i_ = 0;
     std::vector<Open> open_;
+    QHash<QString, qint64> openNames_;
     qint64 tables_ = 0;
+    qint64 rows_ = 0;
     HelpMarkupCensus result_;
 };
 }  // namespace
