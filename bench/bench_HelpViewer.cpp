@@ -113,6 +113,7 @@ std::vector<Shape> Shapes()
         {"deep, then stray end tags", Fill(Repeat("<a>", 13000), "</x>", "")},
         {"cells that end their tables", Fill(Repeat("<a>", 13000), "<td></table>", "")},
         {"a cell spanning 20480 columns", "<table><tr><td colspan=20480>x</td></tr></table>"},
+        {"a cell padding of 100000000", "<table cellpadding=100000000><tr><td>x</td></tr></table>"},
         {"a 2000000000-row span", "<table><tr><td rowspan=2000000000>x</td></tr></table>"},
         {"15.6 MB of paragraphs", Fill("", "<p>The leprechaun hides behind the hill and peeks out now and then, watch out.</p>\n", "", 15600000)},
     };

@@ -174,6 +174,7 @@ protected:
         Write("help/inside.png", Png(4));
         Write("help/pictures/deeper.png", Png(4));
         Write("help/inside.css", "p { color: green }");
+        Write("help/huge.css", "td { padding: 100000000px }");
         Write("outside/secret.png", Png(4));
         Write("outside/secret.css", "p { color: red }");
         QFile::link("../outside/secret.png", At("help/link-out.png"));
@@ -307,7 +308,14 @@ INSTANTIATE_TEST_SUITE_P(
         HelpCase{"AHugeDocument", Repeat("<p>Shown again and again, a help text that goes on and on.</p>\n", 280000),
                  kDocumentOnly, kTooLarge},
         HelpCase{"AnEnormousSpan", "<table><tr><td rowspan=2000000000>Shown</td></tr></table>", kDocumentOnly,
-                 kTooLarge}),
+                 kTooLarge},
+        // Lengths that overflow Qt's layout, which then never ends.
+        HelpCase{"AnEnormousCellPadding", "<table cellpadding=100000000><tr><td>Shown</td></tr></table>",
+                 kDocumentOnly, kTooLarge},
+        HelpCase{"AStyleSheetWithAnEnormousLength",
+                 "<html><head><link rel=stylesheet type=text/css href=\"huge.css\"></head><table><tr><td>Shown</td>"
+                 "</tr></table></html>",
+                 {"help/Mirel.hlp", "help/huge.css"}, {}}),
     [](const ::testing::TestParamInfo<HelpCase>& info) { return std::string(info.param.name); });
 
 TEST_F(HostileHelp, ADocumentThatIsNoRegularFileIsNeverOpened)
@@ -393,7 +401,18 @@ INSTANTIATE_TEST_SUITE_P(
         CensusCase{"ListItems", "<ol><li>a<li>b</ol><ul><li>c</ul>", &C::listItems, 3},
         CensusCase{"BlocksLineBreaksAndLineEnds", "<p>a<br>b\nc&#10;</p><div>d</div>", &C::blocks, 5},
         CensusCase{"StyleRules", "<style>p { color: red } a:hover &#123; }</style>{ outside }", &C::styleRules, 2},
-        CensusCase{"Pictures", "<img src=a><IMG src=b><imgx>", &C::pictures, 2}),
+        CensusCase{"Pictures", "<img src=a><IMG src=b><imgx>", &C::pictures, 2},
+        CensusCase{"HugeLengthsInAttributes",
+                   "<table cellpadding=1e9 cellspacing=\"1&#48;0000000\"><tr><td width=1e300%>x</td></tr></table>"
+                   "<img height=-200000>",
+                   &C::hugeLengths, 4},
+        CensusCase{"HugeLengthsInStyles",
+                   "<p style='margin: 1e30px'>a</p><style>td { padding: 100000000px }</style>", &C::hugeLengths, 2},
+        CensusCase{"ColoursNamesAndAddressesAreNoLengths",
+                   "<p style='color: #1234567; background: url(123456789.png)' width=100%>a</p>"
+                   "<style>h123456789 { font-family: \"Font 1234567\" } p.c1234567 { margin: 2px 1.5em }</style>"
+                   "<a href=\"page?123456789\" name=\"1234567\">x</a>",
+                   &C::hugeLengths, 0}),
     [](const ::testing::TestParamInfo<CensusCase>& info) { return std::string(info.param.name); });
 
 // How deep Qt nests the tables of a document it has read: the census must never count fewer.

@@ -62,6 +62,25 @@ bool StartsBlock(Tag tag)
     }
 }
 
+// The attributes whose numbers are lengths; Qt reads them as decimal numbers, exponents included.
+bool IsLengthAttribute(const QString& key)
+{
+    for (const char* name : {"width", "height", "cellpadding", "cellspacing", "border"})
+        if (key == QLatin1String(name))
+            return true;
+    return false;
+}
+
+bool IsHugeLengthValue(QString value)
+{
+    value = value.trimmed();
+    if (value.endsWith(QLatin1Char('%')))
+        value.chop(1);
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    return ok && !(qAbs(number) <= HelpMarkupLimits::kLength);  // a NaN counts as huge too
+}
+
 qint64 SaturatingAdd(qint64 a, qint64 b) { return a > (qint64(1) << 60) - b ? qint64(1) << 60 : a + b; }
 
 // Reads the markup the way Qt's parser does: the same words, entities, comments and tag ends, so that both see the
@@ -82,6 +101,7 @@ public:
                 Text(QStringView(&c, 1));
             }
         }
+        EndStyle();
         return result_;
     }
 
@@ -211,6 +231,9 @@ private:
                     EatSpace();
                     value = Word();
                 }
+                if ((IsLengthAttribute(key) && IsHugeLengthValue(value)) ||
+                    (key == QLatin1String("style") && HasHugeLength(value)))
+                    ++result_.hugeLengths;
                 bool ok = false;
                 const int number = value.toInt(&ok);
                 if (ok && key == QLatin1String("rowspan"))
@@ -304,6 +327,8 @@ private:
 
     void Close(const QString& name)
     {
+        if (!open_.empty() && open_.back().tag == ::Tag::Style)
+            EndStyle();
         if (!openNames_.contains(name))
             return;  // no such element is open: Qt ignores the end tag
         for (size_t k = open_.size(); k > 0; --k) {
@@ -317,12 +342,22 @@ private:
     void Text(QStringView text)
     {
         const bool inStyle = !open_.empty() && open_.back().tag == ::Tag::Style;
+        if (inStyle)
+            style_ += text;
         for (const QChar c : text) {
             if (c == QLatin1Char('\n') || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
                 ++result_.blocks;
             else if (inStyle && c == QLatin1Char('{'))
                 ++result_.styleRules;
         }
+    }
+
+    // The text of a style element is looked at as a whole when it ends.
+    void EndStyle()
+    {
+        if (HasHugeLength(style_))
+            ++result_.hugeLengths;
+        style_.clear();
     }
 
     const QString& s_;
@@ -332,16 +367,56 @@ private:
     QHash<QString, qint64> openNames_;
     qint64 tables_ = 0;
     qint64 rows_ = 0;
+    QString style_;  // the text of the style element open now
     HelpMarkupCensus result_;
 };
 }  // namespace
 
 HelpMarkupCensus TakeHelpMarkupCensus(const QString& html) { return Census(html).Take(); }
 
+bool HasHugeLength(QStringView css)
+{
+    const qsizetype n = css.size();
+    auto isNameChar = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('-'); };
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = css[i];
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            const qsizetype end = css.indexOf(c, i + 1);
+            i = end < 0 ? n : end + 1;
+        } else if (css.mid(i, 4).compare(QLatin1String("url("), Qt::CaseInsensitive) == 0) {
+            const qsizetype end = css.indexOf(QLatin1Char(')'), i);
+            i = end < 0 ? n : end + 1;
+        } else if (c == QLatin1Char('#') || c.isLetter() || c == QLatin1Char('_') || c == QLatin1Char('\\')) {
+            // A colour, a name or an escape: its digits are no number.
+            ++i;
+            while (i < n && isNameChar(css[i]))
+                ++i;
+        } else if (c.isDigit() || (c == QLatin1Char('.') && i + 1 < n && css[i + 1].isDigit())) {
+            const qsizetype start = i;
+            while (i < n && (css[i].isDigit() || css[i] == QLatin1Char('.')))
+                ++i;
+            if (i + 1 < n && (css[i] == QLatin1Char('e') || css[i] == QLatin1Char('E')) &&
+                (css[i + 1].isDigit() || ((css[i + 1] == QLatin1Char('+') || css[i + 1] == QLatin1Char('-')) &&
+                                          i + 2 < n && css[i + 2].isDigit()))) {
+                i += 2;
+                while (i < n && css[i].isDigit())
+                    ++i;
+            }
+            bool ok = false;
+            const double number = css.mid(start, i - start).toDouble(&ok);
+            if (!ok || !(number <= HelpMarkupLimits::kLength))
+                return true;  // a run of digits that is no plain number is taken for a huge one
+        } else {
+            ++i;
+        }
+    }
+    return false;
+}
+
 bool WithinHelpMarkupLimits(const HelpMarkupCensus& c)
 {
     using L = HelpMarkupLimits;
     return c.depth <= L::kDepth && c.tableDepth <= L::kTableDepth && c.cells <= L::kCells &&
            c.listItems <= L::kListItems && c.blocks <= L::kBlocks && c.pictures <= L::kPictures &&
-           c.styleRules * c.elements <= L::kStyleWork;
+           c.styleRules * c.elements <= L::kStyleWork && c.hugeLengths == 0;
 }

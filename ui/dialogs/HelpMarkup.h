@@ -1,13 +1,15 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <QtGlobal>
 
 // How much work a help document would give Qt's rich-text engine, counted from its markup before Qt sees it. Qt's
 // parser and layout slow down far faster than the document grows for a few shapes of markup: deep nesting (the
 // parser walks up the tree for every element), nested tables (each level lays its cells out again), long lists
 // (each item looks up its number), style rules (each is tried on every element), and many cells, paragraphs and
-// line breaks. The census follows Qt's own rules for where an element ends up in the tree, and where it cannot know
+// line breaks; and a length so large that Qt's fixed-point layout overflows (a cell padding of 100 million pixels
+// makes it loop for ever). The census follows Qt's own rules for where an element ends up in the tree, and where it cannot know
 // (an element turned into a block by a style sheet) it counts the deeper case.
 struct HelpMarkupCensus {
     qint64 elements = 0;    // start tags
@@ -18,6 +20,7 @@ struct HelpMarkupCensus {
     qint64 blocks = 0;      // paragraphs and other blocks, line breaks, and line ends in the text
     qint64 pictures = 0;
     qint64 styleRules = 0;  // rules of the document's own style sheets
+    qint64 hugeLengths = 0;  // lengths in attributes or style sheets beyond HelpMarkupLimits::kLength
 };
 
 HelpMarkupCensus TakeHelpMarkupCensus(const QString& html);
@@ -33,6 +36,10 @@ struct HelpMarkupLimits {
     static constexpr qint64 kBlocks = 10000;
     static constexpr qint64 kPictures = 256;
     static constexpr qint64 kStyleWork = 250000;  // style rules times elements, style sheets it loads included
+    static constexpr double kLength = 100000;     // pixels, points or any other unit; 100 screens wide
 };
+
+// Whether style sheet text holds a number beyond HelpMarkupLimits::kLength (colours and addresses aside).
+bool HasHugeLength(QStringView css);
 
 bool WithinHelpMarkupLimits(const HelpMarkupCensus& census);

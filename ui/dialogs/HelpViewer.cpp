@@ -272,7 +272,7 @@ QVariant HelpViewer::LoadFromFolder(int type, const QUrl& name)
         const QString sheet = Decode(bytes);
         // Each rule is tried on every element.
         const qint64 rules = sheet.count(QLatin1Char('{'));
-        if ((styleRules_ + rules) * elements_ > HelpMarkupLimits::kStyleWork)
+        if ((styleRules_ + rules) * elements_ > HelpMarkupLimits::kStyleWork || HasHugeLength(sheet))
             return {};
         styleRules_ += rules;
         return sheet;
