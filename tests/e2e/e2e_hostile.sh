@@ -3,7 +3,8 @@
 # question, score and settings files, then of the question file and the logo that the settings name; a help
 # document whose pictures are a FIFO, /dev/zero and a file outside its folder, and one of 5,000 nested tables. The
 # window comes up each time, the help viewer and the About window open, the game still plays, Files, E&xit ends the
-# program normally (so that a sanitizer build reports leaks), and nothing is printed on the console.
+# program normally (so that a sanitizer build reports leaks), and nothing is printed on the console, not even Qt's
+# remarks on the markup.
 source "$(dirname "$0")/lib.sh"
 e2e_start_x
 
@@ -39,6 +40,7 @@ cat >"$E2E_WORK/Mirel.hlp" <<'EOF'
 <html><head><title>Help</title><style>@import url("/etc/shadow"); body { background-image: url(/etc/group) }</style></head>
 <body><h1><a name="contents">Contents</a></h1><p>Pictures that are not shown:</p>
 <p><img src="fifo.png"> <img src="/dev/zero"> <img src="../../../../../../../../etc/passwd"> <img src="/etc/passwd"></p>
+<p style="font-size: 0px">Markup Qt would remark on:</p><p><font color="nosuchcolour">no such colour</font></p>
 </body></html>
 EOF
 e2e_start_game
