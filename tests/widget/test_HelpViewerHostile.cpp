@@ -345,7 +345,7 @@ TEST_F(HostileHelp, ADocumentThatIsNoRegularFileIsNeverOpened)
     }
 }
 
-TEST_F(HostileHelp, PicturesAndStyleSheetsShareOneBudgetPerDocument)
+TEST_F(HostileHelp, LoadsAtMost256PicturesPerDocument)
 {
     // More distinct pictures than a document may load (as pictures and as backgrounds): the first ones are read, the
     // rest are not even opened.
