@@ -2,13 +2,14 @@
 
 #include "app/GameState.h"
 #include "engine/Game.h"
+#include "platform/FileBudgets.h"
 #include "platform/TextFile.h"
 
 void LoadData(GameState& st, LoadDataObserver* observer)
 {
     LoadDataObserver quiet;
     LoadDataObserver& watch = observer ? *observer : quiet;
-    TextFileReader file(st.questionFile);
+    TextFileReader file(st.questionFile, FileBudget::kQuestionFile);
     if (!file.Open())
         return;
     watch.FileOpened(file.Size());

@@ -2,10 +2,10 @@
 
 #include "app/GameState.h"
 #include "engine/QuestionBank.h"
+#include "platform/RegularFile.h"
 #include "platform/TextFile.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 
 #include <algorithm>
@@ -76,6 +76,10 @@ public:
     std::vector<QuestionFileFinding> findings;
     qint64 ignoredFrom = 0;  // first line after the 100th record
     qint64 ignoredLines = 0;
+    qint64 firstNulLine = 0;
+    qint64 nulLines = 0;
+    bool truncated = false;  // the file goes on past the reader's budget
+    qint64 budget = 0;
 
     void FileOpened(qint64 bytes) override
     {
@@ -99,10 +103,8 @@ public:
             Add(Kind::LoneLineFeed, file.LineNumber(),
                 QStringLiteral("a line feed without a carriage return does not end a line; it stays in the text "
                                "(lines end with CR LF or CR)"));
-        if (file.LastLineWasCut())
-            Add(Kind::LineTooLong, file.LineNumber(),
-                QStringLiteral("line longer than %1 MiB: the rest of it is skipped")
-                    .arg(TextFileReader::kMaxLineBytes / (1024 * 1024)));
+        if (file.LastLineHadNul() && nulLines++ == 0)
+            firstNulLine = file.LineNumber();
     }
 
     void LoadEnded(TextFileReader& file) override
@@ -116,6 +118,8 @@ public:
                 ignoredFrom = file.LineNumber();
         }
         failed = file.Failed();
+        truncated = file.Truncated();
+        budget = file.Budget();
         lastLine = std::max(lastLine, file.LineNumber());
     }
 
@@ -175,7 +179,17 @@ void JudgeRecords(Checker& c, const GameState& st)
                                  "keeps a text of the question file loaded before")
                       .arg(Answers(r.fields - 1)));
     }
-    if (c.ignoredLines > 0) {
+    if (c.nulLines > 0)
+        c.Add(Kind::NulBytes, c.firstNulLine,
+              QStringLiteral("NUL bytes, which no text file holds: this is binary data, not a question file (%1 "
+                             "line%2 with NUL bytes)")
+                  .arg(c.nulLines)
+                  .arg(c.nulLines == 1 ? "" : "s"));
+    if (c.ignoredLines > 0 && c.truncated) {
+        c.Add(Kind::PastLastRecord, c.ignoredFrom,
+              QStringLiteral("only the first %1 records are read: everything from here on is ignored")
+                  .arg(GameState::kMaxRecords));
+    } else if (c.ignoredLines > 0) {
         const qint64 ignoredRecords = (c.ignoredLines + kLinesPerRecord - 1) / kLinesPerRecord;
         c.Add(Kind::PastLastRecord, c.ignoredFrom,
               QStringLiteral("only the first %1 records are read: the %2 line%3 from here on (%4 record%5) are "
@@ -186,6 +200,11 @@ void JudgeRecords(Checker& c, const GameState& st)
                   .arg(ignoredRecords)
                   .arg(ignoredRecords == 1 ? "" : "s"));
     }
+    if (c.truncated)
+        c.Add(Kind::PastReadBudget, c.lastLine,
+              QStringLiteral("the file goes on past the first %1 MiB, which is all the game reads of a question "
+                             "file: nothing after this point is read")
+                  .arg(c.budget / (1024 * 1024)));
     std::stable_sort(c.findings.begin(), c.findings.end(),
                      [](const QuestionFileFinding& a, const QuestionFileFinding& b) { return a.line < b.line; });
     if (!askable)
@@ -195,17 +214,12 @@ void JudgeRecords(Checker& c, const GameState& st)
                                .arg(kShortestAskedQuestion));
 }
 
+// What the file really is, when it is no regular file, or why it could not be opened.
 QString WhyUnreadable(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return QStringLiteral("no such file");
-    if (info.isDir())
-        return QStringLiteral("a folder, not a file");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return file.errorString();
-    return QStringLiteral("cannot be opened");
+    QFile file;
+    const FileRefusal why = OpenRegularFile(path, file);
+    return why == FileRefusal::None ? QStringLiteral("cannot be opened") : RefusalText(why);
 }
 }  // namespace
 

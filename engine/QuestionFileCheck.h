@@ -20,7 +20,8 @@ struct QuestionFileFinding {
         PastLastRecord,      // records after the 100th are never read
         NotUtf8,             // read as Windows-1252
         LoneLineFeed,        // an LF without a CR does not end the line
-        LineTooLong,         // the rest of the line is skipped
+        NulBytes,            // binary data: no text file holds NUL bytes
+        PastReadBudget,      // the file goes on past what the game reads; the rest is never read
         NothingToAsk,        // no question at all can be asked: a game cannot start
     };
     Kind kind;

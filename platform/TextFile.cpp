@@ -1,6 +1,5 @@
 #include "platform/TextFile.h"
 
-#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -8,11 +7,12 @@ namespace {
 constexpr qsizetype kChunk = 64 * 1024;
 }
 
-TextFileReader::TextFileReader(const QString& path) : file_(path) {}
+TextFileReader::TextFileReader(const QString& path, qint64 budget) : path_(path), budget_(qMax<qint64>(0, budget)) {}
 
 bool TextFileReader::Open()
 {
-    if (QFileInfo(file_.fileName()).isDir() || !file_.open(QIODevice::ReadOnly))
+    refusal_ = OpenRegularFile(path_, file_);
+    if (refusal_ != FileRefusal::None)
         return false;
     // A byte-order mark belongs to the file, not to its first line.
     if (Fill() && buffer_.size() - pos_ < 3)
@@ -32,15 +32,25 @@ bool TextFileReader::Fill()
         buffer_.remove(0, pos_);
         pos_ = 0;
     }
+    // One byte past the budget is asked for too: it tells a file that goes on from one that ends right there.
+    const qsizetype want = static_cast<qsizetype>(qMin<qint64>(kChunk, budget_ + 1 - taken_));
     const qsizetype old = buffer_.size();
-    buffer_.resize(old + kChunk);
-    const qint64 got = file_.read(buffer_.data() + old, kChunk);
+    buffer_.resize(old + want);
+    const qint64 got = file_.read(buffer_.data() + old, want);
     if (got < 0) {
         failed_ = true;
         buffer_.resize(old);
         return false;
     }
     buffer_.resize(old + static_cast<qsizetype>(got));
+    taken_ += got;
+    if (taken_ > budget_) {
+        buffer_.chop(static_cast<qsizetype>(taken_ - budget_));
+        taken_ = budget_;
+        truncated_ = true;
+        eof_ = true;
+        return buffer_.size() > old;
+    }
     if (got == 0) {
         eof_ = true;
         return false;
@@ -63,6 +73,7 @@ bool TextFileReader::ReadLine(QString& line)
         return false;
     QByteArray bytes;
     lastLoneLf_ = false;
+    lastNul_ = false;
     lastCut_ = false;
     lastEnded_ = false;
     for (;;) {
@@ -75,10 +86,9 @@ bool TextFileReader::ReadLine(QString& line)
         const qsizetype n = cr ? static_cast<const char*>(cr) - begin : avail;
         if (!lastLoneLf_ && memchr(begin, '\n', static_cast<size_t>(n)))
             lastLoneLf_ = true;
-        const qsizetype room = kMaxLineBytes - bytes.size();
-        if (n > room)
-            lastCut_ = true;
-        bytes.append(begin, qMin(n, room));
+        if (!lastNul_ && memchr(begin, '\0', static_cast<size_t>(n)))
+            lastNul_ = true;
+        bytes.append(begin, n);
         pos_ += n;
         if (cr) {
             ++pos_;
@@ -90,6 +100,7 @@ bool TextFileReader::ReadLine(QString& line)
     }
     if (failed_)
         return false;
+    lastCut_ = !lastEnded_ && truncated_;
     ++lineNumber_;
     line = DecodeLine(bytes, &lastUtf8_);
     return true;

@@ -2,6 +2,7 @@
 
 #include "app/GameState.h"
 #include "engine/Screen.h"
+#include "platform/FileBudgets.h"
 #include "platform/TextFile.h"
 #include "store/ScoreFile.h"
 
@@ -24,7 +25,7 @@ void Game::LoadScores()
     // The score file exists from start-up on, even before the first entry is saved.
     if (!QFileInfo::exists(st_.scoreFile) && !CreateEmptyFile(st_.scoreFile))
         return;
-    TextFileReader file(st_.scoreFile);
+    TextFileReader file(st_.scoreFile, FileBudget::kScoreFile);
     if (!file.Open())
         return;
     // Any line that does not fit the pattern ends the reading; what was read before it stays.

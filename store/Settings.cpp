@@ -2,6 +2,7 @@
 
 #include "app/GameState.h"
 #include "engine/Screen.h"
+#include "platform/FileBudgets.h"
 #include "platform/TextFile.h"
 
 namespace {
@@ -43,7 +44,7 @@ QString ValueAt(const QString& line, int column)
 
 void Game::ReadSettings()
 {
-    TextFileReader file(QStringLiteral("Mirel.ini"));
+    TextFileReader file(QStringLiteral("Mirel.ini"), FileBudget::kSettingsFile);
     if (!file.Open())
         return;
     QString line;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A whole game of 10 turns played with the mouse, every answer right, ends in the "High Score" prompt; the name typed
 # there is shown in the high-score window and saved in the score file in the program's exact form.
+# Files, E&xit ends the program normally after that.
 source "$(dirname "$0")/lib.sh"
 e2e_all_right_questions 12 >"$E2E_WORK/mirel.qtn"
 e2e_start_x
@@ -37,4 +38,9 @@ bonus=$((score - 1500))
 [ "$bonus" -ge 0 ] && [ "$bonus" -le 9000 ] && [ $((bonus % 50)) -eq 0 ] ||
   e2e_fail "score $score is not 1500 plus a bonus of 0 to 9000 in steps of 50"
 kill -0 "$E2E_GAME_PID" || e2e_fail "the game is not running after the entry"
+# The program ends the normal way, so that a sanitizer build checks it for leaks at the end.
+e2e_keys "$E2E_MAIN" alt+f
+xdotool key x
+e2e_wait_exit 20 || e2e_fail "Files, E&xit did not end the program after the entry"
+[ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "the program ended with status $E2E_GAME_STATUS"
 e2e_pass "a whole game scored $score, saved for 'Ann Mirel', window $scores"

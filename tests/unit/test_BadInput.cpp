@@ -5,6 +5,7 @@
 
 #include "app/GameState.h"
 #include "engine/Game.h"
+#include "platform/FileBudgets.h"
 #include "platform/TextFile.h"
 #include "support/GameRig.h"
 #include "support/QtPrinters.h"
@@ -171,12 +172,13 @@ TEST(BadInput, QuestionFileOfOneFiftyMegabyteLine)
     Harness h;
     h.game.Form_Load();
     ASSERT_EQ(h.st.questionCount, 1);
-    EXPECT_EQ(h.st.questions[1].size(), kLength);  // kept whole
+    // Kept up to the question file's budget; the rest of the file is never read.
+    const qsizetype kept = static_cast<qsizetype>(FileBudget::kQuestionFile);
+    EXPECT_EQ(h.st.questions[1].size(), kept);
     EXPECT_TRUE(h.st.questions[1].startsWith(QLatin1String("Wqq")));
-    EXPECT_TRUE(h.st.questions[1].endsWith(QLatin1String("qq?")));
     // It can be asked: no answers, so no button; the clock ends the game.
     h.game.btnBegin_Click();
-    EXPECT_EQ(h.screen.Caption(Control::lblQuestion).size(), kLength + 1);
+    EXPECT_EQ(h.screen.Caption(Control::lblQuestion).size(), kept + 1);
     PlayToTheEnd(h);
 }
 

@@ -32,7 +32,8 @@ const char* Name(Kind kind)
     case Kind::PastLastRecord: return "PastLastRecord";
     case Kind::NotUtf8: return "NotUtf8";
     case Kind::LoneLineFeed: return "LoneLineFeed";
-    case Kind::LineTooLong: return "LineTooLong";
+    case Kind::NulBytes: return "NulBytes";
+    case Kind::PastReadBudget: return "PastReadBudget";
     case Kind::NothingToAsk: return "NothingToAsk";
     }
     return "?";

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QProcess>
 
+#include <sys/stat.h>
+
 namespace {
 struct ToolRun {
     int exitCode = -1;
@@ -114,6 +116,24 @@ TEST_F(CheckTool, UnreadableFilesGoToStderrAndTheOthersAreStillChecked)
     dir.Write("-odd.qtn", kClean);
     EXPECT_EQ(Start({"-odd.qtn"}).exitCode, 2);
     EXPECT_EQ(Start({"--", "-odd.qtn"}).exitCode, 0);
+}
+
+TEST_F(CheckTool, SaysWhatAFileReallyIsAndChecksTheOthers)
+{
+    // A FIFO among other files: the checker does not wait for a writer, and goes on with the rest.
+    dir.Write("clean.qtn", kClean);
+    dir.Write("binary.qtn", QByteArray("Which metal is Au?\r\nGo\0ld\r\nSilver\r\nTin\r\nLead\r\n", 43));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.Path("fifo.qtn")).constData(), 0600), 0);
+    QFile::link("loop.qtn", dir.Path("loop.qtn"));
+    const ToolRun run = Start({"fifo.qtn", "clean.qtn", "/dev/zero", "loop.qtn", "binary.qtn"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, "mirel-check: fifo.qtn: cannot be read: a named pipe (FIFO), not a file\n"
+                       "mirel-check: /dev/zero: cannot be read: a device, not a file\n"
+                       "mirel-check: loop.qtn: cannot be read: a loop of symbolic links\n");
+    EXPECT_EQ(run.out,
+              QStringList({"binary.qtn:2: NUL bytes, which no text file holds: this is binary data, not a question "
+                           "file (1 line with NUL bytes)",
+                           "mirel-check: 5 files checked, 3 records loaded, 1 finding, 3 files not read"}));
 }
 
 TEST_F(CheckTool, WritesNothingIntoTheWorkingDirectory)

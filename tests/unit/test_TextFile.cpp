@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 namespace {
+constexpr qint64 kBudget = 1024 * 1024;
+
 QStringList ReadAll(const QByteArray& bytes)
 {
     ScopedWorkDir dir;
     dir.Write("f.txt", bytes);
-    TextFileReader reader(dir.Path("f.txt"));
+    TextFileReader reader(dir.Path("f.txt"), kBudget);
     EXPECT_TRUE(reader.Open());
     QStringList lines;
     QString line;
@@ -70,7 +72,7 @@ TEST(TextFile, ReportsWhatItMet)
 {
     ScopedWorkDir dir;
     dir.Write("f.txt", "ok\r\nbad \xE9\r\nlone\nlf");
-    TextFileReader reader(dir.Path("f.txt"));
+    TextFileReader reader(dir.Path("f.txt"), kBudget);
     ASSERT_TRUE(reader.Open());
     QString line;
     ASSERT_TRUE(reader.ReadLine(line));
@@ -89,9 +91,9 @@ TEST(TextFile, ReportsWhatItMet)
 TEST(TextFile, OpenFailsForMissingFilesAndDirectories)
 {
     ScopedWorkDir dir;
-    EXPECT_FALSE(TextFileReader(dir.Path("missing")).Open());
+    EXPECT_FALSE(TextFileReader(dir.Path("missing"), kBudget).Open());
     QDir(dir.Path(QString())).mkdir("sub");
-    EXPECT_FALSE(TextFileReader(dir.Path("sub")).Open());
+    EXPECT_FALSE(TextFileReader(dir.Path("sub"), kBudget).Open());
 }
 
 TEST(TextFile, WritesUtf8WithCrLf)

@@ -15,6 +15,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
+#include <QPixmap>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -223,10 +224,13 @@ TEST_F(HelpTest, PicturesComeOnlyFromTheDocumentsFolder)
                           Case{QUrl::fromLocalFile(outside.fileName()), false}, Case{QUrl("link.png"), false},
                           Case{QUrl("https://example.org/a.png"), false}, Case{QUrl("qrc:/pictures/lep-0.svg"), false},
                           Case{QUrl("missing.png"), false}}) {
+        // A refused picture is still an answer, so that Qt does not go and load it itself: one transparent pixel.
         const QVariant resource = viewer->loadResource(QTextDocument::ImageResource, c.url);
-        EXPECT_EQ(resource.isValid() && !resource.toByteArray().isEmpty(), c.loads) << c.url.toString().toStdString();
+        ASSERT_EQ(resource.userType(), QMetaType::QPixmap) << c.url.toString().toStdString();
+        EXPECT_EQ(qvariant_cast<QPixmap>(resource).size() == QSize(4, 4), c.loads) << c.url.toString().toStdString();
     }
-    EXPECT_FALSE(viewer->loadResource(QTextDocument::HtmlResource, QUrl("inside.png")).isValid());
+    const QVariant page = viewer->loadResource(QTextDocument::HtmlResource, QUrl("inside.png"));
+    EXPECT_EQ(qvariant_cast<QPixmap>(page).size(), QSize(1, 1));
 }
 
 TEST_F(HelpTest, OneViewerAtMostThatOpensAgainAtTheContents)

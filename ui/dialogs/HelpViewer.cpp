@@ -1,32 +1,101 @@
 #include "ui/dialogs/HelpViewer.h"
 
+#include "platform/RegularFile.h"
 #include "platform/TextFile.h"
+#include "ui/UserPicture.h"
+#include "ui/dialogs/HelpMarkup.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextObjectInterface>
 #include <QUrl>
 
 namespace {
-// Far more than any help text needs; a file beyond it is no help document and would only freeze the window.
-constexpr qint64 kMaxBytes = qint64(16) * 1024 * 1024;
+// What the pictures and style sheets of one document may cost: each file, each picture once decoded, and all of
+// them together (bytes read plus pictures decoded), and how many distinct ones are loaded at all.
+constexpr qint64 kMaxResourceBytes = qint64(4) * 1024 * 1024;
+constexpr int kMaxPictureMegabytes = 32;
+constexpr qint64 kResourceBudget = qint64(64) * 1024 * 1024;
+constexpr int kMaxResources = 256;
 
-// Reads a help document or a picture of it whole; false when it is no file, cannot be read, or is far too large.
-bool ReadWhole(const QString& path, QByteArray& bytes)
+// What the viewer answers for anything it refuses, whatever was asked for: one transparent pixel. Given no answer,
+// Qt would load the resource itself from wherever its name points; a picture is an answer both where a picture and
+// where a style sheet was asked for (Qt keeps one answer per name for both).
+QPixmap NoPicture()
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) || file.size() > kMaxBytes)
-        return false;
-    bytes = file.readAll();
-    return file.error() == QFileDevice::NoError;
+    QPixmap pixmap(1, 1);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
 }
+
+// Lays out and draws the document's pictures from what the viewer answered for them, and from nothing else. Qt's own
+// picture handler loads a picture by its name, from wherever that points, whenever the answer it finds is no picture.
+class PictureHandler final : public QObject, public QTextObjectInterface {
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+
+public:
+    explicit PictureHandler(QObject* parent) : QObject(parent) {}
+
+    QSizeF intrinsicSize(QTextDocument* doc, int, const QTextFormat& format) override
+    {
+        const QTextImageFormat picture = format.toImageFormat();
+        const bool hasWidth = picture.hasProperty(QTextFormat::ImageWidth);
+        const bool hasHeight = picture.hasProperty(QTextFormat::ImageHeight);
+        QSizeF size(picture.width(), picture.height());
+        if (!hasWidth || !hasHeight) {
+            const QSizeF own = Pixmap(doc, picture).deviceIndependentSize();
+            if (!hasWidth)
+                size.setWidth(hasHeight && own.height() > 0 ? size.height() * own.width() / own.height() : own.width());
+            if (!hasHeight)
+                size.setHeight(hasWidth && own.width() > 0 ? size.width() * own.height() / own.width() : own.height());
+        }
+        // Picture sizes are in pixels of a 96 dpi screen, as in Qt's own handler.
+        if (QPaintDevice* device = doc->documentLayout()->paintDevice())
+            size *= device->logicalDpiY() / 96.0;
+        return size;
+    }
+
+    void drawObject(QPainter* painter, const QRectF& rect, QTextDocument* doc, int, const QTextFormat& format) override
+    {
+        const QPixmap pixmap = Pixmap(doc, format.toImageFormat());
+        painter->drawPixmap(rect, pixmap, pixmap.rect());
+    }
+
+private:
+    static QPixmap Pixmap(QTextDocument* doc, const QTextImageFormat& picture)
+    {
+        const QVariant answer = doc->resource(QTextDocument::ImageResource, QUrl(picture.name()));
+        if (answer.userType() == QMetaType::QPixmap)
+            return qvariant_cast<QPixmap>(answer);
+        return NoPicture();
+    }
+};
+
+// Qt's own remarks on a document's markup (an unknown colour name, say) go nowhere while it reads one: the console
+// is not the player's.
+class QuietQt {
+public:
+    QuietQt() : previous_(qInstallMessageHandler(&Drop)) {}
+    ~QuietQt() { qInstallMessageHandler(previous_); }
+    QuietQt(const QuietQt&) = delete;
+    QuietQt& operator=(const QuietQt&) = delete;
+
+private:
+    static void Drop(QtMsgType, const QMessageLogContext&, const QString&) {}
+    QtMessageHandler previous_;
+};
 
 // The document's text: in the charset it declares (or its byte-order mark names), else as UTF-8, or as Windows-1252
 // when the bytes are not valid UTF-8, so that a document written on another system still reads.
@@ -53,9 +122,15 @@ private:
     void FollowLink(const QUrl& link);
     bool HasPlace(const QString& name) const;
     bool InDocumentFolder(const QString& canonicalPath) const;
+    QVariant LoadFromFolder(int type, const QUrl& name);
 
     QString document_;  // the document shown, canonical; empty when none could be read
     QString folder_;    // its folder, canonical
+    // What the document shown may still load.
+    qint64 resourceBudget_ = 0;
+    int resourcesLeft_ = 0;
+    qint64 elements_ = 0;
+    qint64 styleRules_ = 0;
 };
 
 // The one help viewer, while it is open.
@@ -74,37 +149,65 @@ HelpViewer::HelpViewer(QWidget* owner) : QTextBrowser(owner)
     setOpenLinks(false);
     setOpenExternalLinks(false);
     connect(this, &QTextBrowser::anchorClicked, this, &HelpViewer::FollowLink);
+    document()->documentLayout()->registerHandler(QTextFormat::ImageObject, new PictureHandler(this));
+    // Lines break between words only: breaking a word longer than the line anywhere costs time that grows with the
+    // square of its length.
+    setWordWrapMode(QTextOption::WordWrap);
     resize(600, 450);
     if (owner)
         move(owner->window()->frameGeometry().center() - rect().center());
 }
 
-// Shows the document from the working directory, else from the installed data directory, at its contents.
+// Shows the document from the working directory, else from the installed data directory, at its contents. A document
+// is shown only when it keeps the bounds that let it lay out in well under a second (ui/dialogs/HelpMarkup.h);
+// otherwise, as when it cannot be read, the next place is tried and, failing that, the viewer says why in one
+// sentence.
 void HelpViewer::ShowDocument(const QString& name)
 {
     const QStringList places = {QDir::current().absoluteFilePath(name),
                                 QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/quillimor"))
                                     .absoluteFilePath(name)};
-    bool found = false;
+    enum Outcome { NotFound, NotRead, TooLarge };
+    Outcome outcome = NotFound;
+    document_.clear();
+    folder_.clear();
     for (const QString& place : places) {
-        if (!QFileInfo::exists(place))
-            continue;
-        found = true;
         QByteArray bytes;
-        if (!ReadWhole(place, bytes))
+        const FileRefusal why = ReadRegularFile(place, HelpMarkupLimits::kBytes, bytes);
+        if (why == FileRefusal::Missing)
             continue;
+        if (why != FileRefusal::None) {
+            outcome = qMax(outcome, why == FileRefusal::TooLarge ? TooLarge : NotRead);
+            continue;
+        }
+        const QString html = Decode(bytes);
+        const HelpMarkupCensus census = TakeHelpMarkupCensus(html);
+        if (!WithinHelpMarkupLimits(census)) {
+            outcome = TooLarge;
+            continue;
+        }
         const QFileInfo info(place);
+        if (info.canonicalFilePath().isEmpty()) {
+            outcome = qMax(outcome, NotRead);
+            continue;
+        }
         document_ = info.canonicalFilePath();
         folder_ = info.canonicalPath();
+        resourceBudget_ = kResourceBudget;
+        resourcesLeft_ = kMaxResources;
+        elements_ = census.elements;
+        styleRules_ = census.styleRules;
+        const QuietQt quiet;
         document()->setBaseUrl(QUrl::fromLocalFile(document_));
-        setHtml(Decode(bytes));
+        setHtml(html);
         scrollToAnchor(QStringLiteral("contents"));  // stays at the top when there is no such place
         return;
     }
-    document_.clear();
-    folder_.clear();
-    setPlainText(found ? QStringLiteral("The help document \"%1\" could not be read.").arg(name)
-                       : QStringLiteral("The help document \"%1\" could not be found.").arg(name));
+    const QString sentence = outcome == TooLarge ? QStringLiteral("The help document \"%1\" is too large or too "
+                                                                  "deeply nested to be shown.")
+                             : outcome == NotRead ? QStringLiteral("The help document \"%1\" could not be read.")
+                                                  : QStringLiteral("The help document \"%1\" could not be found.");
+    setPlainText(sentence.arg(name));
 }
 
 void HelpViewer::FollowLink(const QUrl& link)
@@ -143,16 +246,42 @@ bool HelpViewer::InDocumentFolder(const QString& canonicalPath) const
 
 QVariant HelpViewer::loadResource(int type, const QUrl& name)
 {
+    const QVariant found = LoadFromFolder(type, name);
+    return found.isValid() ? found : QVariant(NoPicture());
+}
+
+// A picture or a style sheet inside the document's folder, within what the document may still load; nothing
+// otherwise.
+QVariant HelpViewer::LoadFromFolder(int type, const QUrl& name)
+{
     if (type != QTextDocument::ImageResource && type != QTextDocument::StyleSheetResource)
         return {};
     const QUrl url = name.isRelative() ? QUrl::fromLocalFile(document_).resolved(name) : name;
     if (document_.isEmpty() || !url.isLocalFile())
         return {};
+    // Symbolic links are resolved first, so a link that leads out of the folder leads nowhere.
     const QString path = QFileInfo(url.toLocalFile()).canonicalFilePath();
-    QByteArray bytes;
-    if (!InDocumentFolder(path) || !ReadWhole(path, bytes))
+    if (!InDocumentFolder(path) || resourcesLeft_ <= 0)
         return {};
-    return bytes;
+    --resourcesLeft_;
+    QByteArray bytes;
+    if (ReadRegularFile(path, qMin(kMaxResourceBytes, resourceBudget_), bytes) != FileRefusal::None)
+        return {};
+    resourceBudget_ -= bytes.size();
+    if (type == QTextDocument::StyleSheetResource) {
+        const QString sheet = Decode(bytes);
+        // Each rule is tried on every element.
+        const qint64 rules = sheet.count(QLatin1Char('{'));
+        if ((styleRules_ + rules) * elements_ > HelpMarkupLimits::kStyleWork || HasHugeLength(sheet))
+            return {};
+        styleRules_ += rules;
+        return sheet;
+    }
+    const QImage picture = DecodeUserPicture(std::move(bytes), kMaxPictureMegabytes);
+    if (picture.isNull() || picture.sizeInBytes() > resourceBudget_)
+        return {};
+    resourceBudget_ -= picture.sizeInBytes();
+    return QPixmap::fromImage(picture);
 }
 
 void HelpViewer::closeEvent(QCloseEvent* event)
@@ -182,3 +311,5 @@ void CloseHelpViewer()
     if (g_help)
         g_help->close();
 }
+
+#include "HelpViewer.moc"

@@ -1,10 +1,12 @@
 #include "ui/dialogs/frmAbout.h"
 
 #include "app/GameState.h"
+#include "platform/RegularFile.h"
 #include <QStringList>  // before ui/Fonts.h, which uses it
 #include "ui/Fonts.h"
 #include "ui/Pictures.h"
 #include "ui/Twips.h"
+#include "ui/UserPicture.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -12,7 +14,6 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
-#include <QImageReader>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -24,6 +25,11 @@
 
 namespace {
 const QColor kBackground(0x80, 0xFF, 0x80);
+
+// The logo fills a box of 239 x 96 pixels: a picture file beyond these is no logo, and would only cost start-up time
+// and memory.
+constexpr qint64 kMaxLogoFileBytes = qint64(8) * 1024 * 1024;
+constexpr int kMaxLogoMegabytes = 64;  // decoded; 4096 x 4096 pixels of 32 bits
 const QColor kText(0x00, 0x40, 0x00);
 
 const QString kDescription = QStringLiteral(
@@ -184,11 +190,13 @@ bool LoadConfiguredAboutLogo(const QString& path)
         ConfiguredLogo() = QImage();
         return true;
     }
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QImage image = reader.read();
-    if (image.isNull())
+    // Read through the program's own opening rule (a regular file, never waiting), then decoded from memory.
+    QByteArray bytes;
+    if (ReadRegularFile(path, kMaxLogoFileBytes, bytes) != FileRefusal::None)
         return false;  // the earlier logo, if any, stays
+    const QImage image = DecodeUserPicture(std::move(bytes), kMaxLogoMegabytes);
+    if (image.isNull())
+        return false;
     ConfiguredLogo() = image;
     return true;
 }

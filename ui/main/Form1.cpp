@@ -34,6 +34,17 @@
 #include <cstdio>
 #include <cstdlib>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define MIREL_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#define MIREL_LEAK_CHECK 1
+#endif
+#endif
+#if MIREL_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 const QSize kClientArea = TwipsSize(11880, 8310);
 const QSize kLandscape(800, 600);
@@ -617,5 +628,10 @@ void Form1::EndProgram()
         return;
     }
     std::fflush(nullptr);
+#if MIREL_LEAK_CHECK
+    // _Exit skips the exit handlers, the leak check of a sanitizer build among them: it runs here instead, while
+    // everything the program still uses is reachable, and ends the program with its report if anything leaked.
+    __lsan_do_leak_check();
+#endif
     std::_Exit(0);
 }

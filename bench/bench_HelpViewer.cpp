@@ -1,0 +1,178 @@
+// The help viewer on documents of every shape that makes Qt's rich-text engine slow, each made as large as the
+// viewer's bounds allow (ui/dialogs/HelpMarkup.h), and on hostile ones beyond them. For each: whether it is shown,
+// and the time from opening the viewer until the whole document is laid out and painted once (the fastest of three
+// openings). The bounds are right when every shown document takes well under a second.
+//   bench_HelpViewer [HELP_DOCUMENT]   also times the given document (the shipped help)
+// Prints "SHAPE  BYTES  shown|refused  MS" per line.
+
+#include "ui/dialogs/HelpMarkup.h"
+#include "ui/dialogs/HelpViewer.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+using L = HelpMarkupLimits;
+
+QByteArray Repeat(const QByteArray& unit, qint64 times)
+{
+    QByteArray out;
+    out.reserve(static_cast<qsizetype>(unit.size() * times));
+    for (qint64 i = 0; i < times; ++i)
+        out += unit;
+    return out;
+}
+
+// As many copies of `unit` as fit in `bytes` next to `head` and `tail`.
+QByteArray Fill(const QByteArray& head, const QByteArray& unit, const QByteArray& tail, qint64 bytes = L::kBytes)
+{
+    const qint64 room = bytes - head.size() - tail.size();
+    return head + Repeat(unit, room / unit.size()) + tail;
+}
+
+QByteArray Nest(const QByteArray& open, const QByteArray& close, qint64 depth, const QByteArray& inside = "x")
+{
+    return Repeat(open, depth) + inside + Repeat(close, depth);
+}
+
+QByteArray TableTree(int depth, int branches)
+{
+    if (depth == 0)
+        return "leaf text";
+    QByteArray cells;
+    for (int i = 0; i < branches; ++i)
+        cells += "<td>" + TableTree(depth - 1, branches) + "</td>";
+    return "<table border=1><tr>" + cells + "</tr></table>";
+}
+
+QByteArray Png(int size)
+{
+    QImage image(size, size, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+struct Shape {
+    std::string name;
+    QByteArray html;
+};
+
+std::vector<Shape> Shapes()
+{
+    const qint64 cellsPerTree = 3 + 9 * 2 + 27 * 4;  // three levels of three cells, each level counting double
+    std::vector<Shape> shapes = {
+        {"paragraphs", Fill("", "<p>The leprechaun hides behind the hill and peeks out now and then, watch out.</p>\n", "")},
+        {"one line of words", Fill("<p>", "word ", "</p>")},
+        {"one word", Fill("<p>", "x", "</p>")},
+        {"line breaks", Fill("<p>", "a<br>", "</p>", (L::kBlocks - 1) * 5 + 7)},
+        {"empty paragraphs", Fill("", "<p></p>", "", (L::kBlocks - 1) * 7)},
+        {"rules (hr)", Fill("", "<hr>", "", L::kBlocks * 4)},
+        {"preformatted line ends", "<pre>" + Repeat("\n", L::kBlocks - 2) + "</pre>"},
+        {"nested div", Repeat(Nest("<div>", "</div>", L::kDepth), L::kBlocks / L::kDepth)},
+        {"nested b and i", Fill("", Nest("<b><i>", "</i></b>", L::kDepth / 2), "")},
+        {"nested span with style", Fill("", Nest("<span style='color:red'>", "</span>", L::kDepth), "")},
+        {"nested lists", Repeat(Nest("<ul><li>", "</li></ul>", L::kDepth / 2), L::kListItems / (L::kDepth / 2))},
+        {"nested blockquote", Fill("", Nest("<blockquote>", "</blockquote>", L::kDepth), "")},
+        {"nested tables", Repeat(Nest("<table><tr><td>", "</td></tr></table>", L::kTableDepth), L::kCells / 7)},
+        {"table trees", Repeat(TableTree(static_cast<int>(L::kTableDepth), 3), L::kCells / cellsPerTree)},
+        {"one large table", "<table border=1>" + Repeat("<tr><td>a</td><td>b</td><td>c</td><td>d</td></tr>", L::kCells / 4) + "</table>"},
+        {"list items", "<ul>" + Repeat("<li>x", L::kListItems) + "</ul>"},
+        {"style rules", "<style>" + Repeat("p.c { color: red; margin: 2px }\n", L::kStyleWork / 2000) + "</style>" + Repeat("<p class=c>x</p>", 2000 - 2)},
+        {"universal style rules", "<style>" + Repeat("* { color: red }\n", L::kStyleWork / 2000) + "</style>" + Repeat("<p>x</p>", 2000 - 2)},
+        {"pictures", Repeat("<img src=\"picture.png\">", L::kPictures)},
+        {"distinct pictures", [] { QByteArray h; for (qint64 i = 0; i < L::kPictures; ++i) h += "<img src=\"picture.png?" + QByteArray::number(i) + "\">"; return h; }()},
+        {"refused pictures", Repeat("<img src=\"/no/such/picture.png\">", L::kPictures)},
+        {"a picture blown up", "<img src=\"picture.png\" width=100000 height=100000>"},
+        {"a huge font", "<p style=\"font-size: 100000px\">Huge</p>"},
+        {"cell spans", "<table><tr><td colspan=40 rowspan=50>x</td></tr></table>"},
+        {"everything at once", "<style>" + Repeat("td { color: red }\n", 15) + "</style>" +
+                                   "<table border=1>" + Repeat("<tr><td>a</td><td>b</td><td>c</td><td>d</td></tr>", L::kCells / 4) + "</table>" +
+                                   "<ul>" + Repeat("<li>x", L::kListItems) + "</ul>" + "<p>" + Repeat("a<br>", 5000) + "</p>" +
+                                   Repeat(Nest("<b><i>", "</i></b>", L::kDepth / 2), 60)},
+        // Beyond the bounds: these are refused.
+        {"20 nested tables", Nest("<table><tr><td>", "</td></tr></table>", 20)},
+        {"5000 nested tables", Nest("<table><tr><td>", "</td></tr></table>", 5000)},
+        {"200000 nested div", Nest("<div>", "</div>", 200000)},
+        {"200000 nested b and i", Nest("<b><i>", "</i></b>", 100000)},
+        {"deep, then stray end tags", Fill(Repeat("<a>", 13000), "</x>", "")},
+        {"cells that end their tables", Fill(Repeat("<a>", 13000), "<td></table>", "")},
+        {"a cell spanning 20480 columns", "<table><tr><td colspan=20480>x</td></tr></table>"},
+        {"a cell padding of 100000000", "<table cellpadding=100000000><tr><td>x</td></tr></table>"},
+        {"a 2000000000-row span", "<table><tr><td rowspan=2000000000>x</td></tr></table>"},
+        {"15.6 MB of paragraphs", Fill("", "<p>The leprechaun hides behind the hill and peeks out now and then, watch out.</p>\n", "", 15600000)},
+    };
+    return shapes;
+}
+
+double OpenOnce(QWidget& owner, bool* shown)
+{
+    QElapsedTimer timer;
+    timer.start();
+    OpenHelpViewer(&owner, QStringLiteral("Mirel.hlp"));
+    QTextBrowser* viewer = owner.findChild<QTextBrowser*>(QStringLiteral("HelpViewer"));
+    if (viewer) {
+        viewer->document()->pageCount();  // lays out the whole document
+        viewer->grab();                   // and paints what is on screen
+        *shown = !viewer->toPlainText().startsWith(QStringLiteral("The help document"));
+    }
+    QCoreApplication::processEvents();
+    const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    CloseHelpViewer();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return ms;
+}
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QByteArray shipped;
+    if (argc > 1) {
+        QFile help(QFile::decodeName(argv[1]));
+        if (help.open(QIODevice::ReadOnly))
+            shipped = help.readAll();
+    }
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    {
+        QFile picture(QStringLiteral("picture.png"));
+        picture.open(QIODevice::WriteOnly);
+        picture.write(Png(64));
+    }
+    std::vector<Shape> shapes = Shapes();
+    if (!shipped.isEmpty())
+        shapes.insert(shapes.begin(), {"the shipped help document", shipped});
+    QWidget owner;
+    owner.resize(400, 300);
+    owner.show();
+    for (const Shape& shape : shapes) {
+        QFile file(QStringLiteral("Mirel.hlp"));
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(shape.html);
+        file.close();
+        bool shown = false;
+        double best = 1e18;
+        for (int run = 0; run < 3; ++run)
+            best = std::min(best, OpenOnce(owner, &shown));
+        std::printf("%-28s %9lld %-8s %9.1f\n", shape.name.c_str(), static_cast<long long>(shape.html.size()),
+                    shown ? "shown" : "refused", best);
+        std::fflush(stdout);
+    }
+    return 0;
+}

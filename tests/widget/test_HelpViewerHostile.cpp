@@ -1,0 +1,448 @@
+// The help viewer against hostile documents: it loads the document and the pictures and style sheets inside the
+// document's own folder, after resolving symbolic links, and nothing else, neither by itself nor by Qt; a picture or
+// style sheet that is a FIFO or a device is never opened; a document too large or nested too deeply for Qt to lay
+// out quickly is refused with one sentence. What the viewer opens is recorded at the C library, where Qt opens files
+// too, so a file that Qt loads behind the viewer's back shows up here. The census of the markup is checked against
+// Qt's own reading of it.
+
+#include "support/QtPrinters.h"
+#include "ui/dialogs/HelpMarkup.h"
+#include "ui/dialogs/HelpViewer.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdarg>
+#include <cstdlib>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <functional>
+#include <mutex>
+#include <set>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+// Every file opened while recording, by its full path once symbolic links are resolved. A file on the bait list is
+// not opened at all: a FIFO would hang the test and a device would feed it without end, so the attempt is only
+// recorded and refused.
+namespace opened {
+std::mutex mutex;
+bool recording = false;
+std::set<std::string> bait;
+std::vector<std::string> paths;
+
+std::string Resolved(int dirfd, const char* path)
+{
+    std::string full = path;
+    if (path[0] != '/' && dirfd != AT_FDCWD)
+        return full;  // relative to some other folder: kept as given
+    char buffer[PATH_MAX];
+    if (::realpath(path, buffer))
+        full = buffer;
+    return full;
+}
+
+// True when the open may go ahead.
+bool Note(int dirfd, const char* path)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!recording || !path)
+        return true;
+    const std::string full = Resolved(dirfd, path);
+    paths.push_back(full);
+    return bait.count(full) == 0;
+}
+
+template <typename Open>
+Open Next(const char* name)
+{
+    return reinterpret_cast<Open>(::dlsym(RTLD_NEXT, name));
+}
+}  // namespace opened
+
+extern "C" {
+using OpenFunction = int (*)(const char*, int, ...);
+using OpenAtFunction = int (*)(int, const char*, int, ...);
+
+#define MIREL_RECORDED_OPEN(name)                                                   \
+    int name(const char* path, int flags, ...)                                      \
+    {                                                                               \
+        static const OpenFunction next = opened::Next<OpenFunction>(#name);        \
+        mode_t mode = 0;                                                            \
+        if (flags & (O_CREAT | O_TMPFILE)) {                                        \
+            va_list args;                                                           \
+            va_start(args, flags);                                                  \
+            mode = static_cast<mode_t>(va_arg(args, int));                          \
+            va_end(args);                                                           \
+        }                                                                           \
+        if (!opened::Note(AT_FDCWD, path)) {                                        \
+            errno = EACCES;                                                         \
+            return -1;                                                              \
+        }                                                                           \
+        return next(path, flags, mode);                                             \
+    }
+#define MIREL_RECORDED_OPENAT(name)                                                 \
+    int name(int dirfd, const char* path, int flags, ...)                           \
+    {                                                                               \
+        static const OpenAtFunction next = opened::Next<OpenAtFunction>(#name);    \
+        mode_t mode = 0;                                                            \
+        if (flags & (O_CREAT | O_TMPFILE)) {                                        \
+            va_list args;                                                           \
+            va_start(args, flags);                                                  \
+            mode = static_cast<mode_t>(va_arg(args, int));                          \
+            va_end(args);                                                           \
+        }                                                                           \
+        if (!opened::Note(dirfd, path)) {                                           \
+            errno = EACCES;                                                         \
+            return -1;                                                              \
+        }                                                                           \
+        return next(dirfd, path, flags, mode);                                      \
+    }
+MIREL_RECORDED_OPEN(open)
+MIREL_RECORDED_OPEN(open64)
+MIREL_RECORDED_OPENAT(openat)
+MIREL_RECORDED_OPENAT(openat64)
+}
+
+namespace {
+QByteArray Png(int size)
+{
+    QImage image(size, size, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray Repeat(const QByteArray& unit, int times)
+{
+    QByteArray out;
+    for (int i = 0; i < times; ++i)
+        out += unit;
+    return out;
+}
+
+QByteArray Nest(const QByteArray& open, const QByteArray& close, int depth)
+{
+    return Repeat(open, depth) + "deep" + Repeat(close, depth);
+}
+
+const QString kTooLarge = QStringLiteral("The help document \"Mirel.hlp\" is too large or too deeply nested to be shown.");
+const QString kNotRead = QStringLiteral("The help document \"Mirel.hlp\" could not be read.");
+
+// The folder of the help document with good and bad neighbours, and a folder outside it holding what a document must
+// not reach. The document's folder is the working directory while the test runs.
+class HostileHelp : public ::testing::Test {
+protected:
+    QTemporaryDir root;
+    QString previous = QDir::currentPath();
+    QWidget owner;
+
+    QString At(const QString& name) const { return QDir(root.path()).filePath(name); }
+    void Write(const QString& name, const QByteArray& bytes) const
+    {
+        QFile file(At(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << name.toStdString();
+        file.write(bytes);
+    }
+    static std::string Canonical(const QString& path)
+    {
+        return QFileInfo(path).canonicalFilePath().toStdString();
+    }
+
+    void SetUp() override
+    {
+        QDir(root.path()).mkpath("help/pictures");
+        QDir(root.path()).mkpath("outside");
+        Write("help/inside.png", Png(4));
+        Write("help/pictures/deeper.png", Png(4));
+        Write("help/inside.css", "p { color: green }");
+        Write("help/huge.css", "td { padding: 100000000px }");
+        Write("outside/secret.png", Png(4));
+        Write("outside/secret.css", "p { color: red }");
+        QFile::link("../outside/secret.png", At("help/link-out.png"));
+        QFile::link("../outside", At("help/linked-folder"));
+        QFile::link("inside.png", At("help/link-in.png"));
+        QFile::link("/dev/zero", At("help/zero.png"));
+        QFile::link("loop-b.png", At("help/loop-a.png"));
+        QFile::link("loop-a.png", At("help/loop-b.png"));
+        ASSERT_EQ(::mkfifo(At("help/fifo.png").toLocal8Bit().constData(), 0600), 0);
+        ASSERT_EQ(::mkfifo(At("help/fifo.css").toLocal8Bit().constData(), 0600), 0);
+        QDir::setCurrent(At("help"));
+        {
+            std::lock_guard<std::mutex> lock(opened::mutex);
+            opened::bait = {Canonical(At("outside/secret.png")), Canonical(At("outside/secret.css")),
+                            Canonical(At("help/fifo.png")), Canonical(At("help/fifo.css")), "/dev/zero",
+                            "/etc/shadow", "/etc/group"};
+        }
+        owner.setGeometry(20, 20, 400, 300);
+        owner.show();
+    }
+    void TearDown() override
+    {
+        CloseHelpViewer();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QDir::setCurrent(previous);
+        std::lock_guard<std::mutex> lock(opened::mutex);
+        opened::bait.clear();
+    }
+
+    // Opens the viewer on the document, lays it out whole and paints it; returns the viewer and what was opened.
+    QTextBrowser* Show(std::vector<std::string>& paths)
+    {
+        {
+            std::lock_guard<std::mutex> lock(opened::mutex);
+            opened::paths.clear();
+            opened::recording = true;
+        }
+        OpenHelpViewer(&owner, QStringLiteral("Mirel.hlp"));
+        QTextBrowser* viewer = owner.findChild<QTextBrowser*>(QStringLiteral("HelpViewer"));
+        if (viewer) {
+            viewer->document()->pageCount();
+            viewer->grab();
+        }
+        QCoreApplication::processEvents();
+        std::lock_guard<std::mutex> lock(opened::mutex);
+        opened::recording = false;
+        paths = opened::paths;
+        return viewer;
+    }
+
+    // What was opened inside the test's folders, by name below them, and which bait was reached for.
+    void Split(const std::vector<std::string>& paths, std::set<std::string>& ours, std::set<std::string>& bait)
+    {
+        const std::string top = Canonical(root.path()) + "/";
+        for (const std::string& path : paths) {
+            if (opened::bait.count(path))
+                bait.insert(path);
+            else if (path.compare(0, top.size(), top) == 0)
+                ours.insert(path.substr(top.size()));
+        }
+    }
+};
+
+struct HelpCase {
+    const char* name;
+    QByteArray html;
+    std::set<std::string> opened;  // below the test's folder
+    QString sentence;              // the viewer's sentence instead of the document; empty when it is shown
+};
+void PrintTo(const HelpCase& c, std::ostream* os) { *os << c.name; }
+
+class HostileDocuments : public HostileHelp, public ::testing::WithParamInterface<HelpCase> {};
+
+TEST_P(HostileDocuments, OpenOnlyTheDocumentAndWhatLiesInItsFolder)
+{
+    const HelpCase& c = GetParam();
+    QByteArray html = c.html;
+    html.replace("ROOT", QFile::encodeName(Canonical(root.path()).c_str()));
+    Write("help/Mirel.hlp", html);
+    std::vector<std::string> paths;
+    QTextBrowser* viewer = Show(paths);
+    ASSERT_NE(viewer, nullptr);
+    std::set<std::string> ours, bait;
+    Split(paths, ours, bait);
+    EXPECT_EQ(ours, c.opened);
+    EXPECT_TRUE(bait.empty()) << *bait.begin();
+    if (c.sentence.isEmpty())
+        EXPECT_TRUE(viewer->toPlainText().contains(QStringLiteral("Shown")));
+    else
+        EXPECT_EQ(viewer->toPlainText(), c.sentence);
+}
+
+const std::set<std::string> kDocumentOnly = {"help/Mirel.hlp"};
+
+INSTANTIATE_TEST_SUITE_P(
+    HelpViewer, HostileDocuments,
+    ::testing::Values(
+        HelpCase{"PicturesAndStyleSheetInsideLoad",
+                 "<html><head><link rel=stylesheet type=text/css href=\"inside.css\"></head><p>Shown</p>"
+                 "<img src=\"inside.png\">"
+                 "<img src=\"pictures/deeper.png\"><img src=\"link-in.png\">",
+                 {"help/Mirel.hlp", "help/inside.css", "help/inside.png", "help/pictures/deeper.png"}, {}},
+        HelpCase{"PicturesOutside",
+                 "<p>Shown</p><img src=\"../outside/secret.png\"><img src=\"ROOT/outside/secret.png\">"
+                 "<img src=\"file://ROOT/outside/secret.png\"><img src=\"/etc/shadow\">"
+                 "<img src=\"../../../../../../../../etc/group\"><img src=\"qrc:/pictures/lep-0.svg\">"
+                 "<img src=\"data:image/png;base64,iVBORw0KGgo=\">",
+                 kDocumentOnly, {}},
+        HelpCase{"StyleSheetsAndBackgroundsOutside",
+                 "<html><head><link rel=stylesheet type=text/css href=\"../outside/secret.css\">"
+                 "<style>@import url(\"/etc/shadow\");"
+                 "@import url(\"../outside/secret.css\"); p { background-image: url(/etc/group) }</style></head>"
+                 "<body background=\"../outside/secret.png\"><table background=\"/etc/group\"><tr>"
+                 "<td background=\"../outside/secret.png\">Shown</td></tr></table></body></html>",
+                 kDocumentOnly, {}},
+        HelpCase{"SymbolicLinksOut",
+                 "<html><head><link rel=stylesheet type=text/css href=\"linked-folder/secret.css\"></head>"
+                 "<p>Shown</p><img src=\"link-out.png\">"
+                 "<img src=\"linked-folder/secret.png\">",
+                 kDocumentOnly, {}},
+        HelpCase{"DevicesAndFifos",
+                 "<html><head><link rel=stylesheet type=text/css href=\"fifo.css\"></link>"
+                 "<link rel=stylesheet type=text/css href=\"/dev/zero\"></head><p>Shown</p>"
+                 "<img src=\"fifo.png\"><img src=\"/dev/zero\"><img src=\"zero.png\"><img src=\"loop-a.png\">",
+                 kDocumentOnly, {}},
+        HelpCase{"TablesNestedTwenty", Nest("<table><tr><td>", "</td></tr></table>", 20), kDocumentOnly, kTooLarge},
+        HelpCase{"TablesNestedFiveThousand", Nest("<table><tr><td>", "</td></tr></table>", 5000), kDocumentOnly,
+                 kTooLarge},
+        HelpCase{"DivisionsNestedTwoHundredThousand", Nest("<div>", "</div>", 200000), kDocumentOnly, kTooLarge},
+        HelpCase{"BoldItalicNested", Nest("<b><i>", "</i></b>", 100000), kDocumentOnly, kTooLarge},
+        HelpCase{"AHugeDocument", Repeat("<p>Shown again and again, a help text that goes on and on.</p>\n", 280000),
+                 kDocumentOnly, kTooLarge},
+        HelpCase{"AnEnormousSpan", "<table><tr><td rowspan=2000000000>Shown</td></tr></table>", kDocumentOnly,
+                 kTooLarge},
+        // Lengths that overflow Qt's layout, which then never ends.
+        HelpCase{"AnEnormousCellPadding", "<table cellpadding=100000000><tr><td>Shown</td></tr></table>",
+                 kDocumentOnly, kTooLarge},
+        HelpCase{"AStyleSheetWithAnEnormousLength",
+                 "<html><head><link rel=stylesheet type=text/css href=\"huge.css\"></head><table><tr><td>Shown</td>"
+                 "</tr></table></html>",
+                 {"help/Mirel.hlp", "help/huge.css"}, {}}),
+    [](const ::testing::TestParamInfo<HelpCase>& info) { return std::string(info.param.name); });
+
+TEST_F(HostileHelp, ADocumentThatIsNoRegularFileIsNeverOpened)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+    };
+    for (const Case& c : {Case{"fifo", [&] { ::mkfifo(At("help/Mirel.hlp").toLocal8Bit().constData(), 0600); }},
+                          Case{"device", [&] { QFile::link("/dev/zero", At("help/Mirel.hlp")); }},
+                          Case{"loop", [&] { QFile::link("Mirel.hlp", At("help/Mirel.hlp")); }}}) {
+        QFile::remove(At("help/Mirel.hlp"));
+        c.make();
+        {
+            std::lock_guard<std::mutex> lock(opened::mutex);
+            opened::bait.insert(Canonical(At("help/Mirel.hlp")));
+        }
+        std::vector<std::string> paths;
+        QTextBrowser* viewer = Show(paths);
+        ASSERT_NE(viewer, nullptr) << c.name;
+        std::set<std::string> ours, bait;
+        Split(paths, ours, bait);
+        EXPECT_TRUE(ours.empty() && bait.empty()) << c.name;
+        EXPECT_EQ(viewer->toPlainText(), kNotRead) << c.name;
+        CloseHelpViewer();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(HostileHelp, LoadsAtMost256PicturesPerDocument)
+{
+    // More distinct pictures than a document may load (as pictures and as backgrounds): the first ones are read, the
+    // rest are not even opened.
+    QByteArray html = "<p>Shown</p>";
+    for (int i = 0; i < 200; ++i)
+        html += "<img src=\"inside.png?" + QByteArray::number(i) + "\">";
+    html += "<table><tr>";
+    for (int i = 200; i < 300; ++i)
+        html += "<td background=\"inside.png?" + QByteArray::number(i) + "\">x</td>";
+    html += "</tr></table>";
+    Write("help/Mirel.hlp", html);
+    std::vector<std::string> paths;
+    ASSERT_NE(Show(paths), nullptr);
+    const auto reads = std::count(paths.begin(), paths.end(), Canonical(At("help/inside.png")));
+    EXPECT_EQ(reads, 256);
+}
+
+// The census counts what Qt's parser builds: the same elements, ended where Qt ends them.
+struct CensusCase {
+    const char* name;
+    QString html;
+    qint64 HelpMarkupCensus::*field;
+    qint64 value;
+};
+void PrintTo(const CensusCase& c, std::ostream* os) { *os << c.name; }
+
+class MarkupCensus : public ::testing::TestWithParam<CensusCase> {};
+
+TEST_P(MarkupCensus, CountsAsQtBuildsTheTree)
+{
+    const HelpMarkupCensus census = TakeHelpMarkupCensus(GetParam().html);
+    EXPECT_EQ(census.*(GetParam().field), GetParam().value);
+}
+
+using C = HelpMarkupCensus;
+INSTANTIATE_TEST_SUITE_P(
+    HelpViewer, MarkupCensus,
+    ::testing::Values(
+        CensusCase{"UnclosedParagraphsStandSideBySide", "<p>a<p>b<p>c", &C::depth, 1},
+        CensusCase{"UnclosedListItemsStandSideBySide", "<ul><li>a<li>b<li>c</ul>", &C::depth, 2},
+        CensusCase{"AParagraphAfterAnInlineElementCountsDeeper", "<p><b>a<p><b>b<p><b>c", &C::depth, 6},
+        CensusCase{"EndTagsCloseWhatTheyEnclose", "<b><i><u></b>x<i>", &C::depth, 3},
+        CensusCase{"StrayEndTagsAreIgnored", "</b></div><b>x", &C::depth, 1},
+        CensusCase{"NamesInAnyCase", "<DIV><Div><div>", &C::depth, 3},
+        CensusCase{"EmptyAndSelfClosedElementsHoldNothing", "<br><img src=a><hr><div/><span />x", &C::depth, 0},
+        CensusCase{"CommentsHoldNoElements", "<!-- <div><div> --><!DOCTYPE html><div>", &C::depth, 1},
+        CensusCase{"QuotedGreaterThanStaysInTheTag", "<div title='>'><div title=\">\"><div>", &C::depth, 3},
+        CensusCase{"ACellWithoutARowGetsATable", "<td>x", &C::tableDepth, 1},
+        CensusCase{"NestedCellsWithoutRows", "<td><td><td>", &C::tableDepth, 1},
+        CensusCase{"NamesWrittenWithEntities", "<t&#97;ble><t&#x72;><td><t&#97;ble><tr><td>", &C::tableDepth, 2},
+        CensusCase{"CellsCountDoubleInsideATable", "<table><tr><td><table><tr><td>x<td>y", &C::cells, 5},
+        CensusCase{"CellsCountTheirSpans", "<table><tr><td colspan=3 rowspan=&#50;>x", &C::cells, 6},
+        CensusCase{"ListItems", "<ol><li>a<li>b</ol><ul><li>c</ul>", &C::listItems, 3},
+        CensusCase{"BlocksLineBreaksAndLineEnds", "<p>a<br>b\nc&#10;</p><div>d</div>", &C::blocks, 5},
+        CensusCase{"StyleRules", "<style>p { color: red } a:hover &#123; }</style>{ outside }", &C::styleRules, 2},
+        CensusCase{"Pictures", "<img src=a><IMG src=b><imgx>", &C::pictures, 2},
+        CensusCase{"HugeLengthsInAttributes",
+                   "<table cellpadding=1e9 cellspacing=\"1&#48;0000000\"><tr><td width=1e300%>x</td></tr></table>"
+                   "<img height=-200000>",
+                   &C::hugeLengths, 4},
+        CensusCase{"HugeLengthsInStyles",
+                   "<p style='margin: 1e30px'>a</p><style>td { padding: 100000000px }</style>", &C::hugeLengths, 2},
+        CensusCase{"ColoursNamesAndAddressesAreNoLengths",
+                   "<p style='color: #1234567; background: url(123456789.png)' width=100%>a</p>"
+                   "<style>h123456789 { font-family: \"Font 1234567\" } p.c1234567 { margin: 2px 1.5em }</style>"
+                   "<a href=\"page?123456789\" name=\"1234567\">x</a>",
+                   &C::hugeLengths, 0}),
+    [](const ::testing::TestParamInfo<CensusCase>& info) { return std::string(info.param.name); });
+
+// How deep Qt nests the tables of a document it has read: the census must never count fewer.
+int TableDepth(QTextFrame* frame)
+{
+    int deepest = 0;
+    for (QTextFrame* child : frame->childFrames())
+        deepest = std::max(deepest, (qobject_cast<QTextTable*>(child) ? 1 : 0) + TableDepth(child));
+    return deepest;
+}
+
+TEST(HelpMarkupCensus, NeverCountsFewerNestedTablesThanQtBuilds)
+{
+    for (const char* html : {"<table><tr><td><table><tr><td>x</td></tr></table></td></tr></table>",
+                             "<td><td><td>x", "<tr><td><tr><td>x", "<table><tr><td><p><td><table><td>x",
+                             "<t&#97;ble><tr><td><t&#x61;ble><tr><td>x", "<table><caption><table><tr><td>x",
+                             "<table><tbody><tr><td><table><thead><tr><th>x<td>y",
+                             "<table><tr><td><b><table><tr><td><i><table><tr><td>x", "<div><td><div><td><div><td>x"}) {
+        QTextDocument document;
+        document.setHtml(QString::fromUtf8(html));
+        EXPECT_GE(TakeHelpMarkupCensus(QString::fromUtf8(html)).tableDepth, TableDepth(document.rootFrame())) << html;
+    }
+}
+
+TEST(HelpMarkupCensus, TheShippedHelpDocumentKeepsEveryBound)
+{
+    QFile file(QStringLiteral(MIREL_SOURCE_DIR "/assets/Mirel.hlp"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_LE(bytes.size(), HelpMarkupLimits::kBytes);
+    EXPECT_TRUE(WithinHelpMarkupLimits(TakeHelpMarkupCensus(QString::fromUtf8(bytes))));
+}
+}  // namespace
