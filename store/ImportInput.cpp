@@ -1,52 +1,13 @@
 #include "store/ImportInput.h"
 
+#include "platform/RegularFile.h"
 #include "platform/TextFile.h"
 
-#include <QFile>
 #include <QStringDecoder>
-
-#include <cerrno>
-#include <cstring>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 constexpr qint64 kMiB = 1024 * 1024;
-constexpr qsizetype kReadChunk = 1024 * 1024;
 constexpr qsizetype kBinarySample = 64 * 1024;
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-QString Why(int error)
-{
-    switch (error) {
-    case ENOENT: return QStringLiteral("no such file");
-    case EACCES:
-    case EPERM: return QStringLiteral("permission denied");
-    case EISDIR: return QStringLiteral("a folder, not a file");
-    case ENXIO:
-    case ENODEV: return QStringLiteral("not a regular file (a socket or a device): it is not read");
-    case ELOOP: return QStringLiteral("too many symbolic links");
-    case ENAMETOOLONG: return QStringLiteral("the name is too long");
-    default: return QString::fromLocal8Bit(std::strerror(error));
-    }
-}
 
 QString TooLarge(qint64 budget)
 {
@@ -59,63 +20,15 @@ QString TooLarge(qint64 budget)
 InputFile ReadInputFile(const QString& path, qint64 budget)
 {
     InputFile in;
-    const QByteArray name = QFile::encodeName(path);
-    if (name.isEmpty()) {
-        in.error = QStringLiteral("no such file");
+    const FileRefusal why = ReadRegularFile(path, budget, in.bytes);
+    if (why == FileRefusal::None) {
+        in.ok = true;
         return in;
     }
-    // O_NONBLOCK: opening a FIFO that nobody writes to returns at once instead of waiting for a writer.
-    int raw;
-    do {
-        raw = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    } while (raw < 0 && errno == EINTR);
-    if (raw < 0) {
-        in.error = Why(errno);
-        return in;
-    }
-    const FileDescriptor fd(raw);
-    struct stat info {};
-    if (::fstat(fd.get(), &info) != 0) {
-        in.error = Why(errno);
-        return in;
-    }
-    if (S_ISDIR(info.st_mode)) {
-        in.error = QStringLiteral("a folder, not a file");
-        return in;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        in.error = QStringLiteral("not a regular file (a pipe, a device or a socket): it is not read");
-        return in;
-    }
-    if (info.st_size > budget) {
-        in.error = TooLarge(budget);
-        return in;
-    }
-    // The size is only a hint: the file may grow while it is read, so the budget is kept by counting.
-    QByteArray bytes;
-    bytes.reserve(static_cast<qsizetype>(info.st_size) + 1);
-    for (;;) {
-        const qsizetype old = bytes.size();
-        const qsizetype want = static_cast<qsizetype>(qMin<qint64>(kReadChunk, budget + 1 - old));
-        bytes.resize(old + want);
-        ssize_t got;
-        do {
-            got = ::read(fd.get(), bytes.data() + old, static_cast<size_t>(want));
-        } while (got < 0 && errno == EINTR);
-        if (got < 0) {
-            in.error = QStringLiteral("a read failed: %1").arg(Why(errno));
-            return in;
-        }
-        bytes.resize(old + static_cast<qsizetype>(got));
-        if (bytes.size() > budget) {
-            in.error = TooLarge(budget);
-            return in;
-        }
-        if (got == 0)
-            break;
-    }
-    in.ok = true;
-    in.bytes = std::move(bytes);
+    in.bytes.clear();
+    in.error = why == FileRefusal::TooLarge ? TooLarge(budget)
+               : why == FileRefusal::NoName ? RefusalText(FileRefusal::Missing)
+                                            : RefusalText(why);
     return in;
 }
 

@@ -408,10 +408,8 @@ TEST(ImportToolInputs, OnlyRegularFilesWithinTheBudgetAreRead)
         QString message;
     };
     for (const Case& c :
-         {Case{"pipe.csv", "mirel-import: pipe.csv: cannot be read: not a regular file (a pipe, a device or a socket): "
-                           "it is not read"},
-          Case{"/dev/zero", "mirel-import: /dev/zero: cannot be read: not a regular file (a pipe, a device or a "
-                            "socket): it is not read"},
+         {Case{"pipe.csv", "mirel-import: pipe.csv: cannot be read: a named pipe (FIFO), not a file"},
+          Case{"/dev/zero", "mirel-import: /dev/zero: cannot be read: a device, not a file"},
           Case{"folder.csv", "mirel-import: folder.csv: cannot be read: a folder, not a file"},
           Case{"big.csv", "mirel-import: big.csv: cannot be read: larger than 64 MiB, far more than any collection "
                           "of questions: it is not read"}}) {
