@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 struct Harness : GameRig {
     ScopedWorkDir dir;
@@ -18,11 +20,10 @@ struct Harness : GameRig {
         st.scoreFile = QStringLiteral("mirel.scr");
         st.turnsPerGame = 10;
         st.gameLength = 180;
-        st.questionCount = 12;
-        for (size_t k = 1; k <= 12; ++k) {
-            st.questions[k] = QStringLiteral("Pot question %1?").arg(k);
-            st.answers[k] = {QString(), "right", "wrong 1", "wrong 2", "wrong 3"};
-        }
+        std::vector<Record> bank;
+        for (int k = 1; k <= 12; ++k)
+            bank.push_back({QStringLiteral("Pot question %1?").arg(k), "right", "wrong 1", "wrong 2", "wrong 3"});
+        LoadBank(bank);
         random.fallback = 0.999;
     }
     int VisiblePlace() const
