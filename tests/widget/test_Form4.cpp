@@ -3,10 +3,10 @@
 
 #include "app/GameState.h"
 #include "support/Fakes.h"
+#include "support/Form1Rig.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
 #include "ui/dialogs/Form4.h"
-#include "ui/main/Form1.h"
 
 #include <gtest/gtest.h>
 
@@ -273,7 +273,7 @@ protected:
     ScopedWorkDir dir;
     FakeClock clock;
     FakeRandom random;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<Form1Rig> rig;
     ModalWatch modals;
 
     void SetUp() override
@@ -283,18 +283,16 @@ protected:
             bank += QString("Question number %1?\r\nright %1\r\nwrong a%1\r\nwrong b%1\r\nwrong c%1\r\n").arg(k).toUtf8();
         dir.Write("mirel.qtn", bank);
         clock.now = 1000.0;
-        form = std::make_unique<Form1>(clock, random);
-        form->SetEndProgram([] {});
-        form->show();
+        rig = std::make_unique<Form1Rig>(clock, random);
     }
     void TearDown() override
     {
         CloseOptionsWindow();
         DeleteClosedWindows();
     }
-    GameState& St() { return form->State(); }
-    void Begin() { form->findChild<QPushButton*>("btnBegin")->click(); }
-    QDialog* Options() const { return form->findChild<QDialog*>("Form4"); }
+    GameState& St() { return rig->state; }
+    void Begin() { rig->form.findChild<QPushButton*>("btnBegin")->click(); }
+    QDialog* Options() const { return rig->form.findChild<QDialog*>("Form4"); }
 };
 
 TEST_F(Form4InGame, OpeningItEndsTheGameWithoutAPrompt)
@@ -305,29 +303,29 @@ TEST_F(Form4InGame, OpeningItEndsTheGameWithoutAPrompt)
     St().correctCount = 6;
     St().score = 20000;
     St().timeBonus = 0;
-    form->findChild<QAction*>("mnuGameLength")->trigger();
+    rig->form.findChild<QAction*>("mnuGameLength")->trigger();
     EXPECT_EQ(St().clockRunning, 0);
     EXPECT_EQ(St().highScoreCheck, 0);
     ASSERT_NE(Options(), nullptr);
     EXPECT_TRUE(Options()->isVisible());
     EXPECT_EQ(Options()->windowTitle(), "Quillimor by Vellmar--Options");
-    EXPECT_FALSE(form->ControlWidget(Control::Frame2)->isVisible());
-    EXPECT_TRUE(form->ControlWidget(Control::btnBegin)->isVisible());
+    EXPECT_FALSE(rig->form.ControlWidget(Control::Frame2)->isVisible());
+    EXPECT_TRUE(rig->form.ControlWidget(Control::btnBegin)->isVisible());
     EXPECT_EQ(modals.titles, QStringList());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(Form4InGame, AGameStartedWhileItIsOpenFollowsTheChoices)
 {
-    form->findChild<QAction*>("mnuGameLength")->trigger();
+    rig->form.findChild<QAction*>("mnuGameLength")->trigger();
     ASSERT_NE(Options(), nullptr);
     Begin();
     ASSERT_EQ(St().clockRunning, 1);
     const int32_t endTime = St().endTime;
     Options()->findChild<QRadioButton*>("Option3")->click();  // 15 pots of gold
     Options()->findChild<QRadioButton*>("Option4")->click();  //  1 minute
-    form->Engine().Timer1_Timer();
-    EXPECT_EQ(form->findChild<QLabel*>("lblTurnsLeft")->text(), "15");
+    rig->game.Timer1_Timer();
+    EXPECT_EQ(rig->form.findChild<QLabel*>("lblTurnsLeft")->text(), "15");
     EXPECT_EQ(St().endTime, endTime);  // fixed when the game started
     EXPECT_EQ(St().timeBonus, 180 * 500);
     EXPECT_EQ(St().clockRunning, 1);
@@ -337,19 +335,19 @@ TEST_F(Form4InGame, AGameStartedWhileItIsOpenFollowsTheChoices)
 TEST_F(Form4InGame, TheMainWindowMayGoFirst)
 {
     // Closing the main window by its frame ends the program with the options window still open.
-    form->findChild<QAction*>("mnuGameLength")->trigger();
+    rig->form.findChild<QAction*>("mnuGameLength")->trigger();
     QPointer<QDialog> window = Options();
     window->findChild<QRadioButton*>("Option1")->click();
-    form.reset();
+    rig.reset();
     EXPECT_TRUE(window.isNull());
     CloseOptionsWindow();  // nothing left to close
 }
 
 TEST_F(Form4InGame, ExitClosesIt)
 {
-    form->findChild<QAction*>("mnuGameLength")->trigger();
+    rig->form.findChild<QAction*>("mnuGameLength")->trigger();
     QPointer<QDialog> window = Options();
-    form->findChild<QAction*>("mnuExit")->trigger();
+    rig->form.findChild<QAction*>("mnuExit")->trigger();
     DeleteClosedWindows();
     EXPECT_TRUE(window.isNull());
 }

@@ -4,10 +4,10 @@
 
 #include "app/GameState.h"
 #include "support/Fakes.h"
+#include "support/Form1Rig.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
 #include "ui/dialogs/Form5.h"
-#include "ui/main/Form1.h"
 
 #include <gtest/gtest.h>
 
@@ -334,7 +334,7 @@ protected:
     ScopedWorkDir dir;
     FakeClock clock;
     FakeRandom random;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<Form1Rig> rig;
     QString cwd;
 
     static QByteArray Bank(const QString& tag, int records)
@@ -351,16 +351,14 @@ protected:
         dir.Write("more/birds.of.prey.qtn", Bank("Birds", 3));
         cwd = QDir::cleanPath(QDir::currentPath());
         clock.now = 1000.0;
-        form = std::make_unique<Form1>(clock, random);
-        form->SetEndProgram([] {});
-        form->show();
+        rig = std::make_unique<Form1Rig>(clock, random);
     }
     void TearDown() override
     {
         CloseChooserWindow();
         DeleteClosedWindows();
     }
-    GameState& St() { return form->State(); }
+    GameState& St() { return rig->state; }
     // Runs "New Questions"; inside runs while the chooser is open and must close it. A chooser left open is
     // closed after a few seconds, so that a fault fails the test instead of blocking it.
     void NewQuestions(const std::function<void(QDialog*)>& inside)
@@ -384,7 +382,7 @@ protected:
         QTimer guard;
         QObject::connect(&guard, &QTimer::timeout, [] { CloseChooserWindow(); });
         guard.start(5000);
-        form->findChild<QAction*>("mnuQuiz")->trigger();
+        rig->form.findChild<QAction*>("mnuQuiz")->trigger();
         EXPECT_TRUE(ran);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
@@ -392,7 +390,7 @@ protected:
 
 TEST_F(Form5InGame, ChoosingAFileDuringAGameEndsItAndLoadsTheFileOnClose)
 {
-    form->findChild<QPushButton*>("btnBegin")->click();
+    rig->form.findChild<QPushButton*>("btnBegin")->click();
     ASSERT_EQ(St().clockRunning, 1);
     St().correctCount = 6;
     St().score = 20000;
@@ -401,7 +399,7 @@ TEST_F(Form5InGame, ChoosingAFileDuringAGameEndsItAndLoadsTheFileOnClose)
         EXPECT_EQ(chooser->windowTitle(), "Quillimor by Vellmar--Load New Questions");
         EXPECT_EQ(St().clockRunning, 0);  // ended before the chooser showed, without the table
         EXPECT_EQ(St().chooserMode, 1);
-        EXPECT_FALSE(form->ControlWidget(Control::Frame2)->isVisible());
+        EXPECT_FALSE(rig->form.ControlWidget(Control::Frame2)->isVisible());
         auto* dir1 = chooser->findChild<QTreeWidget*>("Dir1");
         ClickFolder(dir1, cwd + "/more", true);
         ClickFile(chooser->findChild<QListWidget*>("File1"), "birds.of.prey.qtn");
@@ -414,8 +412,8 @@ TEST_F(Form5InGame, ChoosingAFileDuringAGameEndsItAndLoadsTheFileOnClose)
     EXPECT_EQ(St().questions[1], "Birds question 1?");
     EXPECT_EQ(St().clockRunning, 0);
     EXPECT_EQ(St().highScoreCheck, 0);
-    EXPECT_TRUE(form->ControlWidget(Control::btnBegin)->isVisible());
-    EXPECT_FALSE(form->ControlWidget(Control::Frame2)->isVisible());
+    EXPECT_TRUE(rig->form.ControlWidget(Control::btnBegin)->isVisible());
+    EXPECT_FALSE(rig->form.ControlWidget(Control::Frame2)->isVisible());
 }
 
 TEST_F(Form5InGame, OkWithoutAClickReadsTheCurrentFileAgain)
@@ -449,7 +447,7 @@ TEST_F(Form5InGame, EveryOpeningStartsAgainInTheWorkingDirectory)
 
 TEST_F(Form5InGame, ExitClosesNothingWhenNoChooserIsOpen)
 {
-    form->findChild<QAction*>("mnuExit")->trigger();
-    EXPECT_EQ(form->findChild<QDialog*>("Form5"), nullptr);
+    rig->form.findChild<QAction*>("mnuExit")->trigger();
+    EXPECT_EQ(rig->form.findChild<QDialog*>("Form5"), nullptr);
 }
 }  // namespace

@@ -3,10 +3,10 @@
 // its folder; one viewer at most; a running game left alone.
 
 #include "support/Fakes.h"
+#include "support/Form1Rig.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
 #include "ui/dialogs/HelpViewer.h"
-#include "ui/main/Form1.h"
 
 #include <gtest/gtest.h>
 
@@ -256,19 +256,17 @@ TEST(HelpInGame, OpeningItLeavesTheGameAlone)
     dir.Write("Mirel.hlp", Document());
     FakeClock clock;
     FakeRandom random;
-    Form1 form(clock, random);
-    form.SetEndProgram([] {});
-    form.show();
-    form.findChild<QPushButton*>("btnBegin")->click();
-    ASSERT_EQ(form.State().clockRunning, 1);
-    form.findChild<QAction*>("mnuMirelHelp")->trigger();
-    QPointer<QTextBrowser> viewer = form.findChild<QTextBrowser*>("HelpViewer");
+    Form1Rig rig(clock, random);
+    rig.form.findChild<QPushButton*>("btnBegin")->click();
+    ASSERT_EQ(rig.state.clockRunning, 1);
+    rig.form.findChild<QAction*>("mnuMirelHelp")->trigger();
+    QPointer<QTextBrowser> viewer = rig.form.findChild<QTextBrowser*>("HelpViewer");
     ASSERT_FALSE(viewer.isNull());
     EXPECT_TRUE(viewer->isVisible());
-    EXPECT_EQ(form.State().clockRunning, 1);
-    EXPECT_TRUE(form.ControlWidget(Control::Frame2)->isVisible());
+    EXPECT_EQ(rig.state.clockRunning, 1);
+    EXPECT_TRUE(rig.form.ControlWidget(Control::Frame2)->isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    form.findChild<QAction*>("mnuExit")->trigger();
+    rig.form.findChild<QAction*>("mnuExit")->trigger();
     DeleteClosedWindows();
     EXPECT_TRUE(viewer.isNull());
 }

@@ -3,10 +3,10 @@
 
 #include "app/GameState.h"
 #include "support/Fakes.h"
+#include "support/Form1Rig.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
 #include "ui/dialogs/frmAbout.h"
-#include "ui/main/Form1.h"
 
 #include <gtest/gtest.h>
 
@@ -292,19 +292,17 @@ TEST(AboutInGame, OpeningItLeavesTheGameRunning)
     FakeClock clock;
     FakeRandom random;
     LoadConfiguredAboutLogo("");
-    Form1 form(clock, random);
-    form.SetEndProgram([] {});
-    form.show();
-    form.findChild<QPushButton*>("btnBegin")->click();
-    ASSERT_EQ(form.State().clockRunning, 1);
-    form.findChild<QAction*>("mnuAbout")->trigger();
-    auto* about = form.findChild<QDialog*>("frmAbout");
+    Form1Rig rig(clock, random);
+    rig.form.findChild<QPushButton*>("btnBegin")->click();
+    ASSERT_EQ(rig.state.clockRunning, 1);
+    rig.form.findChild<QAction*>("mnuAbout")->trigger();
+    auto* about = rig.form.findChild<QDialog*>("frmAbout");
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(about->windowTitle(), "About Quillimor by Vellmar");
-    EXPECT_EQ(form.State().clockRunning, 1);
-    EXPECT_TRUE(form.ControlWidget(Control::Frame2)->isVisible());
+    EXPECT_EQ(rig.state.clockRunning, 1);
+    EXPECT_TRUE(rig.form.ControlWidget(Control::Frame2)->isVisible());
     QPointer<QDialog> open = about;
-    form.findChild<QAction*>("mnuExit")->trigger();
+    rig.form.findChild<QAction*>("mnuExit")->trigger();
     DeleteClosedWindows();
     EXPECT_TRUE(open.isNull());
 }
