@@ -1,6 +1,6 @@
 #include "engine/Game.h"
 
-#include "app/GameState.h"
+#include "engine/GameState.h"
 #include "engine/QuestionBank.h"
 
 Game::Game(GameState& state, Screen& screen, TimeSource& clock, RandomSource& random)

@@ -4,8 +4,8 @@
 // (so the question, score and settings files a test writes there are read) and shown. "End the program" only
 // returns, so that a test can observe Exit.
 
-#include "app/GameState.h"
 #include "engine/Game.h"
+#include "engine/GameState.h"
 #include "ui/main/Form1.h"
 
 class RandomSource;

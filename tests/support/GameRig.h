@@ -3,8 +3,8 @@
 // A Game wired to the fakes: the subject of most engine and store tests. Tests derive their own harness from it to
 // add a question bank or a working directory.
 
-#include "app/GameState.h"
 #include "engine/Game.h"
+#include "engine/GameState.h"
 #include "support/Fakes.h"
 
 #include <QString>

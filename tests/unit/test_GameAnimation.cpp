@@ -1,8 +1,8 @@
 // The pots and the leprechaun: pots shown one after another and all taken away at once, the peeking leprechaun
 // caught by a click or a correct answer, the poses and places picked each second, and the last pot picture.
 
-#include "app/GameState.h"
 #include "engine/Game.h"
+#include "engine/GameState.h"
 #include "support/GameRig.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"

@@ -2,8 +2,8 @@
 // tick or a menu command can cut into the answer handler while it lets events in: each game ends exactly once, with
 // its bonus added once and the high-score check only for a normal end.
 
-#include "app/GameState.h"
 #include "engine/Game.h"
+#include "engine/GameState.h"
 #include "support/GameRig.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"

@@ -1,8 +1,8 @@
 // The game clock: the end time and the seconds left rounded half to even, the five labels of the top bar, the
 // bonus factors, the end of a game by time with a bonus that can be negative, and games across midnight.
 
-#include "app/GameState.h"
 #include "engine/Game.h"
+#include "engine/GameState.h"
 #include "support/GameRig.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"

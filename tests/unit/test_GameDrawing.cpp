@@ -1,8 +1,8 @@
 // Starting a game, drawing questions from the bank without repeats, and showing them with shuffled answers: which
 // record comes up, in which button order, which buttons show, and that the draw always ends.
 
-#include "app/GameState.h"
 #include "engine/Game.h"
+#include "engine/GameState.h"
 #include "support/GameRig.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"

@@ -1,7 +1,7 @@
 // The options window: its layout and captions, the preselection from the fields, a choice taking effect the moment
 // it is made, one window at most, and what opening it does to a running game.
 
-#include "app/GameState.h"
+#include "engine/GameState.h"
 #include "support/Fakes.h"
 #include "support/Form1Rig.h"
 #include "support/QtPrinters.h"

@@ -2,7 +2,7 @@
 // setting the question file, the label and the score file, folders and drives, a folder that cannot be read, and
 // the "New Questions" command around it: the game ends, the chooser is modal, the bank is loaded when it closes.
 
-#include "app/GameState.h"
+#include "engine/GameState.h"
 #include "support/Fakes.h"
 #include "support/Form1Rig.h"
 #include "support/QtPrinters.h"

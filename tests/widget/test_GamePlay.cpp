@@ -6,7 +6,7 @@
 #include "support/Form1Rig.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
-#include "ui/main/FittedText.h"
+#include "ui/FittedText.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "support/Fakes.h"
 #include "support/Form1Rig.h"
 #include "support/TempDir.h"
-#include "ui/main/FittedText.h"
+#include "ui/FittedText.h"
 #include "ui/dialogs/Form6.h"
 
 #include <gtest/gtest.h>

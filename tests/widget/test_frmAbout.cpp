@@ -1,7 +1,7 @@
 // The About window: its layout and colours, the designed and the configured logo and description, Enter and Esc
 // closing it, one window at most, centred on the screen; and loading the configured logo from a file.
 
-#include "app/GameState.h"
+#include "engine/GameState.h"
 #include "support/Fakes.h"
 #include "support/Form1Rig.h"
 #include "support/QtPrinters.h"

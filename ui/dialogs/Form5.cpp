@@ -1,6 +1,6 @@
 #include "ui/dialogs/Form5.h"
 
-#include "app/GameState.h"
+#include "engine/GameState.h"
 #include "engine/QuestionFileChoice.h"
 #include <QStringList>  // before ui/Fonts.h, which uses it
 #include "ui/Fonts.h"

@@ -1,8 +1,8 @@
 #include "ui/dialogs/Form6.h"
 
-#include "app/GameState.h"
+#include "engine/GameState.h"
+#include "ui/FittedText.h"
 #include "ui/Twips.h"
-#include "ui/main/FittedText.h"
 
 #include <QCloseEvent>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "ui/dialogs/frmAbout.h"
 
-#include "app/GameState.h"
+#include "engine/GameState.h"
 #include <QStringList>  // before ui/Fonts.h, which uses it
 #include "ui/Fonts.h"
 #include "ui/Pictures.h"

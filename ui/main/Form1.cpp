@@ -1,6 +1,6 @@
 #include "ui/main/Form1.h"
 
-#include "app/modMirel.h"
+#include "ui/FittedText.h"
 #include "ui/Fonts.h"
 #include "ui/Pictures.h"
 #include "ui/Twips.h"
@@ -10,8 +10,8 @@
 #include "ui/dialogs/HelpViewer.h"
 #include "ui/dialogs/InputBox.h"
 #include "ui/dialogs/frmAbout.h"
-#include "ui/main/FittedText.h"
 #include "ui/main/PictureBox.h"
+#include "ui/modMirel.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/GameState.h"
 #include "engine/Game.h"
+#include "engine/GameState.h"
 #include "engine/Screen.h"
 
 #include <QMainWindow>

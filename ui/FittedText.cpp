@@ -1,4 +1,4 @@
-#include "ui/main/FittedText.h"
+#include "ui/FittedText.h"
 
 #include <QEvent>
 #include <QFontMetrics>
