@@ -16,8 +16,9 @@ class Game {
 public:
     Game(GameState& state, Screen& screen, TimeSource& clock, RandomSource& random);
 
-    // Start-up and shut-down (app/Startup.cpp)
+    // Start-up and shut-down (engine/Startup.cpp)
     void Form_Load();
+    void ReadSettings();
     void QuitProgram();
     void Command1_Click();
     void mnuExit_Click();
@@ -43,12 +44,13 @@ public:
     void AnimateTick();
     void lep2_Click(int16_t index);
 
-    // Files (engine/QuestionBank.cpp, store/)
+    // The question bank (engine/QuestionBank.cpp)
     void LoadData();
+
+    // The high-score table (engine/ScoreKeeping.cpp)
     void LoadScores();
     void SaveScores();
     void RecordHighScore();
-    void ReadSettings();
 
     // Menu commands that open the secondary windows (engine/Commands.cpp)
     void mnuGameLength_Click();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/ScoreTable.h"
+
 #include <QString>
 
 #include <array>
@@ -48,9 +50,9 @@ struct GameState {
     int16_t questionCount = 0;
 
     // High-score table: entries 0..14 best first; entry 15 only receives a 16th entry read from the file.
-    static constexpr int kTableEntries = 15;
-    std::array<QString, 16> highNames;
-    std::array<int16_t, 16> highScores{};
+    static constexpr int kTableEntries = kScoreTableEntries;
+    HighNames highNames;
+    HighScores highScores{};
 
     // What the settings file configured for the About window; unset until a line sets it.
     bool aboutLogoSet = false;  // the picture itself is kept by the window layer
