@@ -30,10 +30,9 @@ public:
     void DrawQuestion();
     void DisplayQuestion();
 
-    // Answers, scoring and the end of a game (engine/Answers.cpp)
+    // Answers and scoring (engine/Answers.cpp)
     void btnAnswer_Click(int16_t index);
     void Pause(int16_t seconds);
-    void EndGame();
 
     // Game clock and time bonus (engine/GameClock.cpp)
     void Timer1_Timer();
@@ -47,7 +46,8 @@ public:
     // The question bank (engine/QuestionBank.cpp)
     void LoadData();
 
-    // The high-score table (engine/ScoreKeeping.cpp)
+    // The end of a game and the high-score table (engine/ScoreKeeping.cpp)
+    void EndGame();
     void LoadScores();
     void SaveScores();
     void RecordHighScore();
@@ -64,6 +64,7 @@ public:
 
 private:
     bool HasAskableQuestion() const;
+    static int32_t AddClamped(int32_t a, int32_t b);  // a + b, held inside the 32 bits of a score
 
     GameState& st_;
     Screen& screen_;

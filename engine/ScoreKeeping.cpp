@@ -9,6 +9,29 @@ namespace {
 const QString kNewEntry = QStringLiteral("***");  // a new entry until its player has named it
 }  // namespace
 
+void Game::EndGame()
+{
+    screen_.DoEvents();
+    // Events delivered just now may already have ended the game; the bonus belongs to a running game only, once.
+    if (st_.clockRunning == 1)
+        st_.score = AddClamped(st_.score, st_.timeBonus);
+    screen_.SetCaption(Control::lblScore, 0, QString::number(st_.score));
+    screen_.SetCaption(Control::lblBonus, 0, QString());
+    st_.clockRunning = 0;
+    st_.questionFresh = 0;
+    screen_.SetVisible(Control::Frame2, 0, false);
+    screen_.SetVisible(Control::btnBegin, 0, true);
+    screen_.SetEnabled(Control::Command1, 0, true);
+    screen_.SetCaption(Control::lblmin, 0, QString());
+    screen_.SetCaption(Control::lblsec, 0, QString());
+    screen_.SetCaption(Control::lblTurnsLeft, 0, QString());
+    screen_.SetCaption(Control::lblMessage, 0, QString());
+    if (st_.highScoreCheck == 1) {
+        RecordHighScore();
+        st_.highScoreCheck = 0;
+    }
+}
+
 void Game::LoadScores() { LoadScoreTable(st_.scoreFile, st_.highNames, st_.highScores); }
 
 // Written whole or not at all: a failed save leaves the previous file as it was.
