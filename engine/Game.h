@@ -10,8 +10,8 @@ class Screen;
 class TimeSource;
 class RandomSource;
 
-// The game's procedures, under their designed names. They work on the one GameState owned by the main window and
-// reach the window only through Screen; the main window's handlers forward to the procedure of the same name.
+// The game's procedures, under their designed names. They work on the one GameState that main() makes and reach the
+// window only through Screen; the main window's handlers forward to the procedure of the same name.
 class Game {
 public:
     Game(GameState& state, Screen& screen, TimeSource& clock, RandomSource& random);

@@ -7,8 +7,8 @@
 #include <array>
 #include <cstdint>
 
-// Everything the game remembers from one event to the next. Owned by the main window for the whole run and never
-// saved as a whole; each run starts from the values that start-up sets.
+// Everything the game remembers from one event to the next. Made by main() for the whole run, shared by the game and
+// the windows, and never saved as a whole; each run starts from the values that start-up sets.
 struct GameState {
     // Files, title and options
     QString gameTitle;

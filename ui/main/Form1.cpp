@@ -286,7 +286,7 @@ private:
 };
 }  // namespace
 
-Form1::Form1(TimeSource& clock, RandomSource& random) : game_(state_, *this, clock, random)
+Form1::Form1(GameState& state) : state_(state)
 {
     setObjectName(QStringLiteral("Form1"));
     if (QFile::exists(QStringLiteral(":/pictures/icon-program.svg")))
@@ -306,12 +306,9 @@ Form1::Form1(TimeSource& clock, RandomSource& random) : game_(state_, *this, clo
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
-    // Queued: Qt never delivers a timer's next event while its handler still runs, and a tick can wait a long time
-    // (the name prompt after the clock ran out); the timer must go on ticking meanwhile.
-    connect(timer1_, &QTimer::timeout, this, [this] { game_.Timer1_Timer(); }, Qt::QueuedConnection);
+    connect(timer1_, &QTimer::timeout, this, &Form1::timerTicked);
 
     resize(kClientArea.width(), kClientArea.height() + menuBar()->sizeHint().height());
-    game_.Form_Load();
 }
 
 Form1::~Form1() = default;
@@ -320,27 +317,27 @@ void Form1::BuildMenus()
 {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("menuBar"));
-    auto add = [this](QMenu* menu, const char* name, const QString& caption, void (Game::*handler)()) {
+    auto add = [this](QMenu* menu, const char* name, const QString& caption, void (Form1::*chosen)()) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(QLatin1String(name));
-        connect(action, &QAction::triggered, this, [this, handler] { (game_.*handler)(); });
+        connect(action, &QAction::triggered, this, chosen);
     };
     QMenu* files = bar->addMenu(QStringLiteral("&Files"));
     files->setObjectName(QStringLiteral("mnuFiles"));
-    add(files, "mnuBegin", QStringLiteral("&Begin New Game"), &Game::mnuBegin_Click);
-    add(files, "mnuQuiz", QStringLiteral("&New Questions"), &Game::mnuQuiz_Click);
-    add(files, "mnuExit", QStringLiteral("E&xit"), &Game::mnuExit_Click);
+    add(files, "mnuBegin", QStringLiteral("&Begin New Game"), &Form1::beginChosen);
+    add(files, "mnuQuiz", QStringLiteral("&New Questions"), &Form1::newQuestionsChosen);
+    add(files, "mnuExit", QStringLiteral("E&xit"), &Form1::exitChosen);
     QMenu* options = bar->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("mnuOptions"));
-    add(options, "mnuGameLength", QStringLiteral("&Game Length"), &Game::mnuGameLength_Click);
+    add(options, "mnuGameLength", QStringLiteral("&Game Length"), &Form1::gameLengthChosen);
     // "High Scores" is a command on the bar itself, with no drop-down menu.
     QAction* scores = bar->addAction(QStringLiteral("&High Scores"));
     scores->setObjectName(QStringLiteral("mnuScores"));
-    connect(scores, &QAction::triggered, this, [this] { game_.mnuScores_Click(); });
+    connect(scores, &QAction::triggered, this, &Form1::highScoresChosen);
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    add(help, "mnuMirelHelp", QStringLiteral("&Help"), &Game::mnuMirelHelp_Click);
-    add(help, "mnuAbout", QStringLiteral("&About"), &Game::mnuAbout_Click);
+    add(help, "mnuMirelHelp", QStringLiteral("&Help"), &Form1::helpChosen);
+    add(help, "mnuAbout", QStringLiteral("&About"), &Form1::aboutChosen);
     new SharedAccessKeys(bar);
 }
 
@@ -393,9 +390,9 @@ void Form1::BuildStatusBar(QWidget* scene)
         RefreshAccessibleName(value);
 
     btnBegin_ = MakeButton(frame1_, "btnBegin", QStringLiteral("&BEGIN NEW GAME"), Twips(-30, 90, 3300, 345), 12);
-    connect(btnBegin_, &QPushButton::clicked, this, [this] { game_.btnBegin_Click(); });
+    connect(btnBegin_, &QPushButton::clicked, this, &Form1::beginClicked);
     command1_ = MakeButton(frame1_, "Command1", QStringLiteral("E&xit"), Twips(10965, 105, 855, 330), 12);
-    connect(command1_, &QPushButton::clicked, this, [this] { game_.Command1_Click(); });
+    connect(command1_, &QPushButton::clicked, this, &Form1::exitClicked);
 }
 
 void Form1::BuildQuestionFrame(QWidget* scene)
@@ -435,7 +432,7 @@ void Form1::BuildQuestionFrame(QWidget* scene)
         button->SetCaption(QStringLiteral("Answer %1").arg(i));
         button->setAccessibleDescription(QStringLiteral("Press %1 to choose this answer").arg(i));
         btnAnswer_[static_cast<size_t>(i)] = button;
-        connect(button, &QPushButton::clicked, this, [this, i] { game_.btnAnswer_Click(i); });
+        connect(button, &QPushButton::clicked, this, [this, i] { emit answerClicked(i); });
     }
     frame2_->hide();
 }
@@ -458,7 +455,7 @@ void Form1::BuildPictures(QWidget* scene)
         box->SetPicture(QLatin1String(p.picture));
         box->setAccessibleName(QLatin1String(kPeekNames[i]));
         box->setAccessibleDescription(QStringLiteral("Catch him for a pot of gold and 100 points"));
-        connect(box, &PictureBox::clicked, this, [this, i] { game_.lep2_Click(i); });
+        connect(box, &PictureBox::clicked, this, [this, i] { emit leprechaunClicked(i); });
         lep2_[static_cast<size_t>(i)] = box;
     }
     // No picture until the first catch.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/Game.h"
-#include "engine/GameState.h"
 #include "engine/Screen.h"
 
 #include <QMainWindow>
@@ -19,19 +17,17 @@ class QTimer;
 class AnswerButton;
 class PictureBox;
 class QuestionLabel;
-class TimeSource;
-class RandomSource;
+struct GameState;
 
-// The main window. It owns the GameState and the Game, lays its controls out as designed, and forwards every event
-// to the procedure of the same name. It has no rules of its own.
+// The main window: its controls laid out as designed, the Screen the game works through, and its events as signals,
+// which ConnectHandlers (Form1Handlers.h) hands to the game. It has no rules of its own and knows nothing of the game;
+// the state it shares with the game and the secondary windows belongs to main().
 class Form1 final : public QMainWindow, public Screen {
     Q_OBJECT
 public:
-    Form1(TimeSource& clock, RandomSource& random);
+    explicit Form1(GameState& state);
     ~Form1() override;
 
-    GameState& State() { return state_; }
-    Game& Engine() { return game_; }
     QWidget* ControlWidget(Control control, int16_t index = 0) const;
     QTimer* Timer1() const { return timer1_; }
     // What "end the program at once" does; tests replace it so that Exit can be observed.
@@ -59,6 +55,21 @@ public:
     void MinimizeMainWindow() override;
     void EndProgram() override;
 
+signals:
+    // What the player and the timer do, by control; each goes to the handler of the control's designed name.
+    void beginClicked();                    // btnBegin_Click
+    void exitClicked();                     // Command1_Click
+    void answerClicked(int16_t index);      // btnAnswer_Click, 1..4, also by keys 1 to 4
+    void leprechaunClicked(int16_t index);  // lep2_Click, 0..12
+    void timerTicked();                     // Timer1_Timer, once a second for the whole run
+    void beginChosen();                     // mnuBegin_Click
+    void newQuestionsChosen();              // mnuQuiz_Click
+    void exitChosen();                      // mnuExit_Click
+    void gameLengthChosen();                // mnuGameLength_Click
+    void highScoresChosen();                // mnuScores_Click
+    void helpChosen();                      // mnuMirelHelp_Click
+    void aboutChosen();                     // mnuAbout_Click
+
 private:
     void BuildMenus();
     void BuildAnswerKeys();
@@ -68,8 +79,7 @@ private:
     void BuildQuestionFrame(QWidget* scene);
     void BuildPictures(QWidget* scene);
 
-    GameState state_;
-    Game game_;
+    GameState& state_;
     std::function<void()> endProgram_;
 
     QTimer* timer1_ = nullptr;
