@@ -44,3 +44,9 @@ QPixmap Pictures::Render(const QString& name, QSize size, qreal dpr, QColor fall
     cache.insert(key, pixmap);
     return pixmap;
 }
+
+QIcon Pictures::Icon(const QString& name)
+{
+    const QString path = QStringLiteral(":/pictures/%1.svg").arg(name);
+    return QFile::exists(path) ? QIcon(path) : QIcon();
+}

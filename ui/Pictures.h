@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QIcon>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -14,4 +15,6 @@ public:
     static QSize NaturalSize(const QString& name);
     // The picture rendered to fill size (stretched), for a screen scale of dpr.
     static QPixmap Render(const QString& name, QSize size, qreal dpr, QColor fallback = QColor(82, 255, 82));
+    // The picture as a window icon; no icon at all when it is missing.
+    static QIcon Icon(const QString& name);
 };

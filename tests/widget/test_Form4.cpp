@@ -26,10 +26,9 @@ void DeleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent:
 
 class Form4Test : public ::testing::Test {
 protected:
-    FakeClock clock;
-    FakeScreen screen{clock};
     GameState st;
     QWidget owner;
+    WindowSlot<Form4> options;
 
     void SetUp() override
     {
@@ -41,12 +40,12 @@ protected:
     }
     void TearDown() override
     {
-        CloseOptionsWindow();
+        options.Close();
         DeleteClosedWindows();
     }
     QDialog* Open()
     {
-        OpenOptionsWindow(&owner, st, screen);
+        OpenOptionsWindow(options, &owner, st);
         return Window();
     }
     // The open window; a closed one waits for Qt to delete it and no longer counts.
@@ -119,13 +118,6 @@ TEST_F(Form4Test, TabOrderStartsOnOk)
     EXPECT_EQ(window->focusWidget(), window->findChild<QWidget*>("Command1"));
 }
 
-TEST_F(Form4Test, FormLoadHidesTheQuestionFrame)
-{
-    Open();
-    EXPECT_EQ(screen.visible.count({Control::Frame2, 0}), 1u);
-    EXPECT_FALSE(screen.IsVisible(Control::Frame2));
-}
-
 TEST_F(Form4Test, OpensCentredOnItsOwner)
 {
     QDialog* window = Open();
@@ -153,7 +145,7 @@ TEST_F(Form4Test, PreselectsFromTheFieldsWithoutWritingThem)
         st.gameLength = 90;
         Open();
         EXPECT_EQ(Checked(), QStringList());
-        CloseOptionsWindow();
+        options.Close();
         DeleteClosedWindows();
     }
 }
@@ -172,7 +164,7 @@ TEST_F(Form4Test, AChoiceTakesEffectAtOnce)
         Option(c.option)->click();
         EXPECT_EQ(st.turnsPerGame, c.turns) << "Option" << c.option;
         EXPECT_EQ(st.gameLength, c.length) << "Option" << c.option;
-        CloseOptionsWindow();
+        options.Close();
         DeleteClosedWindows();
     }
 }
@@ -241,9 +233,9 @@ TEST_F(Form4Test, OneWindowAtMostAndEveryOpeningAfterOkStartsAfresh)
 
 TEST_F(Form4Test, CloseClosesOnlyWhatIsOpen)
 {
-    CloseOptionsWindow();  // nothing open: nothing happens
+    options.Close();  // nothing open: nothing happens
     QPointer<QDialog> window = Open();
-    CloseOptionsWindow();
+    options.Close();
     DeleteClosedWindows();
     EXPECT_TRUE(window.isNull());
 }
@@ -285,11 +277,6 @@ protected:
         clock.now = 1000.0;
         rig = std::make_unique<Form1Rig>(clock, random);
     }
-    void TearDown() override
-    {
-        CloseOptionsWindow();
-        DeleteClosedWindows();
-    }
     GameState& St() { return rig->state; }
     void Begin() { rig->form.findChild<QPushButton*>("btnBegin")->click(); }
     QDialog* Options() const { return rig->form.findChild<QDialog*>("Form4"); }
@@ -313,6 +300,18 @@ TEST_F(Form4InGame, OpeningItEndsTheGameWithoutAPrompt)
     EXPECT_TRUE(rig->form.ControlWidget(Control::btnBegin)->isVisible());
     EXPECT_EQ(modals.titles, QStringList());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(Form4InGame, FormLoadHidesTheQuestionFrame)
+{
+    Begin();
+    ASSERT_TRUE(rig->form.ControlWidget(Control::Frame2)->isVisible());
+    rig->form.OpenOptions();
+    EXPECT_FALSE(rig->form.ControlWidget(Control::Frame2)->isVisible());
+    // Opened again while it is open, the window is not made again, so the frame stays as it is.
+    rig->form.ControlWidget(Control::Frame2)->show();
+    rig->form.OpenOptions();
+    EXPECT_TRUE(rig->form.ControlWidget(Control::Frame2)->isVisible());
 }
 
 TEST_F(Form4InGame, AGameStartedWhileItIsOpenFollowsTheChoices)
@@ -340,7 +339,6 @@ TEST_F(Form4InGame, TheMainWindowMayGoFirst)
     window->findChild<QRadioButton*>("Option1")->click();
     rig.reset();
     EXPECT_TRUE(window.isNull());
-    CloseOptionsWindow();  // nothing left to close
 }
 
 TEST_F(Form4InGame, ExitClosesIt)

@@ -102,6 +102,7 @@ protected:
     ScopedWorkDir dir;
     GameState st;
     QWidget owner;
+    WindowSlot<Form5> chooser;
     QString cwd;
 
     void SetUp() override
@@ -117,13 +118,13 @@ protected:
     }
     void TearDown() override
     {
-        CloseChooserWindow();
+        chooser.Close();
         DeleteClosedWindows();
     }
     // Creates the chooser as "New Questions" does and shows it without waiting for it.
     QDialog* Open()
     {
-        PrepareChooserWindow(&owner, st, st.gameTitle + "--Load New Questions");
+        PrepareChooserWindow(chooser, &owner, st, st.gameTitle + "--Load New Questions");
         QDialog* window = Window();
         if (window)
             window->show();
@@ -353,11 +354,7 @@ protected:
         clock.now = 1000.0;
         rig = std::make_unique<Form1Rig>(clock, random);
     }
-    void TearDown() override
-    {
-        CloseChooserWindow();
-        DeleteClosedWindows();
-    }
+    void TearDown() override { DeleteClosedWindows(); }
     GameState& St() { return rig->state; }
     // Runs "New Questions"; inside runs while the chooser is open and must close it. A chooser left open is
     // closed after a few seconds, so that a fault fails the test instead of blocking it.
@@ -380,7 +377,10 @@ protected:
         });
         poll.start(10);
         QTimer guard;
-        QObject::connect(&guard, &QTimer::timeout, [] { CloseChooserWindow(); });
+        QObject::connect(&guard, &QTimer::timeout, [this] {
+            if (QWidget* chooser = rig->form.findChild<QDialog*>("Form5"))
+                chooser->close();
+        });
         guard.start(5000);
         rig->form.findChild<QAction*>("mnuQuiz")->trigger();
         EXPECT_TRUE(ran);

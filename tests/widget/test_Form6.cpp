@@ -37,7 +37,7 @@ protected:
     }
     void TearDown() override
     {
-        CloseHighScoreWindow();
+        rig->form.CloseSecondaryWindows();
         Flush();
     }
     static void Flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

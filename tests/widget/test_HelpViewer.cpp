@@ -63,6 +63,7 @@ class HelpTest : public ::testing::Test {
 protected:
     ScopedWorkDir dir;
     QWidget owner;
+    WindowSlot<HelpViewer> help;
 
     void SetUp() override
     {
@@ -72,12 +73,12 @@ protected:
     }
     void TearDown() override
     {
-        CloseHelpViewer();
+        help.Close();
         DeleteClosedWindows();
     }
     QTextBrowser* Open(const QString& name = "Mirel.hlp")
     {
-        OpenHelpViewer(&owner, name);
+        OpenHelpViewer(help, &owner, name);
         QTextBrowser* viewer = Viewer();
         QCoreApplication::processEvents();
         return viewer;
@@ -142,7 +143,7 @@ TEST_F(HelpTest, AMissingDocumentIsReportedInOnePlainSentence)
     EXPECT_TRUE(viewer->isVisible());
     EXPECT_EQ(viewer->toPlainText(), "The help document \"Mirel.hlp\" could not be found.");
     EXPECT_TRUE(owner.isVisible());
-    CloseHelpViewer();
+    help.Close();
     DeleteClosedWindows();
 
     QDir(dir.Path("")).mkdir("Mirel.hlp");  // there, but no document

@@ -233,7 +233,7 @@ TEST_F(Keyboard, SharedAccessKeyMovesBetweenHighScoresAndHelp)
     EXPECT_EQ(bar->activeAction(), nullptr);
     EXPECT_FALSE(bar->hasFocus());
     EXPECT_EQ(rig->form.focusWidget(), focusBefore);  // the main window's keyboard is back where it was
-    CloseHighScoreWindow();
+    rig->form.CloseSecondaryWindows();
 }
 
 TEST_F(Keyboard, EscapeLetsTheHighlightedCommandGo)

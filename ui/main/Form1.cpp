@@ -580,27 +580,32 @@ void Form1::WaitForEvents(double maxSeconds)
         QThread::msleep(static_cast<unsigned long>(milliseconds));
 }
 
-void Form1::OpenOptions() { OpenOptionsWindow(this, state_, *this); }
+void Form1::OpenOptions()
+{
+    // The options window's Form_Load hides the question frame.
+    if (OpenOptionsWindow(form4_, this, state_))
+        frame2_->hide();
+}
 
-void Form1::OpenHighScores(const QString& caption) { OpenHighScoreWindow(this, state_, caption); }
+void Form1::OpenHighScores(const QString& caption) { OpenHighScoreWindow(form6_, this, state_, caption); }
 
-void Form1::PrepareChooser(const QString& caption) { PrepareChooserWindow(this, state_, caption); }
+void Form1::PrepareChooser(const QString& caption) { PrepareChooserWindow(form5_, this, state_, caption); }
 
-void Form1::RunChooser() { RunChooserWindow(); }
+void Form1::RunChooser() { RunChooserWindow(form5_); }
 
-void Form1::OpenAbout() { OpenAboutWindow(this, state_); }
+void Form1::OpenAbout() { OpenAboutWindow(about_, this, state_, aboutLogo_); }
 
-void Form1::OpenHelp(const QString& document) { OpenHelpViewer(this, document); }
+void Form1::OpenHelp(const QString& document) { OpenHelpViewer(help_, this, document); }
 
-bool Form1::LoadAboutLogo(const QString& path) { return LoadConfiguredAboutLogo(path); }
+bool Form1::LoadAboutLogo(const QString& path) { return LoadConfiguredAboutLogo(path, aboutLogo_); }
 
 void Form1::CloseSecondaryWindows()
 {
-    CloseOptionsWindow();
-    CloseChooserWindow();
-    CloseHighScoreWindow();
-    CloseAboutWindow();
-    CloseHelpViewer();
+    form4_.Close();
+    form5_.Close();
+    form6_.Close();
+    about_.Close();
+    help_.Close();
 }
 
 void Form1::MinimizeMainWindow() { modMirel::MinimizeForm(*this); }

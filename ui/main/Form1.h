@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/Screen.h"
+#include "ui/SecondaryWindow.h"
 
+#include <QImage>
 #include <QMainWindow>
 
 #include <array>
@@ -15,8 +17,13 @@ class QMenu;
 class QPushButton;
 class QTimer;
 class AnswerButton;
+class Form4;
+class Form5;
+class Form6;
+class HelpViewer;
 class PictureBox;
 class QuestionLabel;
+class frmAbout;
 struct GameState;
 
 // The main window: its controls laid out as designed, the Screen the game works through, and its events as signals,
@@ -81,6 +88,14 @@ private:
 
     GameState& state_;
     std::function<void()> endProgram_;
+
+    // The secondary windows, each while it is open, and the About logo the settings file configured.
+    WindowSlot<Form4> form4_;
+    WindowSlot<Form5> form5_;
+    WindowSlot<Form6> form6_;
+    WindowSlot<frmAbout> about_;
+    WindowSlot<HelpViewer> help_;
+    QImage aboutLogo_;
 
     QTimer* timer1_ = nullptr;
     QFrame* frame1_ = nullptr;
