@@ -1,52 +1,52 @@
 #include "ui/Pictures.h"
 
 #include <QFile>
-#include <QHash>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 
-#include <memory>
-
 namespace {
-QSvgRenderer* Renderer(const QString& name)
-{
-    static QHash<QString, std::shared_ptr<QSvgRenderer>> renderers;
-    auto it = renderers.find(name);
-    if (it == renderers.end()) {
-        const QString path = QStringLiteral(":/pictures/%1.svg").arg(name);
-        // A missing picture is drawn as a plain block, without a warning for every paint.
-        auto renderer = QFile::exists(path) ? std::make_shared<QSvgRenderer>(path) : std::make_shared<QSvgRenderer>();
-        it = renderers.insert(name, renderer);
-    }
-    return it.value()->isValid() ? it.value().get() : nullptr;
-}
+QString Source(const QString& name) { return QStringLiteral(":/pictures/%1.svg").arg(name); }
 }  // namespace
 
 QSize Pictures::NaturalSize(const QString& name)
 {
-    QSvgRenderer* renderer = Renderer(name);
-    return renderer ? renderer->defaultSize() : QSize();
+    const QString source = Source(name);
+    if (!QFile::exists(source))
+        return QSize();
+    const QSvgRenderer renderer(source);
+    return renderer.isValid() ? renderer.defaultSize() : QSize();
 }
 
 QPixmap Pictures::Render(const QString& name, QSize size, qreal dpr, QColor fallback)
 {
-    static QHash<QString, QPixmap> cache;
-    const QString key = QStringLiteral("%1@%2x%3@%4").arg(name).arg(size.width()).arg(size.height()).arg(dpr);
-    if (auto it = cache.constFind(key); it != cache.constEnd())
-        return it.value();
-    QPixmap pixmap(size * dpr);
+    const QString key = QStringLiteral("picture:%1@%2x%3@%4#%5")
+                            .arg(name)
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(dpr)
+                            .arg(fallback.rgba(), 8, 16, QLatin1Char('0'));
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    pixmap = QPixmap(size * dpr);
     pixmap.setDevicePixelRatio(dpr);
     pixmap.fill(fallback);
-    if (QSvgRenderer* renderer = Renderer(name)) {
-        QPainter painter(&pixmap);
-        renderer->render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    // A missing picture is drawn as a plain block, without a warning; the block is cached like any picture.
+    const QString source = Source(name);
+    if (QFile::exists(source)) {
+        QSvgRenderer renderer(source);
+        if (renderer.isValid()) {
+            QPainter painter(&pixmap);
+            renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+        }
     }
-    cache.insert(key, pixmap);
+    QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
 
 QIcon Pictures::Icon(const QString& name)
 {
-    const QString path = QStringLiteral(":/pictures/%1.svg").arg(name);
-    return QFile::exists(path) ? QIcon(path) : QIcon();
+    const QString source = Source(name);
+    return QFile::exists(source) ? QIcon(source) : QIcon();
 }

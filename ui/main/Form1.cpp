@@ -53,12 +53,17 @@ protected:
     {
         QPainter painter(this);
         painter.fillRect(event->rect(), Qt::white);
-        QSize size = Pictures::NaturalSize(QStringLiteral("landscape"));
-        if (!size.isValid())
-            size = kLandscape;
-        painter.drawPixmap(0, 0, Pictures::Render(QStringLiteral("landscape"), size, devicePixelRatioF(),
+        if (!landscapeSize_.isValid()) {
+            landscapeSize_ = Pictures::NaturalSize(QStringLiteral("landscape"));
+            if (!landscapeSize_.isValid())
+                landscapeSize_ = kLandscape;
+        }
+        painter.drawPixmap(0, 0, Pictures::Render(QStringLiteral("landscape"), landscapeSize_, devicePixelRatioF(),
                                                   QColor(82, 255, 82)));
     }
+
+private:
+    QSize landscapeSize_;  // read from the picture at the first paint
 };
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry, double points)
