@@ -10,22 +10,20 @@
 #include "ui/dialogs/HelpViewer.h"
 #include "ui/dialogs/InputBox.h"
 #include "ui/dialogs/frmAbout.h"
+#include "ui/main/Form1Layout.h"
 #include "ui/main/PictureBox.h"
+#include "ui/main/SharedAccessKeys.h"
 #include "ui/modMirel.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QEventLoop>
-#include <QFile>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QThread>
@@ -87,56 +85,6 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
     return button;
 }
 
-// Pot pictures: position, size (twips) and picture.
-struct PotPlace {
-    int left, top, width, height;
-    const char* picture;
-};
-constexpr PotPlace kPots[15] = {
-    {3630, 6000, 2430, 1575, "pot-a"}, {4260, 4740, 1305, 975, "pot-b"},  {10305, 4425, 1470, 1440, "pot-c"},
-    {360, 3960, 900, 645, "pot-d"},    {4200, 3840, 1170, 885, "pot-b"},  {7560, 3180, 810, 795, "pot-d"},
-    {5085, 3240, 810, 435, "pot-e"},   {2955, 4695, 1215, 915, "pot-b"},  {6105, 3030, 960, 660, "pot-d"},
-    {3915, 3300, 900, 555, "pot-e"},   {5520, 3960, 1215, 1095, "pot-f"}, {1350, 4560, 1350, 1005, "pot-b"},
-    {285, 4725, 1020, 765, "pot-g"},   {2520, 5625, 1545, 1080, "pot-g"}, {345, 5640, 1980, 1635, "pot-f"},
-};
-
-// Peeking places: position, size (twips), picture and how it is drawn.
-struct PeekPlace {
-    int left, top, width, height;
-    const char* picture;
-    bool stretched;
-};
-constexpr PeekPlace kPeeks[13] = {
-    {1755, 1785, 780, 975, "peek-p1", false},  {2595, 3600, 945, 600, "peek-p2", true},
-    {345, 2475, 510, 960, "peek-p3", false},   {8055, 2160, 765, 1065, "peek-p4", false},
-    {11415, 2235, 510, 960, "peek-p3", false}, {405, 7935, 945, 600, "peek-p2", true},
-    {-315, 2070, 780, 975, "peek-p1", false},  {11130, 3360, 945, 600, "peek-p2", true},
-    {8475, 7905, 1140, 645, "peek-p2", true},  {2040, 7710, 1545, 615, "peek-p5", false},
-    {120, 7875, 1545, 615, "peek-p6", false},  {5970, 7680, 1545, 615, "peek-p7", false},
-    {9795, 6540, 3000, 2250, "lep-5", false},
-};
-
-// The nine leprechaun frames: the seven distinct pictures, frame 7 repeating 6 and frame 8 repeating 0.
-constexpr const char* kFrames[9] = {"lep-0", "lep-1", "lep-2", "lep-3", "lep-4", "lep-5", "lep-6", "lep-6", "lep-0"};
-QSize FrameSize(int frame) { return (frame >= 4 && frame <= 7) ? QSize(200, 150) : QSize(150, 150); }
-
-// What a screen reader says for each peeking place, by lep2 index.
-constexpr const char* kPeekNames[13] = {
-    "The leprechaun peeks out from behind the left tree, on its right side",
-    "The leprechaun peeks over the left rock; only his hat shows",
-    "The leprechaun peeks out from behind the left tree, on its left side",
-    "The leprechaun peeks out from behind the right tree",
-    "The leprechaun peeks in at the right edge of the meadow",
-    "The leprechaun peeks over a rock in the bottom left corner; only his hat shows",
-    "The leprechaun peeks in at the left edge of the meadow",
-    "The leprechaun peeks over the right rock; only his hat shows",
-    "The leprechaun peeks over a rock at the bottom, right of the middle; only his hat shows",
-    "The leprechaun peeks up out of the grass at the bottom, left of the middle",
-    "The leprechaun peeks up out of the grass in the bottom left corner",
-    "The leprechaun peeks up out of the grass at the bottom, in the middle",
-    "The leprechaun peeks out in the bottom right corner",
-};
-
 // A status value as spoken: the label's number, or "none" once a game has ended and the label is empty.
 QString Spoken(const QString& prefix, const QString& value)
 {
@@ -161,141 +109,12 @@ QString TimeLeftName(const QString& minutes, const QString& seconds)
         .arg(s == 1 ? "" : "s");
 }
 
-// "&High Scores" and "&Help" share the access key H on the menu bar. Left to itself, Qt takes turns between the two
-// and runs the command at once, so Alt+H would open the high-score window one time and the Help menu the next, and
-// the window that opens takes the keyboard away from the bar. Here a shared key only moves between the items that
-// carry it, as shared access keys do in menus: a menu title opens its menu; a command is highlighted and runs on
-// Enter, Return, Space or Down, and Esc lets it go. So Alt+H highlights "High Scores", Alt+H again opens "Help", and
-// Alt+H in the open Help menu goes back to "High Scores" (H alone there still picks its "&Help" item).
-class SharedAccessKeys final : public QObject {
-public:
-    explicit SharedAccessKeys(QMenuBar* bar) : QObject(bar), bar_(bar)
-    {
-        bar->installEventFilter(this);
-        for (QAction* action : bar->actions())
-            if (QMenu* menu = action->menu())
-                menu->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        switch (event->type()) {
-        case QEvent::Shortcut: {
-            auto* shortcut = static_cast<QShortcutEvent*>(event);
-            if (watched != bar_ || !shortcut->isAmbiguous())
-                return false;
-            Cycle(shortcut->key());
-            return true;
-        }
-        case QEvent::KeyPress: {
-            auto* key = static_cast<QKeyEvent*>(event);
-            if (watched != bar_) {
-                // In an open menu of the bar, Alt with a shared key goes on along the bar.
-                const Qt::KeyboardModifiers mods =
-                    key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::ShiftModifier | Qt::MetaModifier);
-                const QKeySequence sequence(QKeyCombination(mods, Qt::Key(key->key())));
-                if (!(mods & Qt::AltModifier) || Sharing(sequence).size() < 2)
-                    return false;
-                Cycle(sequence);
-                return true;
-            }
-            if (!armed_)
-                return false;
-            switch (key->key()) {
-            case Qt::Key_Alt:
-            case Qt::Key_AltGr:
-            case Qt::Key_Shift:
-            case Qt::Key_Control:
-            case Qt::Key_Meta:
-                return false;  // a modifier going down on its own, as Alt before the next Alt+H
-            case Qt::Key_Return:
-            case Qt::Key_Enter:
-            case Qt::Key_Space:
-            case Qt::Key_Down: {
-                const QPointer<QAction> command = armed_;
-                Disarm(true);
-                if (command)
-                    command->trigger();
-                return true;
-            }
-            case Qt::Key_Escape:
-                Disarm(true);
-                return true;
-            default:
-                Disarm(true);
-                return false;  // the bar takes the key as usual
-            }
-        }
-        case QEvent::FocusOut:
-        case QEvent::MouseButtonPress:
-            if (watched == bar_)
-                Disarm(false);  // the player went elsewhere; the focus stays where it went
-            return false;
-        default:
-            return false;
-        }
-    }
-
-private:
-    QList<QAction*> Sharing(const QKeySequence& key) const
-    {
-        QList<QAction*> sharing;
-        for (QAction* action : bar_->actions())
-            if (action->isVisible() && action->isEnabled() && QKeySequence::mnemonic(action->text()) == key)
-                sharing << action;
-        return sharing;
-    }
-
-    void Cycle(const QKeySequence& key)
-    {
-        const QList<QAction*> sharing = Sharing(key);
-        if (sharing.isEmpty())
-            return;
-        QAction* current = armed_ ? armed_.data() : bar_->activeAction();
-        QAction* next = sharing[(sharing.indexOf(current) + 1) % sharing.size()];
-        if (next->menu()) {
-            Disarm(true);
-            bar_->setActiveAction(next);  // opens the menu
-            return;
-        }
-        if (!armed_) {
-            QWidget* focus = bar_->window()->focusWidget();
-            focusBefore_ = focus != bar_ ? focus : nullptr;
-        }
-        bar_->setActiveAction(next);  // closes an open menu and highlights the command
-        armed_ = next;
-        bar_->setFocus(Qt::MenuBarFocusReason);
-    }
-
-    void Disarm(bool restoreFocus)
-    {
-        if (!armed_)
-            return;
-        armed_ = nullptr;
-        // Leaving the bar is what clears a highlighted command and puts the bar back into its resting state.
-        QEvent leave(QEvent::Leave);
-        QCoreApplication::sendEvent(bar_, &leave);
-        if (restoreFocus && bar_->hasFocus()) {
-            if (focusBefore_)
-                focusBefore_->setFocus(Qt::MenuBarFocusReason);
-            else
-                bar_->clearFocus();
-        }
-        focusBefore_ = nullptr;
-    }
-
-    QMenuBar* bar_;
-    QPointer<QAction> armed_;  // the command highlighted by its shared key, waiting for Enter
-    QPointer<QWidget> focusBefore_;
-};
 }  // namespace
 
 Form1::Form1(GameState& state) : state_(state)
 {
     setObjectName(QStringLiteral("Form1"));
-    if (QFile::exists(QStringLiteral(":/pictures/icon-program.svg")))
-        setWindowIcon(QIcon(QStringLiteral(":/pictures/icon-program.svg")));
+    setWindowIcon(Pictures::Icon(QStringLiteral("icon-program")));
     setFont(DesignFont(8.25, false));
 
     auto* scene = new Scene(this);
