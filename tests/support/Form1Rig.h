@@ -6,11 +6,14 @@
 
 #include "engine/Game.h"
 #include "engine/GameState.h"
+#include "support/Fakes.h"
+#include "support/TempDir.h"
 #include "ui/main/Form1.h"
 #include "ui/main/Form1Handlers.h"
 
-class RandomSource;
-class TimeSource;
+#include <gtest/gtest.h>
+
+#include <memory>
 
 struct Form1Rig {
     Form1Rig(TimeSource& clock, RandomSource& random) : form(state), game(state, form, clock, random)
@@ -26,4 +29,17 @@ struct Form1Rig {
     GameState state;
     Form1 form;
     Game game;
+};
+
+// A test of the main window: a private working directory for the files the test writes before Launch, the fakes,
+// and the window that Launch builds on them.
+class Form1Fixture : public ::testing::Test {
+protected:
+    ScopedWorkDir dir;
+    FakeClock clock;
+    FakeRandom random;
+    std::unique_ptr<Form1Rig> rig;
+
+    void Launch() { Launch(clock); }
+    void Launch(TimeSource& time) { rig = std::make_unique<Form1Rig>(time, random); }
 };

@@ -19,18 +19,13 @@ namespace {
 const QByteArray kQuestions = "Which metal is Au?\r\nGold\r\nSilver\r\nTin & lead\r\n\r\n"
                               "Which planet is red?\r\nMars\r\nVenus\r\nPluto\r\n\r\n";
 
-class Accessibility : public ::testing::Test {
+class Accessibility : public Form1Fixture {
 protected:
-    ScopedWorkDir dir;
-    FakeClock clock;
-    FakeRandom random;
-    std::unique_ptr<Form1Rig> rig;
-
     void SetUp() override
     {
         dir.Write("mirel.qtn", kQuestions);
         clock.now = 36000.0;
-        rig = std::make_unique<Form1Rig>(clock, random);
+        Launch();
     }
 
     QAccessibleInterface* Interface(Control control, int16_t index = 0) const

@@ -17,16 +17,11 @@
 #include <QTimer>
 
 namespace {
-class Form1Test : public ::testing::Test {
+class Form1Test : public Form1Fixture {
 protected:
-    ScopedWorkDir dir;
-    FakeClock clock;
-    FakeRandom random;
-    std::unique_ptr<Form1Rig> rig;
-
     void SetUp() override
     {
-        rig = std::make_unique<Form1Rig>(clock, random);
+        Launch();
     }
     template <typename T = QWidget>
     T* Find(const char* name) const

@@ -2,6 +2,7 @@
 // it is made, one window at most, and what opening it does to a running game.
 
 #include "engine/GameState.h"
+#include "support/Bank.h"
 #include "support/Fakes.h"
 #include "support/Form1Rig.h"
 #include "support/QtPrinters.h"
@@ -260,22 +261,15 @@ private:
     QTimer timer_;
 };
 
-class Form4InGame : public ::testing::Test {
+class Form4InGame : public Form1Fixture {
 protected:
-    ScopedWorkDir dir;
-    FakeClock clock;
-    FakeRandom random;
-    std::unique_ptr<Form1Rig> rig;
     ModalWatch modals;
 
     void SetUp() override
     {
-        QByteArray bank;
-        for (int k = 1; k <= 6; ++k)
-            bank += QString("Question number %1?\r\nright %1\r\nwrong a%1\r\nwrong b%1\r\nwrong c%1\r\n").arg(k).toUtf8();
-        dir.Write("mirel.qtn", bank);
+        dir.Write("mirel.qtn", QuestionFile(NumberedBank(6)));
         clock.now = 1000.0;
-        rig = std::make_unique<Form1Rig>(clock, random);
+        Launch();
     }
     GameState& St() { return rig->state; }
     void Begin() { rig->form.findChild<QPushButton*>("btnBegin")->click(); }

@@ -330,12 +330,8 @@ TEST_F(Form5Test, EscapeLeavesItOpen)
 
 // The main window with a small question bank; "New Questions" runs the chooser modally, so what the player does in
 // it is scripted to run once it is open.
-class Form5InGame : public ::testing::Test {
+class Form5InGame : public Form1Fixture {
 protected:
-    ScopedWorkDir dir;
-    FakeClock clock;
-    FakeRandom random;
-    std::unique_ptr<Form1Rig> rig;
     QString cwd;
 
     static QByteArray Bank(const QString& tag, int records)
@@ -352,7 +348,7 @@ protected:
         dir.Write("more/birds.of.prey.qtn", Bank("Birds", 3));
         cwd = QDir::cleanPath(QDir::currentPath());
         clock.now = 1000.0;
-        rig = std::make_unique<Form1Rig>(clock, random);
+        Launch();
     }
     void TearDown() override { DeleteClosedWindows(); }
     GameState& St() { return rig->state; }

@@ -22,18 +22,13 @@
 namespace {
 const QString kLongName = QStringLiteral("Bartholomew Fitzwilliam Montgomery-Smythe of Lower Quillington");
 
-class Form6Test : public ::testing::Test {
+class Form6Test : public Form1Fixture {
 protected:
-    ScopedWorkDir dir;
-    FakeClock clock;
-    FakeRandom random;
-    std::unique_ptr<Form1Rig> rig;
-
     void SetUp() override
     {
         dir.Write("mirel.scr", "Ann\r\n 1650 \r\n  <b>Bob</b> & Co  \r\n 40 \r\n" + kLongName.toUtf8() +
                                    "\r\n 20 \r\n" + QByteArray(2'000'000, 'z') + "\r\n 10 \r\n\r\n-40 \r\n");
-        rig = std::make_unique<Form1Rig>(clock, random);
+        Launch();
     }
     void TearDown() override
     {

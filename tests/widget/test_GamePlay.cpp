@@ -2,6 +2,7 @@
 // and sizes of the pots and the leprechaun, long texts that must stay readable, and a pause that waits in the event
 // loop instead of spinning.
 
+#include "support/Bank.h"
 #include "support/Fakes.h"
 #include "support/Form1Rig.h"
 #include "support/QtPrinters.h"
@@ -43,26 +44,15 @@ private:
     QElapsedTimer elapsed_;
 };
 
-QByteArray Record(const QString& question, const QString& a1, const QString& a2, const QString& a3,
-                  const QString& a4)
-{
-    return (QStringList{question, a1, a2, a3, a4}.join("\r\n") + "\r\n").toUtf8();
-}
-
-class GamePlay : public ::testing::Test {
+class GamePlay : public Form1Fixture {
 protected:
-    ScopedWorkDir dir;
-    FakeClock clock;
-    FakeRandom random;
-    std::unique_ptr<Form1Rig> rig;
-
     // The bank is read from the working directory at start-up; 0.999 draws the pool's last record and leaves the
     // answers in file order, so the correct answer is on the first button.
     void Start(const QByteArray& questions, TimeSource& time)
     {
         dir.Write("mirel.qtn", questions);
         random.fallback = 0.999;
-        rig = std::make_unique<Form1Rig>(time, random);
+        Launch(time);
     }
     void Start(const QByteArray& questions) { Start(questions, clock); }
     QWidget* Widget(Control c, int16_t i = 0) const { return rig->form.ControlWidget(c, i); }
@@ -73,7 +63,7 @@ protected:
 
 TEST_F(GamePlay, BeginShowsTheQuestionFrameWithTheFilledAnswers)
 {
-    Start(Record("Which planet is the red one?", "Mars", "Venus", "", "Jupiter"));
+    Start(QuestionFile({{"Which planet is the red one?", "Mars", "Venus", "", "Jupiter"}}));
     Begin();
     EXPECT_FALSE(Widget(Control::btnBegin)->isVisible());
     EXPECT_TRUE(Widget(Control::lblMessage)->isVisible());
@@ -105,7 +95,7 @@ TEST_F(GamePlay, BeginShowsTheQuestionFrameWithTheFilledAnswers)
 
 TEST_F(GamePlay, TheWrongAnswerBoxShowsTheCorrectAnswerAsPlainText)
 {
-    Start(Record("Which spice goes with salt?", "Salt & <b>pepper</b>", "Sugar", "Flour", "Rice"));
+    Start(QuestionFile({{"Which spice goes with salt?", "Salt & <b>pepper</b>", "Sugar", "Flour", "Rice"}}));
     Begin();
     rig->game.AwardPot();  // a pot to lose
     ASSERT_TRUE(Widget(Control::Gold, 0)->isVisible());
@@ -157,7 +147,7 @@ TEST_F(GamePlay, TheWrongAnswerBoxShowsTheCorrectAnswerAsPlainText)
 
 TEST_F(GamePlay, PotsAndPeekingPlacesWhereDesigned)
 {
-    Start(Record("A question for the pictures?", "yes", "no", "", ""));
+    Start(QuestionFile({{"A question for the pictures?", "yes", "no", "", ""}}));
     const QRect pots[15] = {{242, 400, 162, 105}, {284, 316, 87, 65}, {687, 295, 98, 96},  {24, 264, 60, 43},
                             {280, 256, 78, 59},   {504, 212, 54, 53}, {339, 216, 54, 29},  {197, 313, 81, 61},
                             {407, 202, 64, 44},   {261, 220, 60, 37}, {368, 264, 81, 73},  {90, 304, 90, 67},
@@ -196,8 +186,8 @@ TEST_F(GamePlay, LongTextsShrinkAndKeepTheirFullTextInTheTooltip)
                              "that shows a reddish colour?";
     const QString answer = "The fourth planet from the sun, named after the Roman god of war and known for its "
                            "rust-coloured dust";
-    Start(Record("A short one for later?", "yes", "no", "", "") + Record(question, answer, "Venus", "<b>Saturn</b>",
-                                                                       "Jupiter"));
+    Start(QuestionFile({{"A short one for later?", "yes", "no", "", ""},
+                        {question, answer, "Venus", "<b>Saturn</b>", "Jupiter"}}));
     Begin();
     auto* label = static_cast<QuestionLabel*>(Widget(Control::lblQuestion));
     ASSERT_EQ(label->Caption(), "\r" + question);
@@ -232,8 +222,8 @@ TEST_F(GamePlay, ThePauseWaitsInTheEventLoopWithoutSpinning)
 {
     // Begun a moment before midnight, so that the pause runs across it.
     RunningClock time(86399.0);
-    Start(Record("Second question of the pause?", "two", "x", "y", "z") +
-              Record("Which spice goes with salt?", "Salt & pepper", "Sugar", "Flour", "Rice"),
+    Start(QuestionFile({{"Second question of the pause?", "two", "x", "y", "z"},
+                        {"Which spice goes with salt?", "Salt & pepper", "Sugar", "Flour", "Rice"}}),
           time);
     Begin();
     ASSERT_EQ(Answer(1)->Caption(), "Salt & pepper");

@@ -2,6 +2,7 @@
 // contents; a missing document reported in one plain sentence; links and pictures that stay inside the document and
 // its folder; one viewer at most; a running game left alone.
 
+#include "support/Bank.h"
 #include "support/Fakes.h"
 #include "support/Form1Rig.h"
 #include "support/QtPrinters.h"
@@ -250,10 +251,7 @@ TEST_F(HelpTest, OneViewerAtMostThatOpensAgainAtTheContents)
 TEST(HelpInGame, OpeningItLeavesTheGameAlone)
 {
     ScopedWorkDir dir;
-    QByteArray bank;
-    for (int k = 1; k <= 6; ++k)
-        bank += QString("Question number %1?\r\nright\r\nwrong\r\nwrong\r\nwrong\r\n").arg(k).toUtf8();
-    dir.Write("mirel.qtn", bank);
+    dir.Write("mirel.qtn", QuestionFile(NumberedBank(6)));
     dir.Write("Mirel.hlp", Document());
     FakeClock clock;
     FakeRandom random;

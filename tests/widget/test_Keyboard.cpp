@@ -42,19 +42,16 @@ private:
     QElapsedTimer elapsed_;
 };
 
-class Keyboard : public ::testing::Test {
+class Keyboard : public Form1Fixture {
 protected:
-    ScopedWorkDir dir;
-    SteadyClock clock;
-    FakeRandom random;
-    std::unique_ptr<Form1Rig> rig;
+    SteadyClock steady;
     std::array<int, 5> clicks{};  // clicks per answer button, 1..4
     int scores = 0, help = 0;
 
     void SetUp() override
     {
         dir.Write("mirel.qtn", kQuestions);
-        rig = std::make_unique<Form1Rig>(clock, random);
+        Launch(steady);
         for (int16_t i = 1; i <= 4; ++i)
             QObject::connect(Button(i), &QPushButton::clicked, [this, i] { ++clicks[static_cast<size_t>(i)]; });
         QObject::connect(Action("mnuScores"), &QAction::triggered, [this] { ++scores; });

@@ -2,6 +2,7 @@
 // closing it, one window at most, centred on the screen; and loading the configured logo from a file.
 
 #include "engine/GameState.h"
+#include "support/Bank.h"
 #include "support/Fakes.h"
 #include "support/Form1Rig.h"
 #include "support/QtPrinters.h"
@@ -287,10 +288,7 @@ TEST_F(AboutTest, AFailedLoadKeepsTheEarlierLogo)
 TEST(AboutInGame, OpeningItLeavesTheGameRunning)
 {
     ScopedWorkDir dir;
-    QByteArray bank;
-    for (int k = 1; k <= 6; ++k)
-        bank += QString("Question number %1?\r\nright\r\nwrong\r\nwrong\r\nwrong\r\n").arg(k).toUtf8();
-    dir.Write("mirel.qtn", bank);
+    dir.Write("mirel.qtn", QuestionFile(NumberedBank(6)));
     FakeClock clock;
     FakeRandom random;
     Form1Rig rig(clock, random);
