@@ -1,17 +1,18 @@
 #include "ui/Pictures.h"
 
 #include <QFile>
+#include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
 
 namespace {
-QString Source(const QString& name) { return QStringLiteral(":/pictures/%1.svg").arg(name); }
+QString ResourcePath(const QString& name) { return QStringLiteral(":/pictures/%1.svg").arg(name); }
 }  // namespace
 
 QSize Pictures::NaturalSize(const QString& name)
 {
-    const QString source = Source(name);
+    const QString source = ResourcePath(name);
     if (!QFile::exists(source))
         return QSize();
     const QSvgRenderer renderer(source);
@@ -33,7 +34,7 @@ QPixmap Pictures::Render(const QString& name, QSize size, qreal dpr, QColor fall
     pixmap.setDevicePixelRatio(dpr);
     pixmap.fill(fallback);
     // A missing picture is drawn as a plain block, without a warning; the block is cached like any picture.
-    const QString source = Source(name);
+    const QString source = ResourcePath(name);
     if (QFile::exists(source)) {
         QSvgRenderer renderer(source);
         if (renderer.isValid()) {
@@ -45,8 +46,36 @@ QPixmap Pictures::Render(const QString& name, QSize size, qreal dpr, QColor fall
     return pixmap;
 }
 
+std::unique_ptr<QSvgRenderer> Pictures::Source(const QString& name)
+{
+    const QString source = ResourcePath(name);
+    if (!QFile::exists(source))
+        return nullptr;
+    auto renderer = std::make_unique<QSvgRenderer>(source);
+    return renderer->isValid() ? std::move(renderer) : nullptr;
+}
+
 QIcon Pictures::Icon(const QString& name)
 {
-    const QString source = Source(name);
-    return QFile::exists(source) ? QIcon(source) : QIcon();
+    QIcon icon;
+    std::unique_ptr<QSvgRenderer> renderer;
+    for (const int side : {16, 32, 48, 64}) {
+        const QString key = QStringLiteral("icon:%1@%2").arg(name).arg(side);
+        QPixmap pixmap;
+        if (!QPixmapCache::find(key, &pixmap)) {
+            // Drawn from one reading of the source, as Qt's own icon engine would draw each size of it.
+            if (!renderer && !(renderer = Source(name)))
+                return QIcon();
+            QImage image(renderer->defaultSize().scaled(side, side, Qt::KeepAspectRatio),
+                         QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            renderer->render(&painter);
+            painter.end();
+            pixmap = QPixmap::fromImage(image);
+            QPixmapCache::insert(key, pixmap);
+        }
+        icon.addPixmap(pixmap);
+    }
+    return icon;
 }

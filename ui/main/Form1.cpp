@@ -26,17 +26,21 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSvgRenderer>
 #include <QThread>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 const QSize kClientArea = TwipsSize(11880, 8310);
 const QSize kLandscape(800, 600);
 
-// The client area: white, with the landscape at its natural size from the top-left corner, never stretched.
+// The client area: white, with the landscape at its natural size from the top-left corner, never stretched. The
+// landscape is drawn from its vector source at every paint, only where the paint reaches, so the window keeps no
+// copy of the whole picture in memory.
 class Scene final : public QWidget {
 public:
     explicit Scene(QWidget* parent) : QWidget(parent)
@@ -49,19 +53,21 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override
     {
+        if (!landscapeSize_.isValid()) {
+            landscape_ = Pictures::Source(QStringLiteral("landscape"));
+            landscapeSize_ = landscape_ ? landscape_->defaultSize() : kLandscape;
+        }
         QPainter painter(this);
         painter.fillRect(event->rect(), Qt::white);
-        if (!landscapeSize_.isValid()) {
-            landscapeSize_ = Pictures::NaturalSize(QStringLiteral("landscape"));
-            if (!landscapeSize_.isValid())
-                landscapeSize_ = kLandscape;
-        }
-        painter.drawPixmap(0, 0, Pictures::Render(QStringLiteral("landscape"), landscapeSize_, devicePixelRatioF(),
-                                                  QColor(82, 255, 82)));
+        const QRect landscape(QPoint(0, 0), landscapeSize_);
+        painter.fillRect(landscape & event->rect(), QColor(82, 255, 82));  // what a missing landscape shows
+        if (landscape_)
+            landscape_->render(&painter, landscape);
     }
 
 private:
-    QSize landscapeSize_;  // read from the picture at the first paint
+    std::unique_ptr<QSvgRenderer> landscape_;  // read at the first paint
+    QSize landscapeSize_;
 };
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry, double points)
