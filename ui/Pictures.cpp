@@ -12,11 +12,8 @@ QString ResourcePath(const QString& name) { return QStringLiteral(":/pictures/%1
 
 QSize Pictures::NaturalSize(const QString& name)
 {
-    const QString source = ResourcePath(name);
-    if (!QFile::exists(source))
-        return QSize();
-    const QSvgRenderer renderer(source);
-    return renderer.isValid() ? renderer.defaultSize() : QSize();
+    const std::unique_ptr<QSvgRenderer> renderer = Source(name);
+    return renderer ? renderer->defaultSize() : QSize();
 }
 
 QPixmap Pictures::Render(const QString& name, QSize size, qreal dpr, QColor fallback)
@@ -33,14 +30,10 @@ QPixmap Pictures::Render(const QString& name, QSize size, qreal dpr, QColor fall
     pixmap = QPixmap(size * dpr);
     pixmap.setDevicePixelRatio(dpr);
     pixmap.fill(fallback);
-    // A missing picture is drawn as a plain block, without a warning; the block is cached like any picture.
-    const QString source = ResourcePath(name);
-    if (QFile::exists(source)) {
-        QSvgRenderer renderer(source);
-        if (renderer.isValid()) {
-            QPainter painter(&pixmap);
-            renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-        }
+    // A missing picture is drawn as a plain block; the block is cached like any picture.
+    if (const std::unique_ptr<QSvgRenderer> renderer = Source(name)) {
+        QPainter painter(&pixmap);
+        renderer->render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     }
     QPixmapCache::insert(key, pixmap);
     return pixmap;
@@ -48,6 +41,7 @@ QPixmap Pictures::Render(const QString& name, QSize size, qreal dpr, QColor fall
 
 std::unique_ptr<QSvgRenderer> Pictures::Source(const QString& name)
 {
+    // Looked for first, so that a missing picture makes no warning.
     const QString source = ResourcePath(name);
     if (!QFile::exists(source))
         return nullptr;

@@ -120,7 +120,8 @@ QString TimeLeftName(const QString& minutes, const QString& seconds)
 Form1::Form1(GameState& state) : state_(state)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowIcon(Pictures::Icon(QStringLiteral("icon-program")));
+    // Like every picture, the icon is rendered when the window is first shown, not before it can show.
+    QTimer::singleShot(0, this, [this] { setWindowIcon(Pictures::Icon(QStringLiteral("icon-program"))); });
     setFont(DesignFont(8.25, false));
 
     auto* scene = new Scene(this);
@@ -237,7 +238,7 @@ void Form1::BuildQuestionFrame(QWidget* scene)
     frame2_->setPalette(framePalette);
     frame2_->setAutoFillBackground(true);
 
-    lblQuestion_ = new QuestionLabel(frame2_);
+    lblQuestion_ = new QuestionLabel(frame2_, QStringLiteral("Question"));
     lblQuestion_->setObjectName(QStringLiteral("lblQuestion"));
     lblQuestion_->setGeometry(Twips(240, 480, 6375, 495));
     lblQuestion_->setFont(DesignFont(9.75, true));
@@ -246,11 +247,10 @@ void Form1::BuildQuestionFrame(QWidget* scene)
     labelPalette.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
     lblQuestion_->setPalette(labelPalette);
     lblQuestion_->setAutoFillBackground(true);
-    lblQuestion_->SetCaption(QStringLiteral("Question"));
     lblQuestion_->hide();
 
     for (int16_t i = 1; i <= 4; ++i) {
-        auto* button = new AnswerButton(frame2_, i);
+        auto* button = new AnswerButton(frame2_, i, QStringLiteral("Answer %1").arg(i));
         button->setObjectName(QStringLiteral("btnAnswer(%1)").arg(i));
         button->setGeometry(Twips(240, 1080 + 480 * (i - 1), 6375, 495));
         button->setFont(DesignFont(9.75, true));
@@ -259,7 +259,6 @@ void Form1::BuildQuestionFrame(QWidget* scene)
         palette.setColor(QPalette::Button, QColor(0, 128, 0));
         palette.setColor(QPalette::ButtonText, QApplication::palette().color(QPalette::ButtonText));
         button->setPalette(palette);
-        button->SetCaption(QStringLiteral("Answer %1").arg(i));
         button->setAccessibleDescription(QStringLiteral("Press %1 to choose this answer").arg(i));
         btnAnswer_[static_cast<size_t>(i)] = button;
         connect(button, &QPushButton::clicked, this, [this, i] { emit answerClicked(i); });

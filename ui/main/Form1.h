@@ -9,11 +9,9 @@
 #include <array>
 #include <functional>
 
-class QAction;
 class QFrame;
 class QGroupBox;
 class QLabel;
-class QMenu;
 class QPushButton;
 class QTimer;
 class AnswerButton;
