@@ -63,8 +63,8 @@ private:
 template <typename Window>
 class WindowSlot {
 public:
+    // The window while it is open; none before it is made and from the moment it is closed.
     Window* Current() const { return window_ && !window_->Closed() ? window_.data() : nullptr; }
-    Window* operator->() const { return Current(); }
 
     // The open window, or one that make() makes now when none is; made tells which.
     template <typename Make>
