@@ -1,6 +1,9 @@
+#include "engine/Game.h"
+#include "engine/GameState.h"
 #include "platform/ReseedableRandom.h"
 #include "platform/SystemClock.h"
 #include "ui/main/Form1.h"
+#include "ui/main/Form1Handlers.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -16,7 +19,11 @@ int main(int argc, char* argv[])
 
     SystemClock clock;
     ReseedableRandom random(clock, std::random_device{}());
-    Form1 form1(clock, random);
+    GameState state;
+    Form1 form1(state);
+    Game game(state, form1, clock, random);
+    ConnectHandlers(form1, game);
+    game.Form_Load();
     form1.show();
     return app.exec();
 }

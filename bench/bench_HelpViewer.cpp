@@ -122,9 +122,10 @@ std::vector<Shape> Shapes()
 
 double OpenOnce(QWidget& owner, bool* shown)
 {
+    WindowSlot<HelpViewer> help;
     QElapsedTimer timer;
     timer.start();
-    OpenHelpViewer(&owner, QStringLiteral("Mirel.hlp"));
+    OpenHelpViewer(help, &owner, QStringLiteral("Mirel.hlp"));
     QTextBrowser* viewer = owner.findChild<QTextBrowser*>(QStringLiteral("HelpViewer"));
     if (viewer) {
         viewer->document()->pageCount();  // lays out the whole document
@@ -133,7 +134,7 @@ double OpenOnce(QWidget& owner, bool* shown)
     }
     QCoreApplication::processEvents();
     const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-    CloseHelpViewer();
+    help.Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return ms;
 }

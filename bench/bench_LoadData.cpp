@@ -2,7 +2,7 @@
 // times), and the fastest and the median time of one load are printed with the number of records.
 //   bench_LoadData FILE...    prints "FILE  RECORDS  MIN_MS  MEDIAN_MS  LOADS" per file
 
-#include "app/GameState.h"
+#include "engine/GameState.h"
 #include "engine/QuestionBank.h"
 
 #include <QString>

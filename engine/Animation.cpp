@@ -1,8 +1,8 @@
 #include "engine/Game.h"
 
-#include "app/GameState.h"
-#include "app/RandomSource.h"
+#include "engine/GameState.h"
 #include "engine/Screen.h"
+#include "platform/RandomSource.h"
 
 #include <algorithm>
 

@@ -1,19 +1,12 @@
 #include "engine/Game.h"
 
-#include "app/GameState.h"
-#include "app/TimeSource.h"
+#include "engine/GameState.h"
 #include "engine/Screen.h"
 #include "platform/Rounding.h"
-
-#include <algorithm>
+#include "platform/TimeSource.h"
 
 namespace {
 const QString kWrongTitle = QStringLiteral("WRONG!  The correct answer is:");
-
-int32_t AddClamped(int32_t a, int32_t b)
-{
-    return static_cast<int32_t>(std::clamp<int64_t>(int64_t(a) + b, INT32_MIN, INT32_MAX));
-}
 }  // namespace
 
 void Game::btnAnswer_Click(int16_t index)
@@ -74,27 +67,4 @@ void Game::Pause(int16_t seconds)
     const double until = RoundHalfEven<int64_t>(clock_.TimeOfDay()) + static_cast<double>(n);
     for (double now = clock_.TimeOfDay(); now < until; now = clock_.TimeOfDay())
         screen_.WaitForEvents(until - now);
-}
-
-void Game::EndGame()
-{
-    screen_.DoEvents();
-    // Events delivered just now may already have ended the game; the bonus belongs to a running game only, once.
-    if (st_.clockRunning == 1)
-        st_.score = AddClamped(st_.score, st_.timeBonus);
-    screen_.SetCaption(Control::lblScore, 0, QString::number(st_.score));
-    screen_.SetCaption(Control::lblBonus, 0, QString());
-    st_.clockRunning = 0;
-    st_.questionFresh = 0;
-    screen_.SetVisible(Control::Frame2, 0, false);
-    screen_.SetVisible(Control::btnBegin, 0, true);
-    screen_.SetEnabled(Control::Command1, 0, true);
-    screen_.SetCaption(Control::lblmin, 0, QString());
-    screen_.SetCaption(Control::lblsec, 0, QString());
-    screen_.SetCaption(Control::lblTurnsLeft, 0, QString());
-    screen_.SetCaption(Control::lblMessage, 0, QString());
-    if (st_.highScoreCheck == 1) {
-        RecordHighScore();
-        st_.highScoreCheck = 0;
-    }
 }

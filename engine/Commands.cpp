@@ -1,6 +1,6 @@
 #include "engine/Game.h"
 
-#include "app/GameState.h"
+#include "engine/GameState.h"
 #include "engine/Screen.h"
 
 void Game::mnuGameLength_Click()

@@ -1,11 +1,11 @@
 #include "engine/Game.h"
 
-#include "app/GameState.h"
-#include "app/RandomSource.h"
-#include "app/TimeSource.h"
+#include "engine/GameState.h"
 #include "engine/QuestionBank.h"
 #include "engine/Screen.h"
+#include "platform/RandomSource.h"
 #include "platform/Rounding.h"
+#include "platform/TimeSource.h"
 
 #include <utility>
 

@@ -10,14 +10,15 @@ class Screen;
 class TimeSource;
 class RandomSource;
 
-// The game's procedures, under their designed names. They work on the one GameState owned by the main window and
-// reach the window only through Screen; the main window's handlers forward to the procedure of the same name.
+// The game's procedures, under their designed names. They work on the one GameState that main() makes and reach the
+// window only through Screen; the main window's handlers forward to the procedure of the same name.
 class Game {
 public:
     Game(GameState& state, Screen& screen, TimeSource& clock, RandomSource& random);
 
-    // Start-up and shut-down (app/Startup.cpp)
+    // Start-up and shut-down (engine/Startup.cpp)
     void Form_Load();
+    void ReadSettings();
     void QuitProgram();
     void Command1_Click();
     void mnuExit_Click();
@@ -29,10 +30,9 @@ public:
     void DrawQuestion();
     void DisplayQuestion();
 
-    // Answers, scoring and the end of a game (engine/Answers.cpp)
+    // Answers and scoring (engine/Answers.cpp)
     void btnAnswer_Click(int16_t index);
     void Pause(int16_t seconds);
-    void EndGame();
 
     // Game clock and time bonus (engine/GameClock.cpp)
     void Timer1_Timer();
@@ -43,12 +43,14 @@ public:
     void AnimateTick();
     void lep2_Click(int16_t index);
 
-    // Files (engine/QuestionBank.cpp, store/)
+    // The question bank (engine/QuestionBank.cpp)
     void LoadData();
+
+    // The end of a game and the high-score table (engine/ScoreKeeping.cpp)
+    void EndGame();
     void LoadScores();
     void SaveScores();
     void RecordHighScore();
-    void ReadSettings();
 
     // Menu commands that open the secondary windows (engine/Commands.cpp)
     void mnuGameLength_Click();
@@ -62,6 +64,7 @@ public:
 
 private:
     bool HasAskableQuestion() const;
+    static int32_t AddClamped(int32_t a, int32_t b);  // a + b, held inside the 32 bits of a score
 
     GameState& st_;
     Screen& screen_;

@@ -1,9 +1,9 @@
 #include "engine/Game.h"
 
-#include "app/GameState.h"
-#include "app/TimeSource.h"
+#include "engine/GameState.h"
 #include "engine/Screen.h"
 #include "platform/Rounding.h"
+#include "platform/TimeSource.h"
 
 namespace {
 // Points per second left, by game length; other lengths leave the bonus as it is.

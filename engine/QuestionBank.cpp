@@ -1,7 +1,7 @@
 #include "engine/QuestionBank.h"
 
-#include "app/GameState.h"
 #include "engine/Game.h"
+#include "engine/GameState.h"
 #include "platform/FileBudgets.h"
 #include "platform/TextFile.h"
 

@@ -1,6 +1,6 @@
 #include "engine/QuestionFileCheck.h"
 
-#include "app/GameState.h"
+#include "engine/GameState.h"
 #include "engine/QuestionBank.h"
 #include "platform/RegularFile.h"
 #include "platform/TextFile.h"

@@ -4,7 +4,7 @@
 
 #include "FuzzSupport.h"
 
-#include "app/GameState.h"
+#include "engine/GameState.h"
 #include "engine/QuestionBank.h"
 #include "platform/TextFile.h"
 

@@ -5,8 +5,8 @@
 
 #include "FuzzSupport.h"
 
-#include "app/GameState.h"
 #include "engine/Game.h"
+#include "engine/GameState.h"
 #include "platform/TextFile.h"
 #include "support/GameRig.h"
 

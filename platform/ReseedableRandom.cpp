@@ -1,6 +1,6 @@
 #include "platform/ReseedableRandom.h"
 
-#include "app/TimeSource.h"
+#include "platform/TimeSource.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/RandomSource.h"
+#include "platform/RandomSource.h"
 
 #include <array>
 #include <cstdint>

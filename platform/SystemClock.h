@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TimeSource.h"
+#include "platform/TimeSource.h"
 
 #include <QElapsedTimer>
 

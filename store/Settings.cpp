@@ -1,7 +1,5 @@
-#include "engine/Game.h"
+#include "store/Settings.h"
 
-#include "app/GameState.h"
-#include "engine/Screen.h"
 #include "platform/FileBudgets.h"
 #include "platform/TextFile.h"
 
@@ -42,11 +40,12 @@ QString ValueAt(const QString& line, int column)
 }
 }  // namespace
 
-void Game::ReadSettings()
+Settings ReadSettingsFile(const QString& path, const std::function<bool(const QString& picture)>& loadLogo)
 {
-    TextFileReader file(QStringLiteral("Mirel.ini"), FileBudget::kSettingsFile);
+    Settings settings;
+    TextFileReader file(path, FileBudget::kSettingsFile);
     if (!file.Open())
-        return;
+        return settings;
     QString line;
     while (file.ReadLine(line)) {
         const KeyRule* rule = FindKey(line);
@@ -57,20 +56,20 @@ void Game::ReadSettings()
         case Key::logo:
             // The picture is loaded now, so a bad logo line stops the reading here; what came before stays.
             // An empty value is a valid choice: no logo at all.
-            if (!screen_.LoadAboutLogo(value))
-                return;
-            st_.aboutLogoSet = true;
+            if (!loadLogo(value))
+                return settings;
+            settings.aboutLogo = true;
             break;
         case Key::gametitle:
-            st_.gameTitle = value;
+            settings.gameTitle = value;
             break;
         case Key::quiz:
-            st_.questionFile = value;
+            settings.questionFile = value;
             break;
         case Key::about:
-            st_.aboutDescriptionSet = true;
-            st_.aboutDescription = value;
+            settings.aboutDescription = value;
             break;
         }
     }
+    return settings;
 }

@@ -3,9 +3,9 @@
 // Stand-ins for the clock, the random generator and the window, so that the game's procedures run in tests
 // deterministically and without widgets.
 
-#include "app/RandomSource.h"
-#include "app/TimeSource.h"
 #include "engine/Screen.h"
+#include "platform/RandomSource.h"
+#include "platform/TimeSource.h"
 
 #include <QString>
 #include <QStringList>

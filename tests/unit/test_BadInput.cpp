@@ -3,8 +3,8 @@
 // Whatever they hold, start-up completes, a game can be played to its end, the game never writes a file it only
 // reads, and a save that fails leaves the previous score file whole.
 
-#include "app/GameState.h"
 #include "engine/Game.h"
+#include "engine/GameState.h"
 #include "platform/FileBudgets.h"
 #include "platform/TextFile.h"
 #include "support/GameRig.h"

@@ -2,8 +2,8 @@
 // of the first line: the first question reads as typed, and the first key line of the settings file is found with its
 // value at the right column. (For the score file the score tests cover it.)
 
-#include "app/GameState.h"
 #include "engine/Game.h"
+#include "engine/GameState.h"
 #include "engine/QuestionBank.h"
 #include "support/Fakes.h"
 #include "support/QtPrinters.h"

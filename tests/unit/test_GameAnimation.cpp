@@ -1,13 +1,15 @@
 // The pots and the leprechaun: pots shown one after another and all taken away at once, the peeking leprechaun
 // caught by a click or a correct answer, the poses and places picked each second, and the last pot picture.
 
-#include "app/GameState.h"
 #include "engine/Game.h"
+#include "engine/GameState.h"
 #include "support/GameRig.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 struct Harness : GameRig {
@@ -18,11 +20,10 @@ struct Harness : GameRig {
         st.scoreFile = QStringLiteral("mirel.scr");
         st.turnsPerGame = 10;
         st.gameLength = 180;
-        st.questionCount = 12;
-        for (size_t k = 1; k <= 12; ++k) {
-            st.questions[k] = QStringLiteral("Pot question %1?").arg(k);
-            st.answers[k] = {QString(), "right", "wrong 1", "wrong 2", "wrong 3"};
-        }
+        std::vector<Record> bank;
+        for (int k = 1; k <= 12; ++k)
+            bank.push_back({QStringLiteral("Pot question %1?").arg(k), "right", "wrong 1", "wrong 2", "wrong 3"});
+        LoadBank(bank);
         random.fallback = 0.999;
     }
     int VisiblePlace() const

@@ -2,8 +2,8 @@
 // tick or a menu command can cut into the answer handler while it lets events in: each game ends exactly once, with
 // its bonus added once and the high-score check only for a normal end.
 
-#include "app/GameState.h"
 #include "engine/Game.h"
+#include "engine/GameState.h"
 #include "support/GameRig.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
@@ -14,24 +14,6 @@
 #include <vector>
 
 namespace {
-struct Record {
-    QString question, a1, a2, a3, a4;
-};
-
-Record Numbered(int k)
-{
-    return {QStringLiteral("Question number %1?").arg(k), QStringLiteral("right %1").arg(k),
-            QStringLiteral("wrong a%1").arg(k), QStringLiteral("wrong b%1").arg(k), QStringLiteral("wrong c%1").arg(k)};
-}
-
-std::vector<Record> NumberedBank(int n)
-{
-    std::vector<Record> bank;
-    for (int k = 1; k <= n; ++k)
-        bank.push_back(Numbered(k));
-    return bank;
-}
-
 struct Harness : GameRig {
     ScopedWorkDir dir;  // anything the game writes stays in here
     // What the caller of EndGame asked for, seen at EndGame's first step (where it lets events in): one entry per
@@ -46,11 +28,7 @@ struct Harness : GameRig {
         st.scoreFile = QStringLiteral("mirel.scr");
         st.turnsPerGame = turns;
         st.gameLength = length;
-        st.questionCount = static_cast<int16_t>(bank.size());
-        for (size_t k = 0; k < bank.size(); ++k) {
-            st.questions[k + 1] = bank[k].question;
-            st.answers[k + 1] = {QString(), bank[k].a1, bank[k].a2, bank[k].a3, bank[k].a4};
-        }
+        LoadBank(bank);
         clock.now = 1000.0;
         random.fallback = 0.999;
         screen.onDoEvents = [this] {

@@ -1,8 +1,8 @@
 // The game clock: the end time and the seconds left rounded half to even, the five labels of the top bar, the
 // bonus factors, the end of a game by time with a bonus that can be negative, and games across midnight.
 
-#include "app/GameState.h"
 #include "engine/Game.h"
+#include "engine/GameState.h"
 #include "support/GameRig.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 struct Harness : GameRig {
@@ -21,11 +22,10 @@ struct Harness : GameRig {
         st.scoreFile = QStringLiteral("mirel.scr");
         st.turnsPerGame = 10;
         st.gameLength = length;
-        st.questionCount = 3;
-        for (size_t k = 1; k <= 3; ++k) {
-            st.questions[k] = QStringLiteral("Clock question %1?").arg(k);
-            st.answers[k] = {QString(), "right", "wrong 1", "wrong 2", "wrong 3"};
-        }
+        std::vector<Record> bank;
+        for (int k = 1; k <= 3; ++k)
+            bank.push_back({QStringLiteral("Clock question %1?").arg(k), "right", "wrong 1", "wrong 2", "wrong 3"});
+        LoadBank(bank);
         random.fallback = 0.999;
         screen.onDoEvents = [this] { ++endings; };
         clock.now = start;

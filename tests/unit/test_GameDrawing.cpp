@@ -1,8 +1,8 @@
 // Starting a game, drawing questions from the bank without repeats, and showing them with shuffled answers: which
 // record comes up, in which button order, which buttons show, and that the draw always ends.
 
-#include "app/GameState.h"
 #include "engine/Game.h"
+#include "engine/GameState.h"
 #include "support/GameRig.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
@@ -15,10 +15,6 @@
 #include <vector>
 
 namespace {
-struct Record {
-    QString question, a1, a2, a3, a4;
-};
-
 struct Harness : GameRig {
     ScopedWorkDir dir;  // anything the game writes stays in here
 
@@ -27,11 +23,7 @@ struct Harness : GameRig {
         st.scoreFile = QStringLiteral("mirel.scr");
         st.turnsPerGame = turns;
         st.gameLength = 180;
-        st.questionCount = static_cast<int16_t>(bank.size());
-        for (size_t k = 0; k < bank.size(); ++k) {
-            st.questions[k + 1] = bank[k].question;
-            st.answers[k + 1] = {QString(), bank[k].a1, bank[k].a2, bank[k].a3, bank[k].a4};
-        }
+        LoadBank(bank);
         clock.now = 1000.0;
         random.fallback = 0.999;  // the last slot of the pool, answers left in file order
         screen.visible[{Control::btnBegin, 0}] = true;
@@ -51,12 +43,6 @@ struct Harness : GameRig {
         return 0;
     }
 };
-
-Record Numbered(int k)
-{
-    return {QStringLiteral("Question number %1?").arg(k), QStringLiteral("right %1").arg(k),
-            QStringLiteral("wrong a%1").arg(k), QStringLiteral("wrong b%1").arg(k), QStringLiteral("wrong c%1").arg(k)};
-}
 
 TEST(NewGame, StartsFromAFreshStateAndShowsTheFirstQuestion)
 {
@@ -144,10 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DrawQuestion, EveryUsableRecordOnceBeforeAnyRepeats)
 {
-    std::vector<Record> bank;
-    for (int k = 1; k <= 7; ++k)
-        bank.push_back(Numbered(k));
-    Harness h(bank, 15);
+    Harness h(NumberedBank(7), 15);
     h.random.fallback = 0.4;
     h.game.NewGame();
     QSet<QString> asked{h.st.currentQuestion};
@@ -355,11 +338,8 @@ TEST(Randomness, ReseedBeforeEveryNumberExceptInTheAnimation)
     Game game{st, screen, clock, random};
     st.turnsPerGame = 10;
     st.gameLength = 180;
-    st.questionCount = 2;
-    st.questions[1] = "Four";  // too short: drawn first, then swapped back out
-    st.answers[1] = {QString(), "A", "B", "C", "D"};
-    st.questions[2] = "Short";
-    st.answers[2] = {QString(), "A", "B", "", ""};
+    // "Four" is too short: drawn first, then swapped back out.
+    LoadBank(st, {{"Four", "A", "B", "C", "D"}, {"Short", "A", "B", "", ""}});
     st.drawPool = 2;
     random.script = {0.0, 0.0};
 

@@ -2,7 +2,7 @@
 // socket in the place of every file the game reads, and sparse files of gigabytes. Start-up never waits and keeps
 // its defaults, nothing is printed on the console, and each reader keeps and reads no more than its file's budget.
 
-#include "app/GameState.h"
+#include "engine/GameState.h"
 #include "engine/Game.h"
 #include "engine/QuestionBank.h"
 #include "engine/QuestionFileCheck.h"

@@ -3,7 +3,7 @@
 // its findings on stderr, and that nothing but the outputs appears in the folder (an existing file stays as it was
 // unless --force is given).
 
-#include "app/GameState.h"
+#include "engine/GameState.h"
 #include "engine/QuestionBank.h"
 #include "engine/QuestionFileCheck.h"
 #include "store/QuestionRecord.h"

@@ -1,7 +1,7 @@
 // Loading the question bank: what questionCount and the slots hold after files of every shape, including files
 // that end inside a record, files of other line ends and files longer than the bank.
 
-#include "app/GameState.h"
+#include "engine/GameState.h"
 #include "engine/QuestionBank.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"

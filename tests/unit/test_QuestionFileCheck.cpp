@@ -1,7 +1,7 @@
 // The question-file checker: each finding against the smallest file that shows it, by line, with the record count the
 // game would load; data quoted safely in the messages; files that cannot be read.
 
-#include "app/GameState.h"
+#include "engine/GameState.h"
 #include "engine/QuestionBank.h"
 #include "engine/QuestionFileCheck.h"
 #include "support/QtPrinters.h"

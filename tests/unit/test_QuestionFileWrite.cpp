@@ -3,7 +3,7 @@
 // write keeps the old file; and that a CSV export reads back to the same records, running no formula when it is
 // opened in a spreadsheet.
 
-#include "app/GameState.h"
+#include "engine/GameState.h"
 #include "engine/QuestionBank.h"
 #include "engine/QuestionImport.h"
 #include "store/ExportCsv.h"

@@ -1,8 +1,8 @@
 // Entering a final score into the high-score table: the entry test, the carrying insertion, the name prompt for
 // every new entry, the save and the high-score window, and a save that fails with the old file on disk.
 
-#include "app/GameState.h"
 #include "engine/Game.h"
+#include "engine/GameState.h"
 #include "support/GameRig.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"

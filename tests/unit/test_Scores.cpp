@@ -1,8 +1,8 @@
 // The score file: what LoadScores makes of files of every shape (short, long, cut, damaged, other line ends), the
 // exact bytes SaveScores writes, and saves that cannot write.
 
-#include "app/GameState.h"
 #include "engine/Game.h"
+#include "engine/GameState.h"
 #include "store/ScoreFile.h"
 #include "support/GameRig.h"
 #include "support/QtPrinters.h"

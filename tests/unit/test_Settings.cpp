@@ -1,8 +1,8 @@
 // The settings file: which key a line is taken for, where its value begins, what a failing logo line ends, and where
 // reading it stands in the start-up order.
 
-#include "app/GameState.h"
 #include "engine/Game.h"
+#include "engine/GameState.h"
 #include "support/GameRig.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"

@@ -1,7 +1,7 @@
 // Start-up defaults and order, and the shut-down behind both Exit commands.
 
-#include "app/GameState.h"
 #include "engine/Game.h"
+#include "engine/GameState.h"
 #include "support/GameRig.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"

@@ -3,9 +3,9 @@
 // starts, is answered, ticks and ends. The peeking leprechaun can be pressed like a button.
 
 #include "support/Fakes.h"
+#include "support/Form1Rig.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
-#include "ui/main/Form1.h"
 
 #include <gtest/gtest.h>
 
@@ -19,25 +19,18 @@ namespace {
 const QByteArray kQuestions = "Which metal is Au?\r\nGold\r\nSilver\r\nTin & lead\r\n\r\n"
                               "Which planet is red?\r\nMars\r\nVenus\r\nPluto\r\n\r\n";
 
-class Accessibility : public ::testing::Test {
+class Accessibility : public Form1Fixture {
 protected:
-    ScopedWorkDir dir;
-    FakeClock clock;
-    FakeRandom random;
-    std::unique_ptr<Form1> form;
-
     void SetUp() override
     {
         dir.Write("mirel.qtn", kQuestions);
         clock.now = 36000.0;
-        form = std::make_unique<Form1>(clock, random);
-        form->SetEndProgram([] {});
-        form->show();
+        Launch();
     }
 
     QAccessibleInterface* Interface(Control control, int16_t index = 0) const
     {
-        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(form->ControlWidget(control, index));
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(rig->form.ControlWidget(control, index));
         EXPECT_NE(iface, nullptr);
         return iface;
     }
@@ -59,9 +52,9 @@ protected:
         QObject::connect(&mover, &QTimer::timeout, [this] { clock.now += 0.5; });
         mover.start(20);
         for (int16_t i = 1; i <= 4; ++i) {
-            const QString& shown = form->Engine().AnswerShown(i);
-            if (!shown.isEmpty() && (shown == form->State().correctAnswer) == correct) {
-                static_cast<QAbstractButton*>(form->ControlWidget(Control::btnAnswer, i))->click();
+            const QString& shown = rig->game.AnswerShown(i);
+            if (!shown.isEmpty() && (shown == rig->state.correctAnswer) == correct) {
+                static_cast<QAbstractButton*>(rig->form.ControlWidget(Control::btnAnswer, i))->click();
                 return;
             }
         }
@@ -102,11 +95,11 @@ TEST_F(Accessibility, PotsAndLeprechaunSayWhatTheyAre)
 
 TEST_F(Accessibility, NamesFollowAGame)
 {
-    form->Engine().btnBegin_Click();
+    rig->game.btnBegin_Click();
     EXPECT_FALSE(Hidden(Control::Frame2));
-    EXPECT_EQ(Name(Control::lblQuestion), form->State().currentQuestion);  // without the blank line above it
+    EXPECT_EQ(Name(Control::lblQuestion), rig->state.currentQuestion);  // without the blank line above it
     for (int16_t i = 1; i <= 3; ++i)
-        EXPECT_EQ(Name(Control::btnAnswer, i), QStringLiteral("Answer %1: ").arg(i) + form->Engine().AnswerShown(i));
+        EXPECT_EQ(Name(Control::btnAnswer, i), QStringLiteral("Answer %1: ").arg(i) + rig->game.AnswerShown(i));
     EXPECT_TRUE(Hidden(Control::btnAnswer, 4));
     QStringList answers;
     for (int16_t i = 1; i <= 3; ++i)
@@ -114,28 +107,28 @@ TEST_F(Accessibility, NamesFollowAGame)
     EXPECT_TRUE(answers.join('|').contains(": Tin & lead"));  // the text as it is, "&" and all
 
     clock.now += 1.0;  // one second of the three minutes has gone
-    form->Engine().Timer1_Timer();
+    rig->game.Timer1_Timer();
     EXPECT_EQ(Name(Control::lblmin), "Time left: 2 minutes 59 seconds");
     EXPECT_EQ(Name(Control::lblsec), "Time left: 2 minutes 59 seconds");
     EXPECT_EQ(Name(Control::lblTurnsLeft), "Turns left: 10");
     EXPECT_EQ(Name(Control::lblBonus), "Bonus: 8950");
 
     // A correct answer: the score, the first pot and the caught leprechaun; then the next question.
-    const QString first = form->State().currentQuestion;
+    const QString first = rig->state.currentQuestion;
     Answer(true);
     EXPECT_EQ(Name(Control::lblScore), "Score: 150");
     EXPECT_FALSE(Hidden(Control::Gold, 0));
     EXPECT_TRUE(Hidden(Control::Gold, 1));
     EXPECT_FALSE(Hidden(Control::Leprechaun));
     EXPECT_NE(Name(Control::lblQuestion), first);
-    EXPECT_EQ(Name(Control::lblQuestion), form->State().currentQuestion);
+    EXPECT_EQ(Name(Control::lblQuestion), rig->state.currentQuestion);
 
     // Ended from the options: the emptied labels say so.
-    form->Engine().mnuGameLength_Click();
+    rig->game.mnuGameLength_Click();
     EXPECT_EQ(Name(Control::lblTurnsLeft), "Turns left: none");
     EXPECT_EQ(Name(Control::lblmin), "Time left: none");
     EXPECT_EQ(Name(Control::lblBonus), "Bonus: none");
-    EXPECT_EQ(Name(Control::lblScore), "Score: " + QString::number(form->State().score));  // with its bonus
+    EXPECT_EQ(Name(Control::lblScore), "Score: " + QString::number(rig->state.score));  // with its bonus
     EXPECT_TRUE(Hidden(Control::Frame2));
 }
 
@@ -150,8 +143,8 @@ TEST_F(Accessibility, TimeLeftInWords)
          {Case{"2", "59", "Time left: 2 minutes 59 seconds"}, Case{"1", "1", "Time left: 1 minute 1 second"},
           Case{"0", "5", "Time left: 0 minutes 5 seconds"}, Case{"10", "0", "Time left: 10 minutes 0 seconds"},
           Case{"-1", "-1", "Time left: none"}, Case{"", "", "Time left: none"}}) {
-        form->SetCaption(Control::lblmin, 0, QLatin1String(c.minutes));
-        form->SetCaption(Control::lblsec, 0, QLatin1String(c.seconds));
+        rig->form.SetCaption(Control::lblmin, 0, QLatin1String(c.minutes));
+        rig->form.SetCaption(Control::lblsec, 0, QLatin1String(c.seconds));
         EXPECT_EQ(Name(Control::lblmin), c.name) << c.minutes << " " << c.seconds;
         EXPECT_EQ(Name(Control::lblsec), c.name);
     }
@@ -160,15 +153,15 @@ TEST_F(Accessibility, TimeLeftInWords)
 TEST_F(Accessibility, LongTextsAreNamedInFull)
 {
     const QString longAnswer = QString("a very long answer ").repeated(60).trimmed();
-    form->SetCaption(Control::btnAnswer, 2, longAnswer);
+    rig->form.SetCaption(Control::btnAnswer, 2, longAnswer);
     EXPECT_EQ(Name(Control::btnAnswer, 2), "Answer 2: " + longAnswer);
-    form->SetCaption(Control::lblQuestion, 0, "\r<b>Bold?</b> " + longAnswer);
+    rig->form.SetCaption(Control::lblQuestion, 0, "\r<b>Bold?</b> " + longAnswer);
     EXPECT_EQ(Name(Control::lblQuestion), "<b>Bold?</b> " + longAnswer);  // without the blank line above it
 }
 
 TEST_F(Accessibility, PressingThePeekingLeprechaunCatchesHim)
 {
-    form->Engine().Timer1_Timer();  // the first tick shows him at one place
+    rig->game.Timer1_Timer();  // the first tick shows him at one place
     int16_t peeking = -1;
     for (int16_t i = 0; i < 13; ++i)
         if (!Hidden(Control::lep2, i))
@@ -183,10 +176,10 @@ TEST_F(Accessibility, PressingThePeekingLeprechaunCatchesHim)
         action->doAction(QAccessibleActionInterface::pressAction());
     };
     press(elsewhere);  // a place where he is not: nothing happens, as with a click there
-    EXPECT_EQ(form->State().leprechaunCaught, 0);
+    EXPECT_EQ(rig->state.leprechaunCaught, 0);
     press(peeking);
-    EXPECT_EQ(form->State().leprechaunCaught, 1);
-    EXPECT_EQ(form->State().score, 100);
+    EXPECT_EQ(rig->state.leprechaunCaught, 1);
+    EXPECT_EQ(rig->state.score, 100);
     EXPECT_FALSE(Hidden(Control::Leprechaun));
     EXPECT_FALSE(Hidden(Control::Gold, 0));
     EXPECT_TRUE(Interface(Control::Gold, 0)->actionInterface() == nullptr ||

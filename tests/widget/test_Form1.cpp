@@ -2,10 +2,10 @@
 // status bar, and plain-text captions.
 
 #include "support/Fakes.h"
+#include "support/Form1Rig.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
-#include "ui/main/FittedText.h"
-#include "ui/main/Form1.h"
+#include "ui/FittedText.h"
 
 #include <gtest/gtest.h>
 
@@ -17,32 +17,25 @@
 #include <QTimer>
 
 namespace {
-class Form1Test : public ::testing::Test {
+class Form1Test : public Form1Fixture {
 protected:
-    ScopedWorkDir dir;
-    FakeClock clock;
-    FakeRandom random;
-    std::unique_ptr<Form1> form;
-
     void SetUp() override
     {
-        form = std::make_unique<Form1>(clock, random);
-        form->SetEndProgram([] {});
-        form->show();
+        Launch();
     }
     template <typename T = QWidget>
     T* Find(const char* name) const
     {
-        return form->findChild<T*>(QLatin1String(name));
+        return rig->form.findChild<T*>(QLatin1String(name));
     }
 };
 
 TEST_F(Form1Test, CaptionClientAreaAndTimer)
 {
-    EXPECT_EQ(form->windowTitle(), "Quillimor by Vellmar");
-    EXPECT_EQ(form->centralWidget()->size(), QSize(792, 554));
-    EXPECT_TRUE(form->Timer1()->isActive());
-    EXPECT_EQ(form->Timer1()->interval(), 1000);
+    EXPECT_EQ(rig->form.windowTitle(), "Quillimor by Vellmar");
+    EXPECT_EQ(rig->form.centralWidget()->size(), QSize(792, 554));
+    EXPECT_TRUE(rig->form.Timer1()->isActive());
+    EXPECT_EQ(rig->form.Timer1()->interval(), 1000);
 }
 
 TEST_F(Form1Test, ControlsSitWhereDesigned)
@@ -71,9 +64,9 @@ TEST_F(Form1Test, StartsWithNoGameOnScreen)
     for (const char* name : {"lblTurnsLeft", "lblmin", "lblsec", "lblScore", "lblBonus"})
         EXPECT_EQ(Find<QLabel>(name)->text(), "0") << name;
     for (int k = 0; k < 15; ++k)
-        EXPECT_FALSE(form->ControlWidget(Control::Gold, static_cast<int16_t>(k))->isVisible());
+        EXPECT_FALSE(rig->form.ControlWidget(Control::Gold, static_cast<int16_t>(k))->isVisible());
     for (int i = 0; i < 13; ++i)
-        EXPECT_FALSE(form->ControlWidget(Control::lep2, static_cast<int16_t>(i))->isVisible());
+        EXPECT_FALSE(rig->form.ControlWidget(Control::lep2, static_cast<int16_t>(i))->isVisible());
     EXPECT_FALSE(Find("Leprechaun")->isVisible());
 }
 
@@ -84,7 +77,7 @@ TEST_F(Form1Test, MessageLiesBeneathTheBeginButton)
     EXPECT_LT(stack.indexOf(Find("lblMessage")), stack.indexOf(Find("btnBegin")));
     EXPECT_EQ(frame1->childAt(QPoint(100, 15)), Find("btnBegin"));
     // The question frame covers the pictures of the animation.
-    QWidget* scene = form->centralWidget();
+    QWidget* scene = rig->form.centralWidget();
     EXPECT_LT(scene->children().indexOf(Find("Gold(6)")), scene->children().indexOf(Find("Frame2")));
 }
 
@@ -99,7 +92,7 @@ TEST_F(Form1Test, FontsAsDesigned)
 
 TEST_F(Form1Test, MenusAsDesigned)
 {
-    QMenuBar* bar = form->menuBar();
+    QMenuBar* bar = rig->form.menuBar();
     QStringList captions;
     for (QAction* action : bar->actions())
         captions << action->text();
@@ -118,11 +111,11 @@ TEST_F(Form1Test, MenusAsDesigned)
 
 TEST_F(Form1Test, CaptionsFromFilesArePlainText)
 {
-    form->SetCaption(Control::btnAnswer, 2, "Salt & <b>pepper</b>");
-    auto* button = static_cast<AnswerButton*>(form->ControlWidget(Control::btnAnswer, 2));
+    rig->form.SetCaption(Control::btnAnswer, 2, "Salt & <b>pepper</b>");
+    auto* button = static_cast<AnswerButton*>(rig->form.ControlWidget(Control::btnAnswer, 2));
     EXPECT_EQ(button->Caption(), "Salt & <b>pepper</b>");
     EXPECT_EQ(button->text(), "Salt && <b>pepper</b>");  // no access key is made of the "&"
-    form->SetCaption(Control::lblQuestion, 0, "\r<i>What</i> is this?");
+    rig->form.SetCaption(Control::lblQuestion, 0, "\r<i>What</i> is this?");
     auto* question = Find<QLabel>("lblQuestion");
     EXPECT_EQ(question->textFormat(), Qt::PlainText);
     EXPECT_EQ(question->text(), "\n<i>What</i> is this?");
@@ -130,23 +123,23 @@ TEST_F(Form1Test, CaptionsFromFilesArePlainText)
 
 TEST_F(Form1Test, LongTextsShrinkAndAreNeverSilentlyCut)
 {
-    auto* button = static_cast<AnswerButton*>(form->ControlWidget(Control::btnAnswer, 1));
-    form->SetCaption(Control::btnAnswer, 1, "Short");
+    auto* button = static_cast<AnswerButton*>(rig->form.ControlWidget(Control::btnAnswer, 1));
+    rig->form.SetCaption(Control::btnAnswer, 1, "Short");
     EXPECT_EQ(button->ShownFont().pixelSize(), 13);
     EXPECT_TRUE(button->toolTip().isEmpty());
     const QString medium = "A rather long answer that needs more room than one line of the designed font";
-    form->SetCaption(Control::btnAnswer, 1, medium);
+    rig->form.SetCaption(Control::btnAnswer, 1, medium);
     EXPECT_LT(button->ShownFont().pixelSize(), 13);
     EXPECT_TRUE(button->ShowsAll());
     const QString huge = QString("word ").repeated(400);
-    form->SetCaption(Control::btnAnswer, 1, huge);
+    rig->form.SetCaption(Control::btnAnswer, 1, huge);
     EXPECT_FALSE(button->ShowsAll());
     EXPECT_EQ(button->toolTip(), huge);
 
     auto* question = Find<QLabel>("lblQuestion");
-    form->SetCaption(Control::lblQuestion, 0, "\rShort question?");
+    rig->form.SetCaption(Control::lblQuestion, 0, "\rShort question?");
     EXPECT_EQ(question->text(), "\nShort question?");
-    form->SetCaption(Control::lblQuestion, 0, "\r" + medium);
+    rig->form.SetCaption(Control::lblQuestion, 0, "\r" + medium);
     EXPECT_EQ(question->text(), medium);  // the blank line went first
     EXPECT_EQ(question->font().pixelSize(), 13);
 }

@@ -1,12 +1,13 @@
 // The options window: its layout and captions, the preselection from the fields, a choice taking effect the moment
 // it is made, one window at most, and what opening it does to a running game.
 
-#include "app/GameState.h"
+#include "engine/GameState.h"
+#include "support/Bank.h"
 #include "support/Fakes.h"
+#include "support/Form1Rig.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
 #include "ui/dialogs/Form4.h"
-#include "ui/main/Form1.h"
 
 #include <gtest/gtest.h>
 
@@ -26,10 +27,9 @@ void DeleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent:
 
 class Form4Test : public ::testing::Test {
 protected:
-    FakeClock clock;
-    FakeScreen screen{clock};
     GameState st;
     QWidget owner;
+    WindowSlot<Form4> options;
 
     void SetUp() override
     {
@@ -41,12 +41,12 @@ protected:
     }
     void TearDown() override
     {
-        CloseOptionsWindow();
+        options.Close();
         DeleteClosedWindows();
     }
     QDialog* Open()
     {
-        OpenOptionsWindow(&owner, st, screen);
+        OpenOptionsWindow(options, &owner, st);
         return Window();
     }
     // The open window; a closed one waits for Qt to delete it and no longer counts.
@@ -119,13 +119,6 @@ TEST_F(Form4Test, TabOrderStartsOnOk)
     EXPECT_EQ(window->focusWidget(), window->findChild<QWidget*>("Command1"));
 }
 
-TEST_F(Form4Test, FormLoadHidesTheQuestionFrame)
-{
-    Open();
-    EXPECT_EQ(screen.visible.count({Control::Frame2, 0}), 1u);
-    EXPECT_FALSE(screen.IsVisible(Control::Frame2));
-}
-
 TEST_F(Form4Test, OpensCentredOnItsOwner)
 {
     QDialog* window = Open();
@@ -153,7 +146,7 @@ TEST_F(Form4Test, PreselectsFromTheFieldsWithoutWritingThem)
         st.gameLength = 90;
         Open();
         EXPECT_EQ(Checked(), QStringList());
-        CloseOptionsWindow();
+        options.Close();
         DeleteClosedWindows();
     }
 }
@@ -172,7 +165,7 @@ TEST_F(Form4Test, AChoiceTakesEffectAtOnce)
         Option(c.option)->click();
         EXPECT_EQ(st.turnsPerGame, c.turns) << "Option" << c.option;
         EXPECT_EQ(st.gameLength, c.length) << "Option" << c.option;
-        CloseOptionsWindow();
+        options.Close();
         DeleteClosedWindows();
     }
 }
@@ -241,9 +234,9 @@ TEST_F(Form4Test, OneWindowAtMostAndEveryOpeningAfterOkStartsAfresh)
 
 TEST_F(Form4Test, CloseClosesOnlyWhatIsOpen)
 {
-    CloseOptionsWindow();  // nothing open: nothing happens
+    options.Close();  // nothing open: nothing happens
     QPointer<QDialog> window = Open();
-    CloseOptionsWindow();
+    options.Close();
     DeleteClosedWindows();
     EXPECT_TRUE(window.isNull());
 }
@@ -268,33 +261,19 @@ private:
     QTimer timer_;
 };
 
-class Form4InGame : public ::testing::Test {
+class Form4InGame : public Form1Fixture {
 protected:
-    ScopedWorkDir dir;
-    FakeClock clock;
-    FakeRandom random;
-    std::unique_ptr<Form1> form;
     ModalWatch modals;
 
     void SetUp() override
     {
-        QByteArray bank;
-        for (int k = 1; k <= 6; ++k)
-            bank += QString("Question number %1?\r\nright %1\r\nwrong a%1\r\nwrong b%1\r\nwrong c%1\r\n").arg(k).toUtf8();
-        dir.Write("mirel.qtn", bank);
+        dir.Write("mirel.qtn", QuestionFile(NumberedBank(6)));
         clock.now = 1000.0;
-        form = std::make_unique<Form1>(clock, random);
-        form->SetEndProgram([] {});
-        form->show();
+        Launch();
     }
-    void TearDown() override
-    {
-        CloseOptionsWindow();
-        DeleteClosedWindows();
-    }
-    GameState& St() { return form->State(); }
-    void Begin() { form->findChild<QPushButton*>("btnBegin")->click(); }
-    QDialog* Options() const { return form->findChild<QDialog*>("Form4"); }
+    GameState& St() { return rig->state; }
+    void Begin() { rig->form.findChild<QPushButton*>("btnBegin")->click(); }
+    QDialog* Options() const { return rig->form.findChild<QDialog*>("Form4"); }
 };
 
 TEST_F(Form4InGame, OpeningItEndsTheGameWithoutAPrompt)
@@ -305,29 +284,41 @@ TEST_F(Form4InGame, OpeningItEndsTheGameWithoutAPrompt)
     St().correctCount = 6;
     St().score = 20000;
     St().timeBonus = 0;
-    form->findChild<QAction*>("mnuGameLength")->trigger();
+    rig->form.findChild<QAction*>("mnuGameLength")->trigger();
     EXPECT_EQ(St().clockRunning, 0);
     EXPECT_EQ(St().highScoreCheck, 0);
     ASSERT_NE(Options(), nullptr);
     EXPECT_TRUE(Options()->isVisible());
     EXPECT_EQ(Options()->windowTitle(), "Quillimor by Vellmar--Options");
-    EXPECT_FALSE(form->ControlWidget(Control::Frame2)->isVisible());
-    EXPECT_TRUE(form->ControlWidget(Control::btnBegin)->isVisible());
+    EXPECT_FALSE(rig->form.ControlWidget(Control::Frame2)->isVisible());
+    EXPECT_TRUE(rig->form.ControlWidget(Control::btnBegin)->isVisible());
     EXPECT_EQ(modals.titles, QStringList());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+TEST_F(Form4InGame, FormLoadHidesTheQuestionFrame)
+{
+    Begin();
+    ASSERT_TRUE(rig->form.ControlWidget(Control::Frame2)->isVisible());
+    rig->form.OpenOptions();
+    EXPECT_FALSE(rig->form.ControlWidget(Control::Frame2)->isVisible());
+    // Opened again while it is open, the window is not made again, so the frame stays as it is.
+    rig->form.ControlWidget(Control::Frame2)->show();
+    rig->form.OpenOptions();
+    EXPECT_TRUE(rig->form.ControlWidget(Control::Frame2)->isVisible());
+}
+
 TEST_F(Form4InGame, AGameStartedWhileItIsOpenFollowsTheChoices)
 {
-    form->findChild<QAction*>("mnuGameLength")->trigger();
+    rig->form.findChild<QAction*>("mnuGameLength")->trigger();
     ASSERT_NE(Options(), nullptr);
     Begin();
     ASSERT_EQ(St().clockRunning, 1);
     const int32_t endTime = St().endTime;
     Options()->findChild<QRadioButton*>("Option3")->click();  // 15 pots of gold
     Options()->findChild<QRadioButton*>("Option4")->click();  //  1 minute
-    form->Engine().Timer1_Timer();
-    EXPECT_EQ(form->findChild<QLabel*>("lblTurnsLeft")->text(), "15");
+    rig->game.Timer1_Timer();
+    EXPECT_EQ(rig->form.findChild<QLabel*>("lblTurnsLeft")->text(), "15");
     EXPECT_EQ(St().endTime, endTime);  // fixed when the game started
     EXPECT_EQ(St().timeBonus, 180 * 500);
     EXPECT_EQ(St().clockRunning, 1);
@@ -337,19 +328,18 @@ TEST_F(Form4InGame, AGameStartedWhileItIsOpenFollowsTheChoices)
 TEST_F(Form4InGame, TheMainWindowMayGoFirst)
 {
     // Closing the main window by its frame ends the program with the options window still open.
-    form->findChild<QAction*>("mnuGameLength")->trigger();
+    rig->form.findChild<QAction*>("mnuGameLength")->trigger();
     QPointer<QDialog> window = Options();
     window->findChild<QRadioButton*>("Option1")->click();
-    form.reset();
+    rig.reset();
     EXPECT_TRUE(window.isNull());
-    CloseOptionsWindow();  // nothing left to close
 }
 
 TEST_F(Form4InGame, ExitClosesIt)
 {
-    form->findChild<QAction*>("mnuGameLength")->trigger();
+    rig->form.findChild<QAction*>("mnuGameLength")->trigger();
     QPointer<QDialog> window = Options();
-    form->findChild<QAction*>("mnuExit")->trigger();
+    rig->form.findChild<QAction*>("mnuExit")->trigger();
     DeleteClosedWindows();
     EXPECT_TRUE(window.isNull());
 }

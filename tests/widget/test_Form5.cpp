@@ -2,12 +2,12 @@
 // setting the question file, the label and the score file, folders and drives, a folder that cannot be read, and
 // the "New Questions" command around it: the game ends, the chooser is modal, the bank is loaded when it closes.
 
-#include "app/GameState.h"
+#include "engine/GameState.h"
 #include "support/Fakes.h"
+#include "support/Form1Rig.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
 #include "ui/dialogs/Form5.h"
-#include "ui/main/Form1.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +102,7 @@ protected:
     ScopedWorkDir dir;
     GameState st;
     QWidget owner;
+    WindowSlot<Form5> chooser;
     QString cwd;
 
     void SetUp() override
@@ -117,13 +118,13 @@ protected:
     }
     void TearDown() override
     {
-        CloseChooserWindow();
+        chooser.Close();
         DeleteClosedWindows();
     }
     // Creates the chooser as "New Questions" does and shows it without waiting for it.
     QDialog* Open()
     {
-        PrepareChooserWindow(&owner, st, st.gameTitle + "--Load New Questions");
+        PrepareChooserWindow(chooser, &owner, st, st.gameTitle + "--Load New Questions");
         QDialog* window = Window();
         if (window)
             window->show();
@@ -329,12 +330,8 @@ TEST_F(Form5Test, EscapeLeavesItOpen)
 
 // The main window with a small question bank; "New Questions" runs the chooser modally, so what the player does in
 // it is scripted to run once it is open.
-class Form5InGame : public ::testing::Test {
+class Form5InGame : public Form1Fixture {
 protected:
-    ScopedWorkDir dir;
-    FakeClock clock;
-    FakeRandom random;
-    std::unique_ptr<Form1> form;
     QString cwd;
 
     static QByteArray Bank(const QString& tag, int records)
@@ -351,16 +348,10 @@ protected:
         dir.Write("more/birds.of.prey.qtn", Bank("Birds", 3));
         cwd = QDir::cleanPath(QDir::currentPath());
         clock.now = 1000.0;
-        form = std::make_unique<Form1>(clock, random);
-        form->SetEndProgram([] {});
-        form->show();
+        Launch();
     }
-    void TearDown() override
-    {
-        CloseChooserWindow();
-        DeleteClosedWindows();
-    }
-    GameState& St() { return form->State(); }
+    void TearDown() override { DeleteClosedWindows(); }
+    GameState& St() { return rig->state; }
     // Runs "New Questions"; inside runs while the chooser is open and must close it. A chooser left open is
     // closed after a few seconds, so that a fault fails the test instead of blocking it.
     void NewQuestions(const std::function<void(QDialog*)>& inside)
@@ -382,9 +373,12 @@ protected:
         });
         poll.start(10);
         QTimer guard;
-        QObject::connect(&guard, &QTimer::timeout, [] { CloseChooserWindow(); });
+        QObject::connect(&guard, &QTimer::timeout, [this] {
+            if (QWidget* chooser = rig->form.findChild<QDialog*>("Form5"))
+                chooser->close();
+        });
         guard.start(5000);
-        form->findChild<QAction*>("mnuQuiz")->trigger();
+        rig->form.findChild<QAction*>("mnuQuiz")->trigger();
         EXPECT_TRUE(ran);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
@@ -392,7 +386,7 @@ protected:
 
 TEST_F(Form5InGame, ChoosingAFileDuringAGameEndsItAndLoadsTheFileOnClose)
 {
-    form->findChild<QPushButton*>("btnBegin")->click();
+    rig->form.findChild<QPushButton*>("btnBegin")->click();
     ASSERT_EQ(St().clockRunning, 1);
     St().correctCount = 6;
     St().score = 20000;
@@ -401,7 +395,7 @@ TEST_F(Form5InGame, ChoosingAFileDuringAGameEndsItAndLoadsTheFileOnClose)
         EXPECT_EQ(chooser->windowTitle(), "Quillimor by Vellmar--Load New Questions");
         EXPECT_EQ(St().clockRunning, 0);  // ended before the chooser showed, without the table
         EXPECT_EQ(St().chooserMode, 1);
-        EXPECT_FALSE(form->ControlWidget(Control::Frame2)->isVisible());
+        EXPECT_FALSE(rig->form.ControlWidget(Control::Frame2)->isVisible());
         auto* dir1 = chooser->findChild<QTreeWidget*>("Dir1");
         ClickFolder(dir1, cwd + "/more", true);
         ClickFile(chooser->findChild<QListWidget*>("File1"), "birds.of.prey.qtn");
@@ -414,8 +408,8 @@ TEST_F(Form5InGame, ChoosingAFileDuringAGameEndsItAndLoadsTheFileOnClose)
     EXPECT_EQ(St().questions[1], "Birds question 1?");
     EXPECT_EQ(St().clockRunning, 0);
     EXPECT_EQ(St().highScoreCheck, 0);
-    EXPECT_TRUE(form->ControlWidget(Control::btnBegin)->isVisible());
-    EXPECT_FALSE(form->ControlWidget(Control::Frame2)->isVisible());
+    EXPECT_TRUE(rig->form.ControlWidget(Control::btnBegin)->isVisible());
+    EXPECT_FALSE(rig->form.ControlWidget(Control::Frame2)->isVisible());
 }
 
 TEST_F(Form5InGame, OkWithoutAClickReadsTheCurrentFileAgain)
@@ -449,7 +443,7 @@ TEST_F(Form5InGame, EveryOpeningStartsAgainInTheWorkingDirectory)
 
 TEST_F(Form5InGame, ExitClosesNothingWhenNoChooserIsOpen)
 {
-    form->findChild<QAction*>("mnuExit")->trigger();
-    EXPECT_EQ(form->findChild<QDialog*>("Form5"), nullptr);
+    rig->form.findChild<QAction*>("mnuExit")->trigger();
+    EXPECT_EQ(rig->form.findChild<QDialog*>("Form5"), nullptr);
 }
 }  // namespace

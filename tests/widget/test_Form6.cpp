@@ -2,10 +2,10 @@
 // the caption by way of entry, and never more than one window.
 
 #include "support/Fakes.h"
+#include "support/Form1Rig.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
 #include "ui/dialogs/Form6.h"
-#include "ui/main/Form1.h"
 
 #include <gtest/gtest.h>
 
@@ -22,24 +22,17 @@
 namespace {
 const QString kLongName = QStringLiteral("Bartholomew Fitzwilliam Montgomery-Smythe of Lower Quillington");
 
-class Form6Test : public ::testing::Test {
+class Form6Test : public Form1Fixture {
 protected:
-    ScopedWorkDir dir;
-    FakeClock clock;
-    FakeRandom random;
-    std::unique_ptr<Form1> form;
-
     void SetUp() override
     {
         dir.Write("mirel.scr", "Ann\r\n 1650 \r\n  <b>Bob</b> & Co  \r\n 40 \r\n" + kLongName.toUtf8() +
                                    "\r\n 20 \r\n" + QByteArray(2'000'000, 'z') + "\r\n 10 \r\n\r\n-40 \r\n");
-        form = std::make_unique<Form1>(clock, random);
-        form->SetEndProgram([] {});
-        form->show();
+        Launch();
     }
     void TearDown() override
     {
-        CloseHighScoreWindow();
+        rig->form.CloseSecondaryWindows();
         Flush();
     }
     static void Flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -74,26 +67,26 @@ protected:
             }
         });
         answer.start();
-        form->State().score = score;
-        form->State().correctCount = 6;
-        form->Engine().RecordHighScore();
+        rig->state.score = score;
+        rig->state.correctCount = 6;
+        rig->game.RecordHighScore();
     }
 };
 
 TEST_F(Form6Test, LaidOutAsDesignedWithPlainTextLabels)
 {
-    form->Engine().mnuScores_Click();
+    rig->game.mnuScores_Click();
     QWidget* w = Window();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(w->isWindow());
     EXPECT_EQ(w->windowModality(), Qt::NonModal);
-    EXPECT_EQ(w->parentWidget(), form.get());
+    EXPECT_EQ(w->parentWidget(), &rig->form);
     EXPECT_EQ(w->size(), QSize(453, 287));
     // Its own icon, the standing figure, not the program's.
     ASSERT_TRUE(QFile::exists(":/pictures/icon-figure.svg"));
     EXPECT_EQ(w->windowIcon().pixmap(32).toImage(), QIcon(":/pictures/icon-figure.svg").pixmap(32).toImage());
-    EXPECT_NE(w->windowIcon().pixmap(32).toImage(), form->windowIcon().pixmap(32).toImage());
+    EXPECT_NE(w->windowIcon().pixmap(32).toImage(), rig->form.windowIcon().pixmap(32).toImage());
     for (int i = 0; i < 15; ++i) {
         for (const char* group : {"lblHighScores", "lblScores"}) {
             auto* label = w->findChild<QLabel*>(QStringLiteral("%1(%2)").arg(QLatin1String(group)).arg(i));
@@ -136,21 +129,21 @@ TEST_F(Form6Test, LaidOutAsDesignedWithPlainTextLabels)
 
 TEST_F(Form6Test, FilledOnlyWhenMadeCaptionByWayOfEntry)
 {
-    form->Engine().mnuScores_Click();
+    rig->game.mnuScores_Click();
     QWidget* first = Window();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->windowTitle(), "Quillimor by Vellmar--mirel.scr");
 
     // A new entry while the window is open: the caption changes, the labels keep the table they were made from.
     RecordEntry(2000, "Cy");
-    ASSERT_EQ(form->State().highNames[0], "Cy");
+    ASSERT_EQ(rig->state.highNames[0], "Cy");
     ASSERT_EQ(Windows().size(), 1u);
     EXPECT_EQ(Window(), first);
     EXPECT_EQ(first->windowTitle(), "Quillimor by Vellmar Scores--mirel.scr");
     EXPECT_EQ(Text("lblHighScores", 0), "Ann");
 
     // The menu again: the caption goes back, still the same labels.
-    form->Engine().mnuScores_Click();
+    rig->game.mnuScores_Click();
     EXPECT_EQ(Window(), first);
     EXPECT_EQ(first->windowTitle(), "Quillimor by Vellmar--mirel.scr");
     EXPECT_EQ(Text("lblScores", 0), "1650");
@@ -159,7 +152,7 @@ TEST_F(Form6Test, FilledOnlyWhenMadeCaptionByWayOfEntry)
     first->findChild<QPushButton*>("Command1")->click();
     Flush();
     EXPECT_TRUE(Windows().empty());
-    form->Engine().mnuScores_Click();
+    rig->game.mnuScores_Click();
     ASSERT_NE(Window(), nullptr);
     EXPECT_EQ(Text("lblHighScores", 0), "Cy");
     EXPECT_EQ(Text("lblScores", 0), "2000");
@@ -180,11 +173,11 @@ TEST_F(Form6Test, NewEntryWithNoWindowOpenShowsItAtOnce)
 
 TEST_F(Form6Test, ReopenedRightAfterClosingIsOneFreshWindow)
 {
-    form->Engine().mnuScores_Click();
+    rig->game.mnuScores_Click();
     QWidget* first = Window();
     ASSERT_NE(first, nullptr);
     first->close();  // its deletion is still pending
-    form->Engine().mnuScores_Click();
+    rig->game.mnuScores_Click();
     Flush();
     ASSERT_EQ(Windows().size(), 1u);
     EXPECT_TRUE(Window()->isVisible());
@@ -193,8 +186,8 @@ TEST_F(Form6Test, ReopenedRightAfterClosingIsOneFreshWindow)
     Window()->close();
     Flush();
     EXPECT_TRUE(Windows().empty());
-    form->Engine().mnuScores_Click();
-    form->Engine().mnuExit_Click();
+    rig->game.mnuScores_Click();
+    rig->game.mnuExit_Click();
     Flush();
     EXPECT_TRUE(Windows().empty());
 }

@@ -2,11 +2,12 @@
 // and sizes of the pots and the leprechaun, long texts that must stay readable, and a pause that waits in the event
 // loop instead of spinning.
 
+#include "support/Bank.h"
 #include "support/Fakes.h"
+#include "support/Form1Rig.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
-#include "ui/main/FittedText.h"
-#include "ui/main/Form1.h"
+#include "ui/FittedText.h"
 
 #include <gtest/gtest.h>
 
@@ -43,31 +44,18 @@ private:
     QElapsedTimer elapsed_;
 };
 
-QByteArray Record(const QString& question, const QString& a1, const QString& a2, const QString& a3,
-                  const QString& a4)
-{
-    return (QStringList{question, a1, a2, a3, a4}.join("\r\n") + "\r\n").toUtf8();
-}
-
-class GamePlay : public ::testing::Test {
+class GamePlay : public Form1Fixture {
 protected:
-    ScopedWorkDir dir;
-    FakeClock clock;
-    FakeRandom random;
-    std::unique_ptr<Form1> form;
-
     // The bank is read from the working directory at start-up; 0.999 draws the pool's last record and leaves the
     // answers in file order, so the correct answer is on the first button.
     void Start(const QByteArray& questions, TimeSource& time)
     {
         dir.Write("mirel.qtn", questions);
         random.fallback = 0.999;
-        form = std::make_unique<Form1>(time, random);
-        form->SetEndProgram([] {});
-        form->show();
+        Launch(time);
     }
     void Start(const QByteArray& questions) { Start(questions, clock); }
-    QWidget* Widget(Control c, int16_t i = 0) const { return form->ControlWidget(c, i); }
+    QWidget* Widget(Control c, int16_t i = 0) const { return rig->form.ControlWidget(c, i); }
     AnswerButton* Answer(int16_t i) const { return static_cast<AnswerButton*>(Widget(Control::btnAnswer, i)); }
     QLabel* Label(Control c) const { return static_cast<QLabel*>(Widget(c)); }
     void Begin() const { static_cast<QPushButton*>(Widget(Control::btnBegin))->click(); }
@@ -75,7 +63,7 @@ protected:
 
 TEST_F(GamePlay, BeginShowsTheQuestionFrameWithTheFilledAnswers)
 {
-    Start(Record("Which planet is the red one?", "Mars", "Venus", "", "Jupiter"));
+    Start(QuestionFile({{"Which planet is the red one?", "Mars", "Venus", "", "Jupiter"}}));
     Begin();
     EXPECT_FALSE(Widget(Control::btnBegin)->isVisible());
     EXPECT_TRUE(Widget(Control::lblMessage)->isVisible());
@@ -92,7 +80,7 @@ TEST_F(GamePlay, BeginShowsTheQuestionFrameWithTheFilledAnswers)
         }
     }
     // The frame covers what lies under it: pots 7 and 9 and one peeking place entirely.
-    QWidget* scene = form->centralWidget();
+    QWidget* scene = rig->form.centralWidget();
     for (auto [control, index] : {std::pair{Control::Gold, 6}, {Control::Gold, 8}, {Control::lep2, 3}}) {
         QWidget* picture = Widget(control, static_cast<int16_t>(index));
         picture->show();
@@ -107,9 +95,9 @@ TEST_F(GamePlay, BeginShowsTheQuestionFrameWithTheFilledAnswers)
 
 TEST_F(GamePlay, TheWrongAnswerBoxShowsTheCorrectAnswerAsPlainText)
 {
-    Start(Record("Which spice goes with salt?", "Salt & <b>pepper</b>", "Sugar", "Flour", "Rice"));
+    Start(QuestionFile({{"Which spice goes with salt?", "Salt & <b>pepper</b>", "Sugar", "Flour", "Rice"}}));
     Begin();
-    form->Engine().AwardPot();  // a pot to lose
+    rig->game.AwardPot();  // a pot to lose
     ASSERT_TRUE(Widget(Control::Gold, 0)->isVisible());
 
     QString title, text;
@@ -153,13 +141,13 @@ TEST_F(GamePlay, TheWrongAnswerBoxShowsTheCorrectAnswerAsPlainText)
     EXPECT_FALSE(Widget(Control::Leprechaun)->isVisible());
     EXPECT_TRUE(Widget(Control::Frame2)->isVisible());
     EXPECT_TRUE(Widget(Control::lblQuestion)->isVisible());
-    EXPECT_EQ(form->State().turnsUsed, 1);
-    EXPECT_EQ(form->State().questionFresh, 0);
+    EXPECT_EQ(rig->state.turnsUsed, 1);
+    EXPECT_EQ(rig->state.questionFresh, 0);
 }
 
 TEST_F(GamePlay, PotsAndPeekingPlacesWhereDesigned)
 {
-    Start(Record("A question for the pictures?", "yes", "no", "", ""));
+    Start(QuestionFile({{"A question for the pictures?", "yes", "no", "", ""}}));
     const QRect pots[15] = {{242, 400, 162, 105}, {284, 316, 87, 65}, {687, 295, 98, 96},  {24, 264, 60, 43},
                             {280, 256, 78, 59},   {504, 212, 54, 53}, {339, 216, 54, 29},  {197, 313, 81, 61},
                             {407, 202, 64, 44},   {261, 220, 60, 37}, {368, 264, 81, 73},  {90, 304, 90, 67},
@@ -174,7 +162,7 @@ TEST_F(GamePlay, PotsAndPeekingPlacesWhereDesigned)
         EXPECT_EQ(Widget(Control::lep2, i)->geometry(), places[i]) << "lep2(" << i << ")";
 
     // The caught leprechaun stands at 400,329 in the size of the frame the game picks.
-    Game& game = form->Engine();
+    Game& game = rig->game;
     random.script = {0.0};
     game.AwardPot();
     QWidget* leprechaun = Widget(Control::Leprechaun);
@@ -198,8 +186,8 @@ TEST_F(GamePlay, LongTextsShrinkAndKeepTheirFullTextInTheTooltip)
                              "that shows a reddish colour?";
     const QString answer = "The fourth planet from the sun, named after the Roman god of war and known for its "
                            "rust-coloured dust";
-    Start(Record("A short one for later?", "yes", "no", "", "") + Record(question, answer, "Venus", "<b>Saturn</b>",
-                                                                       "Jupiter"));
+    Start(QuestionFile({{"A short one for later?", "yes", "no", "", ""},
+                        {question, answer, "Venus", "<b>Saturn</b>", "Jupiter"}}));
     Begin();
     auto* label = static_cast<QuestionLabel*>(Widget(Control::lblQuestion));
     ASSERT_EQ(label->Caption(), "\r" + question);
@@ -221,7 +209,7 @@ TEST_F(GamePlay, LongTextsShrinkAndKeepTheirFullTextInTheTooltip)
 
     // The tooltip shows the text as typed, never as markup, wrapped rather than cut at the screen's edge.
     const QString marked = "<b>Bold</b> & bright: " + QString("a very long answer ").repeated(20);
-    form->SetCaption(Control::btnAnswer, 2, marked);
+    rig->form.SetCaption(Control::btnAnswer, 2, marked);
     ASSERT_EQ(Answer(2)->toolTip(), marked);
     QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), Answer(2)->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(Answer(2), &help);
@@ -234,8 +222,8 @@ TEST_F(GamePlay, ThePauseWaitsInTheEventLoopWithoutSpinning)
 {
     // Begun a moment before midnight, so that the pause runs across it.
     RunningClock time(86399.0);
-    Start(Record("Second question of the pause?", "two", "x", "y", "z") +
-              Record("Which spice goes with salt?", "Salt & pepper", "Sugar", "Flour", "Rice"),
+    Start(QuestionFile({{"Second question of the pause?", "two", "x", "y", "z"},
+                        {"Which spice goes with salt?", "Salt & pepper", "Sugar", "Flour", "Rice"}}),
           time);
     Begin();
     ASSERT_EQ(Answer(1)->Caption(), "Salt & pepper");
@@ -243,7 +231,7 @@ TEST_F(GamePlay, ThePauseWaitsInTheEventLoopWithoutSpinning)
 
     bool inThePause = false;
     QTimer::singleShot(0, [&] {  // runs as soon as the handler lets events in
-        inThePause = !Widget(Control::Frame2)->isVisible() && form->State().clockRunning == 1;
+        inThePause = !Widget(Control::Frame2)->isVisible() && rig->state.clockRunning == 1;
     });
     const int readsBefore = time.reads;
     QElapsedTimer took;
@@ -254,8 +242,8 @@ TEST_F(GamePlay, ThePauseWaitsInTheEventLoopWithoutSpinning)
                 static_cast<long long>(took.elapsed()), reads);
 
     EXPECT_TRUE(inThePause);
-    EXPECT_EQ(form->State().score, 150);
-    EXPECT_EQ(form->State().currentQuestion, "Second question of the pause?");
+    EXPECT_EQ(rig->state.score, 150);
+    EXPECT_EQ(rig->state.currentQuestion, "Second question of the pause?");
     EXPECT_TRUE(Widget(Control::Frame2)->isVisible());
     EXPECT_TRUE(Widget(Control::Leprechaun)->isVisible());
     // Waiting in the event loop reads the clock a few times (once per tick at most); spinning would read it
@@ -285,10 +273,8 @@ TEST(GamePlayTimer, TicksGoOnWhileATickWaitsInANestedLoop)
     ScopedWorkDir dir;
     FakeClock clock;
     HookedRandom random;
-    Form1 form(clock, random);
-    form.SetEndProgram([] {});
-    form.show();
-    form.Timer1()->setInterval(20);
+    Form1Rig rig(clock, random);
+    rig.form.Timer1()->setInterval(20);
     int nestedTicks = -1;
     bool done = false;
     random.atFirstNumber = [&] {  // the first tick's animation

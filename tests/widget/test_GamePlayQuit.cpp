@@ -3,8 +3,8 @@
 // A program of its own, because the application stays in its quitting state once told.
 
 #include "support/Fakes.h"
+#include "support/Form1Rig.h"
 #include "support/TempDir.h"
-#include "ui/main/Form1.h"
 
 #include <gtest/gtest.h>
 
@@ -38,20 +38,18 @@ TEST(GamePlayQuit, QuittingDuringThePauseDoesNotSpin)
     RunningClock clock;
     FakeRandom random;
     random.fallback = 0.999;
-    Form1 form(clock, random);
-    form.SetEndProgram([] {});
-    form.show();
-    static_cast<QPushButton*>(form.ControlWidget(Control::btnBegin))->click();
+    Form1Rig rig(clock, random);
+    static_cast<QPushButton*>(rig.form.ControlWidget(Control::btnBegin))->click();
 
     QTimer::singleShot(100, [] { QCoreApplication::exit(0); });
     const int before = clock.reads;
     QElapsedTimer took;
     took.start();
-    static_cast<QPushButton*>(form.ControlWidget(Control::btnAnswer, 1))->click();
+    static_cast<QPushButton*>(rig.form.ControlWidget(Control::btnAnswer, 1))->click();
     const int reads = clock.reads - before;
     std::printf("[ figures  ] pause with the application quitting: %lld ms, %d clock reads\n",
                 static_cast<long long>(took.elapsed()), reads);
-    EXPECT_EQ(form.State().score, 150);
+    EXPECT_EQ(rig.state.score, 150);
     EXPECT_LT(reads, 50);
 }
 }  // namespace

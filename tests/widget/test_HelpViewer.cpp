@@ -2,11 +2,12 @@
 // contents; a missing document reported in one plain sentence; links and pictures that stay inside the document and
 // its folder; one viewer at most; a running game left alone.
 
+#include "support/Bank.h"
 #include "support/Fakes.h"
+#include "support/Form1Rig.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
 #include "ui/dialogs/HelpViewer.h"
-#include "ui/main/Form1.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,7 @@ class HelpTest : public ::testing::Test {
 protected:
     ScopedWorkDir dir;
     QWidget owner;
+    WindowSlot<HelpViewer> help;
 
     void SetUp() override
     {
@@ -73,12 +75,12 @@ protected:
     }
     void TearDown() override
     {
-        CloseHelpViewer();
+        help.Close();
         DeleteClosedWindows();
     }
     QTextBrowser* Open(const QString& name = "Mirel.hlp")
     {
-        OpenHelpViewer(&owner, name);
+        OpenHelpViewer(help, &owner, name);
         QTextBrowser* viewer = Viewer();
         QCoreApplication::processEvents();
         return viewer;
@@ -143,7 +145,7 @@ TEST_F(HelpTest, AMissingDocumentIsReportedInOnePlainSentence)
     EXPECT_TRUE(viewer->isVisible());
     EXPECT_EQ(viewer->toPlainText(), "The help document \"Mirel.hlp\" could not be found.");
     EXPECT_TRUE(owner.isVisible());
-    CloseHelpViewer();
+    help.Close();
     DeleteClosedWindows();
 
     QDir(dir.Path("")).mkdir("Mirel.hlp");  // there, but no document
@@ -253,26 +255,21 @@ TEST_F(HelpTest, OneViewerAtMostThatOpensAgainAtTheContents)
 TEST(HelpInGame, OpeningItLeavesTheGameAlone)
 {
     ScopedWorkDir dir;
-    QByteArray bank;
-    for (int k = 1; k <= 6; ++k)
-        bank += QString("Question number %1?\r\nright\r\nwrong\r\nwrong\r\nwrong\r\n").arg(k).toUtf8();
-    dir.Write("mirel.qtn", bank);
+    dir.Write("mirel.qtn", QuestionFile(NumberedBank(6)));
     dir.Write("Mirel.hlp", Document());
     FakeClock clock;
     FakeRandom random;
-    Form1 form(clock, random);
-    form.SetEndProgram([] {});
-    form.show();
-    form.findChild<QPushButton*>("btnBegin")->click();
-    ASSERT_EQ(form.State().clockRunning, 1);
-    form.findChild<QAction*>("mnuMirelHelp")->trigger();
-    QPointer<QTextBrowser> viewer = form.findChild<QTextBrowser*>("HelpViewer");
+    Form1Rig rig(clock, random);
+    rig.form.findChild<QPushButton*>("btnBegin")->click();
+    ASSERT_EQ(rig.state.clockRunning, 1);
+    rig.form.findChild<QAction*>("mnuMirelHelp")->trigger();
+    QPointer<QTextBrowser> viewer = rig.form.findChild<QTextBrowser*>("HelpViewer");
     ASSERT_FALSE(viewer.isNull());
     EXPECT_TRUE(viewer->isVisible());
-    EXPECT_EQ(form.State().clockRunning, 1);
-    EXPECT_TRUE(form.ControlWidget(Control::Frame2)->isVisible());
+    EXPECT_EQ(rig.state.clockRunning, 1);
+    EXPECT_TRUE(rig.form.ControlWidget(Control::Frame2)->isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    form.findChild<QAction*>("mnuExit")->trigger();
+    rig.form.findChild<QAction*>("mnuExit")->trigger();
     DeleteClosedWindows();
     EXPECT_TRUE(viewer.isNull());
 }

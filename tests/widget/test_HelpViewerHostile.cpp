@@ -154,6 +154,7 @@ protected:
     QTemporaryDir root;
     QString previous = QDir::currentPath();
     QWidget owner;
+    WindowSlot<HelpViewer> help;
 
     QString At(const QString& name) const { return QDir(root.path()).filePath(name); }
     void Write(const QString& name, const QByteArray& bytes) const
@@ -197,7 +198,7 @@ protected:
     }
     void TearDown() override
     {
-        CloseHelpViewer();
+        help.Close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QDir::setCurrent(previous);
         std::lock_guard<std::mutex> lock(opened::mutex);
@@ -212,7 +213,7 @@ protected:
             opened::paths.clear();
             opened::recording = true;
         }
-        OpenHelpViewer(&owner, QStringLiteral("Mirel.hlp"));
+        OpenHelpViewer(help, &owner, QStringLiteral("Mirel.hlp"));
         QTextBrowser* viewer = owner.findChild<QTextBrowser*>(QStringLiteral("HelpViewer"));
         if (viewer) {
             viewer->document()->pageCount();
@@ -340,7 +341,7 @@ TEST_F(HostileHelp, ADocumentThatIsNoRegularFileIsNeverOpened)
         Split(paths, ours, bait);
         EXPECT_TRUE(ours.empty() && bait.empty()) << c.name;
         EXPECT_EQ(viewer->toPlainText(), kNotRead) << c.name;
-        CloseHelpViewer();
+        help.Close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }

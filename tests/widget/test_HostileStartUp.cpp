@@ -3,12 +3,14 @@
 // its defaults and prints nothing; the About window shows the designed logo. And the logo a settings file names is
 // refused when it is no regular file, too large, too large once decoded, or a vector picture that names other files.
 
-#include "app/GameState.h"
+#include "engine/Game.h"
+#include "engine/GameState.h"
 #include "support/Fakes.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
 #include "ui/dialogs/frmAbout.h"
 #include "ui/main/Form1.h"
+#include "ui/main/Form1Handlers.h"
 
 #include <gtest/gtest.h>
 
@@ -86,19 +88,22 @@ TEST(HostileStartUp, FifosInThePlaceOfEveryFileTheGameReads)
             dir.Write("Mirel.ini", layout.settings);
         for (const char* fifo : layout.fifos)
             MakeFifo(dir.Path(fifo));
-        LoadConfiguredAboutLogo("");
         FakeClock clock;
         FakeRandom random;
+        GameState state;
+        Form1 form(state);
+        Game game(state, form, clock, random);
+        ConnectHandlers(form, game);
+        form.SetEndProgram([] {});
         std::optional<Quiet> quiet(std::in_place);
-        Form1 form(clock, random);  // start-up runs here; a FIFO that were opened would hold it for ever
+        game.Form_Load();  // a FIFO that were opened would hold start-up for ever
         EXPECT_TRUE(Quiet::Seen().isEmpty()) << layout.name << ": " << Quiet::Seen().join('\n').toStdString();
         quiet.reset();  // the offscreen platform has remarks of its own on windows
-        form.SetEndProgram([] {});
         form.show();
-        EXPECT_EQ(form.State().questionCount, 0) << layout.name;
-        EXPECT_EQ(form.State().highScores[0], 0) << layout.name;
-        EXPECT_FALSE(form.State().aboutLogoSet) << layout.name;  // the logo line failed and ended the reading
-        EXPECT_FALSE(form.State().aboutDescriptionSet) << layout.name;
+        EXPECT_EQ(state.questionCount, 0) << layout.name;
+        EXPECT_EQ(state.highScores[0], 0) << layout.name;
+        EXPECT_FALSE(state.aboutLogoSet) << layout.name;  // the logo line failed and ended the reading
+        EXPECT_FALSE(state.aboutDescriptionSet) << layout.name;
         EXPECT_EQ(form.windowTitle(), "Quillimor by Vellmar") << layout.name;
         form.findChild<QAction*>("mnuAbout")->trigger();
         auto* about = form.findChild<QDialog*>("frmAbout");
@@ -128,12 +133,16 @@ TEST(HostileStartUp, ALogoThatMayNotBeShownIsRefusedAndTheEarlierOneStays)
               "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' width='8' "
               "height='6'><image width='8' height='6' xlink:href='data:image/png;base64," +
                   Png(Qt::red).toBase64() + "'/></svg>");
-    ASSERT_TRUE(LoadConfiguredAboutLogo("good.png"));
+    QImage logo;
+    ASSERT_TRUE(LoadConfiguredAboutLogo("good.png", logo));
+    const QImage good = logo;
     const Quiet quiet;
-    for (const char* name : {"fifo.png", "zero.png", "huge.png", "enormous.bmp", "names-a-file.svg"})
-        EXPECT_FALSE(LoadConfiguredAboutLogo(name)) << name;
+    for (const char* name : {"fifo.png", "zero.png", "huge.png", "enormous.bmp", "names-a-file.svg"}) {
+        EXPECT_FALSE(LoadConfiguredAboutLogo(name, logo)) << name;
+        EXPECT_EQ(logo, good) << name;
+    }
     EXPECT_TRUE(Quiet::Seen().isEmpty()) << Quiet::Seen().join('\n').toStdString();
     EXPECT_FALSE(QFileInfo(dir.Path("fifo.png")).isFile());
-    EXPECT_TRUE(LoadConfiguredAboutLogo("carries-its-picture.svg"));
+    EXPECT_TRUE(LoadConfiguredAboutLogo("carries-its-picture.svg", logo));
 }
 }  // namespace

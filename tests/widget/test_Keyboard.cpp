@@ -3,10 +3,10 @@
 // share moves between the two instead of running the command by surprise.
 
 #include "support/Fakes.h"
+#include "support/Form1Rig.h"
 #include "support/TempDir.h"
-#include "ui/main/FittedText.h"
+#include "ui/FittedText.h"
 #include "ui/dialogs/Form6.h"
-#include "ui/main/Form1.h"
 
 #include <gtest/gtest.h>
 
@@ -42,29 +42,24 @@ private:
     QElapsedTimer elapsed_;
 };
 
-class Keyboard : public ::testing::Test {
+class Keyboard : public Form1Fixture {
 protected:
-    ScopedWorkDir dir;
-    SteadyClock clock;
-    FakeRandom random;
-    std::unique_ptr<Form1> form;
+    SteadyClock steady;
     std::array<int, 5> clicks{};  // clicks per answer button, 1..4
     int scores = 0, help = 0;
 
     void SetUp() override
     {
         dir.Write("mirel.qtn", kQuestions);
-        form = std::make_unique<Form1>(clock, random);
-        form->SetEndProgram([] {});
+        Launch(steady);
         for (int16_t i = 1; i <= 4; ++i)
             QObject::connect(Button(i), &QPushButton::clicked, [this, i] { ++clicks[static_cast<size_t>(i)]; });
         QObject::connect(Action("mnuScores"), &QAction::triggered, [this] { ++scores; });
         QObject::connect(Action("mnuMirelHelp"), &QAction::triggered, [this] { ++help; });
-        form->show();
-        form->activateWindow();
-        for (int i = 0; i < 200 && QApplication::activeWindow() != form.get(); ++i)
+        rig->form.activateWindow();
+        for (int i = 0; i < 200 && QApplication::activeWindow() != &rig->form; ++i)
             QApplication::processEvents(QEventLoop::AllEvents, 5);
-        ASSERT_EQ(QApplication::activeWindow(), form.get());
+        ASSERT_EQ(QApplication::activeWindow(), &rig->form);
     }
     void TearDown() override
     {
@@ -74,15 +69,15 @@ protected:
 
     AnswerButton* Button(int16_t i) const
     {
-        return static_cast<AnswerButton*>(form->ControlWidget(Control::btnAnswer, i));
+        return static_cast<AnswerButton*>(rig->form.ControlWidget(Control::btnAnswer, i));
     }
-    QAction* Action(const char* name) const { return form->findChild<QAction*>(QLatin1String(name)); }
-    QMenu* Menu(const char* name) const { return form->findChild<QMenu*>(QLatin1String(name)); }
+    QAction* Action(const char* name) const { return rig->form.findChild<QAction*>(QLatin1String(name)); }
+    QMenu* Menu(const char* name) const { return rig->form.findChild<QMenu*>(QLatin1String(name)); }
 
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = QString(),
              bool autoRepeat = false)
     {
-        QWindow* window = form->windowHandle();
+        QWindow* window = rig->form.windowHandle();
         qt_handleKeyEvent(window, QEvent::KeyPress, key, modifiers, text, autoRepeat);
         qt_handleKeyEvent(window, QEvent::KeyRelease, key, modifiers, text, autoRepeat);
         QApplication::processEvents();
@@ -94,17 +89,17 @@ protected:
     // As typed: Alt goes down on its own first and comes up last.
     void AltKey(Qt::Key key, const char* letter)
     {
-        qt_handleKeyEvent(form->windowHandle(), QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier);
+        qt_handleKeyEvent(rig->form.windowHandle(), QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier);
         QApplication::processEvents();
         Key(key, Qt::AltModifier, QLatin1String(letter));
-        qt_handleKeyEvent(form->windowHandle(), QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+        qt_handleKeyEvent(rig->form.windowHandle(), QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
         QApplication::processEvents();
     }
 
     int16_t Position(bool correct) const
     {
         for (int16_t i = 1; i <= 3; ++i)
-            if ((form->Engine().AnswerShown(i) == form->State().correctAnswer) == correct)
+            if ((rig->game.AnswerShown(i) == rig->state.correctAnswer) == correct)
                 return i;
         return 0;
     }
@@ -113,7 +108,7 @@ protected:
     // The wrong-answer box is modal; this closes it once it is up, after running `during` while it is open.
     void CloseNextModal(std::function<void()> during = {})
     {
-        QTimer::singleShot(0, form.get(), [during] {
+        QTimer::singleShot(0, &rig->form, [during] {
             QWidget* box = QApplication::activeModalWidget();
             if (during)
                 during();
@@ -128,19 +123,19 @@ TEST_F(Keyboard, DigitsDoNothingWhileNoQuestionIsOnScreen)
     for (int16_t n = 1; n <= 4; ++n)
         Digit(n);
     EXPECT_EQ(TotalClicks(), 0);
-    EXPECT_EQ(form->State().clockRunning, 0);
+    EXPECT_EQ(rig->state.clockRunning, 0);
 }
 
 TEST_F(Keyboard, DigitPressesTheVisibleButtonLikeAClick)
 {
-    form->Engine().btnBegin_Click();
+    rig->game.btnBegin_Click();
     ASSERT_TRUE(Button(1)->isVisible());
     ASSERT_FALSE(Button(4)->isVisible());
 
     Digit(4);  // the hidden button's key
     EXPECT_EQ(TotalClicks(), 0);
     const int16_t right = Position(true);
-    QWindow* window = form->windowHandle();
+    QWindow* window = rig->form.windowHandle();
     const QString text = QString::number(right);
     qt_handleKeyEvent(window, QEvent::KeyPress, Qt::Key_0 + right, Qt::NoModifier, text);
     QApplication::processEvents();
@@ -151,16 +146,16 @@ TEST_F(Keyboard, DigitPressesTheVisibleButtonLikeAClick)
     EXPECT_EQ(TotalClicks(), 1);
     EXPECT_EQ(clicks[static_cast<size_t>(right)], 1);
     // What a click does: the turn, the points, the first pot, and after the pause the next question.
-    EXPECT_EQ(form->State().turnsUsed, 1);
-    EXPECT_EQ(form->State().score, 150);
-    EXPECT_TRUE(form->ControlWidget(Control::Gold, 0)->isVisible());
+    EXPECT_EQ(rig->state.turnsUsed, 1);
+    EXPECT_EQ(rig->state.score, 150);
+    EXPECT_TRUE(rig->form.ControlWidget(Control::Gold, 0)->isVisible());
     EXPECT_TRUE(Button(1)->isVisible());
-    EXPECT_EQ(form->State().currentQuestion, "Which planet is red?");
+    EXPECT_EQ(rig->state.currentQuestion, "Which planet is red?");
 }
 
 TEST_F(Keyboard, WrongAnswerByKeypadAndNoKeyGetsThroughTheBox)
 {
-    form->Engine().btnBegin_Click();
+    rig->game.btnBegin_Click();
     const int16_t wrong = Position(false);
     ASSERT_GT(wrong, 0);
     int blocked = -1;
@@ -173,15 +168,15 @@ TEST_F(Keyboard, WrongAnswerByKeypadAndNoKeyGetsThroughTheBox)
     Digit(wrong, Qt::KeypadModifier);  // the keypad's digits count too
     EXPECT_EQ(blocked, 0);
     EXPECT_EQ(clicks[static_cast<size_t>(wrong)], 1);
-    EXPECT_EQ(form->State().turnsUsed, 1);
-    EXPECT_EQ(form->State().questionFresh, 0);  // the same question again, and the keys work on it
+    EXPECT_EQ(rig->state.turnsUsed, 1);
+    EXPECT_EQ(rig->state.questionFresh, 0);  // the same question again, and the keys work on it
     EXPECT_TRUE(Button(1)->isVisible());
     EXPECT_FALSE(Button(4)->isVisible());
 }
 
 TEST_F(Keyboard, TabAndSpaceReachTheAnswerButtons)
 {
-    form->Engine().btnBegin_Click();
+    rig->game.btnBegin_Click();
     // During a question "BEGIN NEW GAME" is hidden and "Exit" disabled: Tab goes round the visible answers only.
     QList<QWidget*> reached;
     for (int n = 0; n < 6; ++n) {
@@ -197,7 +192,7 @@ TEST_F(Keyboard, TabAndSpaceReachTheAnswerButtons)
         Key(Qt::Key_Tab);
     Key(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     EXPECT_EQ(TotalClicks(), 1);
-    EXPECT_EQ(form->State().score, 150);
+    EXPECT_EQ(rig->state.score, 150);
 }
 
 TEST_F(Keyboard, MenusOpenByTheirAccessKeys)
@@ -213,8 +208,8 @@ TEST_F(Keyboard, MenusOpenByTheirAccessKeys)
 
 TEST_F(Keyboard, SharedAccessKeyMovesBetweenHighScoresAndHelp)
 {
-    QMenuBar* bar = form->menuBar();
-    QWidget* focusBefore = form->focusWidget();
+    QMenuBar* bar = rig->form.menuBar();
+    QWidget* focusBefore = rig->form.focusWidget();
 
     AltKey(Qt::Key_H, "h");  // highlights the command, runs nothing
     EXPECT_EQ(bar->activeAction(), Action("mnuScores"));
@@ -234,13 +229,13 @@ TEST_F(Keyboard, SharedAccessKeyMovesBetweenHighScoresAndHelp)
     EXPECT_EQ(scores, 1);
     EXPECT_EQ(bar->activeAction(), nullptr);
     EXPECT_FALSE(bar->hasFocus());
-    EXPECT_EQ(form->focusWidget(), focusBefore);  // the main window's keyboard is back where it was
-    CloseHighScoreWindow();
+    EXPECT_EQ(rig->form.focusWidget(), focusBefore);  // the main window's keyboard is back where it was
+    rig->form.CloseSecondaryWindows();
 }
 
 TEST_F(Keyboard, EscapeLetsTheHighlightedCommandGo)
 {
-    QMenuBar* bar = form->menuBar();
+    QMenuBar* bar = rig->form.menuBar();
     AltKey(Qt::Key_H, "h");
     ASSERT_EQ(bar->activeAction(), Action("mnuScores"));
     Key(Qt::Key_Escape);

@@ -1,12 +1,13 @@
 // The About window: its layout and colours, the designed and the configured logo and description, Enter and Esc
 // closing it, one window at most, centred on the screen; and loading the configured logo from a file.
 
-#include "app/GameState.h"
+#include "engine/GameState.h"
+#include "support/Bank.h"
 #include "support/Fakes.h"
+#include "support/Form1Rig.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
 #include "ui/dialogs/frmAbout.h"
-#include "ui/main/Form1.h"
 
 #include <gtest/gtest.h>
 
@@ -56,22 +57,23 @@ protected:
     ScopedWorkDir dir;
     GameState st;
     QWidget owner;
+    WindowSlot<frmAbout> about;
+    QImage logo;  // what the settings file configured
 
     void SetUp() override
     {
         st.gameTitle = "Quillimor by Vellmar";
         owner.setGeometry(0, 0, 200, 150);
         owner.show();
-        LoadConfiguredAboutLogo("");
     }
     void TearDown() override
     {
-        CloseAboutWindow();
+        about.Close();
         DeleteClosedWindows();
     }
     QDialog* Open()
     {
-        OpenAboutWindow(&owner, st);
+        OpenAboutWindow(about, &owner, st, logo);
         return Window();
     }
     QDialog* Window() const
@@ -161,9 +163,9 @@ TEST_F(AboutTest, ShowsTheDesignedLogoAndTextWhenNothingIsConfigured)
     EXPECT_FALSE(Label("Image2")->pixmap().isNull());
     // Values loaded but not marked as configured change nothing.
     dir.Write("red.png", Picture(Qt::red, "PNG"));
-    ASSERT_TRUE(LoadConfiguredAboutLogo("red.png"));
+    ASSERT_TRUE(LoadConfiguredAboutLogo("red.png", logo));
     st.aboutDescription = "not shown";
-    CloseAboutWindow();
+    about.Close();
     DeleteClosedWindows();
     QDialog* again = Open();
     EXPECT_EQ(Label("lblDescription")->text(), designed);
@@ -173,7 +175,7 @@ TEST_F(AboutTest, ShowsTheDesignedLogoAndTextWhenNothingIsConfigured)
 TEST_F(AboutTest, ConfiguredLogoAndDescriptionReplaceTheDesignedOnesAtEveryOpening)
 {
     dir.Write("red.png", Picture(Qt::red, "PNG"));
-    ASSERT_TRUE(LoadConfiguredAboutLogo("red.png"));
+    ASSERT_TRUE(LoadConfiguredAboutLogo("red.png", logo));
     st.aboutLogoSet = true;
     st.aboutDescriptionSet = true;
     st.aboutDescription = "A quiz for <b>Tom & Jerry</b>";
@@ -195,7 +197,7 @@ TEST_F(AboutTest, ConfiguredLogoAndDescriptionReplaceTheDesignedOnesAtEveryOpeni
 
 TEST_F(AboutTest, EmptyConfiguredValuesLeaveTheBoxesEmpty)
 {
-    ASSERT_TRUE(LoadConfiguredAboutLogo(""));
+    ASSERT_TRUE(LoadConfiguredAboutLogo("", logo));
     st.aboutLogoSet = true;
     st.aboutDescriptionSet = true;
     st.aboutDescription = "";
@@ -228,7 +230,7 @@ TEST_F(AboutTest, EnterEscAndTheCloseBoxCloseIt)
         EXPECT_NE(next, window.data()) << way.name;
         DeleteClosedWindows();
         EXPECT_TRUE(window.isNull()) << way.name;
-        CloseAboutWindow();
+        about.Close();
         DeleteClosedWindows();
     }
 }
@@ -262,6 +264,7 @@ TEST(ConfiguredAboutLogo, LoadsWhatQtCanReadAndRefusesTheRest)
     dir.Write("logo.txt", "not a picture at all");
     dir.Write("empty.bmp", "");
     QDir(dir.Path("")).mkdir("folder.bmp");
+    QImage logo;
     struct Case {
         const char* path;
         bool loads;
@@ -269,15 +272,15 @@ TEST(ConfiguredAboutLogo, LoadsWhatQtCanReadAndRefusesTheRest)
     for (const Case& c : {Case{"logo.png", true}, Case{"logo.bmp", true}, Case{"logo.svg", true}, Case{"", true},
                           Case{"missing.bmp", false}, Case{"logo.txt", false}, Case{"empty.bmp", false},
                           Case{"folder.bmp", false}, Case{"no/such/folder/logo.bmp", false}})
-        EXPECT_EQ(LoadConfiguredAboutLogo(c.path), c.loads) << c.path;
-    EXPECT_TRUE(LoadConfiguredAboutLogo(dir.Path("logo.png")));  // a full path as well as one from here
+        EXPECT_EQ(LoadConfiguredAboutLogo(c.path, logo), c.loads) << c.path;
+    EXPECT_TRUE(LoadConfiguredAboutLogo(dir.Path("logo.png"), logo));  // a full path as well as one from here
 }
 
 TEST_F(AboutTest, AFailedLoadKeepsTheEarlierLogo)
 {
     dir.Write("logo.svg", kRedSvg);
-    ASSERT_TRUE(LoadConfiguredAboutLogo("logo.svg"));
-    ASSERT_FALSE(LoadConfiguredAboutLogo("missing.bmp"));
+    ASSERT_TRUE(LoadConfiguredAboutLogo("logo.svg", logo));
+    ASSERT_FALSE(LoadConfiguredAboutLogo("missing.bmp", logo));
     st.aboutLogoSet = true;
     EXPECT_EQ(ColourAt(Open(), "Image1"), QColor(Qt::red));
 }
@@ -285,26 +288,20 @@ TEST_F(AboutTest, AFailedLoadKeepsTheEarlierLogo)
 TEST(AboutInGame, OpeningItLeavesTheGameRunning)
 {
     ScopedWorkDir dir;
-    QByteArray bank;
-    for (int k = 1; k <= 6; ++k)
-        bank += QString("Question number %1?\r\nright\r\nwrong\r\nwrong\r\nwrong\r\n").arg(k).toUtf8();
-    dir.Write("mirel.qtn", bank);
+    dir.Write("mirel.qtn", QuestionFile(NumberedBank(6)));
     FakeClock clock;
     FakeRandom random;
-    LoadConfiguredAboutLogo("");
-    Form1 form(clock, random);
-    form.SetEndProgram([] {});
-    form.show();
-    form.findChild<QPushButton*>("btnBegin")->click();
-    ASSERT_EQ(form.State().clockRunning, 1);
-    form.findChild<QAction*>("mnuAbout")->trigger();
-    auto* about = form.findChild<QDialog*>("frmAbout");
+    Form1Rig rig(clock, random);
+    rig.form.findChild<QPushButton*>("btnBegin")->click();
+    ASSERT_EQ(rig.state.clockRunning, 1);
+    rig.form.findChild<QAction*>("mnuAbout")->trigger();
+    auto* about = rig.form.findChild<QDialog*>("frmAbout");
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(about->windowTitle(), "About Quillimor by Vellmar");
-    EXPECT_EQ(form.State().clockRunning, 1);
-    EXPECT_TRUE(form.ControlWidget(Control::Frame2)->isVisible());
+    EXPECT_EQ(rig.state.clockRunning, 1);
+    EXPECT_TRUE(rig.form.ControlWidget(Control::Frame2)->isVisible());
     QPointer<QDialog> open = about;
-    form.findChild<QAction*>("mnuExit")->trigger();
+    rig.form.findChild<QAction*>("mnuExit")->trigger();
     DeleteClosedWindows();
     EXPECT_TRUE(open.isNull());
 }

@@ -1,22 +1,13 @@
 #include "ui/dialogs/Form4.h"
 
-#include "app/GameState.h"
-#include "engine/Screen.h"
-#include <QStringList>  // before ui/Fonts.h, which uses it
+#include "engine/GameState.h"
 #include "ui/Fonts.h"
+#include "ui/Pictures.h"
 #include "ui/Twips.h"
 
-#include <QCloseEvent>
-#include <QDialog>
-#include <QFile>
 #include <QGroupBox>
-#include <QIcon>
-#include <QKeyEvent>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include <array>
 
 namespace {
 // One option button: its place in its frame, its caption, and the value it stores.
@@ -36,37 +27,15 @@ constexpr std::array<OptionPlace, 8> kOptions = {{
     {120, 1440, 1455, 255, "10 minutes", 600},
 }};
 constexpr int kFirstLength = 4;  // Option1..3 choose the turns, Option4..7 the length
+}  // namespace
 
-// The options window. Its buttons write turnsPerGame and gameLength the moment they are chosen; "OK" only closes.
-class Form4 final : public QDialog {
-public:
-    Form4(QWidget* owner, GameState& state, Screen& screen);
-    void ShowCurrentOptions();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    void Form_Load();
-    void Option_Click(int index);
-    void Select(int first, int last, int16_t value);
-
-    GameState& st_;
-    Screen& screen_;
-    std::array<QRadioButton*, 8> option_{};  // 1..7
-};
-
-// The one options window, while it is open.
-QPointer<Form4> g_form4;
-
-Form4::Form4(QWidget* owner, GameState& state, Screen& screen) : QDialog(owner), st_(state), screen_(screen)
+// "OK" is no cancel button: Esc leaves the window open, as it leaves the choices.
+Form4::Form4(QWidget* owner, GameState& state)
+    : SecondaryWindow(owner, Qt::Dialog, Pictures::Icon(QStringLiteral("icon-program")), Escape::LeavesItOpen),
+      st_(state)
 {
     setObjectName(QStringLiteral("Form4"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Options"));
-    if (QFile::exists(QStringLiteral(":/pictures/icon-program.svg")))
-        setWindowIcon(QIcon(QStringLiteral(":/pictures/icon-program.svg")));
     setFont(DesignFont(8.25, false));
     QPalette grey = palette();
     grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
@@ -107,11 +76,7 @@ Form4::Form4(QWidget* owner, GameState& state, Screen& screen) : QDialog(owner),
     Form_Load();
 }
 
-void Form4::Form_Load()
-{
-    setWindowTitle(st_.gameTitle + QStringLiteral("--Options"));
-    screen_.SetVisible(Control::Frame2, 0, false);
-}
+void Form4::Form_Load() { setWindowTitle(st_.gameTitle + QStringLiteral("--Options")); }
 
 void Form4::Option_Click(int index)
 {
@@ -146,41 +111,10 @@ void Form4::Select(int first, int last, int16_t value)
     }
 }
 
-void Form4::keyPressEvent(QKeyEvent* event)
+bool OpenOptionsWindow(WindowSlot<Form4>& window, QWidget* owner, GameState& state)
 {
-    // "OK" is no cancel button: Esc leaves the window open, as it leaves the choices.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void Form4::closeEvent(QCloseEvent* event)
-{
-    QDialog::closeEvent(event);
-    // Closing destroys the window (later, by Qt); from now on it no longer counts as open.
-    if (event->isAccepted() && g_form4 == this)
-        g_form4 = nullptr;
-}
-}  // namespace
-
-void OpenOptionsWindow(QWidget* owner, GameState& state, Screen& screen)
-{
-    const bool open = g_form4;
-    if (!open)
-        g_form4 = new Form4(owner, state, screen);
-    g_form4->ShowCurrentOptions();
-    g_form4->show();
-    if (open) {
-        // Chosen again while open, perhaps behind other windows: bring it forward.
-        g_form4->raise();
-        g_form4->activateWindow();
-    }
-}
-
-void CloseOptionsWindow()
-{
-    if (g_form4)
-        g_form4->close();
+    bool made = false;
+    window.Open([&] { return new Form4(owner, state); }, &made).ShowCurrentOptions();
+    window.Show();
+    return made;
 }

@@ -1,24 +1,18 @@
 #include "ui/dialogs/Form5.h"
 
-#include "app/GameState.h"
+#include "engine/GameState.h"
 #include "engine/QuestionFileChoice.h"
-#include <QStringList>  // before ui/Fonts.h, which uses it
 #include "ui/Fonts.h"
+#include "ui/Pictures.h"
 #include "ui/Twips.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QDialog>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QStyle>
@@ -83,46 +77,14 @@ protected:
     }
 };
 
-// The question-file chooser: a drive list, a folder list and a file list. A click on a file makes it the question
-// file at once; the main window loads it when the chooser closes.
-class Form5 final : public QDialog {
-public:
-    Form5(QWidget* owner, GameState& state);
-    void SyncFileList();  // the file list's folder := the folder list's folder
+}  // namespace
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    void Form_Load();
-    void Drive1_Change();
-    void Dir1_Change();
-    void File1_Click();
-    bool OpenFolder(const QString& folder);
-    void ShowDrive();
-    void FillFolders();
-    void FillFiles();
-
-    GameState& st_;
-    QComboBox* drive1_ = nullptr;
-    QTreeWidget* dir1_ = nullptr;
-    QListWidget* file1_ = nullptr;
-    QLabel* label1_ = nullptr;
-    QString dirPath_;                          // the folder list's folder
-    QString filePath_;                         // the file list's folder
-    QStringList pattern_{QStringLiteral("*")};  // every file until Form_Load sets the pattern
-};
-
-// The one chooser, while it is open.
-QPointer<Form5> g_form5;
-
-Form5::Form5(QWidget* owner, GameState& state) : QDialog(owner), st_(state)
+// "OK" is no cancel button: Esc leaves the chooser open.
+Form5::Form5(QWidget* owner, GameState& state)
+    : SecondaryWindow(owner, Qt::Dialog, Pictures::Icon(QStringLiteral("icon-figure")), Escape::LeavesItOpen),
+      st_(state)
 {
     setObjectName(QStringLiteral("Form5"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    if (QFile::exists(QStringLiteral(":/pictures/icon-figure.svg")))
-        setWindowIcon(QIcon(QStringLiteral(":/pictures/icon-figure.svg")));
     setFont(DesignFont(8.25, false));
     resize(TwipsSize(5175, 3540));
 
@@ -294,41 +256,15 @@ void Form5::FillFiles()
     file1_->addItems(names);
 }
 
-void Form5::keyPressEvent(QKeyEvent* event)
+void PrepareChooserWindow(WindowSlot<Form5>& window, QWidget* owner, GameState& state, const QString& caption)
 {
-    // "OK" is no cancel button: Esc leaves the chooser open.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    Form5& chooser = window.Open([&] { return new Form5(owner, state); });
+    chooser.setWindowTitle(caption);
+    chooser.SyncFileList();
 }
 
-void Form5::closeEvent(QCloseEvent* event)
+void RunChooserWindow(WindowSlot<Form5>& window)
 {
-    QDialog::closeEvent(event);
-    // Closing destroys the window (later, by Qt); from now on it no longer counts as open.
-    if (event->isAccepted() && g_form5 == this)
-        g_form5 = nullptr;
-}
-}  // namespace
-
-void PrepareChooserWindow(QWidget* owner, GameState& state, const QString& caption)
-{
-    if (!g_form5)
-        g_form5 = new Form5(owner, state);
-    g_form5->setWindowTitle(caption);
-    g_form5->SyncFileList();
-}
-
-void RunChooserWindow()
-{
-    if (g_form5)
-        g_form5->exec();
-}
-
-void CloseChooserWindow()
-{
-    if (g_form5)
-        g_form5->close();
+    if (Form5* chooser = window.Current())
+        chooser->exec();
 }

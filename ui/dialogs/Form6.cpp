@@ -1,137 +1,90 @@
 #include "ui/dialogs/Form6.h"
 
-#include "app/GameState.h"
+#include "ui/FittedText.h"
+#include "ui/Pictures.h"
 #include "ui/Twips.h"
-#include "ui/main/FittedText.h"
 
-#include <QCloseEvent>
-#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QString>
-#include <QWidget>
-
-#include <array>
 
 namespace {
-// The high-score window: the table as it was when the window was made, never refreshed while it is open.
-class Form6 final : public QWidget {
-public:
-    Form6(QWidget* owner, const GameState& state) : QWidget(owner, Qt::Window)
-    {
-        setObjectName(QStringLiteral("Form6"));
-        setAttribute(Qt::WA_DeleteOnClose);
-        setWindowTitle(QStringLiteral("High Scores"));
-        if (QFile::exists(QStringLiteral(":/pictures/icon-figure.svg")))
-            setWindowIcon(QIcon(QStringLiteral(":/pictures/icon-figure.svg")));
-        resize(TwipsSize(6795, 4305));
-
-        for (int i = 0; i < GameState::kTableEntries; ++i) {
-            names_[static_cast<size_t>(i)] =
-                MakeLabel(QStringLiteral("lblHighScores(%1)").arg(i), Twips(720, 120 + 240 * i, 4215, 255));
-            scores_[static_cast<size_t>(i)] =
-                MakeLabel(QStringLiteral("lblScores(%1)").arg(i), Twips(5040, 120 + 240 * i, 1095, 255));
-        }
-        auto* ok = new QPushButton(QStringLiteral("OK"), this);
-        ok->setObjectName(QStringLiteral("Command1"));
-        ok->setGeometry(Twips(3120, 3840, 975, 375));
-        ok->setAutoDefault(false);
-        ok->setDefault(false);
-        connect(ok, &QPushButton::clicked, this, &QWidget::close);
-
-        Form_Load(state);
-    }
-
-    // A window on its way out is as good as gone: the next opening makes a fresh one.
-    bool Closing() const { return closing_; }
-
-protected:
-    void closeEvent(QCloseEvent* event) override
-    {
-        closing_ = true;
-        QWidget::closeEvent(event);
-    }
-
-private:
-    void Form_Load(const GameState& state)
-    {
-        setWindowTitle(state.gameTitle + QStringLiteral("--") + state.scoreFile);
-        for (size_t i = 0; i < GameState::kTableEntries; ++i) {
-            SetText(names_[i], state.highNames[i]);
-            SetText(scores_[i], QString::number(state.highScores[i]));
-        }
-    }
-
-    QLabel* MakeLabel(const QString& name, const QRect& geometry)
-    {
-        auto* label = new QLabel(this);
-        label->setObjectName(name);
-        label->setTextFormat(Qt::PlainText);
-        label->setFrameStyle(QFrame::Box | QFrame::Plain);
-        label->setLineWidth(1);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setGeometry(geometry);
-        return label;
-    }
-
-    // A name longer than its box is cut there, with the whole name in the tooltip. Only the start of a huge name
-    // (a damaged or hand-made file) is laid out, so that the window still opens at once.
-    static void SetText(QLabel* label, const QString& text)
-    {
-        constexpr qsizetype kShownLimit = 500;  // far more than a box can show
-        const QString shown = text.size() > kShownLimit ? text.left(kShownLimit) : text;
-        label->setText(shown);
-        const QRect room = label->contentsRect();
-        const QRect needed = label->fontMetrics().boundingRect(room, Qt::AlignLeft | Qt::AlignTop, shown);
-        const bool complete = shown.size() == text.size() && needed.width() <= room.width() &&
-                              needed.height() <= room.height();
-        label->setToolTip(TooltipFor(text, complete));
-    }
-
-    std::array<QLabel*, GameState::kTableEntries> names_{};
-    std::array<QLabel*, GameState::kTableEntries> scores_{};
-    bool closing_ = false;
-};
-
-QPointer<Form6> window;
+// A name longer than its box is cut there, with the whole name in the tooltip. Only the start of a huge name (a
+// damaged or hand-made file) is laid out, so that the window still opens at once.
+void SetText(QLabel* label, const QString& text)
+{
+    constexpr qsizetype kShownLimit = 500;  // far more than a box can show
+    const QString shown = text.size() > kShownLimit ? text.left(kShownLimit) : text;
+    label->setText(shown);
+    const QRect room = label->contentsRect();
+    const QRect needed = label->fontMetrics().boundingRect(room, Qt::AlignLeft | Qt::AlignTop, shown);
+    const bool complete =
+        shown.size() == text.size() && needed.width() <= room.width() && needed.height() <= room.height();
+    label->setToolTip(TooltipFor(text, complete));
+}
 }  // namespace
 
-void OpenHighScoreWindow(QWidget* owner, const GameState& state, const QString& caption)
+Form6::Form6(QWidget* owner, const GameState& state)
+    : SecondaryWindow(owner, Qt::Window, Pictures::Icon(QStringLiteral("icon-figure")), Escape::LeavesItOpen)
 {
-    if (window && window->Closing())
-        window = nullptr;
-    if (!window) {
-        window = new Form6(owner, state);
-        if (owner) {
-            // Centred on the owner, but never off the screen the owner is on.
-            QRect place(QPoint(), window->frameGeometry().size());
-            place.moveCenter(owner->frameGeometry().center());
-            if (const QScreen* screen = owner->screen()) {
-                const QRect room = screen->availableGeometry();
-                place.moveLeft(qMax(room.left(), qMin(place.left(), room.right() - place.width() + 1)));
-                place.moveTop(qMax(room.top(), qMin(place.top(), room.bottom() - place.height() + 1)));
-            }
-            window->move(place.topLeft());
-        }
+    setObjectName(QStringLiteral("Form6"));
+    setWindowTitle(QStringLiteral("High Scores"));
+    resize(TwipsSize(6795, 4305));
+
+    for (int i = 0; i < GameState::kTableEntries; ++i) {
+        names_[static_cast<size_t>(i)] =
+            MakeLabel(QStringLiteral("lblHighScores(%1)").arg(i), Twips(720, 120 + 240 * i, 4215, 255));
+        scores_[static_cast<size_t>(i)] =
+            MakeLabel(QStringLiteral("lblScores(%1)").arg(i), Twips(5040, 120 + 240 * i, 1095, 255));
     }
-    window->setWindowTitle(caption);
-    if (!window->isVisible()) {
-        window->show();
-        return;
-    }
-    // Already open, perhaps behind the main window or minimised: bring it forward as it is.
-    if (window->isMinimized())
-        window->showNormal();
-    window->raise();
-    window->activateWindow();
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setGeometry(Twips(3120, 3840, 975, 375));
+    ok->setAutoDefault(false);
+    ok->setDefault(false);
+    connect(ok, &QPushButton::clicked, this, &QWidget::close);
+
+    Form_Load(state);
 }
 
-void CloseHighScoreWindow()
+void Form6::Form_Load(const GameState& state)
 {
-    if (window)
-        window->close();
-    window = nullptr;
+    setWindowTitle(state.gameTitle + QStringLiteral("--") + state.scoreFile);
+    for (size_t i = 0; i < GameState::kTableEntries; ++i) {
+        SetText(names_[i], state.highNames[i]);
+        SetText(scores_[i], QString::number(state.highScores[i]));
+    }
+}
+
+QLabel* Form6::MakeLabel(const QString& name, const QRect& geometry)
+{
+    auto* label = new QLabel(this);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setLineWidth(1);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(geometry);
+    return label;
+}
+
+void OpenHighScoreWindow(WindowSlot<Form6>& window, QWidget* owner, const GameState& state, const QString& caption)
+{
+    bool made = false;
+    Form6& scores = window.Open([&] { return new Form6(owner, state); }, &made);
+    if (made && owner) {
+        // Centred on the owner, but never off the screen the owner is on.
+        QRect place(QPoint(), scores.frameGeometry().size());
+        place.moveCenter(owner->frameGeometry().center());
+        if (const QScreen* screen = owner->screen()) {
+            const QRect room = screen->availableGeometry();
+            place.moveLeft(qMax(room.left(), qMin(place.left(), room.right() - place.width() + 1)));
+            place.moveTop(qMax(room.top(), qMin(place.top(), room.bottom() - place.height() + 1)));
+        }
+        scores.move(place.topLeft());
+    }
+    scores.setWindowTitle(caption);
+    window.Show();
 }

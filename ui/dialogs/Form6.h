@@ -1,9 +1,29 @@
 #pragma once
 
-class QString;
-class QWidget;
-struct GameState;
+#include "engine/GameState.h"
+#include "ui/SecondaryWindow.h"
 
-// The high-score window: at most one, modeless; filled from the table only when it is created.
-void OpenHighScoreWindow(QWidget* owner, const GameState& state, const QString& caption);
-void CloseHighScoreWindow();
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QString;
+
+// The high-score window: the table as it was when the window was made, never refreshed while it is open. Modeless;
+// Esc leaves it open.
+class Form6 final : public SecondaryWindow<QWidget> {
+public:
+    Form6(QWidget* owner, const GameState& state);
+
+private:
+    void Form_Load(const GameState& state);
+    QLabel* MakeLabel(const QString& name, const QRect& geometry);
+
+    std::array<QLabel*, GameState::kTableEntries> names_{};
+    std::array<QLabel*, GameState::kTableEntries> scores_{};
+};
+
+// Opens owner's high-score window: made and filled from the table when none is open, centred on owner; then given the
+// caption and shown or brought forward.
+void OpenHighScoreWindow(WindowSlot<Form6>& window, QWidget* owner, const GameState& state, const QString& caption);

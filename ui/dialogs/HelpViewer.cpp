@@ -6,17 +6,14 @@
 #include "ui/dialogs/HelpMarkup.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
-#include <QPointer>
 #include <QStringDecoder>
 #include <QTextBlock>
-#include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextObjectInterface>
 #include <QUrl>
@@ -107,44 +104,15 @@ QString Decode(const QByteArray& bytes)
     return DecodeLine(bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes);
 }
 
-// The program's own help viewer. It shows one HTML document; its links lead only to places in that document, and it
-// loads pictures and style sheets only from the document's own folder. Nothing in it starts another program.
-class HelpViewer final : public QTextBrowser {
-public:
-    explicit HelpViewer(QWidget* owner);
-    void ShowDocument(const QString& name);
-    QVariant loadResource(int type, const QUrl& name) override;
+}  // namespace
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    void FollowLink(const QUrl& link);
-    bool HasPlace(const QString& name) const;
-    bool InDocumentFolder(const QString& canonicalPath) const;
-    QVariant LoadFromFolder(int type, const QUrl& name);
-
-    QString document_;  // the document shown, canonical; empty when none could be read
-    QString folder_;    // its folder, canonical
-    // What the document shown may still load.
-    qint64 resourceBudget_ = 0;
-    int resourcesLeft_ = 0;
-    qint64 elements_ = 0;
-    qint64 styleRules_ = 0;
-};
-
-// The one help viewer, while it is open.
-QPointer<HelpViewer> g_help;
-
-HelpViewer::HelpViewer(QWidget* owner) : QTextBrowser(owner)
+// The viewer wears its owner's icon.
+HelpViewer::HelpViewer(QWidget* owner)
+    : SecondaryWindow(owner, Qt::Window, owner ? owner->window()->windowIcon() : QIcon(), Escape::LeavesItOpen)
 {
-    setWindowFlags(Qt::Window);
     setObjectName(QStringLiteral("HelpViewer"));
-    setAttribute(Qt::WA_DeleteOnClose);
     const QString title = owner ? owner->window()->windowTitle() : QString();
     setWindowTitle(title.isEmpty() ? QStringLiteral("Help") : title + QStringLiteral("--Help"));
-    if (owner)
-        setWindowIcon(owner->window()->windowIcon());
     // Links are followed here, by FollowLink, never by the browser or the desktop.
     setOpenLinks(false);
     setOpenExternalLinks(false);
@@ -284,32 +252,10 @@ QVariant HelpViewer::LoadFromFolder(int type, const QUrl& name)
     return QPixmap::fromImage(picture);
 }
 
-void HelpViewer::closeEvent(QCloseEvent* event)
+void OpenHelpViewer(WindowSlot<HelpViewer>& viewer, QWidget* owner, const QString& document)
 {
-    QTextBrowser::closeEvent(event);
-    // Closing destroys the window (later, by Qt); from now on it no longer counts as open.
-    if (event->isAccepted() && g_help == this)
-        g_help = nullptr;
-}
-}  // namespace
-
-void OpenHelpViewer(QWidget* owner, const QString& document)
-{
-    const bool open = g_help;
-    if (!open)
-        g_help = new HelpViewer(owner);
-    g_help->ShowDocument(document);
-    g_help->show();
-    if (open) {
-        g_help->raise();
-        g_help->activateWindow();
-    }
-}
-
-void CloseHelpViewer()
-{
-    if (g_help)
-        g_help->close();
+    viewer.Open([&] { return new HelpViewer(owner); }).ShowDocument(document);
+    viewer.Show();
 }
 
 #include "HelpViewer.moc"

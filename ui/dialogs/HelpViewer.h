@@ -1,8 +1,34 @@
 #pragma once
 
-class QString;
-class QWidget;
+#include "ui/SecondaryWindow.h"
 
-// The program's own help viewer: shows the help document at its contents.
-void OpenHelpViewer(QWidget* owner, const QString& document);
-void CloseHelpViewer();
+#include <QString>
+#include <QTextBrowser>
+
+class QUrl;
+
+// The program's own help viewer. It shows one HTML document; its links lead only to places in that document, and it
+// loads pictures and style sheets only from the document's own folder. Nothing in it starts another program.
+class HelpViewer final : public SecondaryWindow<QTextBrowser> {
+public:
+    explicit HelpViewer(QWidget* owner);
+    void ShowDocument(const QString& name);
+    QVariant loadResource(int type, const QUrl& name) override;
+
+private:
+    void FollowLink(const QUrl& link);
+    bool HasPlace(const QString& name) const;
+    bool InDocumentFolder(const QString& canonicalPath) const;
+    QVariant LoadFromFolder(int type, const QUrl& name);
+
+    QString document_;  // the document shown, canonical; empty when none could be read
+    QString folder_;    // its folder, canonical
+    // What the document shown may still load.
+    qint64 resourceBudget_ = 0;
+    int resourcesLeft_ = 0;
+    qint64 elements_ = 0;
+    qint64 styleRules_ = 0;
+};
+
+// Opens owner's help viewer, made when none is open, on the help document at its contents; shown or brought forward.
+void OpenHelpViewer(WindowSlot<HelpViewer>& viewer, QWidget* owner, const QString& document);

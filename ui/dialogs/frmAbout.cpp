@@ -1,6 +1,6 @@
 #include "ui/dialogs/frmAbout.h"
 
-#include "app/GameState.h"
+#include "engine/GameState.h"
 #include "platform/RegularFile.h"
 #include <QStringList>  // before ui/Fonts.h, which uses it
 #include "ui/Fonts.h"
@@ -8,14 +8,9 @@
 #include "ui/Twips.h"
 #include "ui/UserPicture.h"
 
-#include <QCloseEvent>
-#include <QDialog>
-#include <QFile>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QImage>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 
@@ -35,13 +30,6 @@ const QColor kText(0x00, 0x40, 0x00);
 const QString kDescription = QStringLiteral(
     "Answer the multiple-choice questions about Kestrow and collect the leprechaun's pots of gold. But beware: "
     "every wrong answer lets the leprechaun escape with all the gold you have won!");
-
-// The logo that the settings file named, kept for the whole run. An empty picture is a logo too: the box stays empty.
-QImage& ConfiguredLogo()
-{
-    static QImage logo;
-    return logo;
-}
 
 QLabel* MakePicture(QWidget* parent, const char* name, QRect geometry, bool stretched)
 {
@@ -78,33 +66,14 @@ void MakeLine(QWidget* parent, const char* name, int x1, int x2, int y, int thic
     line->setPalette(palette);
     line->setAutoFillBackground(true);
 }
+}  // namespace
 
-// The About window: the title logo, the leprechaun, a short description and the version, on light green.
-class frmAbout final : public QDialog {
-public:
-    frmAbout(QWidget* owner, const GameState& state);
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    void Form_Load(const GameState& state);
-
-    QLabel* image1_ = nullptr;
-    QLabel* lblDescription_ = nullptr;
-};
-
-// The one About window, while it is open.
-QPointer<frmAbout> g_about;
-
-frmAbout::frmAbout(QWidget* owner, const GameState& state)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+frmAbout::frmAbout(QWidget* owner, const GameState& state, const QImage& configuredLogo)
+    : SecondaryWindow(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
+                      Pictures::Icon(QStringLiteral("icon-program")), Escape::Closes)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("About"));
-    if (QFile::exists(QStringLiteral(":/pictures/icon-program.svg")))
-        setWindowIcon(QIcon(QStringLiteral(":/pictures/icon-program.svg")));
     setFont(DesignFont(8.25, false));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kBackground);
@@ -134,60 +103,48 @@ frmAbout::frmAbout(QWidget* owner, const GameState& state)
     QPalette face = cmdOK->palette();
     face.setColor(QPalette::Button, QColor(0x00, 0xC0, 0x00));
     cmdOK->setPalette(face);
-    // Default and cancel button at once: Enter presses it, and Esc closes the window as it does.
+    // The default button: Enter presses it, and Esc closes the window as it does.
     cmdOK->setDefault(true);
     cmdOK->setFocus();
     connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
 
-    Form_Load(state);
+    Form_Load(state, configuredLogo);
 }
 
-void frmAbout::Form_Load(const GameState& state)
+// An empty configured logo is a logo too: the box stays empty.
+void frmAbout::Form_Load(const GameState& state, const QImage& configuredLogo)
 {
     setWindowTitle(QStringLiteral("About ") + state.gameTitle);
     if (state.aboutLogoSet) {
-        if (ConfiguredLogo().isNull())
+        if (configuredLogo.isNull())
             image1_->clear();
         else
-            image1_->setPixmap(QPixmap::fromImage(ConfiguredLogo()));
+            image1_->setPixmap(QPixmap::fromImage(configuredLogo));
     }
     if (state.aboutDescriptionSet)
         lblDescription_->setText(state.aboutDescription);
 }
 
-void frmAbout::closeEvent(QCloseEvent* event)
+void OpenAboutWindow(WindowSlot<frmAbout>& window, QWidget* owner, const GameState& state,
+                     const QImage& configuredLogo)
 {
-    QDialog::closeEvent(event);
-    // Closing destroys the window (later, by Qt); from now on it no longer counts as open.
-    if (event->isAccepted() && g_about == this)
-        g_about = nullptr;
-}
-}  // namespace
-
-void OpenAboutWindow(QWidget* owner, const GameState& state)
-{
-    if (g_about)
+    bool made = false;
+    frmAbout& about = window.Open([&] { return new frmAbout(owner, state, configuredLogo); }, &made);
+    if (!made)
         return;  // already open: nothing changes
-    g_about = new frmAbout(owner, state);
     // Centred on the screen, not on the main window.
     QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     if (screen) {
         const QRect area = screen->availableGeometry();
-        g_about->move(area.center() - QPoint(g_about->width() / 2, g_about->height() / 2));
+        about.move(area.center() - QPoint(about.width() / 2, about.height() / 2));
     }
-    g_about->show();
+    window.Show();
 }
 
-void CloseAboutWindow()
-{
-    if (g_about)
-        g_about->close();
-}
-
-bool LoadConfiguredAboutLogo(const QString& path)
+bool LoadConfiguredAboutLogo(const QString& path, QImage& logo)
 {
     if (path.isEmpty()) {
-        ConfiguredLogo() = QImage();
+        logo = QImage();
         return true;
     }
     // Read through the program's own opening rule (a regular file, never waiting), then decoded from memory.
@@ -197,6 +154,6 @@ bool LoadConfiguredAboutLogo(const QString& path)
     const QImage image = DecodeUserPicture(std::move(bytes), kMaxLogoMegabytes);
     if (image.isNull())
         return false;
-    ConfiguredLogo() = image;
+    logo = image;
     return true;
 }

@@ -1,11 +1,31 @@
 #pragma once
 
+#include "ui/SecondaryWindow.h"
+
+#include <QDialog>
+
+class QImage;
+class QLabel;
 class QString;
-class QWidget;
 struct GameState;
 
-// The About window: at most one, modeless, centred on the screen.
-void OpenAboutWindow(QWidget* owner, const GameState& state);
-void CloseAboutWindow();
-// Loads the logo that the settings file names and keeps it for every later opening; false when it cannot be read.
-bool LoadConfiguredAboutLogo(const QString& path);
+// The About window: the title logo, the leprechaun, a short description and the version, on light green. The logo and
+// the description that the settings file configured replace the designed ones. Modeless; Enter and Esc close it.
+class frmAbout final : public SecondaryWindow<QDialog> {
+public:
+    frmAbout(QWidget* owner, const GameState& state, const QImage& configuredLogo);
+
+private:
+    void Form_Load(const GameState& state, const QImage& configuredLogo);
+
+    QLabel* image1_ = nullptr;
+    QLabel* lblDescription_ = nullptr;
+};
+
+// Opens owner's About window, centred on the screen, when none is open; one that is open already is left as it is.
+void OpenAboutWindow(WindowSlot<frmAbout>& window, QWidget* owner, const GameState& state,
+                     const QImage& configuredLogo);
+
+// Loads the logo that the settings file names into logo, for every later opening; an empty path is an empty logo.
+// False, with logo left as it was, when the picture cannot be read.
+bool LoadConfiguredAboutLogo(const QString& path, QImage& logo);

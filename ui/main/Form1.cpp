@@ -1,6 +1,6 @@
 #include "ui/main/Form1.h"
 
-#include "app/modMirel.h"
+#include "ui/FittedText.h"
 #include "ui/Fonts.h"
 #include "ui/Pictures.h"
 #include "ui/Twips.h"
@@ -10,29 +10,29 @@
 #include "ui/dialogs/HelpViewer.h"
 #include "ui/dialogs/InputBox.h"
 #include "ui/dialogs/frmAbout.h"
-#include "ui/main/FittedText.h"
+#include "ui/main/Form1Layout.h"
 #include "ui/main/PictureBox.h"
+#include "ui/main/SharedAccessKeys.h"
+#include "ui/modMirel.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QEventLoop>
-#include <QFile>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSvgRenderer>
 #include <QThread>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define MIREL_LEAK_CHECK 1
@@ -49,7 +49,9 @@ namespace {
 const QSize kClientArea = TwipsSize(11880, 8310);
 const QSize kLandscape(800, 600);
 
-// The client area: white, with the landscape at its natural size from the top-left corner, never stretched.
+// The client area: white, with the landscape at its natural size from the top-left corner, never stretched. The
+// landscape is drawn from its vector source at every paint, only where the paint reaches, so the window keeps no
+// copy of the whole picture in memory.
 class Scene final : public QWidget {
 public:
     explicit Scene(QWidget* parent) : QWidget(parent)
@@ -62,14 +64,21 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override
     {
+        if (!landscapeSize_.isValid()) {
+            landscape_ = Pictures::Source(QStringLiteral("landscape"));
+            landscapeSize_ = landscape_ ? landscape_->defaultSize() : kLandscape;
+        }
         QPainter painter(this);
         painter.fillRect(event->rect(), Qt::white);
-        QSize size = Pictures::NaturalSize(QStringLiteral("landscape"));
-        if (!size.isValid())
-            size = kLandscape;
-        painter.drawPixmap(0, 0, Pictures::Render(QStringLiteral("landscape"), size, devicePixelRatioF(),
-                                                  QColor(82, 255, 82)));
+        const QRect landscape(QPoint(0, 0), landscapeSize_);
+        painter.fillRect(landscape & event->rect(), QColor(82, 255, 82));  // what a missing landscape shows
+        if (landscape_)
+            landscape_->render(&painter, landscape);
     }
+
+private:
+    std::unique_ptr<QSvgRenderer> landscape_;  // read at the first paint
+    QSize landscapeSize_;
 };
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry, double points)
@@ -92,56 +101,6 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
     button->setAutoDefault(false);
     return button;
 }
-
-// Pot pictures: position, size (twips) and picture.
-struct PotPlace {
-    int left, top, width, height;
-    const char* picture;
-};
-constexpr PotPlace kPots[15] = {
-    {3630, 6000, 2430, 1575, "pot-a"}, {4260, 4740, 1305, 975, "pot-b"},  {10305, 4425, 1470, 1440, "pot-c"},
-    {360, 3960, 900, 645, "pot-d"},    {4200, 3840, 1170, 885, "pot-b"},  {7560, 3180, 810, 795, "pot-d"},
-    {5085, 3240, 810, 435, "pot-e"},   {2955, 4695, 1215, 915, "pot-b"},  {6105, 3030, 960, 660, "pot-d"},
-    {3915, 3300, 900, 555, "pot-e"},   {5520, 3960, 1215, 1095, "pot-f"}, {1350, 4560, 1350, 1005, "pot-b"},
-    {285, 4725, 1020, 765, "pot-g"},   {2520, 5625, 1545, 1080, "pot-g"}, {345, 5640, 1980, 1635, "pot-f"},
-};
-
-// Peeking places: position, size (twips), picture and how it is drawn.
-struct PeekPlace {
-    int left, top, width, height;
-    const char* picture;
-    bool stretched;
-};
-constexpr PeekPlace kPeeks[13] = {
-    {1755, 1785, 780, 975, "peek-p1", false},  {2595, 3600, 945, 600, "peek-p2", true},
-    {345, 2475, 510, 960, "peek-p3", false},   {8055, 2160, 765, 1065, "peek-p4", false},
-    {11415, 2235, 510, 960, "peek-p3", false}, {405, 7935, 945, 600, "peek-p2", true},
-    {-315, 2070, 780, 975, "peek-p1", false},  {11130, 3360, 945, 600, "peek-p2", true},
-    {8475, 7905, 1140, 645, "peek-p2", true},  {2040, 7710, 1545, 615, "peek-p5", false},
-    {120, 7875, 1545, 615, "peek-p6", false},  {5970, 7680, 1545, 615, "peek-p7", false},
-    {9795, 6540, 3000, 2250, "lep-5", false},
-};
-
-// The nine leprechaun frames: the seven distinct pictures, frame 7 repeating 6 and frame 8 repeating 0.
-constexpr const char* kFrames[9] = {"lep-0", "lep-1", "lep-2", "lep-3", "lep-4", "lep-5", "lep-6", "lep-6", "lep-0"};
-QSize FrameSize(int frame) { return (frame >= 4 && frame <= 7) ? QSize(200, 150) : QSize(150, 150); }
-
-// What a screen reader says for each peeking place, by lep2 index.
-constexpr const char* kPeekNames[13] = {
-    "The leprechaun peeks out from behind the left tree, on its right side",
-    "The leprechaun peeks over the left rock; only his hat shows",
-    "The leprechaun peeks out from behind the left tree, on its left side",
-    "The leprechaun peeks out from behind the right tree",
-    "The leprechaun peeks in at the right edge of the meadow",
-    "The leprechaun peeks over a rock in the bottom left corner; only his hat shows",
-    "The leprechaun peeks in at the left edge of the meadow",
-    "The leprechaun peeks over the right rock; only his hat shows",
-    "The leprechaun peeks over a rock at the bottom, right of the middle; only his hat shows",
-    "The leprechaun peeks up out of the grass at the bottom, left of the middle",
-    "The leprechaun peeks up out of the grass in the bottom left corner",
-    "The leprechaun peeks up out of the grass at the bottom, in the middle",
-    "The leprechaun peeks out in the bottom right corner",
-};
 
 // A status value as spoken: the label's number, or "none" once a game has ended and the label is empty.
 QString Spoken(const QString& prefix, const QString& value)
@@ -167,141 +126,13 @@ QString TimeLeftName(const QString& minutes, const QString& seconds)
         .arg(s == 1 ? "" : "s");
 }
 
-// "&High Scores" and "&Help" share the access key H on the menu bar. Left to itself, Qt takes turns between the two
-// and runs the command at once, so Alt+H would open the high-score window one time and the Help menu the next, and
-// the window that opens takes the keyboard away from the bar. Here a shared key only moves between the items that
-// carry it, as shared access keys do in menus: a menu title opens its menu; a command is highlighted and runs on
-// Enter, Return, Space or Down, and Esc lets it go. So Alt+H highlights "High Scores", Alt+H again opens "Help", and
-// Alt+H in the open Help menu goes back to "High Scores" (H alone there still picks its "&Help" item).
-class SharedAccessKeys final : public QObject {
-public:
-    explicit SharedAccessKeys(QMenuBar* bar) : QObject(bar), bar_(bar)
-    {
-        bar->installEventFilter(this);
-        for (QAction* action : bar->actions())
-            if (QMenu* menu = action->menu())
-                menu->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        switch (event->type()) {
-        case QEvent::Shortcut: {
-            auto* shortcut = static_cast<QShortcutEvent*>(event);
-            if (watched != bar_ || !shortcut->isAmbiguous())
-                return false;
-            Cycle(shortcut->key());
-            return true;
-        }
-        case QEvent::KeyPress: {
-            auto* key = static_cast<QKeyEvent*>(event);
-            if (watched != bar_) {
-                // In an open menu of the bar, Alt with a shared key goes on along the bar.
-                const Qt::KeyboardModifiers mods =
-                    key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::ShiftModifier | Qt::MetaModifier);
-                const QKeySequence sequence(QKeyCombination(mods, Qt::Key(key->key())));
-                if (!(mods & Qt::AltModifier) || Sharing(sequence).size() < 2)
-                    return false;
-                Cycle(sequence);
-                return true;
-            }
-            if (!armed_)
-                return false;
-            switch (key->key()) {
-            case Qt::Key_Alt:
-            case Qt::Key_AltGr:
-            case Qt::Key_Shift:
-            case Qt::Key_Control:
-            case Qt::Key_Meta:
-                return false;  // a modifier going down on its own, as Alt before the next Alt+H
-            case Qt::Key_Return:
-            case Qt::Key_Enter:
-            case Qt::Key_Space:
-            case Qt::Key_Down: {
-                const QPointer<QAction> command = armed_;
-                Disarm(true);
-                if (command)
-                    command->trigger();
-                return true;
-            }
-            case Qt::Key_Escape:
-                Disarm(true);
-                return true;
-            default:
-                Disarm(true);
-                return false;  // the bar takes the key as usual
-            }
-        }
-        case QEvent::FocusOut:
-        case QEvent::MouseButtonPress:
-            if (watched == bar_)
-                Disarm(false);  // the player went elsewhere; the focus stays where it went
-            return false;
-        default:
-            return false;
-        }
-    }
-
-private:
-    QList<QAction*> Sharing(const QKeySequence& key) const
-    {
-        QList<QAction*> sharing;
-        for (QAction* action : bar_->actions())
-            if (action->isVisible() && action->isEnabled() && QKeySequence::mnemonic(action->text()) == key)
-                sharing << action;
-        return sharing;
-    }
-
-    void Cycle(const QKeySequence& key)
-    {
-        const QList<QAction*> sharing = Sharing(key);
-        if (sharing.isEmpty())
-            return;
-        QAction* current = armed_ ? armed_.data() : bar_->activeAction();
-        QAction* next = sharing[(sharing.indexOf(current) + 1) % sharing.size()];
-        if (next->menu()) {
-            Disarm(true);
-            bar_->setActiveAction(next);  // opens the menu
-            return;
-        }
-        if (!armed_) {
-            QWidget* focus = bar_->window()->focusWidget();
-            focusBefore_ = focus != bar_ ? focus : nullptr;
-        }
-        bar_->setActiveAction(next);  // closes an open menu and highlights the command
-        armed_ = next;
-        bar_->setFocus(Qt::MenuBarFocusReason);
-    }
-
-    void Disarm(bool restoreFocus)
-    {
-        if (!armed_)
-            return;
-        armed_ = nullptr;
-        // Leaving the bar is what clears a highlighted command and puts the bar back into its resting state.
-        QEvent leave(QEvent::Leave);
-        QCoreApplication::sendEvent(bar_, &leave);
-        if (restoreFocus && bar_->hasFocus()) {
-            if (focusBefore_)
-                focusBefore_->setFocus(Qt::MenuBarFocusReason);
-            else
-                bar_->clearFocus();
-        }
-        focusBefore_ = nullptr;
-    }
-
-    QMenuBar* bar_;
-    QPointer<QAction> armed_;  // the command highlighted by its shared key, waiting for Enter
-    QPointer<QWidget> focusBefore_;
-};
 }  // namespace
 
-Form1::Form1(TimeSource& clock, RandomSource& random) : game_(state_, *this, clock, random)
+Form1::Form1(GameState& state) : state_(state)
 {
     setObjectName(QStringLiteral("Form1"));
-    if (QFile::exists(QStringLiteral(":/pictures/icon-program.svg")))
-        setWindowIcon(QIcon(QStringLiteral(":/pictures/icon-program.svg")));
+    // Like every picture, the icon is rendered when the window is first shown, not before it can show.
+    QTimer::singleShot(0, this, [this] { setWindowIcon(Pictures::Icon(QStringLiteral("icon-program"))); });
     setFont(DesignFont(8.25, false));
 
     auto* scene = new Scene(this);
@@ -317,12 +148,9 @@ Form1::Form1(TimeSource& clock, RandomSource& random) : game_(state_, *this, clo
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
-    // Queued: Qt never delivers a timer's next event while its handler still runs, and a tick can wait a long time
-    // (the name prompt after the clock ran out); the timer must go on ticking meanwhile.
-    connect(timer1_, &QTimer::timeout, this, [this] { game_.Timer1_Timer(); }, Qt::QueuedConnection);
+    connect(timer1_, &QTimer::timeout, this, &Form1::timerTicked);
 
     resize(kClientArea.width(), kClientArea.height() + menuBar()->sizeHint().height());
-    game_.Form_Load();
 }
 
 Form1::~Form1() = default;
@@ -331,27 +159,27 @@ void Form1::BuildMenus()
 {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("menuBar"));
-    auto add = [this](QMenu* menu, const char* name, const QString& caption, void (Game::*handler)()) {
+    auto add = [this](QMenu* menu, const char* name, const QString& caption, void (Form1::*chosen)()) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(QLatin1String(name));
-        connect(action, &QAction::triggered, this, [this, handler] { (game_.*handler)(); });
+        connect(action, &QAction::triggered, this, chosen);
     };
     QMenu* files = bar->addMenu(QStringLiteral("&Files"));
     files->setObjectName(QStringLiteral("mnuFiles"));
-    add(files, "mnuBegin", QStringLiteral("&Begin New Game"), &Game::mnuBegin_Click);
-    add(files, "mnuQuiz", QStringLiteral("&New Questions"), &Game::mnuQuiz_Click);
-    add(files, "mnuExit", QStringLiteral("E&xit"), &Game::mnuExit_Click);
+    add(files, "mnuBegin", QStringLiteral("&Begin New Game"), &Form1::beginChosen);
+    add(files, "mnuQuiz", QStringLiteral("&New Questions"), &Form1::newQuestionsChosen);
+    add(files, "mnuExit", QStringLiteral("E&xit"), &Form1::exitChosen);
     QMenu* options = bar->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("mnuOptions"));
-    add(options, "mnuGameLength", QStringLiteral("&Game Length"), &Game::mnuGameLength_Click);
+    add(options, "mnuGameLength", QStringLiteral("&Game Length"), &Form1::gameLengthChosen);
     // "High Scores" is a command on the bar itself, with no drop-down menu.
     QAction* scores = bar->addAction(QStringLiteral("&High Scores"));
     scores->setObjectName(QStringLiteral("mnuScores"));
-    connect(scores, &QAction::triggered, this, [this] { game_.mnuScores_Click(); });
+    connect(scores, &QAction::triggered, this, &Form1::highScoresChosen);
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    add(help, "mnuMirelHelp", QStringLiteral("&Help"), &Game::mnuMirelHelp_Click);
-    add(help, "mnuAbout", QStringLiteral("&About"), &Game::mnuAbout_Click);
+    add(help, "mnuMirelHelp", QStringLiteral("&Help"), &Form1::helpChosen);
+    add(help, "mnuAbout", QStringLiteral("&About"), &Form1::aboutChosen);
     new SharedAccessKeys(bar);
 }
 
@@ -404,9 +232,9 @@ void Form1::BuildStatusBar(QWidget* scene)
         RefreshAccessibleName(value);
 
     btnBegin_ = MakeButton(frame1_, "btnBegin", QStringLiteral("&BEGIN NEW GAME"), Twips(-30, 90, 3300, 345), 12);
-    connect(btnBegin_, &QPushButton::clicked, this, [this] { game_.btnBegin_Click(); });
+    connect(btnBegin_, &QPushButton::clicked, this, &Form1::beginClicked);
     command1_ = MakeButton(frame1_, "Command1", QStringLiteral("E&xit"), Twips(10965, 105, 855, 330), 12);
-    connect(command1_, &QPushButton::clicked, this, [this] { game_.Command1_Click(); });
+    connect(command1_, &QPushButton::clicked, this, &Form1::exitClicked);
 }
 
 void Form1::BuildQuestionFrame(QWidget* scene)
@@ -421,7 +249,7 @@ void Form1::BuildQuestionFrame(QWidget* scene)
     frame2_->setPalette(framePalette);
     frame2_->setAutoFillBackground(true);
 
-    lblQuestion_ = new QuestionLabel(frame2_);
+    lblQuestion_ = new QuestionLabel(frame2_, QStringLiteral("Question"));
     lblQuestion_->setObjectName(QStringLiteral("lblQuestion"));
     lblQuestion_->setGeometry(Twips(240, 480, 6375, 495));
     lblQuestion_->setFont(DesignFont(9.75, true));
@@ -430,11 +258,10 @@ void Form1::BuildQuestionFrame(QWidget* scene)
     labelPalette.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
     lblQuestion_->setPalette(labelPalette);
     lblQuestion_->setAutoFillBackground(true);
-    lblQuestion_->SetCaption(QStringLiteral("Question"));
     lblQuestion_->hide();
 
     for (int16_t i = 1; i <= 4; ++i) {
-        auto* button = new AnswerButton(frame2_, i);
+        auto* button = new AnswerButton(frame2_, i, QStringLiteral("Answer %1").arg(i));
         button->setObjectName(QStringLiteral("btnAnswer(%1)").arg(i));
         button->setGeometry(Twips(240, 1080 + 480 * (i - 1), 6375, 495));
         button->setFont(DesignFont(9.75, true));
@@ -443,10 +270,9 @@ void Form1::BuildQuestionFrame(QWidget* scene)
         palette.setColor(QPalette::Button, QColor(0, 128, 0));
         palette.setColor(QPalette::ButtonText, QApplication::palette().color(QPalette::ButtonText));
         button->setPalette(palette);
-        button->SetCaption(QStringLiteral("Answer %1").arg(i));
         button->setAccessibleDescription(QStringLiteral("Press %1 to choose this answer").arg(i));
         btnAnswer_[static_cast<size_t>(i)] = button;
-        connect(button, &QPushButton::clicked, this, [this, i] { game_.btnAnswer_Click(i); });
+        connect(button, &QPushButton::clicked, this, [this, i] { emit answerClicked(i); });
     }
     frame2_->hide();
 }
@@ -469,7 +295,7 @@ void Form1::BuildPictures(QWidget* scene)
         box->SetPicture(QLatin1String(p.picture));
         box->setAccessibleName(QLatin1String(kPeekNames[i]));
         box->setAccessibleDescription(QStringLiteral("Catch him for a pot of gold and 100 points"));
-        connect(box, &PictureBox::clicked, this, [this, i] { game_.lep2_Click(i); });
+        connect(box, &PictureBox::clicked, this, [this, i] { emit leprechaunClicked(i); });
         lep2_[static_cast<size_t>(i)] = box;
     }
     // No picture until the first catch.
@@ -594,27 +420,32 @@ void Form1::WaitForEvents(double maxSeconds)
         QThread::msleep(static_cast<unsigned long>(milliseconds));
 }
 
-void Form1::OpenOptions() { OpenOptionsWindow(this, state_, *this); }
+void Form1::OpenOptions()
+{
+    // The options window's Form_Load hides the question frame.
+    if (OpenOptionsWindow(form4_, this, state_))
+        frame2_->hide();
+}
 
-void Form1::OpenHighScores(const QString& caption) { OpenHighScoreWindow(this, state_, caption); }
+void Form1::OpenHighScores(const QString& caption) { OpenHighScoreWindow(form6_, this, state_, caption); }
 
-void Form1::PrepareChooser(const QString& caption) { PrepareChooserWindow(this, state_, caption); }
+void Form1::PrepareChooser(const QString& caption) { PrepareChooserWindow(form5_, this, state_, caption); }
 
-void Form1::RunChooser() { RunChooserWindow(); }
+void Form1::RunChooser() { RunChooserWindow(form5_); }
 
-void Form1::OpenAbout() { OpenAboutWindow(this, state_); }
+void Form1::OpenAbout() { OpenAboutWindow(about_, this, state_, aboutLogo_); }
 
-void Form1::OpenHelp(const QString& document) { OpenHelpViewer(this, document); }
+void Form1::OpenHelp(const QString& document) { OpenHelpViewer(help_, this, document); }
 
-bool Form1::LoadAboutLogo(const QString& path) { return LoadConfiguredAboutLogo(path); }
+bool Form1::LoadAboutLogo(const QString& path) { return LoadConfiguredAboutLogo(path, aboutLogo_); }
 
 void Form1::CloseSecondaryWindows()
 {
-    CloseOptionsWindow();
-    CloseChooserWindow();
-    CloseHighScoreWindow();
-    CloseAboutWindow();
-    CloseHelpViewer();
+    form4_.Close();
+    form5_.Close();
+    form6_.Close();
+    about_.Close();
+    help_.Close();
 }
 
 void Form1::MinimizeMainWindow() { modMirel::MinimizeForm(*this); }

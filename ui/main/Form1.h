@@ -1,37 +1,38 @@
 #pragma once
 
-#include "app/GameState.h"
-#include "engine/Game.h"
 #include "engine/Screen.h"
+#include "ui/SecondaryWindow.h"
 
+#include <QImage>
 #include <QMainWindow>
 
 #include <array>
 #include <functional>
 
-class QAction;
 class QFrame;
 class QGroupBox;
 class QLabel;
-class QMenu;
 class QPushButton;
 class QTimer;
 class AnswerButton;
+class Form4;
+class Form5;
+class Form6;
+class HelpViewer;
 class PictureBox;
 class QuestionLabel;
-class TimeSource;
-class RandomSource;
+class frmAbout;
+struct GameState;
 
-// The main window. It owns the GameState and the Game, lays its controls out as designed, and forwards every event
-// to the procedure of the same name. It has no rules of its own.
+// The main window: its controls laid out as designed, the Screen the game works through, and its events as signals,
+// which ConnectHandlers (Form1Handlers.h) hands to the game. It has no rules of its own and knows nothing of the game;
+// the state it shares with the game and the secondary windows belongs to main().
 class Form1 final : public QMainWindow, public Screen {
     Q_OBJECT
 public:
-    Form1(TimeSource& clock, RandomSource& random);
+    explicit Form1(GameState& state);
     ~Form1() override;
 
-    GameState& State() { return state_; }
-    Game& Engine() { return game_; }
     QWidget* ControlWidget(Control control, int16_t index = 0) const;
     QTimer* Timer1() const { return timer1_; }
     // What "end the program at once" does; tests replace it so that Exit can be observed.
@@ -59,6 +60,21 @@ public:
     void MinimizeMainWindow() override;
     void EndProgram() override;
 
+signals:
+    // What the player and the timer do, by control; each goes to the handler of the control's designed name.
+    void beginClicked();                    // btnBegin_Click
+    void exitClicked();                     // Command1_Click
+    void answerClicked(int16_t index);      // btnAnswer_Click, 1..4, also by keys 1 to 4
+    void leprechaunClicked(int16_t index);  // lep2_Click, 0..12
+    void timerTicked();                     // Timer1_Timer, once a second for the whole run
+    void beginChosen();                     // mnuBegin_Click
+    void newQuestionsChosen();              // mnuQuiz_Click
+    void exitChosen();                      // mnuExit_Click
+    void gameLengthChosen();                // mnuGameLength_Click
+    void highScoresChosen();                // mnuScores_Click
+    void helpChosen();                      // mnuMirelHelp_Click
+    void aboutChosen();                     // mnuAbout_Click
+
 private:
     void BuildMenus();
     void BuildAnswerKeys();
@@ -68,9 +84,16 @@ private:
     void BuildQuestionFrame(QWidget* scene);
     void BuildPictures(QWidget* scene);
 
-    GameState state_;
-    Game game_;
+    GameState& state_;
     std::function<void()> endProgram_;
+
+    // The secondary windows, each while it is open, and the About logo the settings file configured.
+    WindowSlot<Form4> form4_;
+    WindowSlot<Form5> form5_;
+    WindowSlot<Form6> form6_;
+    WindowSlot<frmAbout> about_;
+    WindowSlot<HelpViewer> help_;
+    QImage aboutLogo_;
 
     QTimer* timer1_ = nullptr;
     QFrame* frame1_ = nullptr;

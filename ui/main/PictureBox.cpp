@@ -63,6 +63,7 @@ void PictureBox::SetPicture(const QString& name)
     if (name == picture_)
         return;
     picture_ = name;
+    naturalSize_.reset();
     update();
 }
 
@@ -73,9 +74,10 @@ void PictureBox::paintEvent(QPaintEvent*)
     QPainter painter(this);
     QSize size = this->size();
     if (drawing_ == Drawing::Natural) {
-        const QSize natural = Pictures::NaturalSize(picture_);
-        if (natural.isValid())
-            size = natural;
+        if (!naturalSize_)
+            naturalSize_ = Pictures::NaturalSize(picture_);
+        if (naturalSize_->isValid())
+            size = *naturalSize_;
     }
     painter.drawPixmap(0, 0, Pictures::Render(picture_, size, devicePixelRatioF()));
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 // A picture control of the main window: shows one picture either at its natural size from the top-left corner or
 // stretched over the whole control, and reports a click.
@@ -29,6 +32,7 @@ protected:
 
 private:
     QString picture_;
+    std::optional<QSize> naturalSize_;  // the picture's, read when it is first drawn
     Drawing drawing_;
     bool pressed_ = false;
 };

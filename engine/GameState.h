@@ -1,12 +1,14 @@
 #pragma once
 
+#include "store/ScoreTable.h"
+
 #include <QString>
 
 #include <array>
 #include <cstdint>
 
-// Everything the game remembers from one event to the next. Owned by the main window for the whole run and never
-// saved as a whole; each run starts from the values that start-up sets.
+// Everything the game remembers from one event to the next. Made by main() for the whole run, shared by the game and
+// the windows, and never saved as a whole; each run starts from the values that start-up sets.
 struct GameState {
     // Files, title and options
     QString gameTitle;
@@ -48,9 +50,9 @@ struct GameState {
     int16_t questionCount = 0;
 
     // High-score table: entries 0..14 best first; entry 15 only receives a 16th entry read from the file.
-    static constexpr int kTableEntries = 15;
-    std::array<QString, 16> highNames;
-    std::array<int16_t, 16> highScores{};
+    static constexpr int kTableEntries = kScoreTableEntries;
+    HighNames highNames;
+    HighScores highScores{};
 
     // What the settings file configured for the About window; unset until a line sets it.
     bool aboutLogoSet = false;  // the picture itself is kept by the window layer

@@ -1,4 +1,4 @@
-#include "app/modMirel.h"
+#include "ui/modMirel.h"
 
 #include <QWidget>
 

@@ -1,7 +1,8 @@
 #include "engine/Game.h"
 
-#include "app/GameState.h"
+#include "engine/GameState.h"
 #include "engine/Screen.h"
+#include "store/Settings.h"
 
 void Game::Form_Load()
 {
@@ -18,6 +19,23 @@ void Game::Form_Load()
     st_.gameTitle = QStringLiteral("Quillimor by Vellmar");
     screen_.SetMainCaption(st_.gameTitle);
     screen_.SetTimerInterval(1000);
+}
+
+void Game::ReadSettings()
+{
+    const Settings settings = ReadSettingsFile(QStringLiteral("Mirel.ini"), [this](const QString& picture) {
+        return screen_.LoadAboutLogo(picture);  // the window keeps the picture itself
+    });
+    if (settings.gameTitle)
+        st_.gameTitle = *settings.gameTitle;
+    if (settings.questionFile)
+        st_.questionFile = *settings.questionFile;
+    if (settings.aboutLogo)
+        st_.aboutLogoSet = true;
+    if (settings.aboutDescription) {
+        st_.aboutDescriptionSet = true;
+        st_.aboutDescription = *settings.aboutDescription;
+    }
 }
 
 void Game::QuitProgram()

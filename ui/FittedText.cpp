@@ -1,4 +1,4 @@
-#include "ui/main/FittedText.h"
+#include "ui/FittedText.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -72,7 +72,7 @@ QString TooltipFor(const QString& text, bool asDesigned)
     return text.size() <= kTooltipLimit ? text : text.left(kTooltipLimit) + QChar(0x2026);
 }
 
-QuestionLabel::QuestionLabel(QWidget* parent) : QLabel(parent)
+QuestionLabel::QuestionLabel(QWidget* parent, const QString& designCaption) : QLabel(parent), caption_(designCaption)
 {
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
@@ -82,6 +82,7 @@ QuestionLabel::QuestionLabel(QWidget* parent) : QLabel(parent)
 void QuestionLabel::SetCaption(const QString& caption)
 {
     caption_ = caption;
+    fitted_ = true;
     if (designFont_.pixelSize() <= 0)
         designFont_ = font();
     QString text = caption;
@@ -105,14 +106,25 @@ void QuestionLabel::SetCaption(const QString& caption)
 
 bool QuestionLabel::event(QEvent* event) { return ShowPlainTooltip(this, event) || QLabel::event(event); }
 
+void QuestionLabel::showEvent(QShowEvent* event)
+{
+    if (!fitted_)
+        SetCaption(caption_);
+    QLabel::showEvent(event);
+}
+
 // Where an answer's text goes: inside the bevel, wrapped and centred.
 QRect AnswerButton::TextBox() const { return rect().adjusted(4, 2, -4, -2); }
 
-AnswerButton::AnswerButton(QWidget* parent, int number) : QPushButton(parent), number_(number) {}
+AnswerButton::AnswerButton(QWidget* parent, int number, const QString& designCaption)
+    : QPushButton(parent), number_(number), caption_(designCaption)
+{
+}
 
 void AnswerButton::SetCaption(const QString& caption)
 {
     caption_ = caption;
+    fitted_ = true;
     if (designFont_.pixelSize() <= 0)
         designFont_ = font();
     QString escaped = caption;
@@ -125,6 +137,13 @@ void AnswerButton::SetCaption(const QString& caption)
 }
 
 bool AnswerButton::event(QEvent* event) { return ShowPlainTooltip(this, event) || QPushButton::event(event); }
+
+void AnswerButton::showEvent(QShowEvent* event)
+{
+    if (!fitted_)
+        SetCaption(caption_);
+    QPushButton::showEvent(event);
+}
 
 void AnswerButton::paintEvent(QPaintEvent*)
 {

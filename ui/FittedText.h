@@ -25,16 +25,20 @@ QString TooltipFor(const QString& text, bool asDesigned);
 class QuestionLabel final : public QLabel {
     Q_OBJECT
 public:
-    explicit QuestionLabel(QWidget* parent);
+    // The label is made with its designed caption, which is fitted when the label is first shown: a label made hidden
+    // measures no text before the window is on screen.
+    QuestionLabel(QWidget* parent, const QString& designCaption);
     void SetCaption(const QString& caption);
     const QString& Caption() const { return caption_; }
 
 protected:
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QString caption_;
     QFont designFont_;
+    bool fitted_ = false;  // the caption has been fitted since it was set
 };
 
 // An answer button: the caption is plain text (an "&" shows as "&" and makes no access key), word-wrapped and fitted
@@ -42,7 +46,8 @@ private:
 class AnswerButton final : public QPushButton {
     Q_OBJECT
 public:
-    explicit AnswerButton(QWidget* parent, int number = 0);
+    // As the question label, the button fits its designed caption when it is first shown.
+    AnswerButton(QWidget* parent, int number, const QString& designCaption);
     void SetCaption(const QString& caption);
     const QString& Caption() const { return caption_; }
     const QFont& ShownFont() const { return fit_.font; }
@@ -51,6 +56,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QRect TextBox() const;
@@ -58,4 +64,5 @@ private:
     QString caption_;
     QFont designFont_;
     TextFit fit_;
+    bool fitted_ = false;  // the caption has been fitted since it was set
 };

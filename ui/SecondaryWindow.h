@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QWidget>
+
+// What Esc does in a secondary window.
+enum class Escape { Closes, LeavesItOpen };
+
+// What every secondary window of the main window shares: its owner, the icon in its title bar, what Esc does, and
+// that closing it (its OK button, the close box, Esc where Esc closes) destroys it, so that the next opening starts
+// from its design values. Base is the Qt widget class it is made of.
+template <typename Base>
+class SecondaryWindow : public Base {
+public:
+    // Closed, and only waiting for Qt to delete it: it no longer counts as open.
+    bool Closed() const { return closed_; }
+
+    void setVisible(bool visible) override
+    {
+        const bool wasVisible = this->isVisible();
+        Base::setVisible(visible);
+        if (wasVisible && !visible)
+            closed_ = true;  // a secondary window leaves the screen only by being closed
+    }
+
+protected:
+    SecondaryWindow(QWidget* owner, Qt::WindowFlags flags, const QIcon& icon, Escape escape)
+        : Base(owner), escape_(escape)
+    {
+        this->setWindowFlags(flags);
+        this->setAttribute(Qt::WA_DeleteOnClose);
+        this->setWindowIcon(icon);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() != Qt::Key_Escape) {
+            Base::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+        if (escape_ == Escape::Closes)
+            this->close();
+    }
+
+    void closeEvent(QCloseEvent* event) override
+    {
+        Base::closeEvent(event);
+        if (event->isAccepted())
+            closed_ = true;  // also when it was never shown
+    }
+
+private:
+    Escape escape_;
+    bool closed_ = false;
+};
+
+// The main window's hold on one kind of secondary window: at most one of it at a time, made the first time it is
+// opened, and forgotten as soon as it is closed.
+template <typename Window>
+class WindowSlot {
+public:
+    // The window while it is open; none before it is made and from the moment it is closed.
+    Window* Current() const { return window_ && !window_->Closed() ? window_.data() : nullptr; }
+
+    // The open window, or one that make() makes now when none is; made tells which.
+    template <typename Make>
+    Window& Open(Make make, bool* made = nullptr)
+    {
+        const bool none = !Current();
+        if (none)
+            window_ = make();
+        if (made)
+            *made = none;
+        return *window_;
+    }
+
+    // Shows the window; one that is on screen already is brought forward as it is, out of the task bar if need be.
+    void Show() const
+    {
+        Window* window = Current();
+        if (!window)
+            return;
+        if (!window->isVisible()) {
+            window->show();
+            return;
+        }
+        if (window->isMinimized())
+            window->showNormal();
+        window->raise();
+        window->activateWindow();
+    }
+
+    void Close() const
+    {
+        if (Window* window = Current())
+            window->close();
+    }
+
+private:
+    QPointer<Window> window_;
+};
