@@ -1,39 +1,72 @@
 #include "ui/FittedText.h"
 
 #include <QEvent>
-#include <QFontMetrics>
 #include <QHelpEvent>
+#include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QToolTip>
 
-namespace {
-constexpr int kAnswerFlags = Qt::AlignCenter | Qt::TextWordWrap;
-constexpr int kFloorPixels = 9;         // the smallest font that stays readable
-constexpr qsizetype kMeasureLimit = 2000;  // longer texts cannot fit any box of this game: skip measuring
-constexpr qsizetype kTooltipLimit = 4000;
+#include <cmath>
 
-bool Fits(const QString& text, const QFont& font, const QRect& box, int flags)
+namespace {
+constexpr QChar kEllipsis(0x2026);
+// Longer texts cannot fit any box of this game even in the smallest font: they lose their middle before anything is
+// measured, so that a damaged file cannot make the window slow.
+constexpr qsizetype kMeasureLimit = 4000;
+constexpr qsizetype kTooltipLimit = 4000;
+// How far a cut may move to fall between two words instead of inside one.
+constexpr qsizetype kWordReach = 16;
+
+QString Lines(const QString& text)
 {
-    const QFontMetrics metrics(font);
-    const QRect needed = metrics.boundingRect(QRect(0, 0, box.width(), 100000), flags, text);
-    return needed.width() <= box.width() && needed.height() <= box.height();
+    QString lines = text;
+    lines.replace(QLatin1Char('\r'), QChar::LineSeparator);
+    lines.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    return lines;
 }
 
-QString Elide(const QString& text, const QFont& font, const QRect& box, int flags)
+// Lays the text out in lines of the width, each line aligned in it; returns the height of all lines.
+qreal LayOut(QTextLayout& layout, int width, Qt::Alignment alignment)
 {
-    // Keep as many characters as fit, followed by an ellipsis.
-    QString head = text.left(kMeasureLimit);
-    qsizetype lo = 0, hi = head.size();
-    while (lo < hi) {
-        const qsizetype mid = (lo + hi + 1) / 2;
-        if (Fits(head.left(mid) + QChar(0x2026), font, box, flags))
-            lo = mid;
-        else
-            hi = mid - 1;
+    QTextOption option(alignment & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
     }
-    return head.left(lo) + QChar(0x2026);
+    layout.endLayout();
+    return y;
+}
+
+// The first `head` and the last `tail` characters, never splitting a character made of two UTF-16 units.
+QString Join(const QString& text, qsizetype head, qsizetype tail, bool betweenWords)
+{
+    if (head > 0 && head < text.size() && text.at(head - 1).isHighSurrogate())
+        --head;
+    if (tail > 0 && tail < text.size() && text.at(text.size() - tail).isLowSurrogate())
+        --tail;
+    QString start = text.left(head);
+    QString end = text.right(tail);
+    if (betweenWords) {
+        const qsizetype space = start.lastIndexOf(QLatin1Char(' '));
+        if (space >= 0 && start.size() - space <= kWordReach)
+            start.truncate(space);
+        const qsizetype next = end.indexOf(QLatin1Char(' '));
+        if (next >= 0 && next < kWordReach)
+            end.remove(0, next + 1);
+    }
+    while (!start.isEmpty() && start.back().isSpace())
+        start.chop(1);
+    while (!end.isEmpty() && end.front().isSpace())
+        end.remove(0, 1);
+    return betweenWords ? start + QLatin1Char(' ') + kEllipsis + QLatin1Char(' ') + end : start + kEllipsis + end;
 }
 
 // A tooltip left to Qt would be taken for markup when it looks like markup, and a long plain one would run off the
@@ -49,72 +82,149 @@ bool ShowPlainTooltip(QWidget* widget, QEvent* event)
 }
 }  // namespace
 
-TextFit FitText(const QString& text, const QFont& designFont, const QRect& box, int flags)
+int WrappedText::Height(const QString& text, const QFont& font, int width)
 {
-    TextFit fit{designFont, text, true};
-    if (text.size() <= kMeasureLimit) {
-        for (int px = designFont.pixelSize(); px >= kFloorPixels; --px) {
-            fit.font.setPixelSize(px);
-            if (Fits(text, fit.font, box, flags))
-                return fit;
-        }
-    }
-    fit.font.setPixelSize(qMin(designFont.pixelSize(), kFloorPixels));
-    fit.shown = Elide(text, fit.font, box, flags);
-    fit.complete = false;
-    return fit;
+    QTextLayout layout(Lines(text), font);
+    return static_cast<int>(std::ceil(LayOut(layout, width, Qt::AlignHCenter)));
 }
 
-QString TooltipFor(const QString& text, bool asDesigned)
+void WrappedText::Draw(QPainter& painter, const QRect& box, const QString& text, const QFont& font,
+                       Qt::Alignment alignment)
 {
-    if (asDesigned)
-        return QString();
-    return text.size() <= kTooltipLimit ? text : text.left(kTooltipLimit) + QChar(0x2026);
+    QTextLayout layout(Lines(text), font);
+    const qreal height = LayOut(layout, box.width(), alignment);
+    qreal top = box.top();
+    if (alignment & Qt::AlignVCenter)
+        top += (box.height() - height) / 2;
+    else if (alignment & Qt::AlignBottom)
+        top += box.height() - height;
+    layout.draw(&painter, QPointF(box.left(), top));
 }
+
+QString WrappedText::CutInTheMiddle(const QString& text, const QFont& font, int width, int maxHeight)
+{
+    if (Height(text, font, width) <= maxHeight)
+        return text;
+    // The most characters that fit with the ellipsis between their two halves.
+    qsizetype lo = 0, hi = text.size() - 1;
+    while (lo < hi) {
+        const qsizetype kept = (lo + hi + 1) / 2;
+        if (Height(Join(text, kept - kept / 2, kept / 2, false), font, width) <= maxHeight)
+            lo = kept;
+        else
+            hi = kept - 1;
+    }
+    const QString betweenWords = Join(text, lo - lo / 2, lo / 2, true);
+    if (Height(betweenWords, font, width) <= maxHeight)
+        return betweenWords;
+    return Join(text, lo - lo / 2, lo / 2, false);
+}
+
+QString WrappedText::Measurable(const QString& text)
+{
+    if (text.size() <= kMeasureLimit)
+        return text;
+    return Join(text, kMeasureLimit / 2, kMeasureLimit / 2 - 1, false);
+}
+
+QString TooltipFor(const QString& text, bool shownWhole)
+{
+    if (shownWhole)
+        return QString();
+    return text.size() <= kTooltipLimit ? text : text.left(kTooltipLimit) + kEllipsis;
+}
+
+void MeasuredText::Set(const QString& text, const QFont& font, int width)
+{
+    text_ = WrappedText::Measurable(text);
+    cut_ = text_.size() != text.size();
+    font_ = font;
+    width_ = width;
+    heights_.fill(0);
+}
+
+QFont MeasuredText::Font(int pixels) const
+{
+    QFont font = font_;
+    font.setPixelSize(pixels);
+    return font;
+}
+
+int MeasuredText::Height(int pixels) const
+{
+    if (pixels < kFloorPixels || pixels > kDesignPixels)
+        return WrappedText::Height(text_, Font(pixels), width_);
+    int& height = heights_[static_cast<size_t>(pixels - kFloorPixels)];
+    if (height == 0)
+        height = qMax(1, WrappedText::Height(text_, Font(pixels), width_));
+    return height;
+}
+
+namespace {
+// The question label's text keeps clear of the edges of its green box.
+constexpr int kLabelSide = 3;
+constexpr int kLabelTopAndBottom = 2;  // of a label grown to its text
+}  // namespace
 
 QuestionLabel::QuestionLabel(QWidget* parent, const QString& designCaption) : QLabel(parent), caption_(designCaption)
 {
     setTextFormat(Qt::PlainText);
-    setWordWrap(true);
-    setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 }
 
 void QuestionLabel::SetCaption(const QString& caption)
 {
     caption_ = caption;
-    fitted_ = true;
-    if (designFont_.pixelSize() <= 0)
-        designFont_ = font();
-    QString text = caption;
+    measured_ = false;
+    setAccessibleName(caption.mid(caption.startsWith(QLatin1Char('\r')) ? 1 : 0));
+}
+
+void QuestionLabel::Measure() const
+{
+    if (measured_)
+        return;
+    QString text = caption_;
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
-    TextFit fit{designFont_, text, true};
-    const bool asDesigned = text.size() <= kMeasureLimit && Fits(text, designFont_, contentsRect(), flags);
-    if (!asDesigned) {
-        // The leading blank line is the first thing to give up.
-        QString body = text;
-        if (body.startsWith(QLatin1Char('\n')))
-            body.remove(0, 1);
-        fit = FitText(body, designFont_, contentsRect(), flags);
-    }
-    setFont(fit.font);
+    const int width = this->width() - 2 * kLabelSide;
+    withBlankLine_.Set(text, font(), width);
+    body_.Set(text.startsWith(QLatin1Char('\n')) ? text.mid(1) : text, font(), width);
+    measured_ = true;
+}
+
+const MeasuredText& QuestionLabel::Body() const
+{
+    Measure();
+    return body_;
+}
+
+const MeasuredText& QuestionLabel::WithBlankLine() const
+{
+    Measure();
+    return withBlankLine_;
+}
+
+void QuestionLabel::Present(const TextFit& fit, bool designed)
+{
+    fit_ = fit;
+    designed_ = designed;
     setText(fit.shown);
-    const QString full = caption.mid(caption.startsWith(QLatin1Char('\r')) ? 1 : 0);
-    setToolTip(TooltipFor(full, asDesigned));
-    setAccessibleName(full);
+    setToolTip(TooltipFor(accessibleName(), fit.complete));
+    update();
 }
 
 bool QuestionLabel::event(QEvent* event) { return ShowPlainTooltip(this, event) || QLabel::event(event); }
 
-void QuestionLabel::showEvent(QShowEvent* event)
+void QuestionLabel::paintEvent(QPaintEvent*)
 {
-    if (!fitted_)
-        SetCaption(caption_);
-    QLabel::showEvent(event);
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    // As designed the text hangs from the top of the box; a box grown to its text holds it in its middle.
+    if (designed_)
+        WrappedText::Draw(painter, rect().adjusted(kLabelSide, 0, -kLabelSide, 0), fit_.shown, fit_.font,
+                          Qt::AlignHCenter | Qt::AlignTop);
+    else
+        WrappedText::Draw(painter, rect().adjusted(kLabelSide, kLabelTopAndBottom, -kLabelSide, -kLabelTopAndBottom),
+                          fit_.shown, fit_.font, Qt::AlignHCenter | Qt::AlignVCenter);
 }
-
-// Where an answer's text goes: inside the bevel, wrapped and centred.
-QRect AnswerButton::TextBox() const { return rect().adjusted(4, 2, -4, -2); }
 
 AnswerButton::AnswerButton(QWidget* parent, int number, const QString& designCaption)
     : QPushButton(parent), number_(number), caption_(designCaption)
@@ -124,36 +234,40 @@ AnswerButton::AnswerButton(QWidget* parent, int number, const QString& designCap
 void AnswerButton::SetCaption(const QString& caption)
 {
     caption_ = caption;
-    fitted_ = true;
-    if (designFont_.pixelSize() <= 0)
-        designFont_ = font();
+    measured_ = false;
     QString escaped = caption;
     escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
     setText(escaped);
-    fit_ = FitText(caption, designFont_, TextBox(), kAnswerFlags);
-    setToolTip(TooltipFor(caption, fit_.complete && fit_.font.pixelSize() == designFont_.pixelSize()));
     setAccessibleName(number_ > 0 ? QStringLiteral("Answer %1: ").arg(number_) + caption : caption);
+}
+
+const MeasuredText& AnswerButton::Measured() const
+{
+    if (!measured_) {
+        text_.Set(caption_, font(), TextWidth(width()));
+        measured_ = true;
+    }
+    return text_;
+}
+
+void AnswerButton::Present(const TextFit& fit)
+{
+    fit_ = fit;
+    setToolTip(TooltipFor(caption_, fit.complete));
     update();
 }
 
 bool AnswerButton::event(QEvent* event) { return ShowPlainTooltip(this, event) || QPushButton::event(event); }
 
-void AnswerButton::showEvent(QShowEvent* event)
-{
-    if (!fitted_)
-        SetCaption(caption_);
-    QPushButton::showEvent(event);
-}
-
 void AnswerButton::paintEvent(QPaintEvent*)
 {
-    // The style draws the button without its text; the text is drawn fitted, with no access key.
+    // The style draws the button without its text; the text is drawn as placed, with no access key.
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
-    painter.setFont(fit_.font);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    painter.drawText(TextBox(), kAnswerFlags, fit_.shown);
+    WrappedText::Draw(painter, rect().adjusted(kSide, kTopAndBottom, -kSide, -kTopAndBottom), fit_.shown, fit_.font,
+                      Qt::AlignCenter);
 }

@@ -5,64 +5,108 @@
 #include <QPushButton>
 #include <QString>
 
-// Picks how a text is shown in a fixed box: the designed font when it fits; otherwise the font shrinks step by step
-// down to a readable floor; a text that does not fit even then is cut with an ellipsis, never silently. Whenever a
-// text is not shown as designed, the full text is in the tooltip; it is always the accessible name.
+#include <array>
+
+class QPainter;
+
+// Texts from the question file as the question frame shows them: wrapped between words (inside a word only where the
+// word alone is wider than the line), a line feed or a CR starting a new line. Measuring and drawing share one
+// layout, so a text measured to fit is drawn exactly in that room.
+namespace WrappedText {
+int Height(const QString& text, const QFont& font, int width);
+void Draw(QPainter& painter, const QRect& box, const QString& text, const QFont& font, Qt::Alignment alignment);
+// The text cut in its middle, so that its start and its end both stay, to the longest form that fits maxHeight.
+QString CutInTheMiddle(const QString& text, const QFont& font, int width, int maxHeight);
+// A text too long for any box of the game loses its middle before it is measured at all.
+QString Measurable(const QString& text);
+}  // namespace WrappedText
+
+// How a text is shown: the font, the text as drawn, and whether that is the whole text.
 struct TextFit {
     QFont font;
     QString shown;
-    bool complete = true;  // false when the text had to be cut
+    bool complete = true;
 };
 
-TextFit FitText(const QString& text, const QFont& designFont, const QRect& box, int flags);
+// Tooltip text for a text that is not shown whole: the whole text, but never a tooltip that would take seconds to lay
+// out. Empty when the text is shown whole.
+QString TooltipFor(const QString& text, bool shownWhole);
 
-// Tooltip text for a text not shown as designed: the whole text, but never a tooltip that would take seconds to lay
-// out. Empty when the text is shown as designed.
-QString TooltipFor(const QString& text, bool asDesigned);
+// One text of the question frame with its heights at the sizes the frame may use, each measured once.
+class MeasuredText {
+public:
+    static constexpr int kDesignPixels = 13;  // bold 9.75 points
+    static constexpr int kFloorPixels = 11;   // the smallest size that still reads well
 
-// The question label: shows its caption as plain text, a CR as a line break. When the text does not fit with its
-// leading blank line, the blank line goes first, then the font shrinks.
+    void Set(const QString& text, const QFont& font, int width);
+    const QString& Text() const { return text_; }  // Measurable: maybe cut already
+    bool Cut() const { return cut_; }
+    QFont Font(int pixels) const;
+    int Height(int pixels) const;
+    int Width() const { return width_; }
+
+private:
+    QString text_;
+    QFont font_;
+    int width_ = 0;
+    bool cut_ = false;
+    mutable std::array<int, kDesignPixels - kFloorPixels + 1> heights_{};  // 0: not measured yet
+};
+
+// The question label: its caption (a leading CR is the designed blank line above the question) as plain text, drawn
+// as the question frame has placed it. It is named by the whole question for assistive tools.
 class QuestionLabel final : public QLabel {
     Q_OBJECT
 public:
-    // The label is made with its designed caption, which is fitted when the label is first shown: a label made hidden
-    // measures no text before the window is on screen.
     QuestionLabel(QWidget* parent, const QString& designCaption);
     void SetCaption(const QString& caption);
     const QString& Caption() const { return caption_; }
-
-protected:
-    bool event(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
-private:
-    QString caption_;
-    QFont designFont_;
-    bool fitted_ = false;  // the caption has been fitted since it was set
-};
-
-// An answer button: the caption is plain text (an "&" shows as "&" and makes no access key), word-wrapped and fitted
-// into the button. A button with a number is named "Answer 2: " and its caption for assistive tools.
-class AnswerButton final : public QPushButton {
-    Q_OBJECT
-public:
-    // As the question label, the button fits its designed caption when it is first shown.
-    AnswerButton(QWidget* parent, int number, const QString& designCaption);
-    void SetCaption(const QString& caption);
-    const QString& Caption() const { return caption_; }
-    const QFont& ShownFont() const { return fit_.font; }
-    bool ShowsAll() const { return fit_.complete; }
+    // The question without its blank line, and with it: what the frame measures.
+    const MeasuredText& Body() const;
+    const MeasuredText& WithBlankLine() const;
+    // designed: top-aligned in the designed box; otherwise centred in a box grown to the text.
+    void Present(const TextFit& fit, bool designed);
+    const TextFit& Shown() const { return fit_; }
 
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
-    QRect TextBox() const;
+    void Measure() const;
+    QString caption_;
+    TextFit fit_;
+    bool designed_ = true;
+    mutable bool measured_ = false;
+    mutable MeasuredText body_, withBlankLine_;
+};
+
+// An answer button: the caption is plain text (an "&" shows as "&" and makes no access key), drawn wrapped as the
+// question frame has placed it. A button with a number is named "Answer 2: " and its caption for assistive tools.
+class AnswerButton final : public QPushButton {
+    Q_OBJECT
+public:
+    AnswerButton(QWidget* parent, int number, const QString& designCaption);
+    void SetCaption(const QString& caption);
+    const QString& Caption() const { return caption_; }
+    const MeasuredText& Measured() const;
+    void Present(const TextFit& fit);
+    const QFont& ShownFont() const { return fit_.font; }
+    const QString& ShownText() const { return fit_.shown; }
+    bool ShowsAll() const { return fit_.complete; }
+    // Room for the text: the button less its bevel.
+    static int TextWidth(int buttonWidth) { return buttonWidth - 2 * kSide; }
+    static constexpr int kSide = 4;
+    static constexpr int kTopAndBottom = 3;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
     int number_;
     QString caption_;
-    QFont designFont_;
     TextFit fit_;
-    bool fitted_ = false;  // the caption has been fitted since it was set
+    mutable bool measured_ = false;
+    mutable MeasuredText text_;
 };

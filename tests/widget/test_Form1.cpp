@@ -120,27 +120,4 @@ TEST_F(Form1Test, CaptionsFromFilesArePlainText)
     EXPECT_EQ(question->textFormat(), Qt::PlainText);
     EXPECT_EQ(question->text(), "\n<i>What</i> is this?");
 }
-
-TEST_F(Form1Test, LongTextsShrinkAndAreNeverSilentlyCut)
-{
-    auto* button = static_cast<AnswerButton*>(rig->form.ControlWidget(Control::btnAnswer, 1));
-    rig->form.SetCaption(Control::btnAnswer, 1, "Short");
-    EXPECT_EQ(button->ShownFont().pixelSize(), 13);
-    EXPECT_TRUE(button->toolTip().isEmpty());
-    const QString medium = "A rather long answer that needs more room than one line of the designed font";
-    rig->form.SetCaption(Control::btnAnswer, 1, medium);
-    EXPECT_LT(button->ShownFont().pixelSize(), 13);
-    EXPECT_TRUE(button->ShowsAll());
-    const QString huge = QString("word ").repeated(400);
-    rig->form.SetCaption(Control::btnAnswer, 1, huge);
-    EXPECT_FALSE(button->ShowsAll());
-    EXPECT_EQ(button->toolTip(), huge);
-
-    auto* question = Find<QLabel>("lblQuestion");
-    rig->form.SetCaption(Control::lblQuestion, 0, "\rShort question?");
-    EXPECT_EQ(question->text(), "\nShort question?");
-    rig->form.SetCaption(Control::lblQuestion, 0, "\r" + medium);
-    EXPECT_EQ(question->text(), medium);  // the blank line went first
-    EXPECT_EQ(question->font().pixelSize(), 13);
-}
 }  // namespace

@@ -180,36 +180,39 @@ TEST_F(GamePlay, PotsAndPeekingPlacesWhereDesigned)
         EXPECT_EQ(Widget(Control::Gold, k)->isVisible(), k == 0) << k;
 }
 
-TEST_F(GamePlay, LongTextsShrinkAndKeepTheirFullTextInTheTooltip)
+TEST_F(GamePlay, LongTextsOfARealFileAreShownWhole)
 {
-    const QString question = "Which of the following long-winded descriptions of the night sky names the planet "
-                             "that shows a reddish colour?";
+    const QString question = QString("Which of the following long-winded descriptions of the night sky names the "
+                                      "planet that shows a reddish colour? ")
+                                 .repeated(4) +
+                             "Which planet is it?";
     const QString answer = "The fourth planet from the sun, named after the Roman god of war and known for its "
-                           "rust-coloured dust";
+                           "rust-coloured dust, which the winds carry around it";
+    ASSERT_GT(question.size(), 400);
     Start(QuestionFile({{"A short one for later?", "yes", "no", "", ""},
                         {question, answer, "Venus", "<b>Saturn</b>", "Jupiter"}}));
     Begin();
     auto* label = static_cast<QuestionLabel*>(Widget(Control::lblQuestion));
     ASSERT_EQ(label->Caption(), "\r" + question);
-    EXPECT_FALSE(label->text().startsWith('\n'));  // the blank line went first
-    EXPECT_LE(label->font().pixelSize(), 13);
-    EXPECT_EQ(label->toolTip(), question);
+    EXPECT_EQ(label->text(), question);  // whole, without the blank line above it
+    EXPECT_EQ(label->Shown().font.pixelSize(), 13);
+    EXPECT_GT(label->height(), 33);
+    EXPECT_TRUE(label->toolTip().isEmpty());
     EXPECT_EQ(label->accessibleName(), question);
     AnswerButton* button = Answer(1);
-    EXPECT_LT(button->ShownFont().pixelSize(), 13);
-    EXPECT_GE(button->ShownFont().pixelSize(), 9);
+    EXPECT_EQ(button->ShownText(), answer);
+    EXPECT_EQ(button->ShownFont().pixelSize(), 13);
     EXPECT_TRUE(button->ShowsAll());
-    EXPECT_EQ(button->toolTip(), answer);
+    EXPECT_TRUE(button->toolTip().isEmpty());
     EXPECT_EQ(button->accessibleName(), "Answer 1: " + answer);
-    // Short texts keep the designed font and need no tooltip; the name is there all the same.
-    EXPECT_EQ(Answer(2)->ShownFont().pixelSize(), 13);
-    EXPECT_TRUE(Answer(2)->toolTip().isEmpty());
     EXPECT_EQ(Answer(3)->accessibleName(), "Answer 3: <b>Saturn</b>");
     EXPECT_EQ(Answer(3)->text(), "<b>Saturn</b>");
 
-    // The tooltip shows the text as typed, never as markup, wrapped rather than cut at the screen's edge.
-    const QString marked = "<b>Bold</b> & bright: " + QString("a very long answer ").repeated(20);
+    // A text too long to be shown whole has it all in its tooltip, as typed, never as markup, and wrapped rather
+    // than cut at the screen's edge.
+    const QString marked = "<b>Bold</b> & bright: " + QString("a very long answer ").repeated(200);
     rig->form.SetCaption(Control::btnAnswer, 2, marked);
+    ASSERT_FALSE(Answer(2)->ShowsAll());
     ASSERT_EQ(Answer(2)->toolTip(), marked);
     QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), Answer(2)->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(Answer(2), &help);

@@ -174,6 +174,19 @@ TEST_F(Keyboard, WrongAnswerByKeypadAndNoKeyGetsThroughTheBox)
     EXPECT_FALSE(Button(4)->isVisible());
 }
 
+TEST_F(Keyboard, DigitsPressTheButtonsWhereverLongTextsMovedThem)
+{
+    rig->game.btnBegin_Click();
+    const QRect designed = Button(3)->geometry();
+    const QString longer = QString("a wrong answer that runs on and on ").repeated(5);
+    rig->form.SetCaption(Control::btnAnswer, 1, longer);
+    rig->form.SetCaption(Control::btnAnswer, 2, longer);
+    ASSERT_GT(Button(3)->geometry().top(), designed.top());
+    Digit(3);
+    EXPECT_EQ(clicks[3], 1);
+    EXPECT_EQ(TotalClicks(), 1);
+}
+
 TEST_F(Keyboard, TabAndSpaceReachTheAnswerButtons)
 {
     rig->game.btnBegin_Click();

@@ -12,12 +12,12 @@
 #include "ui/dialogs/frmAbout.h"
 #include "ui/main/Form1Layout.h"
 #include "ui/main/PictureBox.h"
+#include "ui/main/QuestionFrame.h"
 #include "ui/main/SharedAccessKeys.h"
 #include "ui/modMirel.h"
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -239,38 +239,10 @@ void Form1::BuildStatusBar(QWidget* scene)
 
 void Form1::BuildQuestionFrame(QWidget* scene)
 {
-    frame2_ = new QGroupBox(QStringLiteral("Select the Best Answer"), scene);
-    frame2_->setObjectName(QStringLiteral("Frame2"));
-    frame2_->setGeometry(Twips(2520, 600, 6945, 3150));
-    frame2_->setFont(DesignFont(8.25, false));
-    QPalette framePalette = frame2_->palette();
-    framePalette.setColor(QPalette::Window, QColor(0, 64, 0));
-    framePalette.setColor(QPalette::WindowText, QColor(128, 255, 128));
-    frame2_->setPalette(framePalette);
-    frame2_->setAutoFillBackground(true);
-
-    lblQuestion_ = new QuestionLabel(frame2_, QStringLiteral("Question"));
-    lblQuestion_->setObjectName(QStringLiteral("lblQuestion"));
-    lblQuestion_->setGeometry(Twips(240, 480, 6375, 495));
-    lblQuestion_->setFont(DesignFont(9.75, true));
-    QPalette labelPalette = lblQuestion_->palette();
-    labelPalette.setColor(QPalette::Window, QColor(0, 255, 0));
-    labelPalette.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
-    lblQuestion_->setPalette(labelPalette);
-    lblQuestion_->setAutoFillBackground(true);
-    lblQuestion_->hide();
-
+    frame2_ = new QuestionFrame(scene);
+    lblQuestion_ = frame2_->Question();
     for (int16_t i = 1; i <= 4; ++i) {
-        auto* button = new AnswerButton(frame2_, i, QStringLiteral("Answer %1").arg(i));
-        button->setObjectName(QStringLiteral("btnAnswer(%1)").arg(i));
-        button->setGeometry(Twips(240, 1080 + 480 * (i - 1), 6375, 495));
-        button->setFont(DesignFont(9.75, true));
-        button->setAutoDefault(false);
-        QPalette palette = button->palette();
-        palette.setColor(QPalette::Button, QColor(0, 128, 0));
-        palette.setColor(QPalette::ButtonText, QApplication::palette().color(QPalette::ButtonText));
-        button->setPalette(palette);
-        button->setAccessibleDescription(QStringLiteral("Press %1 to choose this answer").arg(i));
+        AnswerButton* button = frame2_->Answer(i);
         btnAnswer_[static_cast<size_t>(i)] = button;
         connect(button, &QPushButton::clicked, this, [this, i] { emit answerClicked(i); });
     }
@@ -331,12 +303,15 @@ QWidget* Form1::ControlWidget(Control control, int16_t index) const
 void Form1::SetCaption(Control control, int16_t index, const QString& text)
 {
     QWidget* widget = ControlWidget(control, index);
-    if (auto* question = qobject_cast<QuestionLabel*>(widget))
+    if (auto* question = qobject_cast<QuestionLabel*>(widget)) {
         question->SetCaption(text);
-    else if (auto* answer = qobject_cast<AnswerButton*>(widget))
+        frame2_->Arrange();
+    } else if (auto* answer = qobject_cast<AnswerButton*>(widget)) {
         answer->SetCaption(text);
-    else if (auto* label = qobject_cast<QLabel*>(widget))
+        frame2_->Arrange();
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
         label->setText(text);
+    }
     RefreshAccessibleName(control);
 }
 
@@ -369,8 +344,13 @@ void Form1::RefreshAccessibleName(Control control)
 
 void Form1::SetVisible(Control control, int16_t index, bool visible)
 {
-    if (QWidget* widget = ControlWidget(control, index))
-        widget->setVisible(visible);
+    QWidget* widget = ControlWidget(control, index);
+    if (!widget)
+        return;
+    widget->setVisible(visible);
+    // A hidden answer keeps its place but not its text's room.
+    if (control == Control::btnAnswer)
+        frame2_->Arrange();
 }
 
 void Form1::SetEnabled(Control control, int16_t index, bool enabled)

@@ -10,7 +10,6 @@
 #include <functional>
 
 class QFrame;
-class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -20,6 +19,7 @@ class Form5;
 class Form6;
 class HelpViewer;
 class PictureBox;
+class QuestionFrame;
 class QuestionLabel;
 class frmAbout;
 struct GameState;
@@ -97,7 +97,7 @@ private:
 
     QTimer* timer1_ = nullptr;
     QFrame* frame1_ = nullptr;
-    QGroupBox* frame2_ = nullptr;
+    QuestionFrame* frame2_ = nullptr;
     QPushButton* btnBegin_ = nullptr;
     QLabel* lblMessage_ = nullptr;
     QLabel* lblTurnsLeft_ = nullptr;
