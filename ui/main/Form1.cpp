@@ -9,6 +9,7 @@
 #include "ui/dialogs/Form6.h"
 #include "ui/dialogs/HelpViewer.h"
 #include "ui/dialogs/InputBox.h"
+#include "ui/dialogs/MessageBox.h"
 #include "ui/dialogs/frmAbout.h"
 #include "ui/main/Form1Layout.h"
 #include "ui/main/PictureBox.h"
@@ -21,7 +22,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -375,12 +375,7 @@ void Form1::SetTimerInterval(int milliseconds)
     timer1_->start();
 }
 
-void Form1::MessageBox(const QString& title, const QString& text)
-{
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-}
+void Form1::MessageBox(const QString& title, const QString& text) { ShowMessageBox(this, title, text); }
 
 QString Form1::InputBox(const QString& title, const QString& prompt, const QString& initialText)
 {

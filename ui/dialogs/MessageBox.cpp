@@ -1,0 +1,60 @@
+#include "ui/dialogs/MessageBox.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QMessageBox>
+#include <QScreen>
+
+namespace {
+// QMessageBox sizes itself to its text only when it is shown, after it has been placed: it is centred on its owner
+// again once it has its size, and kept on the owner's screen.
+class CentredMessageBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+        if (!owner || !owner->isVisible())
+            return;
+        QRect place(QPoint(), frameGeometry().size());
+        place.moveCenter(owner->frameGeometry().center());
+        if (const QScreen* screen = owner->screen()) {
+            const QRect room = screen->availableGeometry();
+            place.moveLeft(qMax(room.left(), qMin(place.left(), room.right() - place.width() + 1)));
+            place.moveTop(qMax(room.top(), qMin(place.top(), room.bottom() - place.height() + 1)));
+        }
+        move(place.topLeft());
+    }
+};
+}  // namespace
+
+int TitleBarWidth(const QString& title)
+{
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    // Title bars often use a larger font than the windows do; the icon and up to three buttons take about eight
+    // lines' height of the bar's width.
+    return metrics.horizontalAdvance(title) * 3 / 2 + 8 * metrics.height();
+}
+
+void ShowMessageBox(QWidget* owner, const QString& title, const QString& text)
+{
+    CentredMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, owner);
+    box.setTextFormat(Qt::PlainText);
+    // The box is as wide as its layout needs: a row of that width makes room for the whole title. It is added last,
+    // as a change of the box's parts lays the box out anew.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        int wanted = TitleBarWidth(title);
+        if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen())
+            wanted = qMin(wanted, screen->availableGeometry().width() * 3 / 4);
+        const QMargins margins = grid->contentsMargins();
+        grid->addItem(new QSpacerItem(wanted - margins.left() - margins.right(), 0, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
+    box.exec();
+}
