@@ -2,6 +2,7 @@
 #include "engine/GameState.h"
 #include "platform/ReseedableRandom.h"
 #include "platform/SystemClock.h"
+#include "ui/LastWindow.h"
 #include "ui/main/Form1.h"
 #include "ui/main/Form1Handlers.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillimor"));
     QApplication::setDesktopFileName(QStringLiteral("org.vellmar.Quillimor"));
+    const QuitWithTheLastWindow lastWindow(app);
 
     SystemClock clock;
     ReseedableRandom random(clock, std::random_device{}());

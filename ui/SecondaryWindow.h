@@ -6,12 +6,33 @@
 #include <QPointer>
 #include <QWidget>
 
+// Gives the keyboard back to a window when a box or another window of the program has closed. A window manager may
+// or may not do so itself, and without one the keyboard would go nowhere: keys meant for the window would be lost.
+// A window that is closed or minimised is left as it is.
+inline void GiveKeyboardBack(QWidget* window)
+{
+    if (window && window->isVisible() && !window->isMinimized())
+        window->activateWindow();
+}
+
+// Gives the keyboard back to the window when it goes out of scope: around a modal box.
+class KeyboardComesBack {
+public:
+    explicit KeyboardComesBack(QWidget* window) : window_(window) {}
+    ~KeyboardComesBack() { GiveKeyboardBack(window_); }
+    KeyboardComesBack(const KeyboardComesBack&) = delete;
+    KeyboardComesBack& operator=(const KeyboardComesBack&) = delete;
+
+private:
+    QPointer<QWidget> window_;
+};
+
 // What Esc does in a secondary window.
 enum class Escape { Closes, LeavesItOpen };
 
-// What every secondary window of the main window shares: its owner, the icon in its title bar, what Esc does, and
-// that closing it (its OK button, the close box, Esc where Esc closes) destroys it, so that the next opening starts
-// from its design values. Base is the Qt widget class it is made of.
+// What every secondary window of the main window shares: its owner, the icon in its title bar, what Esc does, that
+// closing it (its OK button, the close box, Esc where Esc closes) destroys it, so that the next opening starts from
+// its design values, and that the keyboard then goes back to its owner. Base is the Qt widget class it is made of.
 template <typename Base>
 class SecondaryWindow : public Base {
 public:
@@ -22,8 +43,11 @@ public:
     {
         const bool wasVisible = this->isVisible();
         Base::setVisible(visible);
-        if (wasVisible && !visible)
+        if (wasVisible && !visible) {
             closed_ = true;  // a secondary window leaves the screen only by being closed
+            if (QWidget* owner = this->parentWidget())
+                GiveKeyboardBack(owner->window());
+        }
     }
 
 protected:

@@ -41,6 +41,15 @@ e2e_start_x() {
   export DISPLAY=":$n"
 }
 
+# Starts Openbox as the window manager of the X server, as most players have one; waits until it manages windows.
+e2e_start_wm() {
+  command -v openbox >/dev/null || e2e_fail "openbox is not installed"
+  openbox >/dev/null 2>&1 &
+  E2E_PIDS+=($!)
+  e2e_wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
+    e2e_fail "openbox did not start"
+}
+
 # Starts the game in the working directory; files may be put there first.
 e2e_start_game() {
   (cd "$E2E_WORK" && exec env XDG_RUNTIME_DIR="$E2E_WORK" QT_QPA_PLATFORM=xcb "$E2E_GAME" >"$E2E_WORK/game.log" 2>&1) &

@@ -325,16 +325,6 @@ TEST_F(Form4InGame, AGameStartedWhileItIsOpenFollowsTheChoices)
     EXPECT_TRUE(Options()->isVisible());
 }
 
-TEST_F(Form4InGame, TheMainWindowMayGoFirst)
-{
-    // Closing the main window by its frame ends the program with the options window still open.
-    rig->form.findChild<QAction*>("mnuGameLength")->trigger();
-    QPointer<QDialog> window = Options();
-    window->findChild<QRadioButton*>("Option1")->click();
-    rig.reset();
-    EXPECT_TRUE(window.isNull());
-}
-
 TEST_F(Form4InGame, ExitClosesIt)
 {
     rig->form.findChild<QAction*>("mnuGameLength")->trigger();

@@ -169,9 +169,15 @@ TEST_F(Keyboard, WrongAnswerByKeypadAndNoKeyGetsThroughTheBox)
     EXPECT_EQ(blocked, 0);
     EXPECT_EQ(clicks[static_cast<size_t>(wrong)], 1);
     EXPECT_EQ(rig->state.turnsUsed, 1);
-    EXPECT_EQ(rig->state.questionFresh, 0);  // the same question again, and the keys work on it
+    EXPECT_EQ(rig->state.questionFresh, 0);  // the same question again
     EXPECT_TRUE(Button(1)->isVisible());
     EXPECT_FALSE(Button(4)->isVisible());
+    // The box has gone and the keyboard is the main window's again, though no window manager gave it back: the
+    // keys work on the question.
+    EXPECT_EQ(QApplication::activeWindow(), &rig->form);
+    const int16_t right = Position(true);
+    Digit(right);
+    EXPECT_EQ(clicks[static_cast<size_t>(right)], 1);
 }
 
 TEST_F(Keyboard, DigitsPressTheButtonsWhereverLongTextsMovedThem)

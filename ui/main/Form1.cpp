@@ -18,6 +18,7 @@
 #include "ui/modMirel.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEventLoop>
 #include <QLabel>
 #include <QMenu>
@@ -154,6 +155,15 @@ Form1::Form1(GameState& state) : state_(state)
 }
 
 Form1::~Form1() = default;
+
+// The close box runs no procedure of the game: the window goes, and the program ends with its last open window. The
+// clock stops with it, so that a game left running in the closed window cannot end later and ask for a name.
+void Form1::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        timer1_->stop();
+}
 
 void Form1::BuildMenus()
 {
@@ -375,10 +385,16 @@ void Form1::SetTimerInterval(int milliseconds)
     timer1_->start();
 }
 
-void Form1::MessageBox(const QString& title, const QString& text) { ShowMessageBox(this, title, text); }
+// The boxes are modal: when one closes, the keyboard comes back to this window (keys 1 to 4 among it).
+void Form1::MessageBox(const QString& title, const QString& text)
+{
+    const KeyboardComesBack back(this);
+    ShowMessageBox(this, title, text);
+}
 
 QString Form1::InputBox(const QString& title, const QString& prompt, const QString& initialText)
 {
+    const KeyboardComesBack back(this);
     return ShowInputBox(this, title, prompt, initialText);
 }
 

@@ -75,6 +75,9 @@ signals:
     void helpChosen();                      // mnuMirelHelp_Click
     void aboutChosen();                     // mnuAbout_Click
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void BuildMenus();
     void BuildAnswerKeys();
