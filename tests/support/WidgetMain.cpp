@@ -1,7 +1,8 @@
 // main() for widget tests: one QApplication in the Fusion style, as the game runs.
 
+#include "ui/Fonts.h"
+
 #include <QApplication>
-#include <QFont>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 
@@ -20,11 +21,7 @@ int main(int argc, char** argv)
     }
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication app(argc, argv);
-    // The windows that keep the platform's default font are measured against one face, whatever fonts the machine
-    // has (its default sans-serif may be DejaVu Sans, or a taller one that no label box of the design holds): the
-    // size stays the platform's, the face is Liberation Sans, which the game needs anyway.
-    QFont font = QApplication::font();
-    font.setFamilies({QStringLiteral("Liberation Sans")});
-    QApplication::setFont(font);
+    // As the game does: one face in every window, at the platform's size where the design gives none.
+    QApplication::setFont(WithDesignFace(QApplication::font()));
     return RUN_ALL_TESTS();
 }

@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
+#include <QFontInfo>
 #include <QImage>
 #include <QPixmap>
 #include <QMouseEvent>
@@ -116,6 +118,41 @@ TEST_F(HelpTest, WithoutAContentsPlaceItOpensAtTheTop)
     QTextBrowser* viewer = Open();
     EXPECT_EQ(viewer->verticalScrollBar()->value(), 0);
     EXPECT_EQ(TopLine(viewer), "Quillimor");
+}
+
+TEST_F(HelpTest, ContentsNearTheTopOpenWithTheTitleInView)
+{
+    dir.Write("Mirel.hlp", "<html><body><h1>Quillimor</h1><p>A short preface.</p>"
+                           "<h2><a name=\"contents\">Contents</a></h2>" + Filler("Chapter", 80) + "</body></html>");
+    QTextBrowser* viewer = Open();
+    EXPECT_EQ(viewer->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(TopLine(viewer), "Quillimor");
+    EXPECT_GT(viewer->verticalScrollBar()->maximum(), 0);  // the document is longer than the view
+}
+
+// The help document that comes with the game, at the viewer's opening size: its title in view, no line wider than
+// the viewer, and every text in the program's one face.
+TEST_F(HelpTest, TheShippedDocumentOpensAtItsTitleFitsItsWidthAndUsesOneFace)
+{
+    QFile shipped(QStringLiteral(MIREL_SOURCE_DIR "/assets/Mirel.hlp"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    dir.Write("Mirel.hlp", shipped.readAll());
+    QTextBrowser* viewer = Open();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->size(), QSize(600, 450));
+    EXPECT_EQ(viewer->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(TopLine(viewer), "Quillimor by Vellmar");
+    EXPECT_LE(viewer->document()->size().width(), viewer->viewport()->width());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(viewer->horizontalScrollBar()->maximum(), 0);
+    QStringList faces;
+    for (QTextBlock block = viewer->document()->begin(); block.isValid(); block = block.next())
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QString face = QFontInfo(it.fragment().charFormat().font()).family();
+            if (!faces.contains(face))
+                faces << face;
+        }
+    EXPECT_EQ(faces, QStringList({"Liberation Sans"}));
 }
 
 TEST_F(HelpTest, FromTheInstalledDataDirectoryWhenNotInTheWorkingDirectory)

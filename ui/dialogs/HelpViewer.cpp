@@ -2,6 +2,7 @@
 
 #include "platform/RegularFile.h"
 #include "platform/TextFile.h"
+#include "ui/Fonts.h"
 #include "ui/UserPicture.h"
 #include "ui/dialogs/HelpMarkup.h"
 
@@ -12,6 +13,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -121,6 +123,8 @@ HelpViewer::HelpViewer(QWidget* owner)
     // Lines break between words only: breaking a word longer than the line anywhere costs time that grows with the
     // square of its length.
     setWordWrapMode(QTextOption::WordWrap);
+    // The program's face for the text of any document that names none.
+    setFont(WithDesignFace(font()));
     resize(600, 450);
     if (owner)
         move(owner->window()->frameGeometry().center() - rect().center());
@@ -168,14 +172,36 @@ void HelpViewer::ShowDocument(const QString& name)
         const QuietQt quiet;
         document()->setBaseUrl(QUrl::fromLocalFile(document_));
         setHtml(html);
-        scrollToAnchor(QStringLiteral("contents"));  // stays at the top when there is no such place
+        openAtContents_ = true;
+        if (isVisible())
+            OpenAtContents();
         return;
     }
     const QString sentence = outcome == TooLarge ? QStringLiteral("The help document \"%1\" is too large or too "
                                                                   "deeply nested to be shown.")
                              : outcome == NotRead ? QStringLiteral("The help document \"%1\" could not be read.")
                                                   : QStringLiteral("The help document \"%1\" could not be found.");
+    openAtContents_ = false;
     setPlainText(sentence.arg(name));
+}
+
+void HelpViewer::showEvent(QShowEvent* event)
+{
+    SecondaryWindow::showEvent(event);
+    if (openAtContents_)
+        OpenAtContents();
+}
+
+// At the place "contents"; when that begins in the upper half of the first view, the view stays at the top, so that
+// the document's title is in view above the contents. Without such a place, at the top.
+void HelpViewer::OpenAtContents()
+{
+    openAtContents_ = false;
+    const QString contents = QStringLiteral("contents");
+    verticalScrollBar()->setValue(0);
+    const QTextBlock block = PlaceBlock(contents);
+    if (block.isValid() && document()->documentLayout()->blockBoundingRect(block).top() > viewport()->height() / 2)
+        scrollToAnchor(contents);
 }
 
 void HelpViewer::FollowLink(const QUrl& link)
@@ -191,18 +217,20 @@ void HelpViewer::FollowLink(const QUrl& link)
         scrollToAnchor(target.fragment());
 }
 
-// True when the document has a place of that name: an anchor on some text or on a whole block.
-bool HelpViewer::HasPlace(const QString& name) const
+// The block that holds the document's place of that name: an anchor on some text or on a whole block.
+QTextBlock HelpViewer::PlaceBlock(const QString& name) const
 {
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
         if (block.charFormat().anchorNames().contains(name))
-            return true;
+            return block;
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it)
             if (it.fragment().charFormat().anchorNames().contains(name))
-                return true;
+                return block;
     }
-    return false;
+    return {};
 }
+
+bool HelpViewer::HasPlace(const QString& name) const { return PlaceBlock(name).isValid(); }
 
 bool HelpViewer::InDocumentFolder(const QString& canonicalPath) const
 {

@@ -3,6 +3,7 @@
 #include "ui/SecondaryWindow.h"
 
 #include <QString>
+#include <QTextBlock>
 #include <QTextBrowser>
 
 class QUrl;
@@ -15,14 +16,20 @@ public:
     void ShowDocument(const QString& name);
     QVariant loadResource(int type, const QUrl& name) override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void OpenAtContents();
     void FollowLink(const QUrl& link);
+    QTextBlock PlaceBlock(const QString& name) const;
     bool HasPlace(const QString& name) const;
     bool InDocumentFolder(const QString& canonicalPath) const;
     QVariant LoadFromFolder(int type, const QUrl& name);
 
     QString document_;  // the document shown, canonical; empty when none could be read
     QString folder_;    // its folder, canonical
+    bool openAtContents_ = false;  // once the viewer is on screen and the document laid out at its width
     // What the document shown may still load.
     qint64 resourceBudget_ = 0;
     int resourcesLeft_ = 0;
