@@ -27,6 +27,11 @@ private:
     QPointer<QWidget> window_;
 };
 
+// The frame of a sizable secondary window: its title, the window menu, the minimise, maximise and close boxes. As a
+// dialog it stays above its owner, so that giving the keyboard back to the owner never buries it.
+inline constexpr Qt::WindowFlags kSizableDialog = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                                  Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+
 // What Esc does in a secondary window.
 enum class Escape { Closes, LeavesItOpen };
 

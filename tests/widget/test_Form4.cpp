@@ -74,6 +74,10 @@ TEST_F(Form4Test, LayoutAsDesigned)
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), "Quillimor by Vellmar--Options");
     EXPECT_EQ(window->size(), QSize(305, 172));
+    // The sizable frame with its title, window menu, minimise, maximise and close boxes.
+    for (Qt::WindowType hint : {Qt::WindowTitleHint, Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
+                                Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
+        EXPECT_TRUE(window->windowFlags().testFlag(hint)) << hint;
     EXPECT_EQ(window->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
     EXPECT_FALSE(window->isModal());
 

@@ -154,6 +154,10 @@ TEST_F(Form5Test, LayoutAsDesigned)
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), "Quillimor by Vellmar--Load New Questions");
     EXPECT_EQ(window->size(), QSize(345, 236));
+    // The sizable frame with its title, window menu, minimise, maximise and close boxes.
+    for (Qt::WindowType hint : {Qt::WindowTitleHint, Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
+                                Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
+        EXPECT_TRUE(window->windowFlags().testFlag(hint)) << hint;
     struct Place {
         const char* name;
         QRect rect;

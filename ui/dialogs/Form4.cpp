@@ -29,9 +29,11 @@ constexpr std::array<OptionPlace, 8> kOptions = {{
 constexpr int kFirstLength = 4;  // Option1..3 choose the turns, Option4..7 the length
 }  // namespace
 
-// "OK" is no cancel button: Esc leaves the window open, as it leaves the choices.
+// "OK" is no cancel button: Esc leaves the window open, as it leaves the choices. The frame is the sizable one, with
+// its minimise and maximise boxes.
 Form4::Form4(QWidget* owner, GameState& state)
-    : SecondaryWindow(owner, Qt::Dialog, Pictures::Icon(QStringLiteral("icon-program")), Escape::LeavesItOpen),
+    : SecondaryWindow(owner, kSizableDialog, Pictures::Icon(QStringLiteral("icon-program")),
+                      Escape::LeavesItOpen),
       st_(state)
 {
     setObjectName(QStringLiteral("Form4"));

@@ -79,9 +79,11 @@ protected:
 
 }  // namespace
 
-// "OK" is no cancel button: Esc leaves the chooser open.
+// "OK" is no cancel button: Esc leaves the chooser open. The frame is the sizable one, with its minimise and maximise
+// boxes.
 Form5::Form5(QWidget* owner, GameState& state)
-    : SecondaryWindow(owner, Qt::Dialog, Pictures::Icon(QStringLiteral("icon-figure")), Escape::LeavesItOpen),
+    : SecondaryWindow(owner, kSizableDialog, Pictures::Icon(QStringLiteral("icon-figure")),
+                      Escape::LeavesItOpen),
       st_(state)
 {
     setObjectName(QStringLiteral("Form5"));
