@@ -49,7 +49,7 @@ public:
     // The end of a game and the high-score table (engine/ScoreKeeping.cpp)
     void EndGame();
     void LoadScores();
-    void SaveScores();
+    bool SaveScores();  // false when the file could not be written; the player has been told then
     void RecordHighScore();
 
     // Menu commands that open the secondary windows (engine/Commands.cpp)
