@@ -205,6 +205,12 @@ QuestionEditor::QuestionEditor(QWidget* owner, std::unique_ptr<EditorPrompts> pr
 
 QuestionEditor::~QuestionEditor() = default;
 
+void QuestionEditor::SetPrompts(std::unique_ptr<EditorPrompts> prompts)
+{
+    if (prompts)
+        prompts_ = std::move(prompts);
+}
+
 void QuestionEditor::BuildWindow()
 {
     table_ = new QTableView;
@@ -303,6 +309,8 @@ void QuestionEditor::BuildWindow()
     encodingLabel_ = new QLabel;
     encodingLabel_->setObjectName(QStringLiteral("encoding"));
     encodingLabel_->setTextFormat(Qt::PlainText);
+    countLabel_->setContentsMargins(8, 0, 8, 0);
+    encodingLabel_->setContentsMargins(8, 0, 8, 0);
     statusBar()->addPermanentWidget(countLabel_);
     statusBar()->addPermanentWidget(encodingLabel_);
 }
@@ -364,7 +372,7 @@ void QuestionEditor::BuildMenus()
     QMenu* records = menuBar()->addMenu(tr("&Records"));
     add(records, "actionAdd", tr("&Add Record"), QKeySequence(tr("Ctrl+N")), [this] { AddRecord(); });
     add(records, "actionInsert", tr("&Insert Record"), QKeySequence(tr("Ins")), [this] { InsertRecord(); });
-    rowActions_ << add(records, "actionDuplicate", tr("D&uplicate Records"), QKeySequence(tr("Ctrl+D")),
+    rowActions_ << add(records, "actionDuplicate", tr("Du&plicate Records"), QKeySequence(tr("Ctrl+D")),
                        [this] { DuplicateRecords(); });
     rowActions_ << add(records, "actionDelete", tr("&Delete Records"), QKeySequence::Delete,
                        [this] { DeleteRecords(); });

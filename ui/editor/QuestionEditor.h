@@ -42,6 +42,9 @@ public:
     // Asks about unsaved changes: true when there are none any more (saved or dropped), false when the user stays.
     bool SettleChanges();
 
+    // Who answers the editor's questions from now on (tests).
+    void SetPrompts(std::unique_ptr<EditorPrompts> prompts);
+
     QuestionTableModel& Model() const { return *model_; }
     QUndoStack& UndoStack() const { return *stack_; }
     QTableView& Table() const { return *table_; }

@@ -1,7 +1,6 @@
 #include "ui/editor/QuestionTableModel.h"
 
 #include "engine/GameState.h"
-#include "engine/ImportRules.h"
 #include "engine/QuestionBank.h"
 #include "store/ImportCsv.h"
 
@@ -536,13 +535,17 @@ QString RecordsAsTabText(const std::vector<QuestionRecord>& records)
 std::vector<QuestionRecord> RecordsFromTabText(const QString& text)
 {
     std::vector<QuestionRecord> out;
+    // Texts stay as they are, as when typed: only a line break inside a cell becomes a blank.
+    const auto oneLine = [](const QString& cell) {
+        return QuestionTableModel::OneLine(cell).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    };
     const ImportedFile file = CsvRecords(ReadCsv(text, '\t'));
     for (const ImportedRecord& raw : file.records) {
         QuestionRecord r;
-        r.question = CleanImportedText(raw.question);
-        r.answers[0] = CleanImportedText(raw.correct);
+        r.question = oneLine(raw.question);
+        r.answers[0] = oneLine(raw.correct);
         for (qsizetype i = 0; i < raw.wrong.size() && i < QuestionRecord::kAnswers - 1; ++i)
-            r.answers[static_cast<size_t>(i + 1)] = CleanImportedText(raw.wrong[i]);
+            r.answers[static_cast<size_t>(i + 1)] = oneLine(raw.wrong[i]);
         out.push_back(std::move(r));
     }
     return out;

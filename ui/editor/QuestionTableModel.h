@@ -80,6 +80,6 @@ private:
 // Rows as tab-separated text, as spreadsheets copy and paste them: a row a record, a cell a field; a cell with a tab,
 // a line break or a quote is quoted, and one that a spreadsheet would take for a formula gets an apostrophe in front.
 QString RecordsAsTabText(const std::vector<QuestionRecord>& records);
-// Such text (with or without a header row naming the columns) read back into records: each text on one line,
-// without blanks around it; columns past the fifth are left out.
+// Such text (with or without a header row naming the columns) read back into records, each text as it is but for a
+// line break, which becomes a blank; columns past the fifth are left out.
 std::vector<QuestionRecord> RecordsFromTabText(const QString& text);
