@@ -180,6 +180,14 @@ INSTANTIATE_TEST_SUITE_P(
                        e.DeleteRecords();
                    },
                    {Q2}},
+        ChangeCase{"ClearCellsInOneStep",
+                   [](QuestionEditor& e) {
+                       e.Table().selectionModel()->select(e.Model().index(1, 0), QItemSelectionModel::ClearAndSelect);
+                       e.Table().selectionModel()->select(e.Model().index(3, 0), QItemSelectionModel::Select);
+                       e.Table().selectionModel()->select(e.Model().index(3, 5), QItemSelectionModel::Select);
+                       e.ClearCells();
+                   },
+                   {Q1, "", Q3, ""}},
         ChangeCase{"MoveUpStopsAtTheTop",
                    [](QuestionEditor& e) {
                        e.Table().selectionModel()->select(e.Model().index(0, 0), QItemSelectionModel::ClearAndSelect);
@@ -259,8 +267,8 @@ TEST_F(EditorTest, FindingsFollowEveryChange)
     // The list beside the table says the same, one line a finding, and Enter on one shows its cell.
     QListWidget& list = editor->FindingsList();
     ASSERT_EQ(list.count(), 4);
-    EXPECT_EQ(list.item(3)->text(), "Record 3, wrong answer 2: Wrong answer 2 is the same as the correct answer: "
-                                    "choosing it counts as correct");
+    EXPECT_EQ(list.item(3)->text(), "Record 3: Wrong answer 2 is the same as the correct answer: choosing it counts "
+                                    "as correct");
     emit list.itemActivated(list.item(3));
     EXPECT_EQ(editor->Table().currentIndex(), Model().index(2, 3));
 

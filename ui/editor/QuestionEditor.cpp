@@ -118,9 +118,15 @@ QStringList ReadingNotes(const QuestionFileContents& file)
 
 EditorPrompts::Unsaved EditorPrompts::AskUnsaved(QWidget* parent, const QString& name)
 {
-    switch (Ask(parent, QMessageBox::Warning,
-                QuestionEditor::tr("The questions in \"%1\" have changes that are not saved. Save them?").arg(name),
-                QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save)) {
+    QMessageBox box(QMessageBox::Warning, QuestionEditor::tr("Question Editor"),
+                    QuestionEditor::tr("The questions in \"%1\" have changes that are not saved. Save them?").arg(name),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Save);
+    // Access keys, so that each answer is one key away (Esc cancels).
+    box.button(QMessageBox::Save)->setText(QuestionEditor::tr("&Save"));
+    box.button(QMessageBox::Discard)->setText(QuestionEditor::tr("&Discard"));
+    switch (box.exec()) {
     case QMessageBox::Save: return Unsaved::Save;
     case QMessageBox::Discard: return Unsaved::Discard;
     default: return Unsaved::Cancel;
@@ -353,6 +359,8 @@ void QuestionEditor::BuildMenus()
     rowActions_ << add(edit, "actionCut", tr("Cu&t Records"), QKeySequence::Cut, [this] { CutRecords(); });
     rowActions_ << add(edit, "actionCopy", tr("&Copy Records"), QKeySequence::Copy, [this] { CopyRecords(); });
     add(edit, "actionPaste", tr("&Paste"), QKeySequence::Paste, [this] { PasteRecords(); });
+    // Delete empties the chosen cells, as in a spreadsheet; records go only by Ctrl+Delete.
+    rowActions_ << add(edit, "actionClear", tr("C&lear Cells"), QKeySequence::Delete, [this] { ClearCells(); });
     edit->addSeparator();
     add(edit, "actionFind", tr("&Find..."), QKeySequence::Find, [this] { ShowFindBar(); });
     add(edit, "actionFindNext", tr("Find &Next"), QKeySequence::FindNext, [this] {
@@ -374,7 +382,7 @@ void QuestionEditor::BuildMenus()
     add(records, "actionInsert", tr("&Insert Record"), QKeySequence(tr("Ins")), [this] { InsertRecord(); });
     rowActions_ << add(records, "actionDuplicate", tr("Du&plicate Records"), QKeySequence(tr("Ctrl+D")),
                        [this] { DuplicateRecords(); });
-    rowActions_ << add(records, "actionDelete", tr("&Delete Records"), QKeySequence::Delete,
+    rowActions_ << add(records, "actionDelete", tr("&Delete Records"), QKeySequence(tr("Ctrl+Del")),
                        [this] { DeleteRecords(); });
     records->addSeparator();
     rowActions_ << add(records, "actionMoveUp", tr("Move &Up"), QKeySequence(tr("Ctrl+Up")), [this] { MoveUp(); });
@@ -552,8 +560,7 @@ void QuestionEditor::RebuildFindings()
         else if (f.kind == RecordFinding::Kind::PastLastRecord)
             add(text, f.record, 0);
         else
-            add(tr("Record %1, %2: %3").arg(f.record + 1).arg(QuestionTableModel::FieldName(f.field), text), f.record,
-                f.field);
+            add(tr("Record %1: %2").arg(f.record + 1).arg(text), f.record, f.field);
     }
     findingsList_->setUpdatesEnabled(true);
     UpdateCount();
@@ -654,6 +661,23 @@ void QuestionEditor::DuplicateRecords()
 }
 
 void QuestionEditor::DeleteRecords() { model_->RemoveRecords(ChosenRows()); }
+
+void QuestionEditor::ClearCells()
+{
+    QModelIndexList cells = table_->selectionModel()->selectedIndexes();
+    if (cells.isEmpty() && table_->currentIndex().isValid())
+        cells << table_->currentIndex();
+    std::vector<QModelIndex> texts;
+    for (const QModelIndex& cell : cells)
+        if (cell.column() < QuestionTableModel::kFields && !cell.data(Qt::EditRole).toString().isEmpty())
+            texts.push_back(cell);
+    if (texts.empty())
+        return;
+    stack_->beginMacro(texts.size() == 1 ? tr("Clear Cell") : tr("Clear %1 Cells").arg(texts.size()));
+    for (const QModelIndex& cell : texts)
+        model_->EditCell(cell.row(), cell.column(), QString());
+    stack_->endMacro();
+}
 
 void QuestionEditor::MoveUp() { model_->MoveRecords(ChosenRows(), -1); }
 

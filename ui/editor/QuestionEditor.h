@@ -57,6 +57,7 @@ public:
     void InsertRecord();
     void DuplicateRecords();
     void DeleteRecords();
+    void ClearCells();
     void MoveUp();
     void MoveDown();
     void CopyRecords();
