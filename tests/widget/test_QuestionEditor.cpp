@@ -21,6 +21,7 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QTableView>
@@ -411,6 +412,19 @@ TEST_F(EditorTest, SavesInTheGamesFormatAndTheFilesEncoding)
     const GameState st = Loaded("cp.qtn");
     EXPECT_EQ(st.questionCount, 1);
     EXPECT_EQ(st.answers[1][4], QString::fromUtf8("\xC5\x81\xC3\xB3""d\xC5\xBA"));
+}
+
+TEST_F(EditorTest, SavingInTheMiddleOfTypingSavesWhatWasTyped)
+{
+    Open("q.qtn", FileOf(Numbered(2)));
+    editor->show();
+    editor->Table().edit(Model().index(1, 2));
+    auto* cell = editor->Table().viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(cell, nullptr);
+    cell->setText(QStringLiteral("typed, not yet entered"));
+    ASSERT_TRUE(editor->Save());
+    EXPECT_EQ(Loaded("q.qtn").answers[2][2], "typed, not yet entered");
+    EXPECT_FALSE(editor->isWindowModified());
 }
 
 TEST_F(EditorTest, SaveAsWritesTheNewFileAndNamesTheWindowAfterIt)

@@ -38,6 +38,30 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
+// The table of records. A cell being edited holds its text in its editor until the edit ends; every command that
+// reads or replaces the records ends it first, so that Ctrl+S in the middle of typing saves what was typed.
+class RecordTable final : public QTableView {
+public:
+    using QTableView::QTableView;
+    void CommitEdit()
+    {
+        if (state() != QAbstractItemView::EditingState)
+            return;
+        // The cell's editor is a child of the viewport, and has the focus while the window does.
+        QWidget* editor = QApplication::focusWidget();
+        if (!editor || !viewport()->isAncestorOf(editor)) {
+            editor = nullptr;
+            for (QWidget* child : viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (child->isVisible())
+                    editor = child;
+        }
+        if (!editor)
+            return;
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+};
+
 namespace {
 constexpr int kRecordRole = Qt::UserRole;      // a finding's row in the findings list, -1 for none
 constexpr int kFieldRole = Qt::UserRole + 1;   // and its column
@@ -211,6 +235,10 @@ QuestionEditor::QuestionEditor(QWidget* owner, std::unique_ptr<EditorPrompts> pr
 
 QuestionEditor::~QuestionEditor() = default;
 
+QTableView& QuestionEditor::Table() const { return *table_; }
+
+void QuestionEditor::CommitEdit() { table_->CommitEdit(); }
+
 void QuestionEditor::SetPrompts(std::unique_ptr<EditorPrompts> prompts)
 {
     if (prompts)
@@ -219,7 +247,7 @@ void QuestionEditor::SetPrompts(std::unique_ptr<EditorPrompts> prompts)
 
 void QuestionEditor::BuildWindow()
 {
-    table_ = new QTableView;
+    table_ = new RecordTable;
     table_->setObjectName(QStringLiteral("records"));
     table_->setAccessibleName(tr("Records"));
     table_->setAccessibleDescription(tr("One row a record: the question, the correct answer, three wrong answers "
@@ -482,6 +510,7 @@ bool QuestionEditor::OpenFile(const QString& path)
 
 bool QuestionEditor::SettleChanges()
 {
+    CommitEdit();
     if (stack_->isClean())
         return true;
     switch (prompts_->AskUnsaved(this, DisplayName())) {
@@ -492,10 +521,15 @@ bool QuestionEditor::SettleChanges()
     return false;
 }
 
-bool QuestionEditor::Save() { return path_.isEmpty() ? SaveAs() : SaveTo(path_); }
+bool QuestionEditor::Save()
+{
+    CommitEdit();
+    return path_.isEmpty() ? SaveAs() : SaveTo(path_);
+}
 
 bool QuestionEditor::SaveAs()
 {
+    CommitEdit();
     const QString suggested = path_.isEmpty() ? QDir::current().filePath(QStringLiteral("questions.qtn")) : path_;
     const QString path = prompts_->AskSavePath(this, suggested);
     return !path.isEmpty() && SaveTo(QFileInfo(path).absoluteFilePath());
@@ -577,6 +611,7 @@ void QuestionEditor::FindingActivated(QListWidgetItem* item)
 
 void QuestionEditor::NextFinding()
 {
+    CommitEdit();
     const std::vector<RecordFinding>& findings = model_->Findings();
     const QModelIndex current = table_->currentIndex();
     const int row = current.isValid() ? current.row() : -1;
@@ -636,12 +671,14 @@ int QuestionEditor::CurrentRow() const
 
 void QuestionEditor::AddRecord()
 {
+    CommitEdit();
     model_->InsertRecords(model_->RecordCount(), {QuestionRecord()}, tr("Add Record"));
     table_->edit(model_->index(model_->RecordCount() - 1, 0));
 }
 
 void QuestionEditor::InsertRecord()
 {
+    CommitEdit();
     const int row = qMax(0, CurrentRow());
     model_->InsertRecords(row, {QuestionRecord()}, tr("Insert Record"));
     table_->edit(model_->index(row, 0));
@@ -649,6 +686,7 @@ void QuestionEditor::InsertRecord()
 
 void QuestionEditor::DuplicateRecords()
 {
+    CommitEdit();
     const QList<int> rows = ChosenRows();
     if (rows.isEmpty())
         return;
@@ -660,10 +698,15 @@ void QuestionEditor::DuplicateRecords()
                                            : tr("Duplicate %1 Records").arg(rows.size()));
 }
 
-void QuestionEditor::DeleteRecords() { model_->RemoveRecords(ChosenRows()); }
+void QuestionEditor::DeleteRecords()
+{
+    CommitEdit();
+    model_->RemoveRecords(ChosenRows());
+}
 
 void QuestionEditor::ClearCells()
 {
+    CommitEdit();
     QModelIndexList cells = table_->selectionModel()->selectedIndexes();
     if (cells.isEmpty() && table_->currentIndex().isValid())
         cells << table_->currentIndex();
@@ -679,12 +722,21 @@ void QuestionEditor::ClearCells()
     stack_->endMacro();
 }
 
-void QuestionEditor::MoveUp() { model_->MoveRecords(ChosenRows(), -1); }
+void QuestionEditor::MoveUp()
+{
+    CommitEdit();
+    model_->MoveRecords(ChosenRows(), -1);
+}
 
-void QuestionEditor::MoveDown() { model_->MoveRecords(ChosenRows(), +1); }
+void QuestionEditor::MoveDown()
+{
+    CommitEdit();
+    model_->MoveRecords(ChosenRows(), +1);
+}
 
 void QuestionEditor::CopyRecords()
 {
+    CommitEdit();
     const QList<int> rows = ChosenRows();
     if (rows.isEmpty())
         return;
@@ -707,6 +759,7 @@ void QuestionEditor::CutRecords()
 
 void QuestionEditor::PasteRecords()
 {
+    CommitEdit();
     const QString text = QApplication::clipboard()->text();
     if (text.isEmpty())
         return;
@@ -745,6 +798,7 @@ void QuestionEditor::ShowFindBar()
 
 bool QuestionEditor::FindNext(const QString& text, bool backwards)
 {
+    CommitEdit();
     findStatus_->clear();
     const int rows = model_->RecordCount();
     if (text.isEmpty() || rows == 0)
@@ -769,6 +823,7 @@ bool QuestionEditor::FindNext(const QString& text, bool backwards)
 
 void QuestionEditor::ImportFile()
 {
+    CommitEdit();
     const QString path = prompts_->AskImportPath(this, path_.isEmpty() ? QDir::currentPath() : QFileInfo(path_).path());
     if (path.isEmpty())
         return;
@@ -785,6 +840,7 @@ void QuestionEditor::ImportFile()
 
 void QuestionEditor::ExportFile()
 {
+    CommitEdit();
     const QFileInfo info(path_.isEmpty() ? QDir::current().filePath(QStringLiteral("questions.qtn")) : path_);
     const QString path =
         prompts_->AskExportPath(this, info.dir().filePath(info.completeBaseName() + QStringLiteral(".csv")));

@@ -18,6 +18,7 @@ class QListWidgetItem;
 class QTableView;
 class QUndoStack;
 class QuestionTableModel;
+class RecordTable;
 struct QuestionRecord;
 
 // The question editor: a question file's records in a table, edited in place, with every change undoable; the
@@ -47,7 +48,7 @@ public:
 
     QuestionTableModel& Model() const { return *model_; }
     QUndoStack& UndoStack() const { return *stack_; }
-    QTableView& Table() const { return *table_; }
+    QTableView& Table() const;
     QListWidget& FindingsList() const { return *findingsList_; }
     QStringList FileNotes() const { return notes_; }  // what reading the file met, as the findings list says it
     bool IsWindows1252() const { return windows1252_; }
@@ -93,11 +94,12 @@ private:
     int CurrentRow() const;
     QString DisplayName() const;
     void ShowFindBar();
+    void CommitEdit();  // a cell being edited: its text goes into the record first
 
     std::unique_ptr<EditorPrompts> prompts_;
     QUndoStack* stack_ = nullptr;
     QuestionTableModel* model_ = nullptr;
-    QTableView* table_ = nullptr;
+    RecordTable* table_ = nullptr;
     QListWidget* findingsList_ = nullptr;
     QWidget* findBar_ = nullptr;
     QLineEdit* findText_ = nullptr;
