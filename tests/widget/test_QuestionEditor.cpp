@@ -547,6 +547,22 @@ TEST_F(EditorTest, ExportsASpreadsheetThatReadsBackToTheSameRecords)
     EXPECT_FALSE(editor->isWindowModified());
 }
 
+TEST(CurrentQuestionFile, IsTheFileTheGameWouldPlayHere)
+{
+    struct Case {
+        const char* settings;
+        const char* file;
+    };
+    for (const Case& c : {Case{nullptr, "mirel.qtn"}, Case{"quiz: other.qtn\r\n", "other.qtn"},
+                          // The game stops reading at a logo it cannot load, and so does the editor.
+                          Case{"logo: missing.bmp\r\nquiz: after.qtn\r\n", "mirel.qtn"}}) {
+        ScopedWorkDir dir;
+        if (c.settings)
+            dir.Write("Mirel.ini", c.settings);
+        EXPECT_EQ(CurrentQuestionFile(), c.file) << (c.settings ? c.settings : "no settings file");
+    }
+}
+
 TEST_F(EditorTest, EveryCommandIsReachableByKeyboardAndEveryControlNamed)
 {
     for (QAction* menu : editor->menuBar()->actions()) {
