@@ -444,7 +444,7 @@ bool Form1::LoadAboutLogo(const QString& path) { return LoadConfiguredAboutLogo(
 
 void Form1::OpenEditor(const QString& questionFile)
 {
-    bool made = !editor_.Current();
+    const bool made = !editor_.Current();
     QuestionEditor& editor = OpenQuestionEditor(editor_, this, questionFile);
     if (made)
         connect(&editor, &QuestionEditor::saved, this, &Form1::questionFileSaved);
