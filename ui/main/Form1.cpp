@@ -10,12 +10,14 @@
 #include "ui/dialogs/HelpViewer.h"
 #include "ui/dialogs/InputBox.h"
 #include "ui/dialogs/frmAbout.h"
+#include "ui/editor/QuestionEditor.h"
 #include "ui/main/Form1Layout.h"
 #include "ui/main/PictureBox.h"
 #include "ui/main/SharedAccessKeys.h"
 #include "ui/modMirel.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEventLoop>
 #include <QGroupBox>
 #include <QLabel>
@@ -168,6 +170,7 @@ void Form1::BuildMenus()
     files->setObjectName(QStringLiteral("mnuFiles"));
     add(files, "mnuBegin", QStringLiteral("&Begin New Game"), &Form1::beginChosen);
     add(files, "mnuQuiz", QStringLiteral("&New Questions"), &Form1::newQuestionsChosen);
+    add(files, "mnuEdit", tr("E&dit Questions"), &Form1::editQuestionsChosen);
     add(files, "mnuExit", QStringLiteral("E&xit"), &Form1::exitChosen);
     QMenu* options = bar->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("mnuOptions"));
@@ -438,6 +441,29 @@ void Form1::OpenAbout() { OpenAboutWindow(about_, this, state_, aboutLogo_); }
 void Form1::OpenHelp(const QString& document) { OpenHelpViewer(help_, this, document); }
 
 bool Form1::LoadAboutLogo(const QString& path) { return LoadConfiguredAboutLogo(path, aboutLogo_); }
+
+void Form1::OpenEditor(const QString& questionFile)
+{
+    const bool made = !editor_.Current();
+    QuestionEditor& editor = OpenQuestionEditor(editor_, this, questionFile);
+    if (made)
+        connect(&editor, &QuestionEditor::saved, this, &Form1::questionFileSaved);
+}
+
+bool Form1::CloseEditor()
+{
+    QuestionEditor* editor = editor_.Current();
+    return !editor || editor->close();
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    if (!CloseEditor()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
 
 void Form1::CloseSecondaryWindows()
 {
