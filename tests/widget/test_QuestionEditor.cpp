@@ -427,6 +427,29 @@ TEST_F(EditorTest, SavingInTheMiddleOfTypingSavesWhatWasTyped)
     EXPECT_FALSE(editor->isWindowModified());
 }
 
+// Undo from the menu while a cell is being typed in takes back the typing as one step, and the step before it next;
+// the typed text never lands in the record after it was undone.
+TEST_F(EditorTest, UndoInTheMiddleOfTypingTakesBackTheTyping)
+{
+    Open("q.qtn", FileOf(Numbered(2)));
+    editor->show();
+    auto* undo = editor->findChild<QAction*>(QStringLiteral("actionUndo"));
+    ASSERT_NE(undo, nullptr);
+    ASSERT_TRUE(Model().setData(Model().index(0, 1), QStringLiteral("first change")));
+    editor->Table().edit(Model().index(1, 2));
+    auto* cell = editor->Table().viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(cell, nullptr);
+    cell->setText(QStringLiteral("typed, not yet entered"));
+    undo->trigger();
+    EXPECT_EQ(Model().Records()[1].answers[1], "wrong a");
+    EXPECT_EQ(Model().Records()[0].answers[0], "first change");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(editor->Table().viewport()->findChild<QLineEdit*>(), nullptr) << "the cell's editor is closed";
+    undo->trigger();
+    EXPECT_EQ(Model().Records()[0].answers[0], "right 1");
+    EXPECT_FALSE(editor->isWindowModified());
+}
+
 TEST_F(EditorTest, SaveAsWritesTheNewFileAndNamesTheWindowAfterIt)
 {
     Open("q.qtn", FileOf(Numbered(2)));

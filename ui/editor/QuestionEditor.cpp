@@ -381,6 +381,18 @@ void QuestionEditor::BuildMenus()
     QAction* redo = stack_->createRedoAction(this, tr("&Redo"));
     redo->setObjectName(QStringLiteral("actionRedo"));
     redo->setShortcuts({QKeySequence::Redo, QKeySequence(tr("Ctrl+Y"))});
+    // A cell being typed in is entered first, so that undo takes back the typing and redo never runs under an open
+    // cell whose text would land on top of it afterwards.
+    disconnect(undo, &QAction::triggered, stack_, &QUndoStack::undo);
+    disconnect(redo, &QAction::triggered, stack_, &QUndoStack::redo);
+    connect(undo, &QAction::triggered, this, [this] {
+        CommitEdit();
+        stack_->undo();
+    });
+    connect(redo, &QAction::triggered, this, [this] {
+        CommitEdit();
+        stack_->redo();
+    });
     edit->addAction(undo);
     edit->addAction(redo);
     edit->addSeparator();
