@@ -5,9 +5,11 @@
 #include "ui/Fonts.h"
 #include "ui/LastWindow.h"
 #include "ui/main/Form1.h"
+#include "ui/editor/QuestionEditor.h"
 #include "ui/main/Form1Handlers.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QStyleFactory>
 
 #include <random>
@@ -21,6 +23,18 @@ int main(int argc, char* argv[])
     // One face in every window and box, at the platform's size where the design gives none.
     QApplication::setFont(WithDesignFace(QApplication::font()));
     const QuitWithTheLastWindow lastWindow(app);
+
+    // quillimor --edit [FILE]: the question editor on its own, on FILE or on the game's current question file.
+    const QStringList arguments = QApplication::arguments();
+    if (const qsizetype edit = arguments.indexOf(QStringLiteral("--edit")); edit > 0) {
+        const QString file = edit + 1 < arguments.size() ? arguments[edit + 1] : CurrentQuestionFile();
+        QPointer<QuestionEditor> editor = new QuestionEditor(nullptr);  // deletes itself when closed
+        editor->OpenFile(file);
+        editor->show();
+        const int status = app.exec();
+        delete editor.data();
+        return status;
+    }
 
     SystemClock clock;
     ReseedableRandom random(clock, std::random_device{}());

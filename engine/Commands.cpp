@@ -3,6 +3,8 @@
 #include "engine/GameState.h"
 #include "engine/Screen.h"
 
+#include <QFileInfo>
+
 void Game::mnuGameLength_Click()
 {
     screen_.OpenOptions();
@@ -26,3 +28,21 @@ void Game::mnuScores_Click() { screen_.OpenHighScores(st_.gameTitle + QStringLit
 void Game::mnuAbout_Click() { screen_.OpenAbout(); }
 
 void Game::mnuMirelHelp_Click() { screen_.OpenHelp(QStringLiteral("Mirel.hlp")); }
+
+void Game::mnuEdit_Click() { screen_.OpenEditor(st_.questionFile); }
+
+void Game::QuestionEditor_Saved(const QString& file)
+{
+    const auto same = [](const QString& a, const QString& b) {
+        const QFileInfo x(a), y(b);
+        const QString cx = x.canonicalFilePath(), cy = y.canonicalFilePath();
+        return !cx.isEmpty() && !cy.isEmpty() ? cx == cy : x.absoluteFilePath() == y.absoluteFilePath();
+    };
+    if (st_.questionFile.isEmpty() || !same(file, st_.questionFile))
+        return;
+    // Never under a running game: its questions stay until the next game starts.
+    if (st_.clockRunning == 1)
+        savedQuestionsWaiting_ = true;
+    else
+        LoadData();
+}

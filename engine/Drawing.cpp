@@ -27,6 +27,16 @@ void SwapRecords(GameState& st, int a, int b)
 
 void Game::btnBegin_Click()
 {
+    // Questions saved during the game that is running now are loaded before the next one starts.
+    if (savedQuestionsWaiting_) {
+        LoadData();
+        if (st_.clockRunning == 1 && !HasAskableQuestion()) {
+            // The saved file has nothing to ask: the game it was to replace ends, as if its window had been opened.
+            st_.highScoreCheck = 0;
+            EndGame();
+            return;
+        }
+    }
     // A bank without a question that can be asked starts nothing; the button stays where it is.
     if (!HasAskableQuestion())
         return;

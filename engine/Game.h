@@ -49,7 +49,7 @@ public:
     // The end of a game and the high-score table (engine/ScoreKeeping.cpp)
     void EndGame();
     void LoadScores();
-    void SaveScores();
+    bool SaveScores();  // false when the file could not be written; the player has been told then
     void RecordHighScore();
 
     // Menu commands that open the secondary windows (engine/Commands.cpp)
@@ -58,6 +58,11 @@ public:
     void mnuScores_Click();
     void mnuAbout_Click();
     void mnuMirelHelp_Click();
+    void mnuEdit_Click();
+
+    // The question editor has saved a question file (engine/Commands.cpp): when it is the game's own, the game plays
+    // the saved questions from its next game on.
+    void QuestionEditor_Saved(const QString& file);
 
     // What the answer buttons show, positions 1..4; the answer test compares with these stored texts.
     const QString& AnswerShown(int16_t index) const { return answerOrder_[static_cast<size_t>(index)]; }
@@ -71,5 +76,6 @@ private:
     TimeSource& clock_;
     RandomSource& random_;
     std::array<QString, 5> answerOrder_;  // DisplayQuestion's answer order, positions 1..4
+    bool savedQuestionsWaiting_ = false;  // the question file was saved during a game: reload before the next one
     bool judging_ = false;  // btnAnswer_Click is judging a click and has not yet hidden the buttons
 };

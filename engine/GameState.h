@@ -3,6 +3,7 @@
 #include "store/ScoreTable.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -53,6 +54,9 @@ struct GameState {
     static constexpr int kTableEntries = kScoreTableEntries;
     HighNames highNames;
     HighScores highScores{};
+    // The score files whose whole contents the table holds (by its own rules, entries dropped off its end aside): the
+    // one start-up read to its end, and each one saved since. A save to any other file keeps its old contents first.
+    QStringList scoreFilesInTable;
 
     // What the settings file configured for the About window; unset until a line sets it.
     bool aboutLogoSet = false;  // the picture itself is kept by the window layer

@@ -44,4 +44,8 @@ void LoadData(GameState& st, LoadDataObserver* observer)
     st.questionCount = static_cast<int16_t>(j - 1);
 }
 
-void Game::LoadData() { ::LoadData(st_); }
+void Game::LoadData()
+{
+    ::LoadData(st_);
+    savedQuestionsWaiting_ = false;  // what the file holds now is in the bank
+}

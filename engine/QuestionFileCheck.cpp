@@ -2,15 +2,11 @@
 
 #include "engine/GameState.h"
 #include "engine/QuestionBank.h"
+#include "engine/QuestionFileRead.h"
+#include "engine/RecordCheck.h"
 #include "platform/RegularFile.h"
-#include "platform/TextFile.h"
-
-#include <QFile>
-#include <QHash>
 
 #include <algorithm>
-#include <array>
-#include <memory>
 
 using Kind = QuestionFileFinding::Kind;
 
@@ -61,195 +57,156 @@ QString Answers(int n)
                   : QStringLiteral("%1 of its 4 answer%2").arg(n).arg(n == 1 ? "" : "s");
 }
 
-class Checker final : public LoadDataObserver {
-public:
-    struct Record {
-        std::array<qint64, kLinesPerRecord> lines{};  // line number of the question and of answers 1..4
-        int fields = 0;                               // lines the loader read for it
-    };
-
-    bool opened = false;
-    qint64 size = 0;
-    bool failed = false;
-    qint64 lastLine = 0;
-    std::vector<Record> records;
-    std::vector<QuestionFileFinding> findings;
-    qint64 ignoredFrom = 0;  // first line after the 100th record
-    qint64 ignoredLines = 0;
-    qint64 firstNulLine = 0;
-    qint64 nulLines = 0;
-    bool truncated = false;  // the file goes on past the reader's budget
-    qint64 budget = 0;
-
-    void FileOpened(qint64 bytes) override
-    {
-        opened = true;
-        size = bytes;
+QString Message(const RecordFinding& f, const QuestionRecord& r, const QuestionFileContents& file)
+{
+    switch (f.kind) {
+    case RecordFinding::Kind::EmptyQuestion:
+        return QStringLiteral("empty question: this record is never asked (records follow each other without blank "
+                              "lines)");
+    case RecordFinding::Kind::ShortQuestion:
+        return QStringLiteral("question shorter than %1 characters: %2 is never asked")
+            .arg(kShortestAskedQuestion)
+            .arg(Quote(r.question));
+    case RecordFinding::Kind::DuplicateQuestion:
+        return QStringLiteral("the same question as line %1").arg(file.places[static_cast<size_t>(f.sameAs)].lines[0]);
+    case RecordFinding::Kind::EmptyCorrectAnswer:
+        return QStringLiteral("the correct answer is empty: no button shows it, so the question can never be "
+                              "answered right");
+    case RecordFinding::Kind::WrongEqualsCorrect:
+        return QStringLiteral("wrong answer %1 is the same as the correct answer: choosing it counts as correct")
+            .arg(Quote(r.answers[static_cast<size_t>(f.field - 1)]));
+    case RecordFinding::Kind::PastLastRecord:
+    case RecordFinding::Kind::NothingToAsk:
+        break;  // the file as a whole: said by the caller
     }
+    return QString();
+}
 
-    void LineRead(int record, int field, const QString& text, const TextFileReader& file) override
-    {
-        if (static_cast<size_t>(record) > records.size())
-            records.resize(static_cast<size_t>(record));
-        Record& r = records[static_cast<size_t>(record - 1)];
-        r.lines[static_cast<size_t>(field)] = file.LineNumber();
-        r.fields = field + 1;
-        lastLine = file.LineNumber();
+Kind FileKind(RecordFinding::Kind kind)
+{
+    switch (kind) {
+    case RecordFinding::Kind::EmptyQuestion:
+    case RecordFinding::Kind::ShortQuestion: return Kind::ShortQuestion;
+    case RecordFinding::Kind::DuplicateQuestion: return Kind::DuplicateQuestion;
+    case RecordFinding::Kind::EmptyCorrectAnswer: return Kind::EmptyCorrectAnswer;
+    case RecordFinding::Kind::WrongEqualsCorrect: return Kind::WrongEqualsCorrect;
+    case RecordFinding::Kind::PastLastRecord: return Kind::PastLastRecord;
+    case RecordFinding::Kind::NothingToAsk: break;
+    }
+    return Kind::NothingToAsk;
+}
 
-        if (!file.LastLineWasUtf8())
-            Add(Kind::NotUtf8, file.LineNumber(),
-                QStringLiteral("not valid UTF-8, read as Windows-1252: %1").arg(Quote(text)));
-        if (file.LastLineHadLoneLf())
-            Add(Kind::LoneLineFeed, file.LineNumber(),
+std::vector<QuestionFileFinding> Judge(const QuestionFileContents& file)
+{
+    std::vector<QuestionFileFinding> findings;
+    const auto add = [&findings](Kind kind, qint64 line, const QString& message) {
+        findings.push_back({kind, line, message});
+    };
+    // What the reading met, line by line.
+    for (const ReadLineNote& note : file.notes) {
+        if (note.kind == ReadLineNote::Kind::NotUtf8)
+            add(Kind::NotUtf8, note.line, QStringLiteral("not valid UTF-8, read as Windows-1252: %1").arg(Quote(note.text)));
+        else
+            add(Kind::LoneLineFeed, note.line,
                 QStringLiteral("a line feed without a carriage return does not end a line; it stays in the text "
                                "(lines end with CR LF or CR)"));
-        if (file.LastLineHadNul() && nulLines++ == 0)
-            firstNulLine = file.LineNumber();
     }
 
-    void LoadEnded(TextFileReader& file) override
-    {
-        if (size <= 1)
-            return;
-        // Read on past the loader with the same rules, only to count what it leaves unread.
-        QString line;
-        while (!file.Failed() && !file.AtEnd() && file.ReadLine(line)) {
-            if (ignoredLines++ == 0)
-                ignoredFrom = file.LineNumber();
-        }
-        failed = file.Failed();
-        truncated = file.Truncated();
-        budget = file.Budget();
-        lastLine = std::max(lastLine, file.LineNumber());
+    // The records the game loads, by the rules every record is judged by. A last record that is only an empty line
+    // is the file's doing, not its author's record, and is said as such.
+    const int count = file.questionCount;
+    std::vector<QuestionRecord> records(file.records.begin(), file.records.begin() + qMax(0, qMin(count, file.loaded)));
+    std::vector<int> fields;
+    for (size_t k = 0; k < records.size(); ++k)
+        fields.push_back(file.places[k].fields);
+    bool emptyLineAtEnd = false;
+    if (!records.empty() && fields.back() == 1 && records.back().question.isEmpty()) {
+        emptyLineAtEnd = true;
+        records.pop_back();
+        fields.pop_back();
     }
-
-    void Add(Kind kind, qint64 line, const QString& message) { findings.push_back({kind, line, message}); }
-};
-
-void JudgeRecords(Checker& c, const GameState& st)
-{
-    QHash<QString, qint64> seen;  // askable question, trimmed -> its first line
-    bool askable = false;
-    const int count = st.questionCount;
-    for (int k = 1; k <= count && static_cast<size_t>(k) <= c.records.size(); ++k) {
-        const Checker::Record& r = c.records[static_cast<size_t>(k - 1)];
-        const QString& question = st.questions[static_cast<size_t>(k)];
-        const auto& answers = st.answers[static_cast<size_t>(k)];
-        const qint64 at = r.lines[0];
-        const bool last = k == count;
-
-        if (last && r.fields == 1 && question.isEmpty()) {
-            c.Add(Kind::EmptyLineAtEnd, at,
-                  QStringLiteral("an empty line after the last record counts as one more record, with an empty "
-                                 "question that is never asked"));
-            continue;
+    const std::vector<RecordFinding> judged = CheckRecords(records, &fields);
+    bool askable = true;
+    size_t next = 0;
+    for (size_t k = 0; k < records.size(); ++k) {
+        const QuestionFileContents::Place& place = file.places[k];
+        for (; next < judged.size() && judged[next].record == static_cast<int>(k); ++next) {
+            const RecordFinding& f = judged[next];
+            add(FileKind(f.kind), place.lines[static_cast<size_t>(f.field)], Message(f, records[k], file));
         }
-        if (!IsAskableQuestion(question)) {
-            c.Add(Kind::ShortQuestion, at,
-                  question.isEmpty()
-                      ? QStringLiteral("empty question: this record is never asked (records follow each other "
-                                       "without blank lines)")
-                      : QStringLiteral("question shorter than %1 characters: %2 is never asked")
-                            .arg(kShortestAskedQuestion)
-                            .arg(Quote(question)));
-        } else {
-            askable = true;
-            const QString key = question.trimmed();
-            const auto first = seen.constFind(key);
-            if (first != seen.constEnd())
-                c.Add(Kind::DuplicateQuestion, at, QStringLiteral("the same question as line %1").arg(*first));
-            else
-                seen.insert(key, at);
-        }
-        if (r.fields >= 2 && answers[1].isEmpty())
-            c.Add(Kind::EmptyCorrectAnswer, r.lines[1],
-                  QStringLiteral("the correct answer is empty: no button shows it, so the question can never be "
-                                 "answered right"));
-        for (int i = 2; i < r.fields; ++i) {
-            const QString& wrong = answers[static_cast<size_t>(i)];
-            if (!wrong.isEmpty() && wrong == answers[1])
-                c.Add(Kind::WrongEqualsCorrect, r.lines[static_cast<size_t>(i)],
-                      QStringLiteral("wrong answer %1 is the same as the correct answer: choosing it counts as "
-                                     "correct")
-                          .arg(Quote(wrong)));
-        }
-        if (r.fields < kLinesPerRecord)
-            c.Add(Kind::CutShort, at,
-                  QStringLiteral("the file ends inside this record: it has %1; a missing answer stays empty, or "
-                                 "keeps a text of the question file loaded before")
-                      .arg(Answers(r.fields - 1)));
+        if (place.fields < kLinesPerRecord)
+            add(Kind::CutShort, place.lines[0],
+                QStringLiteral("the file ends inside this record: it has %1; a missing answer stays empty, or "
+                               "keeps a text of the question file loaded before")
+                    .arg(Answers(place.fields - 1)));
     }
-    if (c.nulLines > 0)
-        c.Add(Kind::NulBytes, c.firstNulLine,
-              QStringLiteral("NUL bytes, which no text file holds: this is binary data, not a question file (%1 "
-                             "line%2 with NUL bytes)")
-                  .arg(c.nulLines)
-                  .arg(c.nulLines == 1 ? "" : "s"));
-    if (c.ignoredLines > 0 && c.truncated) {
-        c.Add(Kind::PastLastRecord, c.ignoredFrom,
-              QStringLiteral("only the first %1 records are read: everything from here on is ignored")
-                  .arg(GameState::kMaxRecords));
-    } else if (c.ignoredLines > 0) {
-        const qint64 ignoredRecords = (c.ignoredLines + kLinesPerRecord - 1) / kLinesPerRecord;
-        c.Add(Kind::PastLastRecord, c.ignoredFrom,
-              QStringLiteral("only the first %1 records are read: the %2 line%3 from here on (%4 record%5) are "
-                             "ignored")
-                  .arg(GameState::kMaxRecords)
-                  .arg(c.ignoredLines)
-                  .arg(c.ignoredLines == 1 ? "" : "s")
-                  .arg(ignoredRecords)
-                  .arg(ignoredRecords == 1 ? "" : "s"));
+    for (; next < judged.size(); ++next)
+        askable = askable && judged[next].kind != RecordFinding::Kind::NothingToAsk;
+    if (emptyLineAtEnd)
+        add(Kind::EmptyLineAtEnd, file.places[records.size()].lines[0],
+            QStringLiteral("an empty line after the last record counts as one more record, with an empty question "
+                           "that is never asked"));
+
+    // What the reading met in the file as a whole.
+    if (file.nulLines > 0)
+        add(Kind::NulBytes, file.firstNulLine,
+            QStringLiteral("NUL bytes, which no text file holds: this is binary data, not a question file (%1 line%2 "
+                           "with NUL bytes)")
+                .arg(file.nulLines)
+                .arg(file.nulLines == 1 ? "" : "s"));
+    if (file.ignoredLines > 0 && file.truncated) {
+        add(Kind::PastLastRecord, file.ignoredFrom,
+            QStringLiteral("only the first %1 records are read: everything from here on is ignored")
+                .arg(GameState::kMaxRecords));
+    } else if (file.ignoredLines > 0) {
+        const qint64 ignoredRecords = (file.ignoredLines + kLinesPerRecord - 1) / kLinesPerRecord;
+        add(Kind::PastLastRecord, file.ignoredFrom,
+            QStringLiteral("only the first %1 records are read: the %2 line%3 from here on (%4 record%5) are "
+                           "ignored")
+                .arg(GameState::kMaxRecords)
+                .arg(file.ignoredLines)
+                .arg(file.ignoredLines == 1 ? "" : "s")
+                .arg(ignoredRecords)
+                .arg(ignoredRecords == 1 ? "" : "s"));
     }
-    if (c.truncated)
-        c.Add(Kind::PastReadBudget, c.lastLine,
-              QStringLiteral("the file goes on past the first %1 MiB, which is all the game reads of a question "
-                             "file: nothing after this point is read")
-                  .arg(c.budget / (1024 * 1024)));
-    std::stable_sort(c.findings.begin(), c.findings.end(),
+    if (file.truncated)
+        add(Kind::PastReadBudget, file.lastLine,
+            QStringLiteral("the file goes on past the first %1 MiB, which is all the game reads of a question file: "
+                           "nothing after this point is read")
+                .arg(file.budget / (1024 * 1024)));
+    std::stable_sort(findings.begin(), findings.end(),
                      [](const QuestionFileFinding& a, const QuestionFileFinding& b) { return a.line < b.line; });
     if (!askable)
-        c.Add(Kind::NothingToAsk, 0,
-              count == 0 ? QStringLiteral("the file holds no records: a game cannot start")
-                         : QStringLiteral("no question has %1 characters or more: a game cannot start")
-                               .arg(kShortestAskedQuestion));
+        add(Kind::NothingToAsk, 0,
+            count == 0 ? QStringLiteral("the file holds no records: a game cannot start")
+                       : QStringLiteral("no question has %1 characters or more: a game cannot start")
+                             .arg(kShortestAskedQuestion));
+    return findings;
 }
 
-// What the file really is, when it is no regular file, or why it could not be opened.
-QString WhyUnreadable(const QString& path)
-{
-    QFile file;
-    const FileRefusal why = OpenRegularFile(path, file);
-    return why == FileRefusal::None ? QStringLiteral("cannot be opened") : RefusalText(why);
-}
 }  // namespace
 
 QuestionFileReport CheckQuestionFile(const QString& path)
 {
     QuestionFileReport report;
-    // A fresh bank, as the game has at start-up: slots the file does not reach stay empty.
-    auto st = std::make_unique<GameState>();
-    st->questionFile = path;
-    Checker checker;
-    LoadData(*st, &checker);
-
-    if (!checker.opened) {
-        report.error = WhyUnreadable(path);
+    const QuestionFileContents file = ReadQuestionFile(path, PastTheLoader::Count);
+    if (!file.opened) {
+        report.error = file.refusal == FileRefusal::None ? QStringLiteral("cannot be opened") : RefusalText(file.refusal);
         return report;
     }
-    if (checker.failed) {
-        report.error = checker.lastLine > 0 ? QStringLiteral("a read failed after line %1").arg(checker.lastLine)
-                                            : QStringLiteral("a read failed");
+    if (file.failed) {
+        report.error = file.lastLine > 0 ? QStringLiteral("a read failed after line %1").arg(file.lastLine)
+                                         : QStringLiteral("a read failed");
         return report;
     }
     report.readable = true;
-    report.questionCount = st->questionCount;
-    if (checker.size <= 1) {
-        checker.Add(Kind::TinyFile, 0,
-                    checker.size == 0 ? QStringLiteral("the file is empty: it loads no questions")
-                                      : QStringLiteral("the file has only 1 byte: it loads no questions"));
+    report.questionCount = file.questionCount;
+    if (file.size <= 1) {
+        report.findings.push_back({Kind::TinyFile, 0,
+                                   file.size == 0 ? QStringLiteral("the file is empty: it loads no questions")
+                                                  : QStringLiteral("the file has only 1 byte: it loads no questions")});
     } else {
-        JudgeRecords(checker, *st);
+        report.findings = Judge(file);
     }
-    report.findings = std::move(checker.findings);
     return report;
 }

@@ -7,6 +7,10 @@
 
 namespace {
 const QString kNewEntry = QStringLiteral("***");  // a new entry until its player has named it
+const QString kKeptTitle = QStringLiteral("Old Scores Kept");
+const QString kNotSavedTitle = QStringLiteral("Scores Not Saved");
+
+QString Quoted(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
 }  // namespace
 
 void Game::EndGame()
@@ -32,10 +36,37 @@ void Game::EndGame()
     }
 }
 
-void Game::LoadScores() { LoadScoreTable(st_.scoreFile, st_.highNames, st_.highScores); }
+void Game::LoadScores()
+{
+    st_.scoreFilesInTable.clear();
+    if (LoadScoreTable(st_.scoreFile, st_.highNames, st_.highScores))
+        st_.scoreFilesInTable << st_.scoreFile;
+}
 
-// Written whole or not at all: a failed save leaves the previous file as it was.
-void Game::SaveScores() { SaveScoreTable(st_.scoreFile, st_.highNames, st_.highScores); }
+// Written whole or not at all: a failed save leaves the previous file as it was, and the player hears of it, since
+// the new entry then lives only as long as the game runs. A file that holds more than the table (one that was not
+// read to its end, or one chosen after start-up) is kept as NAME.bak before it is replaced, and the player is told
+// where; once, since from then on the table is what that file should hold.
+bool Game::SaveScores()
+{
+    const bool inTable = st_.scoreFilesInTable.contains(st_.scoreFile);
+    const ScoreSave save = SaveScoreTable(st_.scoreFile, st_.highNames, st_.highScores, !inTable);
+    if (!inTable && (save.saved || !save.keptAs.isEmpty()))
+        st_.scoreFilesInTable << st_.scoreFile;
+    if (!save.keptAs.isEmpty()) {
+        screen_.MessageBox(kKeptTitle, QStringLiteral("Not all of the score file ") + Quoted(st_.scoreFile) +
+                                           QStringLiteral(" was in the high-score table, so the old file was kept "
+                                                          "as ") +
+                                           Quoted(save.keptAs) + QLatin1Char('.'));
+    }
+    if (!save.saved) {
+        screen_.MessageBox(kNotSavedTitle, QStringLiteral("The score file ") + Quoted(st_.scoreFile) +
+                                               QStringLiteral(" could not be written: ") + save.error +
+                                               QStringLiteral(". The new score stays in the table only until the "
+                                                              "game is closed."));
+    }
+    return save.saved;
+}
 
 void Game::RecordHighScore()
 {

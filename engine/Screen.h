@@ -54,6 +54,9 @@ public:
     virtual void OpenAbout() = 0;                                   // create if needed, show
     virtual void OpenHelp(const QString& document) = 0;             // show the help document at its contents
     virtual bool LoadAboutLogo(const QString& path) = 0;            // keep the picture; false when it cannot be read
+    virtual void OpenEditor(const QString& questionFile) = 0;       // the question editor on that file, shown
+    // Closes the question editor, which first asks about changes not yet saved; false when the player keeps it open.
+    virtual bool CloseEditor() = 0;
 
     // Shut-down.
     virtual void CloseSecondaryWindows() = 0;  // Options, chooser, high scores, About, in this order

@@ -40,6 +40,9 @@ void Game::ReadSettings()
 
 void Game::QuitProgram()
 {
+    // Changes to questions are never lost without a question: Cancel in the editor keeps the program running.
+    if (!screen_.CloseEditor())
+        return;
     screen_.CloseSecondaryWindows();
     screen_.MinimizeMainWindow();
     screen_.EndProgram();

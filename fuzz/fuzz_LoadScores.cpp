@@ -1,7 +1,9 @@
 // Reading the score file from any bytes. Whatever the file holds, the table keeps its shape: the entries read come
 // first, one per pair of lines and at most 16, each with the name line exactly as written and, where its score line
 // has the print form the program writes, that score; the other entries of 0..14 keep the default of 20 blanks and
-// 0. Reading never changes the file. Then the table is saved and read back: every entry comes back as saved.
+// 0. Reading never changes the file. Then the table is saved and read back: every entry comes back as saved. And
+// nothing of the file is lost without a word: either the table took in every line of it, or the save kept the old
+// file as mirel.scr.bak and told the player so.
 
 #include "FuzzSupport.h"
 
@@ -11,6 +13,7 @@
 #include "store/ScoreFile.h"
 #include "support/GameRig.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 #include <optional>
@@ -28,11 +31,38 @@ std::optional<int16_t> PrintForm(const QByteArray& line)
         return std::nullopt;
     return static_cast<int16_t>(value);
 }
+
+// Any score line that a table entry gives back: a number in range with nothing but blanks around it.
+std::optional<int16_t> WholeScore(const QByteArray& line)
+{
+    static const QRegularExpression form(QStringLiteral("^[ \\t]*(-?)0*([0-9]{1,5})[ \\t]*$"));
+    const QRegularExpressionMatch match = form.match(QString::fromLatin1(line));
+    if (!match.hasMatch())
+        return std::nullopt;
+    const int value = (match.captured(1).isEmpty() ? 1 : -1) * match.captured(2).toInt();
+    if (value < INT16_MIN || value > INT16_MAX)
+        return std::nullopt;
+    return static_cast<int16_t>(value);
+}
+
+// Whether the table can hold all of the file: at most 15 entries, no lone LF in any line (it would not end the
+// line, and a save writes it as a blank), and every score line a whole score; the last name may lack its score.
+bool TableHoldsItAll(const std::vector<QByteArray>& lines)
+{
+    if (lines.size() > 30)
+        return false;
+    for (size_t k = 0; k < lines.size(); ++k) {
+        if (lines[k].contains('\n') || (k % 2 == 1 && !WholeScore(lines[k])))
+            return false;
+    }
+    return true;
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const fuzz::InWorkDir here;
+    QFile::remove(QStringLiteral("mirel.scr.bak"));  // what the input before kept
     fuzz::WriteFile(QStringLiteral("mirel.scr"), data, size);
     const QByteArray before = fuzz::ReadFile(QStringLiteral("mirel.scr"));
 
@@ -83,8 +113,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(st.highScores[15] == 99);
     }
 
+    // Saved, the file either held nothing the table does not, or it is kept beside, and the player hears of it once.
+    const bool whole = TableHoldsItAll(lines);
+    if (whole) {
+        for (size_t i = 0; 2 * i < lines.size(); ++i) {
+            FUZZ_CHECK(st.highNames[i] == DecodeLine(lines[2 * i]));
+            FUZZ_CHECK(st.highScores[i] == (2 * i + 1 < lines.size() ? *WholeScore(lines[2 * i + 1]) : 0));
+        }
+    }
+    FUZZ_CHECK(rig.game.SaveScores());
+    FUZZ_CHECK(QFile::exists(QStringLiteral("mirel.scr.bak")) == !whole);
+    FUZZ_CHECK(screen.messageBoxes.size() == (whole ? 0u : 1u));
+    if (!whole) {
+        FUZZ_CHECK(fuzz::ReadFile(QStringLiteral("mirel.scr.bak")) == before);
+        FUZZ_CHECK(screen.messageBoxes[0].first == QStringLiteral("Old Scores Kept"));
+    }
+
     // Saved and read back, the table is what was saved: 15 entries of two lines, each ended by CR LF.
-    rig.game.SaveScores();
     const QByteArray saved = fuzz::ReadFile(QStringLiteral("mirel.scr"));
     FUZZ_CHECK(saved.count("\r\n") == 30 && saved.endsWith("\r\n"));
     FUZZ_CHECK(saved.count('\r') == 30);

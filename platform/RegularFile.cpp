@@ -7,8 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-FileRefusal FromMode(mode_t mode)
+FileRefusal RefusalForMode(unsigned mode)
 {
     if (S_ISREG(mode))
         return FileRefusal::None;
@@ -23,6 +22,7 @@ FileRefusal FromMode(mode_t mode)
     return FileRefusal::OtherKind;
 }
 
+namespace {
 FileRefusal FromErrno(int error)
 {
     switch (error) {
@@ -69,7 +69,7 @@ FileRefusal OpenRegularFile(const QString& path, QFile& file)
     struct stat info {};
     if (::stat(name.constData(), &info) != 0)
         return FromErrno(errno);
-    if (const FileRefusal kind = FromMode(info.st_mode); kind != FileRefusal::None)
+    if (const FileRefusal kind = RefusalForMode(info.st_mode); kind != FileRefusal::None)
         return kind;
     // O_NONBLOCK stays set: a regular file ignores it, and whatever was put in the file's place in the meantime
     // cannot block the open or a read.
@@ -80,8 +80,8 @@ FileRefusal OpenRegularFile(const QString& path, QFile& file)
     if (fd < 0)
         return FromErrno(errno);
     // What was opened is what counts.
-    if (::fstat(fd, &info) != 0 || FromMode(info.st_mode) != FileRefusal::None) {
-        const FileRefusal kind = FromMode(info.st_mode);
+    if (::fstat(fd, &info) != 0 || RefusalForMode(info.st_mode) != FileRefusal::None) {
+        const FileRefusal kind = RefusalForMode(info.st_mode);
         ::close(fd);
         return kind == FileRefusal::None ? FileRefusal::ReadFailed : kind;
     }

@@ -29,6 +29,10 @@ enum class FileRefusal {
 // The refusal as the tools print it after the file's name: "a named pipe (FIFO), not a file".
 QString RefusalText(FileRefusal why);
 
+// What a file of this mode (stat's st_mode) is, when it is no regular file: Folder, Fifo, Device, Socket or
+// OtherKind; None for a regular file.
+FileRefusal RefusalForMode(unsigned mode);
+
 // Opens `path` for reading into `file` (which must not be open) when it is a regular file.
 FileRefusal OpenRegularFile(const QString& path, QFile& file);
 

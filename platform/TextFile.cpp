@@ -1,6 +1,5 @@
 #include "platform/TextFile.h"
 
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace {
@@ -123,11 +122,8 @@ QString DecodeLine(const QByteArray& bytes, bool* wasUtf8)
     return QString::fromLatin1(bytes);
 }
 
-bool WriteTextFile(const QString& path, const QStringList& lines)
+QByteArray TextFileBytes(const QStringList& lines)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     QByteArray data;
     for (const QString& line : lines) {
         data += line.toUtf8();
@@ -137,13 +133,12 @@ bool WriteTextFile(const QString& path, const QStringList& lines)
     // character when the file is read back; a byte-order mark in front keeps it.
     if (data.startsWith("\xEF\xBB\xBF"))
         data.prepend("\xEF\xBB\xBF");
-    // The data may still sit in the device's buffer: a disk that fills up shows only when it is flushed, and commit()
-    // would then put the cut-off copy in place of the old file.
-    if (file.write(data) != data.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return data;
+}
+
+FileWrite WriteTextFile(const QString& path, const QStringList& lines)
+{
+    return WriteWholeFile(path, TextFileBytes(lines));
 }
 
 bool CreateEmptyFile(const QString& path)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/FileWrite.h"
 #include "platform/RegularFile.h"
 
 // Reads a text file line by line with the program's line rules: a line ends at CR LF or at a CR alone; a lone LF
@@ -60,9 +61,11 @@ private:
 // Decodes one line's bytes: UTF-8 when valid, otherwise Windows-1252.
 QString DecodeLine(const QByteArray& bytes, bool* wasUtf8 = nullptr);
 
-// Writes the whole file at once in UTF-8, each line followed by CR LF. The old file stays whole until the new one is
-// complete; false when the file could not be written.
-bool WriteTextFile(const QString& path, const QStringList& lines);
+// A text file's bytes as the program writes them: UTF-8, each line followed by CR LF.
+QByteArray TextFileBytes(const QStringList& lines);
+
+// Writes TextFileBytes(lines) through WriteWholeFile: the old file stays whole until the new one is complete.
+FileWrite WriteTextFile(const QString& path, const QStringList& lines);
 
 // Creates an empty file; false when it cannot be created.
 bool CreateEmptyFile(const QString& path);

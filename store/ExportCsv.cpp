@@ -1,7 +1,7 @@
 #include "store/ExportCsv.h"
 
+#include "platform/FileWrite.h"
 #include "store/ImportCsv.h"
-#include "store/QuestionFileWrite.h"
 
 #include <csv.h>
 
@@ -46,5 +46,8 @@ QByteArray CsvBytes(const std::vector<QuestionRecord>& records, const CsvExportO
 bool ExportCsv(const QString& path, const std::vector<QuestionRecord>& records, const CsvExportOptions& options,
                QString* error)
 {
-    return SaveWholeFile(path, CsvBytes(records, options), error);
+    const FileWrite written = WriteWholeFile(path, CsvBytes(records, options));
+    if (error)
+        *error = written.error;
+    return written.ok;
 }

@@ -20,6 +20,6 @@ struct CsvExportOptions {
 // apostrophe in front, so that opening the file runs nothing; the importer takes the apostrophe off again.
 QByteArray CsvBytes(const std::vector<QuestionRecord>& records, const CsvExportOptions& options = {});
 
-// Writes the file through QSaveFile; false, with the reason in `error`, when nothing was written.
+// Writes the file whole (platform/FileWrite.h); false, with the reason in `error`, when nothing was written.
 bool ExportCsv(const QString& path, const std::vector<QuestionRecord>& records, const CsvExportOptions& options = {},
                QString* error = nullptr);

@@ -1,8 +1,8 @@
 #include "store/QuestionFileWrite.h"
 
+#include "platform/FileWrite.h"
 #include "platform/TextFile.h"
 
-#include <QSaveFile>
 #include <QStringEncoder>
 
 namespace {
@@ -84,30 +84,13 @@ bool QuestionFileBytes(const std::vector<QuestionRecord>& records, QuestionFileE
     return true;
 }
 
-bool SaveWholeFile(const QString& path, const QByteArray& bytes, QString* error)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        Set(error, file.errorString());
-        return false;
-    }
-    // flush() before commit(): a full disk shows only when the buffer is written, and commit() would otherwise put
-    // the cut-off copy in place of the old file.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        Set(error, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        Set(error, file.errorString());
-        return false;
-    }
-    return true;
-}
-
 bool WriteQuestionFile(const QString& path, const std::vector<QuestionRecord>& records,
                        QuestionFileEncoding encoding, QString* error)
 {
     QByteArray bytes;
-    return QuestionFileBytes(records, encoding, bytes, error) && SaveWholeFile(path, bytes, error);
+    if (!QuestionFileBytes(records, encoding, bytes, error))
+        return false;
+    const FileWrite written = WriteWholeFile(path, bytes);
+    Set(error, written.error);
+    return written.ok;
 }

@@ -9,7 +9,7 @@
 
 // Writes records in the game's question-file format: five lines a record (the question, the correct answer, three
 // wrong answers, an empty line for each answer a record does not have), each line ended by CR LF, without a
-// byte-order mark. The file is replaced whole through QSaveFile: a write that fails leaves the old file as it was.
+// byte-order mark. The file is replaced whole (platform/FileWrite.h): a write that fails leaves the old file as it was.
 // The writer does not limit the number of records; the game reads the first 100.
 
 enum class QuestionFileEncoding {
@@ -31,6 +31,3 @@ bool QuestionFileBytes(const std::vector<QuestionRecord>& records, QuestionFileE
 // Writes the file; false, with the reason in `error`, when nothing was written.
 bool WriteQuestionFile(const QString& path, const std::vector<QuestionRecord>& records,
                        QuestionFileEncoding encoding = QuestionFileEncoding::Utf8, QString* error = nullptr);
-
-// Replaces a file whole with `bytes` through QSaveFile; false, with the reason in `error`, when it could not.
-bool SaveWholeFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);

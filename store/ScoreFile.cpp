@@ -2,11 +2,15 @@
 
 #include <limits>
 
-std::optional<int16_t> ParseScoreLine(const QString& line)
+namespace {
+// A tab counts as a blank too: score files edited by hand may line their numbers up with one.
+bool IsBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+}  // namespace
+
+std::optional<int16_t> ParseScoreLine(const QString& line, bool* onlyBlanksAfter)
 {
     qsizetype pos = 0;
-    // A tab counts as a blank too: score files edited by hand may line their numbers up with one.
-    while (pos < line.size() && (line[pos] == QLatin1Char(' ') || line[pos] == QLatin1Char('\t')))
+    while (pos < line.size() && IsBlank(line[pos]))
         ++pos;
     const bool negative = pos < line.size() && line[pos] == QLatin1Char('-');
     if (negative)
@@ -24,6 +28,11 @@ std::optional<int16_t> ParseScoreLine(const QString& line)
     const int32_t value = negative ? -magnitude : magnitude;
     if (value > std::numeric_limits<int16_t>::max())
         return std::nullopt;
+    if (onlyBlanksAfter) {
+        while (pos < line.size() && IsBlank(line[pos]))
+            ++pos;
+        *onlyBlanksAfter = pos == line.size();
+    }
     return static_cast<int16_t>(value);
 }
 

@@ -8,9 +8,9 @@
 // The text forms of the high-score table: the score lines of the score file and the score in the name prompt.
 
 // A score line: blanks (spaces, tabs) skipped, an optional minus sign and decimal digits; whatever follows the
-// digits is ignored.
+// digits is ignored, and `onlyBlanksAfter` tells whether that is nothing but blanks.
 // No value when the line holds no number or one outside the range of a table score.
-std::optional<int16_t> ParseScoreLine(const QString& line);
+std::optional<int16_t> ParseScoreLine(const QString& line, bool* onlyBlanksAfter = nullptr);
 
 // The score file's form: a blank (or a minus sign), the digits, a blank: " 1650 ", " 0 ", "-40 ".
 QString ScoreLineText(int16_t score);

@@ -1,6 +1,8 @@
 #include "store/ScoreTable.h"
 
 #include "platform/FileBudgets.h"
+#include "platform/FileWrite.h"
+#include "platform/RegularFile.h"
 #include "platform/TextFile.h"
 #include "store/ScoreFile.h"
 
@@ -10,7 +12,7 @@
 #include <optional>
 #include <utility>
 
-void LoadScoreTable(const QString& scoreFile, HighNames& names, HighScores& scores)
+bool LoadScoreTable(const QString& scoreFile, HighNames& names, HighScores& scores)
 {
     for (size_t i = 0; i < kScoreTableEntries; ++i) {
         names[i] = QString(20, QLatin1Char(' '));
@@ -18,36 +20,115 @@ void LoadScoreTable(const QString& scoreFile, HighNames& names, HighScores& scor
     }
     // The score file exists from start-up on, even before the first entry is saved.
     if (!QFileInfo::exists(scoreFile) && !CreateEmptyFile(scoreFile))
-        return;
+        return true;
     TextFileReader file(scoreFile, FileBudget::kScoreFile);
     if (!file.Open())
-        return;
+        return file.Refusal() == FileRefusal::Missing;
+    // Every way out of the loop before the end of the file leaves something unread. The end itself is the end of
+    // the file only when the reader neither failed nor ran out of budget there.
+    bool asWritten = true;  // every line so far went into the table as it stands in the file
+    const auto toTheEnd = [&](size_t entries) {
+        return asWritten && entries <= kScoreTableEntries && !file.Failed() && !file.Truncated();
+    };
     // Any line that does not fit the pattern ends the reading; what was read before it stays.
-    for (size_t j = 0; !file.AtEnd(); ++j) {
+    size_t j = 0;
+    for (; !file.AtEnd(); ++j) {
         if (j >= names.size())  // the 15 entries of the table and the spare slot for a 16th
-            return;
+            return false;
         if (!file.ReadLine(names[j]))
-            return;
+            return false;
+        asWritten = asWritten && !file.LastLineHadLoneLf();
         QString scoreLine;
-        if (!file.ReadLine(scoreLine))
-            return;
-        const std::optional<int16_t> score = ParseScoreLine(scoreLine);
+        if (!file.ReadLine(scoreLine)) {
+            scores[j] = 0;  // a name without its score line
+            return toTheEnd(j + 1);
+        }
+        bool onlyTheScore = false;
+        const std::optional<int16_t> score = ParseScoreLine(scoreLine, &onlyTheScore);
         if (!score) {
             scores[j] = 0;
-            return;
+            return false;
         }
         scores[j] = *score;
+        asWritten = asWritten && onlyTheScore && !file.LastLineHadLoneLf();
     }
+    return toTheEnd(j);
 }
 
-bool SaveScoreTable(const QString& scoreFile, const HighNames& names, const HighScores& scores)
+QString ScoreBackupName(const QString& scoreFile) { return scoreFile + QStringLiteral(".bak"); }
+
+namespace {
+// How the old file was kept before a save.
+struct Kept {
+    bool ok = true;        // kept, or there was nothing to keep
+    bool copied = false;   // NAME.bak is a copy; the file is still in its place
+    bool renamed = false;  // the file itself is NAME.bak now
+    QString error;         // why it could not be kept
+};
+
+Kept KeepOldFile(const QString& scoreFile, const QString& backup)
+{
+    Kept kept;
+    QByteArray bytes;
+    switch (ReadRegularFile(scoreFile, FileBudget::kScoreFile, bytes)) {
+    case FileRefusal::None:
+        if (bytes.isEmpty())
+            return kept;
+        if (const FileWrite written = WriteWholeFile(backup, bytes); !written) {
+            kept.ok = false;
+            kept.error = written.error;
+            return kept;
+        }
+        kept.copied = true;
+        return kept;
+    case FileRefusal::TooLarge:
+    case FileRefusal::NoAccess:
+    case FileRefusal::ReadFailed:
+        // Too large to copy, or not to be read at all: the file itself moves aside, whatever it holds, in one step.
+        if (const FileWrite renamed = RenameReplacing(scoreFile, backup); !renamed) {
+            kept.ok = false;
+            kept.error = renamed.error;
+            return kept;
+        }
+        kept.renamed = true;
+        return kept;
+    default:
+        // Not there, or something that is no file, which holds no table and which the save refuses to replace.
+        return kept;
+    }
+}
+}  // namespace
+
+ScoreSave SaveScoreTable(const QString& scoreFile, const HighNames& names, const HighScores& scores, bool keepOldFile)
 {
     QStringList lines;
     for (size_t i = 0; i < kScoreTableEntries; ++i) {
         lines << NameLineText(names[i]);
         lines << ScoreLineText(scores[i]);
     }
-    return WriteTextFile(scoreFile, lines);
+    ScoreSave save;
+    const QString backup = ScoreBackupName(scoreFile);
+    Kept kept;
+    if (keepOldFile) {
+        kept = KeepOldFile(scoreFile, backup);
+        if (!kept.ok) {
+            save.error = QStringLiteral("the old file could not first be kept as \"%1\" (%2)").arg(backup, kept.error);
+            return save;
+        }
+        if (kept.copied || kept.renamed)
+            save.keptAs = backup;
+    }
+    if (const FileWrite written = WriteTextFile(scoreFile, lines); !written) {
+        // A file that was moved aside goes back, so that the next start reads it as before.
+        if (kept.renamed && RenameReplacing(backup, scoreFile))
+            save.keptAs.clear();
+        save.error = written.error;
+        return save;
+    }
+    save.saved = true;
+    RemoveSaveLeftovers(scoreFile);
+    RemoveSaveLeftovers(backup);
+    return save;
 }
 
 int InsertScore(HighNames& names, HighScores& scores, int16_t score, const QString& name)

@@ -15,11 +15,34 @@ using HighScores = std::array<int16_t, kScoreTableEntries + 1>;
 // from entry 0 on. A missing file is created empty first, so that it exists from start-up on. Reading stops at the
 // first pair of lines that does not fit (a name without its score line, a score line without a table score, a 17th
 // entry); what was read before it stays.
-void LoadScoreTable(const QString& scoreFile, HighNames& names, HighScores& scores);
+//
+// True when the table holds everything the file holds, so that saving the table gives every line of it back: the
+// file is missing, empty, or was read to its end, within its budget, with each line taken into an entry of 0..14 as
+// written (a name at the very end without its score line keeps the score 0). False when the file is there but could
+// not be read, when reading stopped before the end (a score line without a table score, a 17th entry, the budget
+// reached, a read that failed), when a 16th entry went into the spare slot, which is never saved, when a score line
+// holds more than blanks after its number, or when a line holds a lone LF (a file with LF line ends reads as one
+// long name, which a save would write as one line of blanks).
+bool LoadScoreTable(const QString& scoreFile, HighNames& names, HighScores& scores);
 
-// Writes entries 0..14, whole or not at all: a save that fails leaves the previous file as it was. False when the
-// file could not be written.
-bool SaveScoreTable(const QString& scoreFile, const HighNames& names, const HighScores& scores);
+// How a save went.
+struct ScoreSave {
+    bool saved = false;  // the file holds the table
+    QString error;       // why not, as a phrase that follows "could not be written: "
+    QString keptAs;      // where the old file was kept before the save, when it was: ScoreBackupName(scoreFile)
+};
+
+// Where a score file's old contents are kept: NAME.bak beside it.
+QString ScoreBackupName(const QString& scoreFile);
+
+// Writes entries 0..14, whole or not at all: a save that fails leaves the previous file as it was.
+// With `keepOldFile` (the table does not hold all that the file holds), a file with anything in it is first kept as
+// NAME.bak, replacing an older one: copied when it holds no more than the score file's budget, otherwise (or when
+// it cannot be read) renamed, and renamed back when the save then fails. An old file that cannot be kept is not
+// replaced: nothing is written.
+// A save that works removes the temporaries that earlier saves of the file and of its NAME.bak left behind
+// (SaveLeftovers in platform/FileWrite.h).
+ScoreSave SaveScoreTable(const QString& scoreFile, const HighNames& names, const HighScores& scores, bool keepOldFile);
 
 // Carries a new entry down the table: it takes the first entry whose score is lower, and the entry it displaces is
 // carried on in the same way, so equal scores keep the older entries above. The entry carried out of entry 14 is

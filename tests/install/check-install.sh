@@ -87,10 +87,15 @@ done
 # The pieces must name one another: the entry starts an installed program and shows the
 # installed icon, and the metainfo points at this very entry.
 if [ -f "$desktop" ]; then
-    exec_line=$(sed -n 's/^Exec=//p' "$desktop")
-    exec_program=${exec_line%% *}
-    [ -n "$exec_program" ] && [ -x "$prefix/$bindir/$exec_program" ] \
-        || fail "desktop entry starts \"$exec_line\", which is not an installed program"
+    # The entry's own command and each of its actions'.
+    sed -n 's/^Exec=//p' "$desktop" > "$work/exec-lines"
+    [ -s "$work/exec-lines" ] || fail "desktop entry has no Exec line"
+    while IFS= read -r exec_line; do
+        exec_program=${exec_line%% *}
+        [ -n "$exec_program" ] && [ -x "$prefix/$bindir/$exec_program" ] \
+            || fail "desktop entry starts \"$exec_line\", which is not an installed program"
+    done < "$work/exec-lines"
+    grep -q '^Exec=quillimor-launch --edit$' "$desktop" || fail "desktop entry has no action that edits the questions"
     [ "$(sed -n 's/^Icon=//p' "$desktop")" = "$id" ] \
         || fail "desktop entry does not show the icon $id"
 fi
@@ -116,6 +121,12 @@ if [ -x "$launcher" ] && [ -x "$prefix/$bindir/quillimor" ]; then
             cmp -s "$assets/$data" "$home/quillimor/$data" \
                 || fail "quillimor-launch did not put $data into the player's folder"
         done
+        # Its arguments go on to the game; a file to edit is named from where the launcher was started.
+        printf '#!/bin/sh\npwd > "%s"\nprintf "%%s\\n" "$@" > "%s"\n' "$work/started-in" "$work/arguments" \
+            > "$prefix/$bindir/quillimor"
+        (cd "$work" && XDG_DATA_HOME=$home "$launcher" --edit my.qtn </dev/null >/dev/null 2>&1)
+        [ "$(cat "$work/arguments" 2>/dev/null)" = "$(printf -- '--edit\n%s' "$work/my.qtn")" ] \
+            || fail "quillimor-launch --edit my.qtn started the game with \"$(cat "$work/arguments" 2>/dev/null)\""
         printf 'my own questions\r\n' > "$home/quillimor/mirel.qtn"
         XDG_DATA_HOME=$home "$launcher" </dev/null >/dev/null 2>&1
         [ "$(cat "$home/quillimor/mirel.qtn")" = "$(printf 'my own questions\r')" ] \

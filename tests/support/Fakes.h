@@ -64,6 +64,7 @@ public:
     bool ended = false;
     QString aboutLogoPath;
     bool aboutLogoLoads = true;
+    bool editorCloses = true;  // what the editor's question about unsaved changes answers
 
     std::function<void()> onDoEvents;
     std::function<void(double)> onWait;  // default: the clock moves on by the time asked for
@@ -147,6 +148,12 @@ public:
         aboutLogoPath = path;
         log << QStringLiteral("LoadAboutLogo ") + path;
         return aboutLogoLoads;
+    }
+    void OpenEditor(const QString& file) override { log << QStringLiteral("OpenEditor ") + file; }
+    bool CloseEditor() override
+    {
+        log << QStringLiteral("CloseEditor");
+        return editorCloses;
     }
     void CloseSecondaryWindows() override { log << QStringLiteral("CloseSecondaryWindows"); }
     void MinimizeMainWindow() override { log << QStringLiteral("MinimizeMainWindow"); }

@@ -10,6 +10,7 @@
 #include "support/GameRig.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
+#include "support/WriteFailures.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +18,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <csignal>
 #include <random>
+#include <utility>
 #include <vector>
-#include <sys/resource.h>
 
 namespace {
 using Harness = GameRig;
@@ -138,6 +138,10 @@ TEST_P(BinaryScoreFile, ReadsIntoTheTableAndIsReplacedOnlyByANewEntry)
     EXPECT_EQ(saved.count("\r\n"), 30);
     EXPECT_TRUE(saved.endsWith("\r\n"));
     EXPECT_TRUE(saved.contains("Nuala\r\n"));
+    // What the table could not take in is not lost: the old file is kept beside it, and the player is told.
+    EXPECT_EQ(dir.Read("mirel.scr.bak"), bytes);
+    ASSERT_EQ(h.screen.messageBoxes.size(), 1u);
+    EXPECT_EQ(h.screen.messageBoxes[0].first, "Old Scores Kept");
 }
 INSTANTIATE_TEST_SUITE_P(BadInput, BinaryScoreFile, ::testing::ValuesIn(kBinaries), CaseName);
 
@@ -219,30 +223,6 @@ TEST(BadInput, SparseGigabyteQuestionFileReadsOnlyItsFirstFiveHundredLines)
     }
 }
 
-// Lets this process write files of at most `bytes`; a longer write fails as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, previous_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit old_{};
-    void (*previous_)(int) = nullptr;
-};
-
 // A table that an earlier run saved: the 15 entries in the program's form.
 QByteArray SavedTable()
 {
@@ -252,16 +232,21 @@ QByteArray SavedTable()
     return bytes;
 }
 
-// After the save failed: the player was asked, the entry is in the table in memory, the high-score window shows,
-// and the next game starts as usual.
-void ExpectTheGameGoesOn(Harness& h)
+// After the save failed: the player was asked, was told why the file could not be written, the entry is in the
+// table in memory, the high-score window shows, and the next game starts as usual.
+void ExpectTheGameGoesOn(Harness& h, const char* why)
 {
     ASSERT_EQ(h.screen.inputBoxes.size(), 1u);
     EXPECT_EQ(h.screen.inputBoxes[0].first, "High Score");
     EXPECT_EQ(h.st.highNames[0], "Nuala");
     EXPECT_TRUE(h.screen.log.contains("OpenHighScores Quillimor by Vellmar Scores--mirel.scr"))
         << h.screen.log.join(", ").toStdString();
-    EXPECT_TRUE(h.screen.messageBoxes.empty());
+    using Box = std::pair<QString, QString>;
+    EXPECT_EQ(h.screen.messageBoxes,
+              std::vector<Box>({{"Scores Not Saved", "The score file \"mirel.scr\" could not be written: " +
+                                                         QString::fromUtf8(why) +
+                                                         ". The new score stays in the table only until the game is "
+                                                         "closed."}}));
     EXPECT_EQ(h.st.score, 0);
     h.game.btnBegin_Click();
     EXPECT_EQ(h.st.clockRunning, 1);
@@ -277,7 +262,7 @@ TEST(UnwritableScoreFile, WholeFileWriteThatFailsPartWayKeepsTheOldFile)
     bool written = true;
     {
         const FileSizeLimit limit(64);
-        written = WriteTextFile(dir.Path("mirel.scr"), QStringList(40, QStringLiteral("a line of some length")));
+        written = WriteTextFile(dir.Path("mirel.scr"), QStringList(40, QStringLiteral("a line of some length"))).ok;
     }
     EXPECT_FALSE(written);
     EXPECT_EQ(dir.Read("mirel.scr"), SavedTable());
@@ -301,7 +286,7 @@ TEST(UnwritableScoreFile, FailedWriteLeavesThePreviousFileWhole)
     EXPECT_EQ(dir.Read("mirel.scr"), SavedTable());
     const QStringList files = QDir(dir.Path(QString())).entryList(QDir::Files | QDir::Hidden);
     EXPECT_EQ(files, QStringList({"mirel.qtn", "mirel.scr"})) << "no half-written copy is left beside it";
-    ExpectTheGameGoesOn(h);
+    ExpectTheGameGoesOn(h, "the file would be larger than the system allows");
 }
 
 TEST(UnwritableScoreFile, ScoreFileThatIsADirectory)
@@ -322,7 +307,7 @@ TEST(UnwritableScoreFile, ScoreFileThatIsADirectory)
     PlayAWinningGame(h, "Nuala");
     EXPECT_TRUE(QFileInfo(dir.Path("mirel.scr")).isDir());
     EXPECT_EQ(dir.Read("mirel.scr/keep.txt"), "kept");
-    ExpectTheGameGoesOn(h);
+    ExpectTheGameGoesOn(h, "a folder, not a file");
 }
 
 TEST(UnwritableScoreFile, WorkingDirectoryRemovedDuringTheGame)
@@ -335,7 +320,7 @@ TEST(UnwritableScoreFile, WorkingDirectoryRemovedDuringTheGame)
     ASSERT_TRUE(QDir(dir.Path(QString())).removeRecursively());
     PlayAWinningGame(h, "Nuala");
     EXPECT_FALSE(QFileInfo::exists(dir.Path("mirel.scr")));
-    ExpectTheGameGoesOn(h);
+    ExpectTheGameGoesOn(h, "no such folder");
 }
 
 // A file that begins with two byte-order marks: the second belongs to the first name, and a save keeps it there.

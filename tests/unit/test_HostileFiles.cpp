@@ -10,6 +10,7 @@
 #include "support/GameRig.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
+#include "support/WriteFailures.h"
 
 #include <gtest/gtest.h>
 
@@ -162,6 +163,24 @@ TEST(HostileFiles, ScoreFileOfAGigabyteIsReadOnlyToItsBudget)
     EXPECT_EQ(rig.st.highNames[2], QString(20, QLatin1Char(' ')));
     EXPECT_LE(read, FileBudget::kScoreFile + kReadChunk);
     EXPECT_EQ(QFileInfo(dir.Path("mirel.scr")).size(), qint64(1) << 30);  // reading changes nothing
+
+    // What lies past the budget is not lost to a save either: a file too large to copy moves aside as it is, and
+    // back when the save then fails.
+    {
+        const FileSizeLimit limit(64);
+        EXPECT_FALSE(rig.game.SaveScores());
+    }
+    EXPECT_EQ(QFileInfo(dir.Path("mirel.scr")).size(), qint64(1) << 30);
+    EXPECT_FALSE(QFileInfo::exists(dir.Path("mirel.scr.bak")));
+    ASSERT_EQ(rig.screen.messageBoxes.size(), 1u);
+    EXPECT_EQ(rig.screen.messageBoxes[0].first, "Scores Not Saved");
+    const qint64 readBeforeSave = BytesRead();
+    ASSERT_TRUE(rig.game.SaveScores());
+    EXPECT_LE(BytesRead() - readBeforeSave, FileBudget::kScoreFile + kReadChunk);
+    EXPECT_EQ(QFileInfo(dir.Path("mirel.scr.bak")).size(), qint64(1) << 30);
+    ASSERT_EQ(rig.screen.messageBoxes.size(), 2u);
+    EXPECT_EQ(rig.screen.messageBoxes[1].first, "Old Scores Kept");
+    EXPECT_TRUE(dir.Read("mirel.scr").startsWith("Ann\r\n 1400 \r\n"));
 }
 
 TEST(HostileFiles, SettingsFileWithAFiftyMegabyteAboutLineKeepsOnlyItsBudget)

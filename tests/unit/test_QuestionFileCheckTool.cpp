@@ -1,5 +1,6 @@
 // The built mirel-check program: its exit status for clean, faulty and unreadable files, the "FILE:LINE: message"
-// lines and the one summary line on stdout, errors on stderr, and a working directory left as it was.
+// lines (with the file's name as it is, whatever it holds) and the one summary line on stdout, errors on stderr, and
+// a working directory left as it was.
 
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
@@ -134,6 +135,22 @@ TEST_F(CheckTool, SaysWhatAFileReallyIsAndChecksTheOthers)
               QStringList({"binary.qtn:2: NUL bytes, which no text file holds: this is binary data, not a question "
                            "file (1 line with NUL bytes)",
                            "mirel-check: 5 files checked, 3 records loaded, 1 finding, 3 files not read"}));
+}
+
+TEST_F(CheckTool, FileNamesAreTakenAsTheyAre)
+{
+    // Place markers and an ampersand in a name are only characters of it.
+    const QString name = QStringLiteral("quiz %2 of %1 & 100%.qtn");
+    dir.Write(name, kFaulty);
+    dir.Write("empty %1.qtn", "");
+    const ToolRun run = Start({name, "empty %1.qtn", "missing %2.qtn"});
+    EXPECT_EQ(run.out,
+              QStringList({name + ":4: wrong answer \"Paris\" is the same as the correct answer: choosing it counts "
+                                  "as correct",
+                           name + ":6: question shorter than 5 characters: \"Why?\" is never asked",
+                           "empty %1.qtn: the file is empty: it loads no questions",
+                           "mirel-check: 3 files checked, 2 records loaded, 3 findings, 1 file not read"}));
+    EXPECT_EQ(run.err, "mirel-check: missing %2.qtn: cannot be read: no such file\n");
 }
 
 TEST_F(CheckTool, WritesNothingIntoTheWorkingDirectory)

@@ -1,22 +1,22 @@
 // Entering a final score into the high-score table: the entry test, the carrying insertion, the name prompt for
-// every new entry, the save and the high-score window, and a save that fails with the old file on disk.
+// every new entry, the save and the high-score window, and a save that fails: the player is told which file and
+// why, the old file stays as it was, and the window shows the table in memory.
 
 #include "engine/Game.h"
 #include "engine/GameState.h"
 #include "support/GameRig.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
+#include "support/WriteFailures.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QStringList>
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -111,6 +111,7 @@ TEST_P(Insertion, CarriesEntriesDown)
     EXPECT_EQ(h.st.timeBonus, 0);
     EXPECT_EQ(h.st.highScoreCheck, 0);
     EXPECT_EQ(h.screen.log, QStringList({kCaption}));
+    EXPECT_TRUE(h.screen.messageBoxes.empty()) << "a save that works says nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -231,60 +232,88 @@ TEST(RecordHighScore, NewScoreFileReceivesTheTableReadFromTheOldOne)
     EXPECT_EQ(h.screen.log, QStringList({"OpenHighScores Quillimor by Vellmar Scores--geo.scr"}));
 }
 
-// Makes a folder immutable for as long as it lives, so that not even root can add a file to it; the one way here
-// to make a save fail while the old file is present.
-class ImmutableFolder {
-public:
-    explicit ImmutableFolder(const QString& path) : fd_(open(QFile::encodeName(path).constData(), O_RDONLY))
-    {
-        if (fd_ >= 0 && ioctl(fd_, FS_IOC_GETFLAGS, &flags_) == 0) {
-            int locked = flags_ | FS_IMMUTABLE_FL;
-            active_ = ioctl(fd_, FS_IOC_SETFLAGS, &locked) == 0;
-        }
-    }
-    ~ImmutableFolder()
-    {
-        if (active_)
-            ioctl(fd_, FS_IOC_SETFLAGS, &flags_);
-        if (fd_ >= 0)
-            close(fd_);
-    }
-    ImmutableFolder(const ImmutableFolder&) = delete;
-    ImmutableFolder& operator=(const ImmutableFolder&) = delete;
-    bool Active() const { return active_; }
-
-private:
-    int fd_;
-    int flags_ = 0;
-    bool active_ = false;
+// What stands in the way of a save, and what the player is told of it.
+struct UnwritableCase {
+    const char* name;
+    const char* scoreFile;
+    const char* readOnly;  // made read-only while the game ends: "" the folder, or a file in it; nullptr nothing
+    const char* why;
 };
+void PrintTo(const UnwritableCase& c, std::ostream* os) { *os << c.name; }
 
-TEST(RecordHighScore, FailedSaveKeepsTheOldFileWholeAndStillShowsTheWindow)
+class UnwritableScorePath : public ::testing::TestWithParam<UnwritableCase> {};
+
+TEST_P(UnwritableScorePath, TellsThePlayerKeepsTheOldFileAndShowsTheTableInMemory)
 {
+    const UnwritableCase& c = GetParam();
     ScopedWorkDir dir;
     const QByteArray old = "Bob\r\n 900 \r\n" + QByteArray("                    \r\n 0 \r\n").repeated(14);
     dir.Write("mirel.scr", old);
+    QDir(dir.Path(QString())).mkdir("folder.scr");
+    dir.Write("folder.scr/inside", "kept");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.Path("fifo.scr")).constData(), 0600), 0);
+    const auto listing = [&] {
+        return QDir(dir.Path(QString()))
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    };
+    const QStringList before = listing();
     Harness h;
+    h.st.scoreFile = c.scoreFile;
     h.screen.inputAnswers = {"Ann"};
+    h.screen.onMessageBox = [&] {
+        EXPECT_TRUE(h.screen.log.isEmpty()) << "the player is told before the table shows";
+    };
     {
-        ImmutableFolder lock(dir.Path(QString()));
-        if (!lock.Active())
-            GTEST_SKIP() << "this file system cannot lock a folder";
+        std::optional<ReadOnlyPath> lock;
+        if (c.readOnly) {
+            lock.emplace(dir.Path(QString::fromLatin1(c.readOnly)));
+            if (!lock->Active())
+                GTEST_SKIP() << "this file system cannot make a file read-only";
+        }
         h.EndWith(1000, 6);
     }
-    EXPECT_EQ(dir.Read("mirel.scr"), old);
-    EXPECT_EQ(QDir(dir.Path(QString())).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-              QStringList({"mirel.scr"}));
+    using Box = std::pair<QString, QString>;
+    EXPECT_EQ(h.screen.messageBoxes,
+              std::vector<Box>({{"Scores Not Saved", QStringLiteral("The score file \"%1\" could not be written: %2. "
+                                                                    "The new score stays in the table only until the "
+                                                                    "game is closed.")
+                                                         .arg(QString::fromLatin1(c.scoreFile),
+                                                              QString::fromLatin1(c.why))}}));
+    EXPECT_EQ(h.screen.log, QStringList({"OpenHighScores Quillimor by Vellmar Scores--" + QString(c.scoreFile)}));
     EXPECT_EQ(h.st.highNames[0], "Ann") << "the table in memory keeps the new entry";
     EXPECT_EQ(h.st.highNames[1], "Bob");
-    EXPECT_EQ(h.screen.log, QStringList({kCaption}));
+    EXPECT_EQ(h.st.highScoreCheck, 0);
+    EXPECT_EQ(dir.Read("mirel.scr"), old);
+    EXPECT_EQ(dir.Read("folder.scr/inside"), "kept");
+    struct stat fifo {};
+    EXPECT_TRUE(::lstat(QFile::encodeName(dir.Path("fifo.scr")).constData(), &fifo) == 0 && S_ISFIFO(fifo.st_mode));
+    EXPECT_EQ(listing(), before) << "nothing is made, nothing is left behind";
+}
 
-    // A folder where the file should be: no file is made, the window shows all the same.
-    h.st.scoreFile = "folder.scr";
-    QDir(dir.Path(QString())).mkdir("folder.scr");
-    h.screen.log.clear();
+INSTANTIATE_TEST_SUITE_P(
+    RecordHighScore, UnwritableScorePath,
+    ::testing::Values(UnwritableCase{"ReadOnlyFolder", "mirel.scr", "", "the folder is read-only"},
+                      UnwritableCase{"ReadOnlyFile", "mirel.scr", "mirel.scr", "the file is read-only"},
+                      UnwritableCase{"NewFileInAReadOnlyFolder", "geo.scr", "", "the folder is read-only"},
+                      UnwritableCase{"FolderInItsPlace", "folder.scr", nullptr, "a folder, not a file"},
+                      UnwritableCase{"FifoInItsPlace", "fifo.scr", nullptr, "a named pipe (FIFO), not a file"},
+                      UnwritableCase{"MissingFolder", "gone/mirel.scr", nullptr, "no such folder"}),
+    [](const ::testing::TestParamInfo<UnwritableCase>& info) { return std::string(info.param.name); });
+
+TEST(RecordHighScore, TheNextSaveThatWorksSaysNothing)
+{
+    ScopedWorkDir dir;
+    Harness h;
+    h.screen.inputAnswers = {"Ann", "Bea"};
+    {
+        ReadOnlyPath lock(dir.Path(QString()));
+        if (!lock.Active())
+            GTEST_SKIP() << "this file system cannot make a folder read-only";
+        h.EndWith(1000, 6);
+    }
+    ASSERT_EQ(h.screen.messageBoxes.size(), 1u);
     h.EndWith(2000, 6);
-    EXPECT_TRUE(QFileInfo(dir.Path("folder.scr")).isDir());
-    EXPECT_EQ(h.screen.log, QStringList({"OpenHighScores Quillimor by Vellmar Scores--folder.scr"}));
+    EXPECT_EQ(h.screen.messageBoxes.size(), 1u);
+    EXPECT_TRUE(dir.Read("mirel.scr").startsWith("Bea\r\n 2000 \r\nAnn\r\n 1000 \r\n"));
 }
 }  // namespace

@@ -1,5 +1,6 @@
-// The score file: what LoadScores makes of files of every shape (short, long, cut, damaged, other line ends), the
-// exact bytes SaveScores writes, and saves that cannot write.
+// The score file: what LoadScores makes of files of every shape (short, long, cut, damaged, other line ends) and
+// whether it took in all of the file, the exact bytes SaveScores writes, the old file it keeps before it replaces one
+// that the table does not hold whole, the leftovers of earlier saves it removes, and saves that cannot write.
 
 #include "engine/Game.h"
 #include "engine/GameState.h"
@@ -7,6 +8,7 @@
 #include "support/GameRig.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
+#include "support/WriteFailures.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +53,7 @@ struct LoadCase {
     QByteArray bytes;
     std::vector<std::pair<QString, int16_t>> entries;      // slots from 0 on; the rest of 0..14 keep the defaults
     std::optional<std::pair<QString, int16_t>> spare;     // slot 15, when the file reaches it
+    bool whole;  // the table holds all the file holds, so that a save gives back every line of it
 };
 void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
 
@@ -79,33 +82,200 @@ TEST_P(LoadScoresFile, FillsTheTable)
     EXPECT_EQ(dir.Read("mirel.scr"), c.bytes) << "reading never rewrites the file";
 }
 
+const QString kKeptTitle = QStringLiteral("Old Scores Kept");
+const QString kKeptText = QStringLiteral("Not all of the score file \"mirel.scr\" was in the high-score table, so the "
+                                         "old file was kept as \"mirel.scr.bak\".");
+
+// Before a save replaces a file that the table does not hold whole, the old file is kept beside it and the player
+// is told, once; a file the table holds whole is replaced without a word and without a copy.
+TEST_P(LoadScoresFile, SavingKeepsWhatTheTableDoesNotHold)
+{
+    const LoadCase& c = GetParam();
+    ScopedWorkDir dir;
+    dir.Write("mirel.scr", c.bytes);
+    Harness h;
+    h.game.LoadScores();
+    EXPECT_EQ(h.st.scoreFilesInTable, c.whole ? QStringList({"mirel.scr"}) : QStringList());
+    ASSERT_TRUE(h.game.SaveScores());
+    using Box = std::pair<QString, QString>;
+    const std::vector<Box> told = c.whole ? std::vector<Box>() : std::vector<Box>({{kKeptTitle, kKeptText}});
+    EXPECT_EQ(h.screen.messageBoxes, told);
+    EXPECT_EQ(dir.Exists("mirel.scr.bak"), !c.whole);
+    if (!c.whole) {
+        EXPECT_EQ(dir.Read("mirel.scr.bak"), c.bytes);
+    }
+    // From now on the file holds the table: the next save replaces it without a word and leaves the copy alone.
+    h.st.highNames[0] = QStringLiteral("Next");
+    ASSERT_TRUE(h.game.SaveScores());
+    EXPECT_EQ(h.screen.messageBoxes, told);
+    EXPECT_TRUE(dir.Read("mirel.scr").startsWith("Next\r\n"));
+    if (!c.whole) {
+        EXPECT_EQ(dir.Read("mirel.scr.bak"), c.bytes);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Scores, LoadScoresFile,
     ::testing::Values(
-        LoadCase{"EmptyFile", "", {}, std::nullopt},
-        LoadCase{"FourteenEntries", Entries(14), Expected(14), std::nullopt},
-        LoadCase{"FifteenEntries", Entries(15), Expected(15), std::nullopt},
-        LoadCase{"SixteenthGoesToTheSpareSlot", Entries(16), Expected(15), std::make_pair("Player 16", 400)},
-        LoadCase{"SeventeenthFindsNoRoom", Entries(17), Expected(15), std::make_pair("Player 16", 400)},
-        LoadCase{"CutBetweenNameAndScore", Entries(3) + "Dana\r\n", Then(Expected(3), {{"Dana", 0}}), std::nullopt},
-        LoadCase{"CutWithoutTheLastLineEnd", Entries(2) + "Dana", Then(Expected(2), {{"Dana", 0}}), std::nullopt},
+        LoadCase{"EmptyFile", "", {}, std::nullopt, true},
+        LoadCase{"FourteenEntries", Entries(14), Expected(14), std::nullopt, true},
+        LoadCase{"FifteenEntries", Entries(15), Expected(15), std::nullopt, true},
+        LoadCase{"SixteenthGoesToTheSpareSlot", Entries(16), Expected(15), std::make_pair("Player 16", 400), false},
+        LoadCase{"SeventeenthFindsNoRoom", Entries(17), Expected(15), std::make_pair("Player 16", 400), false},
+        LoadCase{"EmptyLineAfterFifteenIsASixteenthName", Entries(15) + "\r\n", Expected(15),
+                 std::make_pair("", 0), false},
+        LoadCase{"CutBetweenNameAndScore", Entries(3) + "Dana\r\n", Then(Expected(3), {{"Dana", 0}}), std::nullopt,
+                 true},
+        LoadCase{"CutWithoutTheLastLineEnd", Entries(2) + "Dana", Then(Expected(2), {{"Dana", 0}}), std::nullopt,
+                 true},
         LoadCase{"NonNumericScoreEndsTheReading", Entries(2) + "Dana\r\nlots\r\n" + Entries(3),
-                 Then(Expected(2), {{"Dana", 0}}), std::nullopt},
+                 Then(Expected(2), {{"Dana", 0}}), std::nullopt, false},
         LoadCase{"ScoreOutOfRangeEndsTheReading", Entries(1) + "Dana\r\n 32768 \r\nEve\r\n 5 \r\n",
-                 Then(Expected(1), {{"Dana", 0}}), std::nullopt},
-        LoadCase{"EmptyScoreLineEndsTheReading", "Dana\r\n\r\nEve\r\n 5 \r\n", {{"Dana", 0}}, std::nullopt},
+                 Then(Expected(1), {{"Dana", 0}}), std::nullopt, false},
+        LoadCase{"EmptyScoreLineEndsTheReading", "Dana\r\n\r\nEve\r\n 5 \r\n", {{"Dana", 0}}, std::nullopt, false},
+        LoadCase{"BadScoreOnTheLastLine", Entries(2) + "Dana\r\nx\r\n", Then(Expected(2), {{"Dana", 0}}),
+                 std::nullopt, false},
         LoadCase{"ScoreLineForms",
-                 "a\r\n-40 \r\nb\r\n7\r\nc\r\n   12 points\r\nd\r\n-32768\r\ne\r\n 32767 \r\nf\r\n 0012 \r\n",
+                 "a\r\n-40 \r\nb\r\n7\r\nc\r\n   12\t\r\nd\r\n-32768\r\ne\r\n 32767 \r\nf\r\n 0012 \r\n",
                  {{"a", -40}, {"b", 7}, {"c", 12}, {"d", -32768}, {"e", 32767}, {"f", 12}},
-                 std::nullopt},
+                 std::nullopt, true},
+        LoadCase{"TextAfterTheScoreIsNotKept", "a\r\n 12 points\r\nb\r\n 3.9 \r\n", {{"a", 12}, {"b", 3}},
+                 std::nullopt, false},
         LoadCase{"NamesAreTakenWhole", "  Ann  \r\n 1650 \r\n\r\n 10 \r\n", {{"  Ann  ", 1650}, {"", 10}},
-                 std::nullopt},
-        LoadCase{"CrOnlyLineEnds", QByteArray(Entries(3)).replace("\r\n", "\r"), Expected(3), std::nullopt},
+                 std::nullopt, true},
+        LoadCase{"CrOnlyLineEnds", QByteArray(Entries(3)).replace("\r\n", "\r"), Expected(3), std::nullopt, true},
         LoadCase{"LfOnlyFileIsOneCutEntry", "Ann\n 1650 \nBob\n 1200 \n", {{"Ann\n 1650 \nBob\n 1200 \n", 0}},
-                 std::nullopt},
-        LoadCase{"Windows1252Name", "Zo\xEB\r\n 900 \r\n", {{QString::fromUtf8("Zo\xC3\xAB"), 900}}, std::nullopt},
-        LoadCase{"ByteOrderMarkIsNoPartOfTheName", "\xEF\xBB\xBF" "Ann\r\n 5 \r\n", {{"Ann", 5}}, std::nullopt}),
+                 std::nullopt, false},
+        LoadCase{"LfInsideAScoreLine", "Ann\r\n 1650 \nBob\r\n", {{"Ann", 1650}}, std::nullopt, false},
+        LoadCase{"Windows1252Name", "Zo\xEB\r\n 900 \r\n", {{QString::fromUtf8("Zo\xC3\xAB"), 900}}, std::nullopt,
+                 true},
+        LoadCase{"ByteOrderMarkIsNoPartOfTheName", "\xEF\xBB\xBF" "Ann\r\n 5 \r\n", {{"Ann", 5}}, std::nullopt,
+                 true}),
     [](const ::testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
+
+TEST(Scores, FifteenWellFormedEntriesSaveBackByteForByte)
+{
+    ScopedWorkDir dir;
+    dir.Write("mirel.scr", Entries(15));
+    Harness h;
+    h.game.LoadScores();
+    ASSERT_TRUE(h.game.SaveScores());
+    EXPECT_EQ(dir.Read("mirel.scr"), Entries(15));
+    EXPECT_EQ(QDir(dir.Path(QString())).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList({"mirel.scr"}));
+    EXPECT_TRUE(h.screen.messageBoxes.empty());
+}
+
+TEST(Scores, TheKeptFileIsOneGenerationReplacedOnlyByTheNextSuchCase)
+{
+    ScopedWorkDir dir;
+    const QByteArray first = Entries(2) + "Dana\r\n 99999 \r\n";
+    const QByteArray second = Entries(17);
+    dir.Write("mirel.scr", first);
+    for (int run = 1; run <= 3; ++run) {
+        if (run == 3)
+            dir.Write("mirel.scr", second);
+        Harness h;  // a new start of the game
+        h.game.LoadScores();
+        ASSERT_TRUE(h.game.SaveScores());
+        EXPECT_EQ(h.screen.messageBoxes.size(), run == 2 ? 0u : 1u) << "run " << run;
+        EXPECT_EQ(dir.Read("mirel.scr.bak"), run < 3 ? first : second) << "run " << run;
+    }
+}
+
+TEST(Scores, AScoreFileChosenLaterIsKeptBeforeTheTableReplacesIt)
+{
+    ScopedWorkDir dir;
+    dir.Write("mirel.scr", Entries(3));
+    dir.Write("geo.scr", "Geo\r\n 700 \r\n");
+    Harness h;
+    h.game.LoadScores();
+    // The table read from mirel.scr goes into geo.scr, whose own entries the table never held.
+    h.st.scoreFile = QStringLiteral("geo.scr");
+    ASSERT_TRUE(h.game.SaveScores());
+    using Box = std::pair<QString, QString>;
+    const std::vector<Box> told{{kKeptTitle, "Not all of the score file \"geo.scr\" was in the high-score table, so "
+                                             "the old file was kept as \"geo.scr.bak\"."}};
+    EXPECT_EQ(h.screen.messageBoxes, told);
+    EXPECT_EQ(dir.Read("geo.scr.bak"), "Geo\r\n 700 \r\n");
+    EXPECT_TRUE(dir.Read("geo.scr").startsWith(Entries(3)));
+    // Back to the file the table came from: it holds nothing the table does not.
+    h.st.scoreFile = QStringLiteral("mirel.scr");
+    ASSERT_TRUE(h.game.SaveScores());
+    EXPECT_EQ(h.screen.messageBoxes, told);
+    EXPECT_FALSE(dir.Exists("mirel.scr.bak"));
+    // A chosen file that is missing or empty holds nothing to keep.
+    dir.Write("empty.scr", "");
+    for (const char* name : {"new.scr", "empty.scr"}) {
+        h.st.scoreFile = QString::fromLatin1(name);
+        ASSERT_TRUE(h.game.SaveScores());
+        EXPECT_FALSE(dir.Exists(h.st.scoreFile + ".bak"));
+    }
+    EXPECT_EQ(h.screen.messageBoxes, told);
+}
+
+TEST(Scores, AnOldFileThatCannotBeKeptIsNotReplaced)
+{
+    ScopedWorkDir dir;
+    const QByteArray partial = Entries(17);
+    dir.Write("mirel.scr", partial);
+    QDir(dir.Path(QString())).mkdir("mirel.scr.bak");
+    Harness h;
+    h.game.LoadScores();
+    EXPECT_FALSE(h.game.SaveScores());
+    using Box = std::pair<QString, QString>;
+    EXPECT_EQ(h.screen.messageBoxes,
+              std::vector<Box>({{"Scores Not Saved",
+                                 "The score file \"mirel.scr\" could not be written: the old file could not first be "
+                                 "kept as \"mirel.scr.bak\" (a folder, not a file). The new score stays in the table "
+                                 "only until the game is closed."}}));
+    EXPECT_EQ(dir.Read("mirel.scr"), partial);
+    EXPECT_TRUE(QFileInfo(dir.Path("mirel.scr.bak")).isDir());
+}
+
+TEST(Scores, AKeptCopyStaysWhenTheSaveThenFails)
+{
+    ScopedWorkDir dir;
+    const QByteArray partial = "Ann\r\n 5 points\r\n";
+    dir.Write("mirel.scr", partial);
+    Harness h;
+    h.game.LoadScores();
+    {
+        const FileSizeLimit limit(64);  // the copy fits, the whole table does not
+        EXPECT_FALSE(h.game.SaveScores());
+    }
+    ASSERT_EQ(h.screen.messageBoxes.size(), 2u);
+    EXPECT_EQ(h.screen.messageBoxes[0], std::make_pair(kKeptTitle, kKeptText));
+    EXPECT_EQ(h.screen.messageBoxes[1].first, "Scores Not Saved");
+    EXPECT_EQ(dir.Read("mirel.scr"), partial);
+    EXPECT_EQ(dir.Read("mirel.scr.bak"), partial);
+    // The copy is made: the next save replaces the file without another copy or word.
+    ASSERT_TRUE(h.game.SaveScores());
+    EXPECT_EQ(h.screen.messageBoxes.size(), 2u);
+    EXPECT_TRUE(dir.Read("mirel.scr").startsWith("Ann\r\n 5 \r\n"));
+    EXPECT_EQ(dir.Read("mirel.scr.bak"), partial);
+}
+
+TEST(Scores, ASaveThatWorksRemovesTheLeftoversOfEarlierSaves)
+{
+    ScopedWorkDir dir;
+    const QStringList leftovers{"mirel.scr.QzXwVb", "mirel.scr.bak.PlMkOj"};
+    const QStringList others{"geo.scr.QzXwVb", "mirel.scr.Backup", "mirel.scr.bak", "mirel.scr.backup"};
+    for (const QString& name : leftovers + others)
+        dir.Write(name, "Ann\r\n 1 \r\n");
+    Harness h;
+    h.game.LoadScores();
+    const auto listing = [&] { return QDir(dir.Path(QString())).entryList(QDir::Files | QDir::Hidden); };
+    {
+        const FileSizeLimit limit(64);  // a save that fails removes nothing
+        EXPECT_FALSE(h.game.SaveScores());
+    }
+    EXPECT_EQ(listing().size(), leftovers.size() + others.size() + 1);
+    ASSERT_TRUE(h.game.SaveScores());
+    QStringList expected = others + QStringList({"mirel.scr"});
+    expected.sort();
+    EXPECT_EQ(listing(), expected);
+}
 
 TEST(Scores, MissingFileIsCreatedEmptyAndFolderInItsPlaceIsLeftAlone)
 {

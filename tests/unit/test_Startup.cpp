@@ -1,4 +1,4 @@
-// Start-up defaults and order, and the shut-down behind both Exit commands.
+// Start-up defaults and order, and the shut-down behind both Exit commands, which lets the question editor ask first.
 
 #include "engine/Game.h"
 #include "engine/GameState.h"
@@ -52,7 +52,22 @@ TEST(Startup, BothExitCommandsShutDownInOrder)
         h.screen.log.clear();
         (h.game.*exitCommand)();
         EXPECT_EQ(h.screen.log,
-                  QStringList({"CloseSecondaryWindows", "MinimizeMainWindow", "EndProgram"}));
+                  QStringList({"CloseEditor", "CloseSecondaryWindows", "MinimizeMainWindow", "EndProgram"}));
+    }
+}
+
+TEST(Startup, CancelInTheEditorKeepsTheProgramRunning)
+{
+    // The editor asks about unsaved changes before anything closes; Cancel there leaves every window as it was.
+    for (void (Game::*exitCommand)() : {&Game::Command1_Click, &Game::mnuExit_Click}) {
+        ScopedWorkDir dir;
+        Harness h;
+        h.game.Form_Load();
+        h.screen.log.clear();
+        h.screen.editorCloses = false;
+        (h.game.*exitCommand)();
+        EXPECT_EQ(h.screen.log, QStringList({"CloseEditor"}));
+        EXPECT_FALSE(h.screen.ended);
     }
 }
 }  // namespace

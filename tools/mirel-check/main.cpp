@@ -72,7 +72,8 @@ int main(int argc, char* argv[])
         records += qMax<qint64>(0, report.questionCount);
         for (const QuestionFileFinding& f : report.findings) {
             ++findings;
-            Print(stdout, f.line > 0 ? QStringLiteral("%1:%2: %3").arg(file).arg(f.line).arg(f.message)
+            // One arg() call for all the parts: a chain would read a "%2" in the file's name as the next place.
+            Print(stdout, f.line > 0 ? QStringLiteral("%1:%2: %3").arg(file, QString::number(f.line), f.message)
                                      : QStringLiteral("%1: %2").arg(file, f.message));
         }
     }

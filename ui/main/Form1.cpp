@@ -11,6 +11,7 @@
 #include "ui/dialogs/InputBox.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/dialogs/frmAbout.h"
+#include "ui/editor/QuestionEditor.h"
 #include "ui/main/Form1Layout.h"
 #include "ui/main/PictureBox.h"
 #include "ui/main/QuestionFrame.h"
@@ -158,13 +159,6 @@ Form1::~Form1() = default;
 
 // The close box runs no procedure of the game: the window goes, and the program ends with its last open window. The
 // clock stops with it, so that a game left running in the closed window cannot end later and ask for a name.
-void Form1::closeEvent(QCloseEvent* event)
-{
-    QMainWindow::closeEvent(event);
-    if (event->isAccepted())
-        timer1_->stop();
-}
-
 void Form1::BuildMenus()
 {
     QMenuBar* bar = menuBar();
@@ -178,6 +172,7 @@ void Form1::BuildMenus()
     files->setObjectName(QStringLiteral("mnuFiles"));
     add(files, "mnuBegin", QStringLiteral("&Begin New Game"), &Form1::beginChosen);
     add(files, "mnuQuiz", QStringLiteral("&New Questions"), &Form1::newQuestionsChosen);
+    add(files, "mnuEdit", tr("E&dit Questions"), &Form1::editQuestionsChosen);
     add(files, "mnuExit", QStringLiteral("E&xit"), &Form1::exitChosen);
     QMenu* options = bar->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("mnuOptions"));
@@ -429,6 +424,31 @@ void Form1::OpenAbout() { OpenAboutWindow(about_, this, state_, aboutLogo_); }
 void Form1::OpenHelp(const QString& document) { OpenHelpViewer(help_, this, document); }
 
 bool Form1::LoadAboutLogo(const QString& path) { return LoadConfiguredAboutLogo(path, aboutLogo_); }
+
+void Form1::OpenEditor(const QString& questionFile)
+{
+    const bool made = !editor_.Current();
+    QuestionEditor& editor = OpenQuestionEditor(editor_, this, questionFile);
+    if (made)
+        connect(&editor, &QuestionEditor::saved, this, &Form1::questionFileSaved);
+}
+
+bool Form1::CloseEditor()
+{
+    QuestionEditor* editor = editor_.Current();
+    return !editor || editor->close();
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    if (!CloseEditor()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        timer1_->stop();
+}
 
 void Form1::CloseSecondaryWindows()
 {

@@ -19,6 +19,7 @@ class Form5;
 class Form6;
 class HelpViewer;
 class PictureBox;
+class QuestionEditor;
 class QuestionFrame;
 class QuestionLabel;
 class frmAbout;
@@ -56,6 +57,8 @@ public:
     void OpenAbout() override;
     void OpenHelp(const QString& document) override;
     bool LoadAboutLogo(const QString& path) override;
+    void OpenEditor(const QString& questionFile) override;
+    bool CloseEditor() override;
     void CloseSecondaryWindows() override;
     void MinimizeMainWindow() override;
     void EndProgram() override;
@@ -74,8 +77,11 @@ signals:
     void highScoresChosen();                // mnuScores_Click
     void helpChosen();                      // mnuMirelHelp_Click
     void aboutChosen();                     // mnuAbout_Click
+    void editQuestionsChosen();             // mnuEdit_Click
+    void questionFileSaved(const QString& file);  // QuestionEditor_Saved
 
 protected:
+    // Closing the window by its frame: the question editor asks about unsaved changes first, and closes with it.
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -96,6 +102,7 @@ private:
     WindowSlot<Form6> form6_;
     WindowSlot<frmAbout> about_;
     WindowSlot<HelpViewer> help_;
+    WindowSlot<QuestionEditor> editor_;
     QImage aboutLogo_;
 
     QTimer* timer1_ = nullptr;

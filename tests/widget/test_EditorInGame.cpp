@@ -1,0 +1,120 @@
+// The question editor as the main window opens it: on the current question file from "Files", "Edit Questions";
+// a save of that file reaches the game from its next game on; and neither Exit nor the main window's close box ends
+// the program before the editor has asked about unsaved changes.
+
+#include "support/Fakes.h"
+#include "support/Form1Rig.h"
+#include "support/QtPrinters.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TempDir.h"
+#include "ui/editor/QuestionEditor.h"
+#include "ui/editor/QuestionTableModel.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QPushButton>
+
+#include <memory>
+
+namespace {
+QByteArray Records(const QString& stem, int n)
+{
+    QByteArray bytes;
+    for (int k = 1; k <= n; ++k)
+        bytes += QStringLiteral("%1 question %2?\r\nright\r\nwrong a\r\nwrong b\r\nwrong c\r\n").arg(stem).arg(k).toUtf8();
+    return bytes;
+}
+
+class EditorInGame : public Form1Fixture {
+protected:
+    ScriptedPrompts* prompts = nullptr;
+    int programEnded = 0;
+
+    void SetUp() override
+    {
+        dir.Write("mirel.qtn", Records("Old", 3));
+        Launch();
+        rig->form.SetEndProgram([this] { ++programEnded; });
+    }
+    // Files, Edit Questions; the editor it opens answers the test's script.
+    QuestionEditor* EditQuestions()
+    {
+        rig->form.findChild<QAction*>("mnuEdit")->trigger();
+        auto* editor = rig->form.findChild<QuestionEditor*>();
+        if (editor) {
+            auto owned = std::make_unique<ScriptedPrompts>();
+            prompts = owned.get();
+            editor->SetPrompts(std::move(owned));
+        }
+        return editor;
+    }
+};
+
+TEST_F(EditorInGame, EditQuestionsOpensTheCurrentFileInAWindowOfTheMainWindow)
+{
+    QuestionEditor* editor = EditQuestions();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->parentWidget(), &rig->form);
+    EXPECT_EQ(editor->FilePath(), QFileInfo(dir.Path("mirel.qtn")).absoluteFilePath());
+    EXPECT_EQ(editor->windowTitle(), "mirel.qtn[*] - Question Editor");
+    EXPECT_EQ(editor->Model().RecordCount(), 3);
+    EXPECT_EQ(EditQuestions(), editor) << "at most one editor";
+}
+
+TEST_F(EditorInGame, ASaveOfTheGamesFileIsPlayedFromTheNextGameOn)
+{
+    QuestionEditor* editor = EditQuestions();
+    ASSERT_NE(editor, nullptr);
+    editor->Model().setData(editor->Model().index(0, 0), QStringLiteral("New question 1?"));
+    ASSERT_TRUE(editor->Save());
+    EXPECT_EQ(rig->state.questions[1], "New question 1?") << "no game runs: the bank is reloaded at once";
+
+    static_cast<QPushButton*>(rig->form.ControlWidget(Control::btnBegin))->click();
+    ASSERT_EQ(rig->state.clockRunning, 1);
+    editor->Model().setData(editor->Model().index(1, 0), QStringLiteral("Newer question 2?"));
+    editor->Model().setData(editor->Model().index(2, 0), QStringLiteral("Newer question 3?"));
+    editor->Model().setData(editor->Model().index(0, 0), QStringLiteral("Newer question 1?"));
+    ASSERT_TRUE(editor->Save());
+    for (int slot = 1; slot <= 3; ++slot)
+        EXPECT_FALSE(rig->state.questions[static_cast<size_t>(slot)].startsWith("Newer")) << "under a running game";
+    rig->form.findChild<QAction*>("mnuBegin")->trigger();
+    EXPECT_EQ(rig->state.clockRunning, 1);
+    EXPECT_TRUE(rig->state.currentQuestion.startsWith("Newer")) << rig->state.currentQuestion.toStdString();
+}
+
+TEST_F(EditorInGame, ExitLetsTheEditorAskFirst)
+{
+    QuestionEditor* editor = EditQuestions();
+    ASSERT_NE(editor, nullptr);
+    editor->Model().setData(editor->Model().index(0, 0), QStringLiteral("Unsaved question?"));
+
+    rig->form.findChild<QAction*>("mnuExit")->trigger();
+    EXPECT_EQ(programEnded, 0) << "Cancel keeps the program running";
+    EXPECT_EQ(prompts->asked, QStringList({"unsaved mirel.qtn"}));
+    EXPECT_TRUE(editor->isVisible());
+
+    static_cast<QPushButton*>(rig->form.ControlWidget(Control::Command1))->click();
+    EXPECT_EQ(programEnded, 0);
+    prompts->unsaved = {EditorPrompts::Unsaved::Save};
+    rig->form.findChild<QAction*>("mnuExit")->trigger();
+    EXPECT_EQ(programEnded, 1);
+    EXPECT_EQ(dir.Read("mirel.qtn").left(19), "Unsaved question?\r\n");
+}
+
+TEST_F(EditorInGame, TheCloseBoxLetsTheEditorAskFirst)
+{
+    QuestionEditor* editor = EditQuestions();
+    ASSERT_NE(editor, nullptr);
+    editor->Model().setData(editor->Model().index(0, 0), QStringLiteral("Unsaved question?"));
+    EXPECT_FALSE(rig->form.close());
+    EXPECT_TRUE(rig->form.isVisible());
+    EXPECT_TRUE(editor->isVisible());
+    prompts->unsaved = {EditorPrompts::Unsaved::Discard};
+    EXPECT_TRUE(rig->form.close());
+    EXPECT_EQ(dir.Read("mirel.qtn"), Records("Old", 3));
+}
+}  // namespace

@@ -1,0 +1,608 @@
+// The question editor on the offscreen platform: its model and undo (every change undone and redone to the record),
+// the checker's findings as the records change, rows as tab-separated text, reading a file as the game does and
+// never changing it by opening it, saving in the file's encoding, the questions it asks before anything is lost,
+// import with the column choice, and export.
+
+#include "engine/GameState.h"
+#include "engine/QuestionBank.h"
+#include "store/ImportCsv.h"
+#include "support/QtPrinters.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TempDir.h"
+#include "ui/editor/EditorPrompts.h"
+#include "ui/editor/ImportDialog.h"
+#include "ui/editor/QuestionEditor.h"
+#include "ui/editor/QuestionTableModel.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QTableView>
+#include <QUndoStack>
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+namespace {
+using Kind = RecordFinding::Kind;
+using Records = std::vector<QuestionRecord>;
+
+QuestionRecord R(const QString& q, const QString& a = QStringLiteral("right"), const QString& b = QStringLiteral("wrong a"),
+                 const QString& c = QStringLiteral("wrong b"), const QString& d = QStringLiteral("wrong c"))
+{
+    return QuestionRecord{q, {a, b, c, d}};
+}
+
+}  // namespace
+
+// GoogleTest prints a record of a failed comparison through this.
+inline void PrintTo(const QuestionRecord& r, std::ostream* os)
+{
+    *os << '{' << r.question.toStdString();
+    for (const QString& a : r.answers)
+        *os << " | " << a.toStdString();
+    *os << '}';
+}
+
+namespace {
+Records Numbered(int n)
+{
+    Records records;
+    for (int k = 1; k <= n; ++k)
+        records.push_back(R(QStringLiteral("Question number %1?").arg(k), QStringLiteral("right %1").arg(k)));
+    return records;
+}
+
+QByteArray FileOf(const Records& records)
+{
+    QByteArray bytes;
+    for (const QuestionRecord& r : records) {
+        bytes += r.question.toUtf8() + "\r\n";
+        for (const QString& a : r.answers)
+            bytes += a.toUtf8() + "\r\n";
+    }
+    return bytes;
+}
+
+QStringList Questions(const QuestionTableModel& model)
+{
+    QStringList out;
+    for (const QuestionRecord& r : model.Records())
+        out << r.question;
+    return out;
+}
+
+class EditorTest : public ::testing::Test {
+protected:
+    ScopedWorkDir dir;
+    ScriptedPrompts* prompts = nullptr;
+    std::unique_ptr<QuestionEditor> editor;
+
+    void SetUp() override
+    {
+        auto owned = std::make_unique<ScriptedPrompts>();
+        prompts = owned.get();
+        editor = std::make_unique<QuestionEditor>(nullptr, std::move(owned));
+        editor->setAttribute(Qt::WA_DeleteOnClose, false);  // the test owns it
+    }
+    QuestionTableModel& Model() { return editor->Model(); }
+    void Open(const QString& name, const QByteArray& bytes)
+    {
+        dir.Write(name, bytes);
+        ASSERT_TRUE(editor->OpenFile(dir.Path(name)));
+    }
+    void Choose(std::initializer_list<int> rows)
+    {
+        QItemSelection selection;
+        for (int row : rows)
+            selection.select(Model().index(row, 0), Model().index(row, 0));
+        editor->Table().selectionModel()->setCurrentIndex(Model().index(*rows.begin(), 0), QItemSelectionModel::NoUpdate);
+        editor->Table().selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    }
+    // What the game loads from a file the editor wrote.
+    GameState Loaded(const QString& name)
+    {
+        GameState st;
+        st.questionFile = dir.Path(name);
+        LoadData(st);
+        return st;
+    }
+};
+
+// Each change, then undone back to the records before it, then redone back to what it made.
+struct ChangeCase {
+    const char* name;
+    std::function<void(QuestionEditor&)> change;
+    QStringList questions;  // after the change
+};
+void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
+
+class EditorChanges : public EditorTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(EditorChanges, UndoAndRedoGiveBackEachStateExactly)
+{
+    Open("q.qtn", FileOf(Numbered(4)));
+    const Records before = Model().Records();
+    editor->Table().setCurrentIndex(Model().index(0, 0));
+    GetParam().change(*editor);
+    EXPECT_EQ(Questions(Model()), GetParam().questions);
+    const Records after = Model().Records();
+    EXPECT_TRUE(editor->isWindowModified());
+    EXPECT_EQ(editor->UndoStack().count(), 1) << "one change is one step to undo";
+
+    editor->UndoStack().undo();
+    EXPECT_EQ(Model().Records(), before);
+    EXPECT_FALSE(editor->isWindowModified()) << "undone to the saved state, the document is not modified";
+    editor->UndoStack().redo();
+    EXPECT_EQ(Model().Records(), after);
+}
+
+const QString Q1 = QStringLiteral("Question number 1?"), Q2 = QStringLiteral("Question number 2?"),
+              Q3 = QStringLiteral("Question number 3?"), Q4 = QStringLiteral("Question number 4?");
+
+INSTANTIATE_TEST_SUITE_P(
+    QuestionEditor, EditorChanges,
+    ::testing::Values(
+        ChangeCase{"EditInPlace",
+                   [](QuestionEditor& e) { e.Model().setData(e.Model().index(1, 0), QStringLiteral("Changed?")); },
+                   {Q1, "Changed?", Q3, Q4}},
+        ChangeCase{"LineBreaksTypedBecomeBlanks",
+                   [](QuestionEditor& e) { e.Model().setData(e.Model().index(1, 0), QStringLiteral("a\r\nb\nc\rd")); },
+                   {Q1, "a b c d", Q3, Q4}},
+        ChangeCase{"Add", [](QuestionEditor& e) { e.AddRecord(); }, {Q1, Q2, Q3, Q4, ""}},
+        ChangeCase{"InsertBeforeTheCurrentRow",
+                   [](QuestionEditor& e) {
+                       e.Table().setCurrentIndex(e.Model().index(2, 1));
+                       e.InsertRecord();
+                   },
+                   {Q1, Q2, "", Q3, Q4}},
+        ChangeCase{"DuplicateTwoRows",
+                   [](QuestionEditor& e) {
+                       e.Table().selectAll();
+                       e.Table().clearSelection();
+                       e.Table().selectionModel()->select(e.Model().index(0, 0), QItemSelectionModel::Select);
+                       e.Table().selectionModel()->select(e.Model().index(2, 3), QItemSelectionModel::Select);
+                       e.DuplicateRecords();
+                   },
+                   {Q1, Q2, Q3, Q1, Q3, Q4}},
+        ChangeCase{"DeleteRowsApart",
+                   [](QuestionEditor& e) {
+                       e.Table().selectionModel()->select(e.Model().index(0, 0), QItemSelectionModel::ClearAndSelect);
+                       e.Table().selectionModel()->select(e.Model().index(2, 0), QItemSelectionModel::Select);
+                       e.Table().selectionModel()->select(e.Model().index(3, 0), QItemSelectionModel::Select);
+                       e.DeleteRecords();
+                   },
+                   {Q2}},
+        ChangeCase{"ClearCellsInOneStep",
+                   [](QuestionEditor& e) {
+                       e.Table().selectionModel()->select(e.Model().index(1, 0), QItemSelectionModel::ClearAndSelect);
+                       e.Table().selectionModel()->select(e.Model().index(3, 0), QItemSelectionModel::Select);
+                       e.Table().selectionModel()->select(e.Model().index(3, 5), QItemSelectionModel::Select);
+                       e.ClearCells();
+                   },
+                   {Q1, "", Q3, ""}},
+        ChangeCase{"MoveUpStopsAtTheTop",
+                   [](QuestionEditor& e) {
+                       e.Table().selectionModel()->select(e.Model().index(0, 0), QItemSelectionModel::ClearAndSelect);
+                       e.Table().selectionModel()->select(e.Model().index(2, 0), QItemSelectionModel::Select);
+                       e.MoveUp();
+                   },
+                   {Q1, Q3, Q2, Q4}},
+        ChangeCase{"MoveDownABlock",
+                   [](QuestionEditor& e) {
+                       e.Table().selectionModel()->select(e.Model().index(1, 0), QItemSelectionModel::ClearAndSelect);
+                       e.Table().selectionModel()->select(e.Model().index(2, 0), QItemSelectionModel::Select);
+                       e.MoveDown();
+                   },
+                   {Q1, Q4, Q2, Q3}},
+        ChangeCase{"CutRows",
+                   [](QuestionEditor& e) {
+                       e.Table().selectionModel()->select(e.Model().index(1, 0), QItemSelectionModel::ClearAndSelect);
+                       e.CutRecords();
+                   },
+                   {Q1, Q3, Q4}},
+        ChangeCase{"PasteRowsAfterTheChosenOne",
+                   [](QuestionEditor& e) {
+                       QApplication::clipboard()->setText(QStringLiteral("Pasted one?\tyes\tno\r\nPasted two?\tyes\tno\r\n"));
+                       e.Table().selectionModel()->select(e.Model().index(0, 0), QItemSelectionModel::ClearAndSelect);
+                       e.PasteRecords();
+                   },
+                   {Q1, "Pasted one?", "Pasted two?", Q2, Q3, Q4}},
+        ChangeCase{"PasteOneValueIntoTheCurrentCell",
+                   [](QuestionEditor& e) {
+                       QApplication::clipboard()->setText(QStringLiteral("Just one value?\n"));
+                       e.Table().setCurrentIndex(e.Model().index(3, 0));
+                       e.PasteRecords();
+                   },
+                   {Q1, Q2, Q3, "Just one value?"}}),
+    [](const ::testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
+
+TEST_F(EditorTest, MovingKeepsTheRecordsChosen)
+{
+    Open("q.qtn", FileOf(Numbered(4)));
+    Choose({2});
+    editor->MoveUp();
+    editor->MoveUp();
+    EXPECT_EQ(Questions(Model()), QStringList({Q3, Q1, Q2, Q4}));
+    editor->MoveDown();
+    EXPECT_EQ(Questions(Model()), QStringList({Q1, Q3, Q2, Q4}));
+    EXPECT_EQ(editor->Table().currentIndex().row(), 1);
+    editor->UndoStack().undo();
+    editor->UndoStack().undo();
+    EXPECT_EQ(editor->Table().currentIndex().row(), 1) << "undo shows the record it moved back";
+}
+
+TEST_F(EditorTest, FindingsFollowEveryChange)
+{
+    Open("q.qtn", FileOf(Numbered(3)));
+    EXPECT_TRUE(Model().Findings().empty());
+    const auto kinds = [this] {
+        std::vector<std::pair<Kind, int>> out;
+        for (const RecordFinding& f : Model().Findings())
+            out.emplace_back(f.kind, f.record);
+        return out;
+    };
+    Model().setData(Model().index(1, 0), QStringLiteral("Why?"));
+    EXPECT_EQ(kinds(), (std::vector<std::pair<Kind, int>>{{Kind::ShortQuestion, 1}}));
+    EXPECT_TRUE(Model().data(Model().index(1, QuestionTableModel::FindingsColumn)).toString().contains("never asked"));
+    EXPECT_TRUE(Model().data(Model().index(1, 0), Qt::BackgroundRole).isValid()) << "the cell concerned is marked";
+    EXPECT_FALSE(Model().data(Model().index(1, 1), Qt::BackgroundRole).isValid());
+
+    Model().setData(Model().index(2, 0), QStringLiteral(" Question number 1? "));
+    Model().setData(Model().index(2, 3), QStringLiteral("right 3"));
+    Model().setData(Model().index(0, 1), QString());
+    EXPECT_EQ(kinds(), (std::vector<std::pair<Kind, int>>{
+                           {Kind::EmptyCorrectAnswer, 0}, {Kind::ShortQuestion, 1}, {Kind::DuplicateQuestion, 2},
+                           {Kind::WrongEqualsCorrect, 2}}));
+    EXPECT_EQ(Model().data(Model().index(2, QuestionTableModel::FindingsColumn)).toString(),
+              "The same question as record 1; Wrong answer 2 is the same as the correct answer: choosing it counts as "
+              "correct");
+    // The list beside the table says the same, one line a finding, and Enter on one shows its cell.
+    QListWidget& list = editor->FindingsList();
+    ASSERT_EQ(list.count(), 4);
+    EXPECT_EQ(list.item(3)->text(), "Record 3: Wrong answer 2 is the same as the correct answer: choosing it counts "
+                                    "as correct");
+    emit list.itemActivated(list.item(3));
+    EXPECT_EQ(editor->Table().currentIndex(), Model().index(2, 3));
+
+    editor->UndoStack().undo();
+    editor->UndoStack().undo();
+    editor->UndoStack().undo();
+    EXPECT_EQ(kinds(), (std::vector<std::pair<Kind, int>>{{Kind::ShortQuestion, 1}}));
+    EXPECT_EQ(list.count(), 1);
+
+    editor->Table().selectAll();
+    editor->DeleteRecords();
+    EXPECT_EQ(kinds(), (std::vector<std::pair<Kind, int>>{{Kind::NothingToAsk, -1}}));
+    EXPECT_EQ(list.item(0)->text(), "No records: a game cannot start");
+}
+
+TEST_F(EditorTest, RecordsPastTheHundredthAreMarked)
+{
+    Open("q.qtn", FileOf(Numbered(102)));
+    EXPECT_EQ(Model().RecordCount(), 102) << "the editor keeps the records the game does not read";
+    const auto header = [this](int row, int role) { return Model().headerData(row, Qt::Vertical, role); };
+    EXPECT_FALSE(header(99, Qt::ToolTipRole).isValid());
+    EXPECT_EQ(header(100, Qt::ToolTipRole).toString(), "Past the 100th record: the game never reads it");
+    EXPECT_EQ(header(101, Qt::AccessibleTextRole).toString(), "Record 102, never read by the game");
+    EXPECT_EQ(Model().data(Model().index(100, QuestionTableModel::FindingsColumn)).toString(),
+              "Past the 100th record: the game never reads it");
+    EXPECT_EQ(editor->FindingsList().item(0)->text(), "Records 101 to 102 are past the 100th: the game never reads them");
+    EXPECT_TRUE(editor->findChild<QLabel*>("recordCount")->text().startsWith("102 records: the game reads the first 100"));
+    // Moved up into the first hundred, a record is read again.
+    Choose({100});
+    editor->MoveUp();
+    EXPECT_EQ(Model().Records()[99].question, "Question number 101?");
+    EXPECT_FALSE(Model().headerData(99, Qt::Vertical, Qt::ToolTipRole).isValid());
+}
+
+TEST_F(EditorTest, RowsTravelAsTabSeparatedText)
+{
+    const Records records = {R("Tabs\tand \"quotes\"?", "=1+1", "-40", "'kept'", ""), R("Plain question?", "a", "b")};
+    const QString text = RecordsAsTabText(records);
+    EXPECT_EQ(text.section(QLatin1Char('\n'), 0, 0),
+              "\"Tabs\tand \"\"quotes\"\"?\"\t'=1+1\t-40\t'kept'\t") << "formulas guarded, a plain number not";
+    EXPECT_EQ(RecordsFromTabText(text), records);
+    // As a spreadsheet copies them: a header row, columns in another order, a cell with a line break, extra columns.
+    const Records pasted = RecordsFromTabText(
+        QStringLiteral("Category\tQuestion\tCorrect answer\tWrong 1\tWrong 2\r\nSea\t\"Is the sea\nsalty?\"\tYes\tNo\t\r\n"));
+    ASSERT_EQ(pasted.size(), 1u);
+    EXPECT_EQ(pasted[0], R("Is the sea salty?", "Yes", "No", "", ""));
+
+    Open("q.qtn", FileOf(Numbered(3)));
+    Choose({0, 2});
+    editor->CopyRecords();
+    EXPECT_EQ(RecordsFromTabText(QApplication::clipboard()->text()), (Records{Model().Records()[0], Model().Records()[2]}));
+}
+
+TEST_F(EditorTest, FindGoesThroughEveryTextAndWrapsAround)
+{
+    Open("q.qtn", FileOf(Numbered(3)));
+    editor->Table().setCurrentIndex(Model().index(0, 0));
+    EXPECT_TRUE(editor->FindNext(QStringLiteral("RIGHT 3")));
+    EXPECT_EQ(editor->Table().currentIndex(), Model().index(2, 1));
+    EXPECT_TRUE(editor->FindNext(QStringLiteral("number")));
+    EXPECT_EQ(editor->Table().currentIndex(), Model().index(0, 0)) << "past the last record it goes on from the first";
+    EXPECT_TRUE(editor->FindNext(QStringLiteral("number"), true));
+    EXPECT_EQ(editor->Table().currentIndex(), Model().index(2, 0));
+    EXPECT_FALSE(editor->FindNext(QStringLiteral("leprechaun")));
+}
+
+TEST_F(EditorTest, ReadsAFileAsTheGameDoesAndLeavesItAsItWas)
+{
+    // Windows-1252 and UTF-8 lines, a lone line feed, a last record cut short.
+    const QByteArray bytes = "Caf\xE9 or tea?\r\nTea\r\nCaf\xE9\r\n\r\n\r\nIs \xC3\xA9 UTF-8?\r\nyes\r\nno\r\n\r\n\r\n"
+                             "Line one\nstill one?\r\nA\r\nB";
+    Open("mixed.qtn", bytes);
+    const QFileInfo before(dir.Path("mixed.qtn"));
+    ASSERT_EQ(Model().RecordCount(), 3);
+    EXPECT_EQ(Model().Records()[0], R(QString::fromUtf8("Caf\xC3\xA9 or tea?"), "Tea", QString::fromUtf8("Caf\xC3\xA9"), "", ""));
+    EXPECT_EQ(Model().Records()[1].question, QString::fromUtf8("Is \xC3\xA9 UTF-8?"));
+    EXPECT_EQ(Model().Records()[2], R("Line one\nstill one?", "A", "B", "", ""));
+    EXPECT_EQ(Model().data(Model().index(2, 0)).toString(), QString::fromUtf8("Line one\xE2\x86\xB5still one?"));
+    EXPECT_TRUE(editor->IsWindows1252());
+    const QString notes = editor->FileNotes().join('|');
+    EXPECT_TRUE(notes.contains("Windows-1252: 2 lines are not valid UTF-8")) << notes.toStdString();
+    EXPECT_TRUE(notes.contains("Line 11 (record 3, question) holds a line feed")) << notes.toStdString();
+    EXPECT_TRUE(notes.contains("The file ends inside record 3")) << notes.toStdString();
+    EXPECT_EQ(editor->windowTitle(), "mixed.qtn[*] - Question Editor");
+    EXPECT_FALSE(editor->isWindowModified());
+
+    EXPECT_EQ(dir.Read("mixed.qtn"), bytes);
+    EXPECT_EQ(QFileInfo(dir.Path("mixed.qtn")).lastModified(), before.lastModified());
+    EXPECT_EQ(QDir(dir.Path(QString())).entryList(QDir::Files), QStringList({"mixed.qtn"}));
+}
+
+TEST_F(EditorTest, OpeningWhatIsNoQuestionFile)
+{
+    // A file to be opens empty and is made by the first save.
+    ASSERT_TRUE(editor->OpenFile(dir.Path("new.qtn")));
+    EXPECT_EQ(Model().RecordCount(), 0);
+    EXPECT_FALSE(dir.Exists("new.qtn"));
+    editor->AddRecord();
+    Model().setData(Model().index(0, 0), QStringLiteral("A new question?"));
+    ASSERT_TRUE(editor->Save());
+    EXPECT_EQ(dir.Read("new.qtn"), "A new question?\r\n\r\n\r\n\r\n\r\n");
+
+    // A folder is refused and the open document stays.
+    QDir(dir.Path(QString())).mkdir("folder.qtn");
+    EXPECT_FALSE(editor->OpenFile(dir.Path("folder.qtn")));
+    EXPECT_EQ(prompts->asked.back(), "told \"folder.qtn\" cannot be opened: it is a folder, not a file.");
+    EXPECT_EQ(editor->FilePath(), dir.Path("new.qtn"));
+    EXPECT_EQ(Model().RecordCount(), 1);
+
+    // The game loads nothing from a file of one byte, and neither does the editor.
+    Open("tiny.qtn", "x");
+    EXPECT_EQ(Model().RecordCount(), 0);
+    EXPECT_EQ(editor->FileNotes(), QStringList({"The file has only 1 byte: the game loads no questions from it."}));
+}
+
+TEST_F(EditorTest, SavesInTheGamesFormatAndTheFilesEncoding)
+{
+    Open("cp.qtn", "Caf\xE9 or tea?\r\nTea\r\nCaf\xE9\r\n\r\n\r\n");
+    Model().setData(Model().index(0, 3), QString::fromUtf8("Cr\xC3\xA8me"));
+    ASSERT_TRUE(editor->Save());
+    EXPECT_EQ(dir.Read("cp.qtn"), "Caf\xE9 or tea?\r\nTea\r\nCaf\xE9\r\nCr\xE8me\r\n\r\n") << "still Windows-1252";
+    EXPECT_FALSE(editor->isWindowModified());
+    EXPECT_TRUE(editor->FileNotes().isEmpty()) << "what reading the old file met is no longer so";
+    EXPECT_TRUE(prompts->asked.isEmpty());
+
+    // A character Windows-1252 does not have: the editor asks, and Cancel writes nothing.
+    Model().setData(Model().index(0, 4), QString::fromUtf8("\xC5\x81\xC3\xB3""d\xC5\xBA"));
+    prompts->saveUtf8 = false;
+    EXPECT_FALSE(editor->Save());
+    EXPECT_EQ(prompts->asked, QStringList({"utf8 cp.qtn"}));
+    EXPECT_EQ(dir.Read("cp.qtn"), "Caf\xE9 or tea?\r\nTea\r\nCaf\xE9\r\nCr\xE8me\r\n\r\n");
+    EXPECT_TRUE(editor->isWindowModified());
+    prompts->saveUtf8 = true;
+    ASSERT_TRUE(editor->Save());
+    EXPECT_EQ(dir.Read("cp.qtn"), QString::fromUtf8("Caf\xC3\xA9 or tea?\r\nTea\r\nCaf\xC3\xA9\r\nCr\xC3\xA8me\r\n"
+                                                    "\xC5\x81\xC3\xB3""d\xC5\xBA\r\n").toUtf8());
+    EXPECT_FALSE(editor->IsWindows1252());
+
+    // What the game loads from it is what the editor showed.
+    const GameState st = Loaded("cp.qtn");
+    EXPECT_EQ(st.questionCount, 1);
+    EXPECT_EQ(st.answers[1][4], QString::fromUtf8("\xC5\x81\xC3\xB3""d\xC5\xBA"));
+}
+
+TEST_F(EditorTest, SavingInTheMiddleOfTypingSavesWhatWasTyped)
+{
+    Open("q.qtn", FileOf(Numbered(2)));
+    editor->show();
+    editor->Table().edit(Model().index(1, 2));
+    auto* cell = editor->Table().viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(cell, nullptr);
+    cell->setText(QStringLiteral("typed, not yet entered"));
+    ASSERT_TRUE(editor->Save());
+    EXPECT_EQ(Loaded("q.qtn").answers[2][2], "typed, not yet entered");
+    EXPECT_FALSE(editor->isWindowModified());
+}
+
+// Undo from the menu while a cell is being typed in takes back the typing as one step, and the step before it next;
+// the typed text never lands in the record after it was undone.
+TEST_F(EditorTest, UndoInTheMiddleOfTypingTakesBackTheTyping)
+{
+    Open("q.qtn", FileOf(Numbered(2)));
+    editor->show();
+    auto* undo = editor->findChild<QAction*>(QStringLiteral("actionUndo"));
+    ASSERT_NE(undo, nullptr);
+    ASSERT_TRUE(Model().setData(Model().index(0, 1), QStringLiteral("first change")));
+    editor->Table().edit(Model().index(1, 2));
+    auto* cell = editor->Table().viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(cell, nullptr);
+    cell->setText(QStringLiteral("typed, not yet entered"));
+    undo->trigger();
+    EXPECT_EQ(Model().Records()[1].answers[1], "wrong a");
+    EXPECT_EQ(Model().Records()[0].answers[0], "first change");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(editor->Table().viewport()->findChild<QLineEdit*>(), nullptr) << "the cell's editor is closed";
+    undo->trigger();
+    EXPECT_EQ(Model().Records()[0].answers[0], "right 1");
+    EXPECT_FALSE(editor->isWindowModified());
+}
+
+TEST_F(EditorTest, SaveAsWritesTheNewFileAndNamesTheWindowAfterIt)
+{
+    Open("q.qtn", FileOf(Numbered(2)));
+    Model().setData(Model().index(0, 0), QStringLiteral("Changed [*] question?"));
+    prompts->savePath = dir.Path("copy [*].qtn");
+    QStringList saved;
+    QObject::connect(editor.get(), &QuestionEditor::saved, [&saved](const QString& path) { saved << path; });
+    ASSERT_TRUE(editor->SaveAs());
+    EXPECT_EQ(saved, QStringList({dir.Path("copy [*].qtn")}));
+    EXPECT_EQ(dir.Read("q.qtn"), FileOf(Numbered(2)));
+    EXPECT_EQ(Loaded("copy [*].qtn").questions[1], "Changed [*] question?");
+    EXPECT_EQ(editor->windowTitle(), "copy [*][*].qtn[*] - Question Editor") << "a [*] in the name is not the mark";
+}
+
+TEST_F(EditorTest, ChangesAreNeverDroppedWithoutAsking)
+{
+    Open("q.qtn", FileOf(Numbered(2)));
+    dir.Write("other.qtn", FileOf(Numbered(5)));
+    Model().setData(Model().index(0, 0), QStringLiteral("Changed question?"));
+
+    // Cancel: another file is not opened, the window does not close.
+    EXPECT_FALSE(editor->OpenFile(dir.Path("other.qtn")));
+    editor->show();
+    EXPECT_FALSE(editor->close());
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(Model().Records()[0].question, "Changed question?");
+    EXPECT_EQ(prompts->asked, QStringList({"unsaved q.qtn", "unsaved q.qtn"}));
+
+    // Save, then the other file opens; Discard drops the changes.
+    prompts->unsaved = {EditorPrompts::Unsaved::Save};
+    EXPECT_TRUE(editor->OpenFile(dir.Path("other.qtn")));
+    EXPECT_EQ(Loaded("q.qtn").questions[1], "Changed question?");
+    EXPECT_EQ(Model().RecordCount(), 5);
+    Model().setData(Model().index(0, 0), QStringLiteral("Dropped?"));
+    prompts->unsaved = {EditorPrompts::Unsaved::Discard};
+    EXPECT_TRUE(editor->close());
+    EXPECT_EQ(dir.Read("other.qtn"), FileOf(Numbered(5)));
+}
+
+TEST_F(EditorTest, APartlyReadFileIsReplacedOnlyWhenTheUserSaysSo)
+{
+    // More than the game reads: the budget cuts the file inside a record.
+    QByteArray big = FileOf(Numbered(2));
+    big += QByteArray(16 * 1024 * 1024, 'x');
+    Open("big.qtn", big);
+    EXPECT_TRUE(editor->FileNotes().front().contains("past the first 16 MiB")) << editor->FileNotes().front().toStdString();
+    prompts->savePart = false;
+    EXPECT_FALSE(editor->Save());
+    EXPECT_EQ(QFileInfo(dir.Path("big.qtn")).size(), big.size());
+    prompts->savePart = true;
+    EXPECT_TRUE(editor->Save());
+    EXPECT_LT(QFileInfo(dir.Path("big.qtn")).size(), big.size());
+}
+
+TEST_F(EditorTest, ImportsASpreadsheetWithTheColumnsTheUserChooses)
+{
+    Open("q.qtn", FileOf(Numbered(1)));
+    dir.Write("sheet.csv", "Wrong;Question;Right\r\nBergen;Capital of Norway?;Oslo\r\nLyon;Capital of France?;Paris\r\n"
+                           "x;Why?;y\r\n");
+    prompts->importPath = dir.Path("sheet.csv");
+    prompts->run = [](QDialog& d) {
+        auto& dialog = static_cast<ImportDialog&>(d);
+        EXPECT_TRUE(dialog.IsSpreadsheet());
+        EXPECT_EQ(dialog.Table().delimiter, ';');
+        // No header names the correct answer here: the user says the first row is a header and picks the columns.
+        dialog.SetFirstRowIsHeader(true);
+        dialog.SetColumn(0, 1);
+        dialog.SetColumn(1, 2);
+        dialog.SetColumn(2, 0);
+        dialog.SetColumn(3, -1);
+        dialog.SetColumn(4, -1);
+        EXPECT_EQ(dialog.Result().leftOut, 1) << "the game never asks \"Why?\"";
+        return true;
+    };
+    editor->ImportFile();
+    ASSERT_EQ(Model().RecordCount(), 3);
+    EXPECT_EQ(Model().Records()[1], R("Capital of Norway?", "Oslo", "Bergen", "", ""));
+    EXPECT_EQ(Model().Records()[2], R("Capital of France?", "Paris", "Lyon", "", ""));
+    editor->UndoStack().undo();
+    EXPECT_EQ(Model().RecordCount(), 1) << "an import is one step to undo";
+
+    // Cancelled, nothing is added; a file of no known format is said in one sentence.
+    prompts->run = [](QDialog&) { return false; };
+    editor->ImportFile();
+    EXPECT_EQ(Model().RecordCount(), 1);
+    dir.Write("notes.txt", "just some words\r\n");
+    prompts->importPath = dir.Path("notes.txt");
+    editor->ImportFile();
+    EXPECT_EQ(prompts->asked.back(), "told \"notes.txt\" cannot be imported: it is neither a spreadsheet file (CSV or "
+                                     "TSV) nor trivia-service JSON nor trivia-archive text.");
+}
+
+TEST_F(EditorTest, ImportsTriviaServiceJson)
+{
+    dir.Write("otdb.json", R"({"response_code":0,"results":[{"type":"boolean","question":"Is &quot;Au&quot; gold?",
+        "correct_answer":"True","incorrect_answers":["False"]}]})");
+    ImportDialog dialog(nullptr, dir.Path("otdb.json"));
+    ASSERT_TRUE(dialog.Readable()) << dialog.Error().toStdString();
+    EXPECT_FALSE(dialog.IsSpreadsheet());
+    EXPECT_EQ(dialog.Records(), Records({R("Is \"Au\" gold?", "True", "False", "", "")}));
+}
+
+TEST_F(EditorTest, ExportsASpreadsheetThatReadsBackToTheSameRecords)
+{
+    const Records records = {R("Is 1 + 1 = 2?", "=2", "3", "", ""), R("Comma, \"quote\"; semicolon?", "yes", "no")};
+    dir.Write("q.qtn", FileOf(records));
+    ASSERT_TRUE(editor->OpenFile(dir.Path("q.qtn")));
+    for (const char* name : {"out.csv", "out.tsv"}) {
+        prompts->exportPath = dir.Path(name);
+        editor->ExportFile();
+        const CsvTable table = ReadCsv(QString::fromUtf8(dir.Read(name)).remove(QChar(0xFEFF)));
+        EXPECT_EQ(table.delimiter, QString(name).endsWith("tsv") ? '\t' : ',');
+        const ImportedFile file = CsvRecords(table);
+        ASSERT_EQ(file.records.size(), 2u) << name;
+        EXPECT_EQ(file.records[0].correct, "=2");
+        EXPECT_EQ(file.records[1].question, "Comma, \"quote\"; semicolon?");
+    }
+    EXPECT_FALSE(editor->isWindowModified());
+}
+
+TEST(CurrentQuestionFile, IsTheFileTheGameWouldPlayHere)
+{
+    struct Case {
+        const char* settings;
+        const char* file;
+    };
+    for (const Case& c : {Case{nullptr, "mirel.qtn"}, Case{"quiz: other.qtn\r\n", "other.qtn"},
+                          // The game stops reading at a logo it cannot load, and so does the editor.
+                          Case{"logo: missing.bmp\r\nquiz: after.qtn\r\n", "mirel.qtn"}}) {
+        ScopedWorkDir dir;
+        if (c.settings)
+            dir.Write("Mirel.ini", c.settings);
+        EXPECT_EQ(CurrentQuestionFile(), c.file) << (c.settings ? c.settings : "no settings file");
+    }
+}
+
+TEST_F(EditorTest, EveryCommandIsReachableByKeyboardAndEveryControlNamed)
+{
+    for (QAction* menu : editor->menuBar()->actions()) {
+        EXPECT_TRUE(menu->text().contains('&')) << menu->text().toStdString();
+        QStringList keys;
+        for (QAction* action : menu->menu()->actions()) {
+            if (action->isSeparator())
+                continue;
+            const QString text = action->text();
+            const qsizetype amp = text.indexOf('&');
+            ASSERT_GE(amp, 0) << text.toStdString() << " has no access key";
+            const QString key = text.mid(amp + 1, 1).toLower();
+            EXPECT_FALSE(keys.contains(key)) << text.toStdString() << " shares its access key in its menu";
+            keys << key;
+        }
+    }
+    for (const char* name : {"records", "findings", "findText"})
+        EXPECT_FALSE(editor->findChild<QWidget*>(name)->accessibleName().isEmpty()) << name;
+}
+}  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class QDialog;
+class QWidget;
+
+// Every question the question editor puts to the user and every file it asks for, in one place: the editor shows
+// real message boxes and file dialogs through the defaults, and tests answer them instead.
+class EditorPrompts {
+public:
+    virtual ~EditorPrompts() = default;
+
+    enum class Unsaved { Save, Discard, Cancel };
+    // The document `name` has changes that are not saved: save them, drop them, or stay.
+    virtual Unsaved AskUnsaved(QWidget* parent, const QString& name);
+    // The file was read as Windows-1252, but some text has characters Windows-1252 does not have: save it in UTF-8?
+    virtual bool AskSaveUtf8(QWidget* parent, const QString& name);
+    // The editor did not read the whole file (it is larger than the game reads): replace it with what was read?
+    virtual bool AskSavePart(QWidget* parent, const QString& name, const QString& why);
+    virtual void Tell(QWidget* parent, const QString& text);
+
+    // Paths; empty when the user cancelled.
+    virtual QString AskOpenPath(QWidget* parent, const QString& folder);
+    virtual QString AskSavePath(QWidget* parent, const QString& suggested);
+    virtual QString AskImportPath(QWidget* parent, const QString& folder);
+    virtual QString AskExportPath(QWidget* parent, const QString& suggested);
+
+    // Shows a dialog modally; true when it was accepted.
+    virtual bool Run(QDialog& dialog);
+};

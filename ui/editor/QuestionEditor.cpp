@@ -1,0 +1,891 @@
+#include "ui/editor/QuestionEditor.h"
+
+#include "engine/GameState.h"
+#include "engine/QuestionFileRead.h"
+#include "platform/FileBudgets.h"
+#include "store/ExportCsv.h"
+#include "store/QuestionFileWrite.h"
+#include "store/Settings.h"
+#include "ui/Pictures.h"
+#include "ui/dialogs/frmAbout.h"
+#include "ui/editor/EditorPrompts.h"
+#include "ui/editor/ImportDialog.h"
+#include "ui/editor/QuestionTableModel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImage>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+// The table of records. A cell being edited holds its text in its editor until the edit ends; every command that
+// reads or replaces the records ends it first, so that Ctrl+S in the middle of typing saves what was typed.
+class RecordTable final : public QTableView {
+public:
+    using QTableView::QTableView;
+    void CommitEdit()
+    {
+        if (state() != QAbstractItemView::EditingState)
+            return;
+        // The cell's editor is a child of the viewport, and has the focus while the window does.
+        QWidget* editor = QApplication::focusWidget();
+        if (!editor || !viewport()->isAncestorOf(editor)) {
+            editor = nullptr;
+            for (QWidget* child : viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (child->isVisible())
+                    editor = child;
+        }
+        if (!editor)
+            return;
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+};
+
+namespace {
+constexpr int kRecordRole = Qt::UserRole;      // a finding's row in the findings list, -1 for none
+constexpr int kFieldRole = Qt::UserRole + 1;   // and its column
+
+QMessageBox::StandardButton Ask(QWidget* parent, QMessageBox::Icon icon, const QString& text,
+                                QMessageBox::StandardButtons buttons, QMessageBox::StandardButton preferred,
+                                const QString& yesText = QString())
+{
+    QMessageBox box(icon, QuestionEditor::tr("Question Editor"), text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);  // a file's name is shown as it is
+    box.setDefaultButton(preferred);
+    if (!yesText.isEmpty() && box.button(QMessageBox::Yes))
+        box.button(QMessageBox::Yes)->setText(yesText);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+QString Refusal(FileRefusal why)
+{
+    switch (why) {
+    case FileRefusal::None:
+    case FileRefusal::NoName:
+    case FileRefusal::Missing: return QuestionEditor::tr("there is no such file");
+    case FileRefusal::Folder: return QuestionEditor::tr("it is a folder, not a file");
+    case FileRefusal::Fifo: return QuestionEditor::tr("it is a named pipe (FIFO), not a file");
+    case FileRefusal::Device: return QuestionEditor::tr("it is a device, not a file");
+    case FileRefusal::Socket: return QuestionEditor::tr("it is a socket, not a file");
+    case FileRefusal::OtherKind: return QuestionEditor::tr("it is not a regular file");
+    case FileRefusal::SymlinkLoop: return QuestionEditor::tr("its symbolic links lead round in a loop");
+    case FileRefusal::NoAccess: return QuestionEditor::tr("permission denied");
+    case FileRefusal::TooLarge: return QuestionEditor::tr("it is too large");
+    case FileRefusal::ReadFailed: return QuestionEditor::tr("reading it failed");
+    }
+    return QString();
+}
+
+// What reading the file met, said once for the file and once for each line the editor's table cannot show as it was.
+QStringList ReadingNotes(const QuestionFileContents& file)
+{
+    QStringList notes;
+    if (file.size == 0)
+        notes << QuestionEditor::tr("The file is empty: the game loads no questions from it.");
+    else if (file.size == 1)
+        notes << QuestionEditor::tr("The file has only 1 byte: the game loads no questions from it.");
+    if (file.windows1252) {
+        qint64 lines = 0;
+        for (const ReadLineNote& n : file.notes)
+            lines += n.kind == ReadLineNote::Kind::NotUtf8 ? 1 : 0;
+        notes << (lines == 1 ? QuestionEditor::tr("The file is in Windows-1252: 1 line is not valid UTF-8. It is saved "
+                                                  "in Windows-1252 again as long as every character fits.")
+                             : QuestionEditor::tr("The file is in Windows-1252: %1 lines are not valid UTF-8. It is "
+                                                  "saved in Windows-1252 again as long as every character fits.")
+                                   .arg(lines));
+    }
+    for (const ReadLineNote& n : file.notes) {
+        if (n.kind == ReadLineNote::Kind::LoneLineFeed)
+            notes << QuestionEditor::tr("Line %1 (record %2, %3) holds a line feed without a carriage return, which "
+                                        "does not end a line: it stays in the text, shown as \u21B5.")
+                         .arg(n.line)
+                         .arg(n.record + 1)
+                         .arg(QuestionTableModel::FieldName(n.field));
+    }
+    if (file.nulLines > 0)
+        notes << QuestionEditor::tr("The file holds NUL bytes: it is binary data, not a question file.");
+    if (file.size > 1 && !file.records.empty()) {
+        const size_t last = file.records.size() - 1;
+        const QuestionFileContents::Place& place = file.places[last];
+        if (place.fields == 1 && file.records[last].question.isEmpty())
+            notes << QuestionEditor::tr("The file ends with an empty line, which the game counts as one more record "
+                                        "(record %1) with an empty question.")
+                         .arg(last + 1);
+        else if (place.fields < QuestionTableModel::kFields)
+            notes << QuestionEditor::tr("The file ends inside record %1: the answers it does not have are empty.")
+                         .arg(last + 1);
+    }
+    return notes;
+}
+}  // namespace
+
+EditorPrompts::Unsaved EditorPrompts::AskUnsaved(QWidget* parent, const QString& name)
+{
+    QMessageBox box(QMessageBox::Warning, QuestionEditor::tr("Question Editor"),
+                    QuestionEditor::tr("The questions in \"%1\" have changes that are not saved. Save them?").arg(name),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Save);
+    // Access keys, so that each answer is one key away (Esc cancels).
+    box.button(QMessageBox::Save)->setText(QuestionEditor::tr("&Save"));
+    box.button(QMessageBox::Discard)->setText(QuestionEditor::tr("&Discard"));
+    switch (box.exec()) {
+    case QMessageBox::Save: return Unsaved::Save;
+    case QMessageBox::Discard: return Unsaved::Discard;
+    default: return Unsaved::Cancel;
+    }
+}
+
+bool EditorPrompts::AskSaveUtf8(QWidget* parent, const QString& name)
+{
+    return Ask(parent, QMessageBox::Question,
+               QuestionEditor::tr("\"%1\" was read as Windows-1252, but some of its texts now have characters that "
+                                  "Windows-1252 does not have. Save it in UTF-8 instead? The game reads both.")
+                   .arg(name),
+               QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel,
+               QuestionEditor::tr("Save in &UTF-8")) == QMessageBox::Yes;
+}
+
+bool EditorPrompts::AskSavePart(QWidget* parent, const QString& name, const QString& why)
+{
+    return Ask(parent, QMessageBox::Warning,
+               QuestionEditor::tr("%1 Saving replaces \"%2\" with what the editor holds, and the rest of the file is "
+                                  "lost. Save all the same?")
+                   .arg(why, name),
+               QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel,
+               QuestionEditor::tr("&Replace")) == QMessageBox::Yes;
+}
+
+void EditorPrompts::Tell(QWidget* parent, const QString& text)
+{
+    Ask(parent, QMessageBox::Warning, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+QString EditorPrompts::AskOpenPath(QWidget* parent, const QString& folder)
+{
+    return QFileDialog::getOpenFileName(parent, QuestionEditor::tr("Open Question File"), folder,
+                                        QuestionEditor::tr("Question files (*.qtn *.dat);;All files (*)"));
+}
+
+QString EditorPrompts::AskSavePath(QWidget* parent, const QString& suggested)
+{
+    return QFileDialog::getSaveFileName(parent, QuestionEditor::tr("Save Question File"), suggested,
+                                        QuestionEditor::tr("Question files (*.qtn *.dat);;All files (*)"));
+}
+
+QString EditorPrompts::AskImportPath(QWidget* parent, const QString& folder)
+{
+    return QFileDialog::getOpenFileName(
+        parent, QuestionEditor::tr("Import Questions"), folder,
+        QuestionEditor::tr("Question collections (*.csv *.tsv *.txt *.json);;All files (*)"));
+}
+
+QString EditorPrompts::AskExportPath(QWidget* parent, const QString& suggested)
+{
+    return QFileDialog::getSaveFileName(parent, QuestionEditor::tr("Export as Spreadsheet"), suggested,
+                                        QuestionEditor::tr("Spreadsheet files (*.csv);;Tab-separated files (*.tsv)"));
+}
+
+bool EditorPrompts::Run(QDialog& dialog) { return dialog.exec() == QDialog::Accepted; }
+
+QuestionEditor::QuestionEditor(QWidget* owner) : QuestionEditor(owner, nullptr) {}
+
+QuestionEditor::QuestionEditor(QWidget* owner, std::unique_ptr<EditorPrompts> prompts)
+    : SecondaryWindow<QMainWindow>(owner, Qt::Window, Pictures::Icon(QStringLiteral("icon-program")),
+                                   Escape::LeavesItOpen),
+      prompts_(prompts ? std::move(prompts) : std::make_unique<EditorPrompts>())
+{
+    setObjectName(QStringLiteral("QuestionEditor"));
+    stack_ = new QUndoStack(this);
+    model_ = new QuestionTableModel(*stack_, this);
+    BuildWindow();
+    BuildMenus();
+    connect(stack_, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
+    connect(model_, &QuestionTableModel::findingsChanged, this, &QuestionEditor::RebuildFindings);
+    connect(model_, &QuestionTableModel::touched, this, &QuestionEditor::ShowRows);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, &QuestionEditor::UpdateCount);
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, &QuestionEditor::UpdateCount);
+    connect(model_, &QAbstractItemModel::modelReset, this, &QuestionEditor::UpdateCount);
+    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &QuestionEditor::UpdateActions);
+    connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this, &QuestionEditor::UpdateActions);
+    NewDocument(QString(), {}, false, {}, QString());
+    resize(960, 640);
+}
+
+QuestionEditor::~QuestionEditor() = default;
+
+QTableView& QuestionEditor::Table() const { return *table_; }
+
+void QuestionEditor::CommitEdit() { table_->CommitEdit(); }
+
+void QuestionEditor::SetPrompts(std::unique_ptr<EditorPrompts> prompts)
+{
+    if (prompts)
+        prompts_ = std::move(prompts);
+}
+
+void QuestionEditor::BuildWindow()
+{
+    table_ = new RecordTable;
+    table_->setObjectName(QStringLiteral("records"));
+    table_->setAccessibleName(tr("Records"));
+    table_->setAccessibleDescription(tr("One row a record: the question, the correct answer, three wrong answers "
+                                        "and what the checker finds"));
+    table_->setModel(model_);
+    table_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
+    // Tab leaves the table, so that the keyboard reaches the findings and the find bar; arrows move in it, and Tab
+    // inside a cell being edited goes on to the next cell.
+    table_->setTabKeyNavigation(false);
+    table_->setWordWrap(false);
+    table_->setAlternatingRowColors(true);
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
+    QHeaderView* header = table_->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setStretchLastSection(true);
+    header->resizeSection(QuestionTableModel::QuestionColumn, 300);
+    for (int c = QuestionTableModel::CorrectColumn; c <= QuestionTableModel::Wrong3Column; ++c)
+        header->resizeSection(c, 120);
+
+    findBar_ = new QWidget;
+    findBar_->setObjectName(QStringLiteral("findBar"));
+    auto* findLayout = new QHBoxLayout(findBar_);
+    findLayout->setContentsMargins(4, 2, 4, 2);
+    auto* findLabel = new QLabel(tr("F&ind:"), findBar_);
+    findText_ = new QLineEdit(findBar_);
+    findText_->setObjectName(QStringLiteral("findText"));
+    findText_->setAccessibleName(tr("Find"));
+    findText_->setClearButtonEnabled(true);
+    findLabel->setBuddy(findText_);
+    auto* next = new QPushButton(tr("&Next"), findBar_);
+    auto* previous = new QPushButton(tr("&Previous"), findBar_);
+    auto* hide = new QToolButton(findBar_);
+    hide->setText(tr("Close"));
+    hide->setAccessibleName(tr("Close the find bar"));
+    findStatus_ = new QLabel(findBar_);
+    findStatus_->setTextFormat(Qt::PlainText);
+    findStatus_->setObjectName(QStringLiteral("findStatus"));
+    findLayout->addWidget(findLabel);
+    findLayout->addWidget(findText_, 1);
+    findLayout->addWidget(next);
+    findLayout->addWidget(previous);
+    findLayout->addWidget(findStatus_);
+    findLayout->addWidget(hide);
+    connect(findText_, &QLineEdit::returnPressed, this, [this] { FindNext(findText_->text()); });
+    connect(next, &QPushButton::clicked, this, [this] { FindNext(findText_->text()); });
+    connect(previous, &QPushButton::clicked, this, [this] { FindNext(findText_->text(), true); });
+    const auto closeFind = [this] {
+        findBar_->hide();
+        table_->setFocus();
+    };
+    connect(hide, &QToolButton::clicked, this, closeFind);
+    auto* escape = new QAction(findBar_);
+    escape->setShortcut(Qt::Key_Escape);
+    escape->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QAction::triggered, this, closeFind);
+    findBar_->addAction(escape);
+    findBar_->hide();
+
+    auto* top = new QWidget;
+    auto* topLayout = new QVBoxLayout(top);
+    topLayout->setContentsMargins(0, 0, 0, 0);
+    topLayout->setSpacing(0);
+    topLayout->addWidget(table_);
+    topLayout->addWidget(findBar_);
+
+    auto* bottom = new QWidget;
+    auto* bottomLayout = new QVBoxLayout(bottom);
+    bottomLayout->setContentsMargins(4, 4, 4, 0);
+    auto* findingsLabel = new QLabel(tr("Fin&dings (Enter shows the record):"), bottom);
+    findingsList_ = new QListWidget(bottom);
+    findingsList_->setObjectName(QStringLiteral("findings"));
+    findingsList_->setAccessibleName(tr("Findings"));
+    findingsLabel->setBuddy(findingsList_);
+    bottomLayout->addWidget(findingsLabel);
+    bottomLayout->addWidget(findingsList_);
+    connect(findingsList_, &QListWidget::itemActivated, this, &QuestionEditor::FindingActivated);
+
+    auto* splitter = new QSplitter(Qt::Vertical);
+    splitter->addWidget(top);
+    splitter->addWidget(bottom);
+    splitter->setStretchFactor(0, 4);
+    splitter->setStretchFactor(1, 1);
+    splitter->setChildrenCollapsible(false);
+    setCentralWidget(splitter);
+
+    countLabel_ = new QLabel;
+    countLabel_->setObjectName(QStringLiteral("recordCount"));
+    countLabel_->setTextFormat(Qt::PlainText);
+    encodingLabel_ = new QLabel;
+    encodingLabel_->setObjectName(QStringLiteral("encoding"));
+    encodingLabel_->setTextFormat(Qt::PlainText);
+    countLabel_->setContentsMargins(8, 0, 8, 0);
+    encodingLabel_->setContentsMargins(8, 0, 8, 0);
+    statusBar()->addPermanentWidget(countLabel_);
+    statusBar()->addPermanentWidget(encodingLabel_);
+}
+
+void QuestionEditor::BuildMenus()
+{
+    const auto add = [this](QMenu* menu, const char* name, const QString& text, const QKeySequence& keys,
+                            auto slot) {
+        QAction* action = menu->addAction(text);
+        action->setObjectName(QLatin1String(name));
+        if (!keys.isEmpty())
+            action->setShortcut(keys);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    add(file, "actionOpen", tr("&Open..."), QKeySequence::Open, [this] {
+        const QString path = prompts_->AskOpenPath(this, QFileInfo(path_).path());
+        if (!path.isEmpty())
+            OpenFile(path);
+    });
+    add(file, "actionSave", tr("&Save"), QKeySequence::Save, [this] { Save(); });
+    add(file, "actionSaveAs", tr("Save &As..."), QKeySequence::SaveAs, [this] { SaveAs(); });
+    file->addSeparator();
+    add(file, "actionImport", tr("&Import..."), QKeySequence(tr("Ctrl+I")), [this] { ImportFile(); });
+    add(file, "actionExport", tr("&Export as Spreadsheet..."), QKeySequence(tr("Ctrl+E")), [this] { ExportFile(); });
+    file->addSeparator();
+    add(file, "actionClose", tr("&Close"), QKeySequence::Close, [this] { close(); });
+
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    QAction* undo = stack_->createUndoAction(this, tr("&Undo"));
+    undo->setObjectName(QStringLiteral("actionUndo"));
+    undo->setShortcut(QKeySequence::Undo);
+    QAction* redo = stack_->createRedoAction(this, tr("&Redo"));
+    redo->setObjectName(QStringLiteral("actionRedo"));
+    redo->setShortcuts({QKeySequence::Redo, QKeySequence(tr("Ctrl+Y"))});
+    // A cell being typed in is entered first, so that undo takes back the typing and redo never runs under an open
+    // cell whose text would land on top of it afterwards.
+    disconnect(undo, &QAction::triggered, stack_, &QUndoStack::undo);
+    disconnect(redo, &QAction::triggered, stack_, &QUndoStack::redo);
+    connect(undo, &QAction::triggered, this, [this] {
+        CommitEdit();
+        stack_->undo();
+    });
+    connect(redo, &QAction::triggered, this, [this] {
+        CommitEdit();
+        stack_->redo();
+    });
+    edit->addAction(undo);
+    edit->addAction(redo);
+    edit->addSeparator();
+    rowActions_ << add(edit, "actionCut", tr("Cu&t Records"), QKeySequence::Cut, [this] { CutRecords(); });
+    rowActions_ << add(edit, "actionCopy", tr("&Copy Records"), QKeySequence::Copy, [this] { CopyRecords(); });
+    add(edit, "actionPaste", tr("&Paste"), QKeySequence::Paste, [this] { PasteRecords(); });
+    // Delete empties the chosen cells, as in a spreadsheet; records go only by Ctrl+Delete.
+    rowActions_ << add(edit, "actionClear", tr("C&lear Cells"), QKeySequence::Delete, [this] { ClearCells(); });
+    edit->addSeparator();
+    add(edit, "actionFind", tr("&Find..."), QKeySequence::Find, [this] { ShowFindBar(); });
+    add(edit, "actionFindNext", tr("Find &Next"), QKeySequence::FindNext, [this] {
+        if (findText_->text().isEmpty())
+            ShowFindBar();
+        else
+            FindNext(findText_->text());
+    });
+    add(edit, "actionFindPrevious", tr("Find Pre&vious"), QKeySequence::FindPrevious, [this] {
+        if (findText_->text().isEmpty())
+            ShowFindBar();
+        else
+            FindNext(findText_->text(), true);
+    });
+    add(edit, "actionNextFinding", tr("Next Fin&ding"), QKeySequence(tr("F8")), [this] { NextFinding(); });
+
+    QMenu* records = menuBar()->addMenu(tr("&Records"));
+    add(records, "actionAdd", tr("&Add Record"), QKeySequence(tr("Ctrl+N")), [this] { AddRecord(); });
+    add(records, "actionInsert", tr("&Insert Record"), QKeySequence(tr("Ins")), [this] { InsertRecord(); });
+    rowActions_ << add(records, "actionDuplicate", tr("Du&plicate Records"), QKeySequence(tr("Ctrl+D")),
+                       [this] { DuplicateRecords(); });
+    rowActions_ << add(records, "actionDelete", tr("&Delete Records"), QKeySequence(tr("Ctrl+Del")),
+                       [this] { DeleteRecords(); });
+    records->addSeparator();
+    rowActions_ << add(records, "actionMoveUp", tr("Move &Up"), QKeySequence(tr("Ctrl+Up")), [this] { MoveUp(); });
+    rowActions_ << add(records, "actionMoveDown", tr("Move Do&wn"), QKeySequence(tr("Ctrl+Down")),
+                       [this] { MoveDown(); });
+}
+
+QString QuestionEditor::DisplayName() const
+{
+    return path_.isEmpty() ? tr("Untitled") : QFileInfo(path_).fileName();
+}
+
+void QuestionEditor::UpdateTitle()
+{
+    // "[*]" in a file's own name is not the modified mark: doubled, Qt shows it as it is.
+    QString name = DisplayName();
+    name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(tr("%1[*] - Question Editor").arg(name));
+    setWindowModified(!stack_->isClean());
+}
+
+void QuestionEditor::UpdateCount()
+{
+    const int n = model_->RecordCount();
+    const int findings = static_cast<int>(model_->Findings().size()) + static_cast<int>(notes_.size());
+    QString text = n <= GameState::kMaxRecords
+                       ? tr("%1 of %2 records").arg(n).arg(GameState::kMaxRecords)
+                       : tr("%1 records: the game reads the first %2, %3 are ignored")
+                             .arg(n)
+                             .arg(GameState::kMaxRecords)
+                             .arg(n - GameState::kMaxRecords);
+    text += QStringLiteral("  \u00B7  ") + (findings == 1 ? tr("1 finding") : tr("%1 findings").arg(findings));
+    countLabel_->setText(text);
+    countLabel_->setAccessibleName(text);
+    UpdateActions();
+}
+
+void QuestionEditor::UpdateActions()
+{
+    const bool chosen = !ChosenRows().isEmpty();
+    for (QAction* action : rowActions_)
+        action->setEnabled(chosen);
+}
+
+void QuestionEditor::NewDocument(const QString& path, std::vector<QuestionRecord> records, bool windows1252,
+                                 QStringList notes, QString partial)
+{
+    path_ = path;
+    windows1252_ = windows1252;
+    notes_ = std::move(notes);
+    partial_ = std::move(partial);
+    if (!partial_.isEmpty())
+        notes_.prepend(partial_);
+    stack_->clear();
+    model_->SetRecords(std::move(records));
+    stack_->setClean();
+    encodingLabel_->setText(windows1252_ ? tr("Windows-1252") : tr("UTF-8"));
+    encodingLabel_->setAccessibleName(tr("Saved in %1").arg(encodingLabel_->text()));
+    UpdateTitle();
+    RebuildFindings();
+    if (model_->RecordCount() > 0)
+        table_->setCurrentIndex(model_->index(0, 0));
+}
+
+bool QuestionEditor::OpenFile(const QString& path)
+{
+    const QString absolute = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+    if (!SettleChanges())
+        return false;
+    const QuestionFileContents file = ReadQuestionFile(absolute, PastTheLoader::Keep);
+    if (!file.opened) {
+        if (file.refusal == FileRefusal::Missing && QFileInfo(absolute).dir().exists()) {
+            // A question file to be: it is made by the first save.
+            NewDocument(absolute, {}, false, {}, QString());
+            statusBar()->showMessage(tr("\"%1\" does not exist yet: saving makes it.").arg(DisplayName()));
+            return true;
+        }
+        prompts_->Tell(this, tr("\"%1\" cannot be opened: %2.").arg(QFileInfo(absolute).fileName(),
+                                                                      Refusal(file.refusal)));
+        return false;
+    }
+    if (file.failed) {
+        prompts_->Tell(this, tr("\"%1\" could not be read to its end.").arg(QFileInfo(absolute).fileName()));
+        return false;
+    }
+    QString partial;
+    if (file.truncated)
+        partial = tr("The file goes on past the first %1 MiB, which is all the game reads: the editor holds only that "
+                     "part.")
+                      .arg(FileBudget::kQuestionFile / (1024 * 1024));
+    else if (file.recordLimitReached)
+        partial = tr("The file holds more than %1 records: the editor holds only the first %1.").arg(kMostRecordsKept);
+    NewDocument(absolute, file.records, file.windows1252, ReadingNotes(file), partial);
+    statusBar()->clearMessage();
+    return true;
+}
+
+bool QuestionEditor::SettleChanges()
+{
+    CommitEdit();
+    if (stack_->isClean())
+        return true;
+    switch (prompts_->AskUnsaved(this, DisplayName())) {
+    case EditorPrompts::Unsaved::Save: return Save();
+    case EditorPrompts::Unsaved::Discard: return true;
+    case EditorPrompts::Unsaved::Cancel: break;
+    }
+    return false;
+}
+
+bool QuestionEditor::Save()
+{
+    CommitEdit();
+    return path_.isEmpty() ? SaveAs() : SaveTo(path_);
+}
+
+bool QuestionEditor::SaveAs()
+{
+    CommitEdit();
+    const QString suggested = path_.isEmpty() ? QDir::current().filePath(QStringLiteral("questions.qtn")) : path_;
+    const QString path = prompts_->AskSavePath(this, suggested);
+    return !path.isEmpty() && SaveTo(QFileInfo(path).absoluteFilePath());
+}
+
+bool QuestionEditor::SaveTo(const QString& path)
+{
+    const std::vector<QuestionRecord>& records = model_->Records();
+    if (!partial_.isEmpty() && path == path_ && !prompts_->AskSavePart(this, DisplayName(), partial_))
+        return false;
+    QuestionFileEncoding encoding = windows1252_ ? QuestionFileEncoding::Windows1252 : QuestionFileEncoding::Utf8;
+    if (encoding == QuestionFileEncoding::Windows1252 && !FitsWindows1252(records)) {
+        if (!prompts_->AskSaveUtf8(this, QFileInfo(path).fileName()))
+            return false;
+        encoding = QuestionFileEncoding::Utf8;
+    }
+    QString error;
+    if (!WriteQuestionFile(path, records, encoding, &error)) {
+        prompts_->Tell(this, tr("\"%1\" could not be saved: %2").arg(QFileInfo(path).fileName(), error));
+        return false;
+    }
+    path_ = path;
+    windows1252_ = encoding == QuestionFileEncoding::Windows1252;
+    partial_.clear();
+    // What reading the old file met is no longer true of the file.
+    notes_.clear();
+    stack_->setClean();
+    encodingLabel_->setText(windows1252_ ? tr("Windows-1252") : tr("UTF-8"));
+    encodingLabel_->setAccessibleName(tr("Saved in %1").arg(encodingLabel_->text()));
+    UpdateTitle();
+    RebuildFindings();
+    statusBar()->showMessage(tr("Saved %1").arg(DisplayName()), 5000);
+    emit saved(path_);
+    return true;
+}
+
+void QuestionEditor::closeEvent(QCloseEvent* event)
+{
+    if (!SettleChanges()) {
+        event->ignore();
+        return;
+    }
+    SecondaryWindow<QMainWindow>::closeEvent(event);
+}
+
+void QuestionEditor::RebuildFindings()
+{
+    findingsList_->setUpdatesEnabled(false);
+    findingsList_->clear();
+    const auto add = [this](const QString& text, int row, int field) {
+        auto* item = new QListWidgetItem(text, findingsList_);
+        item->setData(kRecordRole, row);
+        item->setData(kFieldRole, field);
+    };
+    for (const QString& note : notes_)
+        add(tr("File: %1").arg(note), -1, 0);
+    const int n = model_->RecordCount();
+    for (const RecordFinding& f : model_->Findings()) {
+        const QString text = QuestionTableModel::FindingText(f, n);
+        if (f.kind == RecordFinding::Kind::NothingToAsk)
+            add(text, -1, 0);
+        else if (f.kind == RecordFinding::Kind::PastLastRecord)
+            add(text, f.record, 0);
+        else
+            add(tr("Record %1: %2").arg(f.record + 1).arg(text), f.record, f.field);
+    }
+    findingsList_->setUpdatesEnabled(true);
+    UpdateCount();
+}
+
+void QuestionEditor::FindingActivated(QListWidgetItem* item)
+{
+    const int row = item->data(kRecordRole).toInt();
+    if (row < 0 || row >= model_->RecordCount())
+        return;
+    ShowRows({row}, item->data(kFieldRole).toInt());
+    table_->setFocus();
+}
+
+void QuestionEditor::NextFinding()
+{
+    CommitEdit();
+    const std::vector<RecordFinding>& findings = model_->Findings();
+    const QModelIndex current = table_->currentIndex();
+    const int row = current.isValid() ? current.row() : -1;
+    const int field = current.isValid() ? current.column() : -1;
+    const RecordFinding* first = nullptr;
+    for (const RecordFinding& f : findings) {
+        if (f.record < 0 || f.kind == RecordFinding::Kind::PastLastRecord)
+            continue;
+        if (!first)
+            first = &f;
+        if (f.record > row || (f.record == row && f.field > field)) {
+            ShowRows({f.record}, f.field);
+            return;
+        }
+    }
+    if (first)
+        ShowRows({first->record}, first->field);
+    else
+        statusBar()->showMessage(tr("No findings"), 3000);
+}
+
+void QuestionEditor::ShowRows(const QList<int>& rows, int field)
+{
+    if (rows.isEmpty() || model_->RecordCount() == 0)
+        return;
+    QItemSelection selection;
+    for (int row : rows) {
+        if (row >= 0 && row < model_->RecordCount())
+            selection.select(model_->index(row, 0), model_->index(row, QuestionTableModel::Columns - 1));
+    }
+    const int first = qBound(0, rows.front(), model_->RecordCount() - 1);
+    const QModelIndex at = model_->index(first, qBound(0, field, QuestionTableModel::kFields - 1));
+    table_->selectionModel()->setCurrentIndex(at, QItemSelectionModel::NoUpdate);
+    table_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    if (rows.size() == 1)
+        table_->selectionModel()->select(at, QItemSelectionModel::ClearAndSelect);
+    table_->scrollTo(at);
+}
+
+QList<int> QuestionEditor::ChosenRows() const
+{
+    QList<int> rows;
+    for (const QModelIndex& index : table_->selectionModel()->selectedIndexes())
+        rows << index.row();
+    if (rows.isEmpty() && table_->currentIndex().isValid())
+        rows << table_->currentIndex().row();
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+int QuestionEditor::CurrentRow() const
+{
+    const QModelIndex current = table_->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void QuestionEditor::AddRecord()
+{
+    CommitEdit();
+    model_->InsertRecords(model_->RecordCount(), {QuestionRecord()}, tr("Add Record"));
+    table_->edit(model_->index(model_->RecordCount() - 1, 0));
+}
+
+void QuestionEditor::InsertRecord()
+{
+    CommitEdit();
+    const int row = qMax(0, CurrentRow());
+    model_->InsertRecords(row, {QuestionRecord()}, tr("Insert Record"));
+    table_->edit(model_->index(row, 0));
+}
+
+void QuestionEditor::DuplicateRecords()
+{
+    CommitEdit();
+    const QList<int> rows = ChosenRows();
+    if (rows.isEmpty())
+        return;
+    std::vector<QuestionRecord> copies;
+    for (int row : rows)
+        copies.push_back(model_->Records()[static_cast<size_t>(row)]);
+    model_->InsertRecords(rows.back() + 1, copies,
+                          rows.size() == 1 ? tr("Duplicate Record %1").arg(rows.front() + 1)
+                                           : tr("Duplicate %1 Records").arg(rows.size()));
+}
+
+void QuestionEditor::DeleteRecords()
+{
+    CommitEdit();
+    model_->RemoveRecords(ChosenRows());
+}
+
+void QuestionEditor::ClearCells()
+{
+    CommitEdit();
+    QModelIndexList cells = table_->selectionModel()->selectedIndexes();
+    if (cells.isEmpty() && table_->currentIndex().isValid())
+        cells << table_->currentIndex();
+    std::vector<QModelIndex> texts;
+    for (const QModelIndex& cell : cells)
+        if (cell.column() < QuestionTableModel::kFields && !cell.data(Qt::EditRole).toString().isEmpty())
+            texts.push_back(cell);
+    if (texts.empty())
+        return;
+    stack_->beginMacro(texts.size() == 1 ? tr("Clear Cell") : tr("Clear %1 Cells").arg(texts.size()));
+    for (const QModelIndex& cell : texts)
+        model_->EditCell(cell.row(), cell.column(), QString());
+    stack_->endMacro();
+}
+
+void QuestionEditor::MoveUp()
+{
+    CommitEdit();
+    model_->MoveRecords(ChosenRows(), -1);
+}
+
+void QuestionEditor::MoveDown()
+{
+    CommitEdit();
+    model_->MoveRecords(ChosenRows(), +1);
+}
+
+void QuestionEditor::CopyRecords()
+{
+    CommitEdit();
+    const QList<int> rows = ChosenRows();
+    if (rows.isEmpty())
+        return;
+    std::vector<QuestionRecord> records;
+    for (int row : rows)
+        records.push_back(model_->Records()[static_cast<size_t>(row)]);
+    QApplication::clipboard()->setText(RecordsAsTabText(records));
+    statusBar()->showMessage(rows.size() == 1 ? tr("1 record copied") : tr("%1 records copied").arg(rows.size()),
+                             3000);
+}
+
+void QuestionEditor::CutRecords()
+{
+    CopyRecords();
+    const QList<int> rows = ChosenRows();
+    if (rows.isEmpty())
+        return;
+    model_->RemoveRecords(rows);
+}
+
+void QuestionEditor::PasteRecords()
+{
+    CommitEdit();
+    const QString text = QApplication::clipboard()->text();
+    if (text.isEmpty())
+        return;
+    const QModelIndex current = table_->currentIndex();
+    // One value without a tab or a line break goes into the current cell, as in a spreadsheet.
+    QString single = text;
+    if (single.endsWith(QLatin1Char('\n')))
+        single.chop(1);
+    if (single.endsWith(QLatin1Char('\r')))
+        single.chop(1);
+    if (current.isValid() && current.column() < QuestionTableModel::kFields && !single.contains(QLatin1Char('\t')) &&
+        !single.contains(QLatin1Char('\n')) && !single.contains(QLatin1Char('\r'))) {
+        model_->EditCell(current.row(), current.column(), single);
+        return;
+    }
+    const std::vector<QuestionRecord> records = RecordsFromTabText(text);
+    if (records.empty())
+        return;
+    const QList<int> rows = ChosenRows();
+    const int at = rows.isEmpty() ? model_->RecordCount() : rows.back() + 1;
+    model_->InsertRecords(at, records,
+                          records.size() == 1 ? tr("Paste Record") : tr("Paste %1 Records").arg(records.size()));
+}
+
+void QuestionEditor::AddRecords(const std::vector<QuestionRecord>& records, const QString& what)
+{
+    model_->InsertRecords(model_->RecordCount(), records, what);
+}
+
+void QuestionEditor::ShowFindBar()
+{
+    findBar_->show();
+    findText_->setFocus();
+    findText_->selectAll();
+}
+
+bool QuestionEditor::FindNext(const QString& text, bool backwards)
+{
+    CommitEdit();
+    findStatus_->clear();
+    const int rows = model_->RecordCount();
+    if (text.isEmpty() || rows == 0)
+        return false;
+    const int fields = QuestionTableModel::kFields;
+    const int cells = rows * fields;
+    const QModelIndex current = table_->currentIndex();
+    const int from = current.isValid() ? current.row() * fields + qMin(current.column(), fields - 1) : -1;
+    for (int step = 1; step <= cells; ++step) {
+        const int cell = ((backwards ? from - step : from + step) % cells + cells) % cells;
+        const int row = cell / fields, field = cell % fields;
+        const QuestionRecord& r = model_->Records()[static_cast<size_t>(row)];
+        const QString& value = field == 0 ? r.question : r.answers[static_cast<size_t>(field - 1)];
+        if (value.contains(text, Qt::CaseInsensitive)) {
+            ShowRows({row}, field);
+            return true;
+        }
+    }
+    findStatus_->setText(tr("Not found"));
+    return false;
+}
+
+void QuestionEditor::ImportFile()
+{
+    CommitEdit();
+    const QString path = prompts_->AskImportPath(this, path_.isEmpty() ? QDir::currentPath() : QFileInfo(path_).path());
+    if (path.isEmpty())
+        return;
+    ImportDialog dialog(this, path);
+    if (!dialog.Readable()) {
+        prompts_->Tell(this, dialog.Error());
+        return;
+    }
+    if (!prompts_->Run(dialog))
+        return;
+    const std::vector<QuestionRecord> records = dialog.Records();
+    AddRecords(records, records.size() == 1 ? tr("Import 1 Record") : tr("Import %1 Records").arg(records.size()));
+}
+
+void QuestionEditor::ExportFile()
+{
+    CommitEdit();
+    const QFileInfo info(path_.isEmpty() ? QDir::current().filePath(QStringLiteral("questions.qtn")) : path_);
+    const QString path =
+        prompts_->AskExportPath(this, info.dir().filePath(info.completeBaseName() + QStringLiteral(".csv")));
+    if (path.isEmpty())
+        return;
+    CsvExportOptions options;
+    if (path.endsWith(QStringLiteral(".tsv"), Qt::CaseInsensitive) ||
+        path.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive))
+        options.delimiter = '\t';
+    QString error;
+    if (!ExportCsv(path, model_->Records(), options, &error))
+        prompts_->Tell(this, tr("\"%1\" could not be written: %2").arg(QFileInfo(path).fileName(), error));
+    else
+        statusBar()->showMessage(tr("Exported to %1").arg(QFileInfo(path).fileName()), 5000);
+}
+
+QuestionEditor& OpenQuestionEditor(WindowSlot<QuestionEditor>& editor, QWidget* owner, const QString& file)
+{
+    bool made = false;
+    QuestionEditor& window = editor.Open([owner] { return new QuestionEditor(owner); }, &made);
+    const QString absolute = QFileInfo(file).absoluteFilePath();
+    if (made || window.FilePath() != absolute)
+        window.OpenFile(file);
+    editor.Show();
+    return window;
+}
+
+QString CurrentQuestionFile()
+{
+    // The game stops reading the settings at a logo it cannot load, so the editor asks the same of the logo.
+    const Settings settings = ReadSettingsFile(QStringLiteral("Mirel.ini"), [](const QString& picture) {
+        QImage logo;
+        return LoadConfiguredAboutLogo(picture, logo);
+    });
+    return settings.questionFile.value_or(QStringLiteral("mirel.qtn"));
+}

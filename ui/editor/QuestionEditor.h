@@ -1,0 +1,123 @@
+#pragma once
+
+#include "ui/SecondaryWindow.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class EditorPrompts;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QTableView;
+class QUndoStack;
+class QuestionTableModel;
+class RecordTable;
+struct QuestionRecord;
+
+// The question editor: a question file's records in a table, edited in place, with every change undoable; the
+// checker's findings live beside the rows; import from other formats and export to a spreadsheet; saving in the
+// game's own format. It reads a file by the game's own loader, so what it shows is what the game plays, and opening
+// a file never changes it. Changes are never dropped without asking.
+class QuestionEditor final : public SecondaryWindow<QMainWindow> {
+    Q_OBJECT
+public:
+    // `owner` is the main window, or none when the editor runs on its own. `prompts` answers the editor's questions
+    // (tests); none: message boxes and file dialogs.
+    explicit QuestionEditor(QWidget* owner);
+    QuestionEditor(QWidget* owner, std::unique_ptr<EditorPrompts> prompts);
+    ~QuestionEditor() override;
+
+    // Opens a file, asking first about unsaved changes; a file that does not exist yet opens empty and is made by the
+    // first save. False when the user stayed with the document open now, or the file could not be read.
+    bool OpenFile(const QString& path);
+    QString FilePath() const { return path_; }  // absolute; empty for a document without a file
+    bool Save();
+    bool SaveAs();
+    // Asks about unsaved changes: true when there are none any more (saved or dropped), false when the user stays.
+    bool SettleChanges();
+
+    // Who answers the editor's questions from now on (tests).
+    void SetPrompts(std::unique_ptr<EditorPrompts> prompts);
+
+    QuestionTableModel& Model() const { return *model_; }
+    QUndoStack& UndoStack() const { return *stack_; }
+    QTableView& Table() const;
+    QListWidget& FindingsList() const { return *findingsList_; }
+    QStringList FileNotes() const { return notes_; }  // what reading the file met, as the findings list says it
+    bool IsWindows1252() const { return windows1252_; }
+
+    // The commands of the menus, by what they do; the same as choosing them.
+    void AddRecord();
+    void InsertRecord();
+    void DuplicateRecords();
+    void DeleteRecords();
+    void ClearCells();
+    void MoveUp();
+    void MoveDown();
+    void CopyRecords();
+    void CutRecords();
+    void PasteRecords();
+    bool FindNext(const QString& text, bool backwards = false);
+    void NextFinding();
+    void ImportFile();
+    void ExportFile();
+    // Adds records (imported ones, say) after the last record, as one step to undo.
+    void AddRecords(const std::vector<QuestionRecord>& records, const QString& what);
+
+signals:
+    // A question file was written: the game plays it from its next game on, when it is the game's own.
+    void saved(const QString& path);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildMenus();
+    void BuildWindow();
+    void NewDocument(const QString& path, std::vector<QuestionRecord> records, bool windows1252, QStringList notes,
+                     QString partial);
+    bool SaveTo(const QString& path);
+    void UpdateTitle();
+    void UpdateCount();
+    void UpdateActions();
+    void RebuildFindings();
+    void FindingActivated(QListWidgetItem* item);
+    void ShowRows(const QList<int>& rows, int field);
+    QList<int> ChosenRows() const;
+    int CurrentRow() const;
+    QString DisplayName() const;
+    void ShowFindBar();
+    void CommitEdit();  // a cell being edited: its text goes into the record first
+
+    std::unique_ptr<EditorPrompts> prompts_;
+    QUndoStack* stack_ = nullptr;
+    QuestionTableModel* model_ = nullptr;
+    RecordTable* table_ = nullptr;
+    QListWidget* findingsList_ = nullptr;
+    QWidget* findBar_ = nullptr;
+    QLineEdit* findText_ = nullptr;
+    QLabel* findStatus_ = nullptr;
+    QLabel* countLabel_ = nullptr;
+    QLabel* encodingLabel_ = nullptr;
+    QList<QAction*> rowActions_;  // enabled while a row is chosen
+
+    QString path_;              // the document's file, absolute; empty: none yet
+    bool windows1252_ = false;  // read as Windows-1252, and saved so while every character fits
+    QStringList notes_;         // what reading the file met
+    QString partial_;           // why the editor holds only part of the file; empty when it holds all of it
+};
+
+// Opens owner's question editor on `file`, made when none is open and shown or brought forward; one that is open on
+// another file opens this one (asking first about its unsaved changes).
+QuestionEditor& OpenQuestionEditor(WindowSlot<QuestionEditor>& editor, QWidget* owner, const QString& file);
+
+// The question file the game in the working directory would play: "mirel.qtn", unless the settings file names
+// another, read by the game's own rules.
+QString CurrentQuestionFile();

@@ -1,0 +1,552 @@
+#include "ui/editor/QuestionTableModel.h"
+
+#include "engine/GameState.h"
+#include "engine/QuestionBank.h"
+#include "store/ImportCsv.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+#include <QTextDocument>
+#include <QUndoCommand>
+#include <QUndoStack>
+
+#include <algorithm>
+#include <set>
+
+using Kind = RecordFinding::Kind;
+
+namespace {
+const QColor kFindingBackground(255, 228, 176);  // a cell with a finding
+const QColor kIgnoredBackground(232, 232, 232);  // a row the game never reads
+const QColor kIgnoredText(112, 112, 112);
+const QChar kLineFeedMark(0x21B5);  // how a line feed inside a text shows
+
+bool RowFinding(const RecordFinding& f) { return f.kind != Kind::PastLastRecord && f.kind != Kind::NothingToAsk; }
+
+class EditCellCommand final : public QUndoCommand {
+public:
+    EditCellCommand(QuestionTableModel& model, int row, int field, QString before, QString after)
+        : model_(model), row_(row), field_(field), before_(std::move(before)), after_(std::move(after))
+    {
+        setText(QuestionTableModel::tr("Edit Record %1").arg(row + 1));
+    }
+    void redo() override { Apply(after_); }
+    void undo() override { Apply(before_); }
+
+private:
+    void Apply(const QString& text)
+    {
+        model_.ApplyCell(row_, field_, text);
+        model_.Touch({row_}, field_);
+    }
+    QuestionTableModel& model_;
+    int row_, field_;
+    QString before_, after_;
+};
+
+class InsertCommand final : public QUndoCommand {
+public:
+    InsertCommand(QuestionTableModel& model, int row, std::vector<QuestionRecord> records, const QString& what)
+        : model_(model), row_(row), records_(std::move(records))
+    {
+        setText(what);
+    }
+    void redo() override
+    {
+        model_.ApplyInsert(row_, records_);
+        model_.Touch(Rows(), 0);
+    }
+    void undo() override
+    {
+        model_.ApplyRemove(row_, static_cast<int>(records_.size()));
+        model_.Touch({qMin(row_, model_.RecordCount() - 1)}, 0);
+    }
+
+private:
+    QList<int> Rows() const
+    {
+        QList<int> rows;
+        for (int i = 0; i < static_cast<int>(records_.size()); ++i)
+            rows << row_ + i;
+        return rows;
+    }
+    QuestionTableModel& model_;
+    int row_;
+    std::vector<QuestionRecord> records_;
+};
+
+// Removes rows in runs of neighbours, from the last run up, so that the rows of the runs before keep their numbers.
+class RemoveCommand final : public QUndoCommand {
+public:
+    RemoveCommand(QuestionTableModel& model, QList<int> rows) : model_(model)
+    {
+        std::sort(rows.begin(), rows.end());
+        rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+        for (int row : rows) {
+            if (!runs_.empty() && runs_.back().first + runs_.back().count == row)
+                ++runs_.back().count;
+            else
+                runs_.push_back({row, 1, {}});
+        }
+        rows_ = rows;
+        setText(rows.size() == 1 ? QuestionTableModel::tr("Delete Record %1").arg(rows.front() + 1)
+                                 : QuestionTableModel::tr("Delete %1 Records").arg(rows.size()));
+    }
+    void redo() override
+    {
+        for (auto run = runs_.rbegin(); run != runs_.rend(); ++run)
+            run->records = model_.ApplyRemove(run->first, run->count);
+        model_.Touch({qMin(rows_.front(), model_.RecordCount() - 1)}, 0);
+    }
+    void undo() override
+    {
+        for (Run& run : runs_)
+            model_.ApplyInsert(run.first, run.records);
+        model_.Touch(rows_, 0);
+    }
+
+private:
+    struct Run {
+        int first;
+        int count;
+        std::vector<QuestionRecord> records;
+    };
+    QuestionTableModel& model_;
+    std::vector<Run> runs_;
+    QList<int> rows_;
+};
+
+// A move is a series of swaps of neighbours; undone, the same swaps in the other order.
+class MoveCommand final : public QUndoCommand {
+public:
+    MoveCommand(QuestionTableModel& model, QList<int> rows, int by, int rowCount) : model_(model)
+    {
+        std::sort(rows.begin(), rows.end());
+        rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+        std::set<int> at(rows.begin(), rows.end());
+        // Each row steps past its neighbour unless that neighbour moves too and could not: a block at the edge stays.
+        if (by < 0) {
+            for (int row : rows) {
+                if (row > 0 && !at.count(row - 1)) {
+                    swaps_.push_back(row - 1);
+                    at.erase(row);
+                    at.insert(row - 1);
+                }
+            }
+        } else {
+            for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+                const int row = *it;
+                if (row + 1 < rowCount && !at.count(row + 1)) {
+                    swaps_.push_back(row);
+                    at.erase(row);
+                    at.insert(row + 1);
+                }
+            }
+        }
+        before_ = rows;
+        after_ = QList<int>(at.begin(), at.end());
+        setText(by < 0 ? QuestionTableModel::tr("Move Up") : QuestionTableModel::tr("Move Down"));
+    }
+    bool Moves() const { return !swaps_.empty(); }
+    void redo() override
+    {
+        for (int upper : swaps_)
+            model_.ApplySwap(upper);
+        model_.Touch(after_, 0);
+    }
+    void undo() override
+    {
+        for (auto it = swaps_.rbegin(); it != swaps_.rend(); ++it)
+            model_.ApplySwap(*it);
+        model_.Touch(before_, 0);
+    }
+
+private:
+    QuestionTableModel& model_;
+    std::vector<int> swaps_;
+    QList<int> before_, after_;
+};
+
+QString Quoted(const QString& cell)
+{
+    QString text = NeedsFormulaGuard(cell) ? QLatin1Char('\'') + cell : cell;
+    if (text.contains(QLatin1Char('\t')) || text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')) ||
+        text.contains(QLatin1Char('"')))
+        text = QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+    return text;
+}
+}  // namespace
+
+QuestionTableModel::QuestionTableModel(QUndoStack& stack, QObject* parent) : QAbstractTableModel(parent), stack_(stack)
+{
+    Recheck(false);
+}
+
+void QuestionTableModel::SetRecords(std::vector<QuestionRecord> records)
+{
+    beginResetModel();
+    records_ = std::move(records);
+    for (QuestionRecord& r : records_) {
+        // A file's line never holds a carriage return; records from elsewhere are made to fit the same way.
+        r.question = OneLine(r.question);
+        for (QString& answer : r.answers)
+            answer = OneLine(answer);
+    }
+    endResetModel();
+    Recheck(true);
+}
+
+QString QuestionTableModel::OneLine(const QString& text)
+{
+    if (!text.contains(QLatin1Char('\r')))
+        return text;
+    QString out = text;
+    out.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    out.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return out;
+}
+
+const QString& QuestionTableModel::Field(int row, int field) const
+{
+    const QuestionRecord& r = records_[static_cast<size_t>(row)];
+    return field == 0 ? r.question : r.answers[static_cast<size_t>(field - 1)];
+}
+
+bool QuestionTableModel::IgnoredRow(int row) { return row >= GameState::kMaxRecords; }
+
+std::vector<RecordFinding> QuestionTableModel::RowFindings(int row) const
+{
+    std::vector<RecordFinding> out;
+    if (row < 0 || row >= RecordCount())
+        return out;
+    out.insert(out.end(), findings_.begin() + rowStart_[static_cast<size_t>(row)],
+               findings_.begin() + rowStart_[static_cast<size_t>(row) + 1]);
+    return out;
+}
+
+QString QuestionTableModel::FieldName(int field)
+{
+    switch (field) {
+    case 0: return tr("question");
+    case 1: return tr("correct answer");
+    default: return tr("wrong answer %1").arg(field - 1);
+    }
+}
+
+QString QuestionTableModel::FindingText(const RecordFinding& f, int recordCount)
+{
+    switch (f.kind) {
+    case Kind::EmptyQuestion: return tr("Empty question: this record is never asked");
+    case Kind::ShortQuestion:
+        return tr("Question shorter than %1 characters: this record is never asked").arg(kShortestAskedQuestion);
+    case Kind::DuplicateQuestion: return tr("The same question as record %1").arg(f.sameAs + 1);
+    case Kind::EmptyCorrectAnswer:
+        return tr("No correct answer: no button shows it, so the question can never be answered right");
+    case Kind::WrongEqualsCorrect:
+        return tr("Wrong answer %1 is the same as the correct answer: choosing it counts as correct").arg(f.field - 1);
+    case Kind::PastLastRecord:
+        if (recordCount - f.record <= 1)
+            return tr("Record %1 is past the %2th: the game never reads it").arg(f.record + 1).arg(GameState::kMaxRecords);
+        return tr("Records %1 to %2 are past the %3th: the game never reads them")
+            .arg(f.record + 1)
+            .arg(recordCount)
+            .arg(GameState::kMaxRecords);
+    case Kind::NothingToAsk:
+        return recordCount == 0 ? tr("No records: a game cannot start")
+                                : tr("No question among the first %1 records has %2 characters or more: a game "
+                                     "cannot start")
+                                      .arg(GameState::kMaxRecords)
+                                      .arg(kShortestAskedQuestion);
+    }
+    return QString();
+}
+
+QString QuestionTableModel::IgnoredRowText()
+{
+    return tr("Past the %1th record: the game never reads it").arg(GameState::kMaxRecords);
+}
+
+QString QuestionTableModel::RowSummary(int row) const
+{
+    QStringList texts;
+    if (IgnoredRow(row))
+        texts << IgnoredRowText();
+    for (const RecordFinding& f : RowFindings(row))
+        texts << FindingText(f, RecordCount());
+    return texts.join(QStringLiteral("; "));
+}
+
+QString QuestionTableModel::CellFindings(int row, int field) const
+{
+    QStringList texts;
+    for (int i = rowStart_[static_cast<size_t>(row)]; i < rowStart_[static_cast<size_t>(row) + 1]; ++i) {
+        const RecordFinding& f = findings_[static_cast<size_t>(i)];
+        if (f.field == field)
+            texts << FindingText(f, RecordCount());
+    }
+    return texts.join(QLatin1Char('\n'));
+}
+
+void QuestionTableModel::Recheck(bool rowsMoved)
+{
+    std::vector<RecordFinding> fresh = CheckRecords(records_);
+    const size_t rows = records_.size();
+    std::vector<int> start(rows + 1, 0);
+    size_t i = 0;
+    for (size_t r = 0; r < rows; ++r) {
+        start[r] = static_cast<int>(i);
+        while (i < fresh.size() && RowFinding(fresh[i]) && fresh[i].record == static_cast<int>(r))
+            ++i;
+    }
+    start[rows] = static_cast<int>(i);
+
+    // Only rows whose findings changed are repainted; after rows were added, removed or moved the view has
+    // repainted them already, and only the findings list needs telling.
+    if (!rowsMoved && rows > 0 && rowStart_.size() == rows + 1) {
+        int first = -1, last = -1;
+        for (size_t r = 0; r < rows; ++r) {
+            const auto oldBegin = findings_.begin() + rowStart_[r], oldEnd = findings_.begin() + rowStart_[r + 1];
+            const auto newBegin = fresh.begin() + start[r], newEnd = fresh.begin() + start[r + 1];
+            if (!std::equal(oldBegin, oldEnd, newBegin, newEnd)) {
+                if (first < 0)
+                    first = static_cast<int>(r);
+                last = static_cast<int>(r);
+            }
+        }
+        const bool same = first < 0 && findings_ == fresh;
+        findings_ = std::move(fresh);
+        rowStart_ = std::move(start);
+        if (first >= 0)
+            emit dataChanged(index(first, 0), index(last, Columns - 1));
+        if (!same)
+            emit findingsChanged();
+        return;
+    }
+    findings_ = std::move(fresh);
+    rowStart_ = std::move(start);
+    if (rows > 0)
+        emit dataChanged(index(0, 0), index(static_cast<int>(rows) - 1, Columns - 1));
+    emit findingsChanged();
+}
+
+void QuestionTableModel::EditCell(int row, int field, const QString& text)
+{
+    if (row < 0 || row >= RecordCount() || field < 0 || field >= kFields)
+        return;
+    const QString after = OneLine(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const QString& before = Field(row, field);
+    if (after == before)
+        return;
+    stack_.push(new EditCellCommand(*this, row, field, before, after));
+}
+
+void QuestionTableModel::InsertRecords(int row, const std::vector<QuestionRecord>& records, const QString& what)
+{
+    if (records.empty())
+        return;
+    std::vector<QuestionRecord> clean = records;
+    for (QuestionRecord& r : clean) {
+        r.question = OneLine(r.question);
+        for (QString& answer : r.answers)
+            answer = OneLine(answer);
+    }
+    stack_.push(new InsertCommand(*this, qBound(0, row, RecordCount()), std::move(clean), what));
+}
+
+void QuestionTableModel::RemoveRecords(QList<int> rows)
+{
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [this](int r) { return r < 0 || r >= RecordCount(); }),
+               rows.end());
+    if (!rows.isEmpty())
+        stack_.push(new RemoveCommand(*this, rows));
+}
+
+void QuestionTableModel::MoveRecords(QList<int> rows, int by)
+{
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [this](int r) { return r < 0 || r >= RecordCount(); }),
+               rows.end());
+    if (rows.isEmpty() || by == 0)
+        return;
+    auto* command = new MoveCommand(*this, rows, by, RecordCount());
+    if (command->Moves())
+        stack_.push(command);
+    else
+        delete command;
+}
+
+void QuestionTableModel::ApplyCell(int row, int field, const QString& text)
+{
+    QuestionRecord& r = records_[static_cast<size_t>(row)];
+    (field == 0 ? r.question : r.answers[static_cast<size_t>(field - 1)]) = text;
+    emit dataChanged(index(row, field), index(row, field));
+    Recheck(false);
+}
+
+void QuestionTableModel::ApplyInsert(int row, const std::vector<QuestionRecord>& records)
+{
+    beginInsertRows(QModelIndex(), row, row + static_cast<int>(records.size()) - 1);
+    records_.insert(records_.begin() + row, records.begin(), records.end());
+    endInsertRows();
+    Recheck(true);
+}
+
+std::vector<QuestionRecord> QuestionTableModel::ApplyRemove(int row, int count)
+{
+    beginRemoveRows(QModelIndex(), row, row + count - 1);
+    std::vector<QuestionRecord> removed(records_.begin() + row, records_.begin() + row + count);
+    records_.erase(records_.begin() + row, records_.begin() + row + count);
+    endRemoveRows();
+    Recheck(true);
+    return removed;
+}
+
+void QuestionTableModel::ApplySwap(int upper)
+{
+    // Moving the lower row above the upper one keeps the view's selection and current cell with their records.
+    beginMoveRows(QModelIndex(), upper + 1, upper + 1, QModelIndex(), upper);
+    std::swap(records_[static_cast<size_t>(upper)], records_[static_cast<size_t>(upper) + 1]);
+    endMoveRows();
+    Recheck(true);
+}
+
+int QuestionTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : RecordCount(); }
+
+int QuestionTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : Columns; }
+
+QVariant QuestionTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= RecordCount())
+        return QVariant();
+    const int row = index.row();
+    const int column = index.column();
+    if (column == FindingsColumn) {
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::ToolTipRole:
+        case Qt::AccessibleTextRole: {
+            const QString summary = RowSummary(row);
+            return role == Qt::ToolTipRole && !summary.isEmpty() ? Qt::convertFromPlainText(summary)
+                                                                  : QVariant(summary);
+        }
+        case Qt::BackgroundRole:
+            return IgnoredRow(row) ? QBrush(kIgnoredBackground) : QVariant();
+        case Qt::ForegroundRole:
+            return IgnoredRow(row) ? QBrush(kIgnoredText) : QVariant();
+        default:
+            return QVariant();
+        }
+    }
+    const QString& text = Field(row, column);
+    switch (role) {
+    case Qt::DisplayRole:
+        // A line feed read from a file stays in the text; it shows as a mark, not as a second line.
+        return text.contains(QLatin1Char('\n')) ? QString(text).replace(QLatin1Char('\n'), kLineFeedMark) : text;
+    case Qt::EditRole:
+        return text;
+    case Qt::AccessibleTextRole:
+        return text;
+    case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole: {
+        QString findings = CellFindings(row, column);
+        if (IgnoredRow(row))
+            findings = IgnoredRowText() +
+                       (findings.isEmpty() ? QString() : QLatin1Char('\n') + findings);
+        if (role == Qt::AccessibleDescriptionRole || findings.isEmpty())
+            return findings;
+        return Qt::convertFromPlainText(findings);
+    }
+    case Qt::BackgroundRole:
+        if (!CellFindings(row, column).isEmpty())
+            return QBrush(kFindingBackground);
+        return IgnoredRow(row) ? QBrush(kIgnoredBackground) : QVariant();
+    case Qt::ForegroundRole:
+        return IgnoredRow(row) ? QBrush(kIgnoredText) : QVariant();
+    default:
+        return QVariant();
+    }
+}
+
+QVariant QuestionTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal) {
+        if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
+            return QVariant();
+        switch (section) {
+        case QuestionColumn: return tr("Question");
+        case CorrectColumn: return tr("Correct answer");
+        case Wrong1Column: return tr("Wrong answer 1");
+        case Wrong2Column: return tr("Wrong answer 2");
+        case Wrong3Column: return tr("Wrong answer 3");
+        case FindingsColumn: return tr("Findings");
+        default: return QVariant();
+        }
+    }
+    if (section < 0 || section >= RecordCount())
+        return QVariant();
+    const bool ignored = IgnoredRow(section);
+    switch (role) {
+    case Qt::DisplayRole: return QString::number(section + 1);
+    case Qt::AccessibleTextRole:
+        return ignored ? tr("Record %1, never read by the game").arg(section + 1) : tr("Record %1").arg(section + 1);
+    case Qt::ToolTipRole:
+        return ignored ? IgnoredRowText() : QVariant();
+    case Qt::ForegroundRole: return ignored ? QBrush(kIgnoredText) : QVariant();
+    case Qt::FontRole: {
+        if (!ignored)
+            return QVariant();
+        QFont font;
+        font.setItalic(true);
+        font.setStrikeOut(true);
+        return font;
+    }
+    default: return QVariant();
+    }
+}
+
+Qt::ItemFlags QuestionTableModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    const Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    return index.column() == FindingsColumn ? flags : flags | Qt::ItemIsEditable;
+}
+
+bool QuestionTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || role != Qt::EditRole || index.column() >= kFields)
+        return false;
+    EditCell(index.row(), index.column(), value.toString());
+    return true;
+}
+
+QString RecordsAsTabText(const std::vector<QuestionRecord>& records)
+{
+    QString out;
+    for (const QuestionRecord& r : records) {
+        out += Quoted(r.question);
+        for (const QString& answer : r.answers)
+            out += QLatin1Char('\t') + Quoted(answer);
+        out += QLatin1Char('\n');
+    }
+    return out;
+}
+
+std::vector<QuestionRecord> RecordsFromTabText(const QString& text)
+{
+    std::vector<QuestionRecord> out;
+    // Texts stay as they are, as when typed: only a line break inside a cell becomes a blank.
+    const auto oneLine = [](const QString& cell) {
+        return QuestionTableModel::OneLine(cell).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    };
+    const ImportedFile file = CsvRecords(ReadCsv(text, '\t'));
+    for (const ImportedRecord& raw : file.records) {
+        QuestionRecord r;
+        r.question = oneLine(raw.question);
+        r.answers[0] = oneLine(raw.correct);
+        for (qsizetype i = 0; i < raw.wrong.size() && i < QuestionRecord::kAnswers - 1; ++i)
+            r.answers[static_cast<size_t>(i + 1)] = oneLine(raw.wrong[i]);
+        out.push_back(std::move(r));
+    }
+    return out;
+}

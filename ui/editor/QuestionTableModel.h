@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/RecordCheck.h"
+#include "store/QuestionRecord.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QString>
+
+#include <vector>
+
+class QUndoStack;
+
+// The question editor's table: one row a record of the core library's records (question, correct answer, wrong
+// answers 1 to 3), then a column with what the checker finds in the row. Every change goes through the undo stack;
+// after each one the records are checked again by the checker's own rules, so the findings are always those of the
+// records as they stand. Rows past the 100th, which the game never reads, are marked.
+class QuestionTableModel final : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { QuestionColumn, CorrectColumn, Wrong1Column, Wrong2Column, Wrong3Column, FindingsColumn, Columns };
+    static constexpr int kFields = QuestionRecord::kAnswers + 1;  // the text columns, one for each field
+
+    explicit QuestionTableModel(QUndoStack& stack, QObject* parent = nullptr);
+
+    // A new document: these records, nothing to undo (the caller clears the undo stack).
+    void SetRecords(std::vector<QuestionRecord> records);
+    const std::vector<QuestionRecord>& Records() const { return records_; }
+    int RecordCount() const { return static_cast<int>(records_.size()); }
+
+    // What the checker finds: every finding, and those of one row's record.
+    const std::vector<RecordFinding>& Findings() const { return findings_; }
+    std::vector<RecordFinding> RowFindings(int row) const;
+    // A finding as the editor says it, and a field's name ("question", "wrong answer 2").
+    static QString FindingText(const RecordFinding& finding, int recordCount);
+    static QString FieldName(int field);
+    static bool IgnoredRow(int row);  // past the 100th record
+    static QString IgnoredRowText();
+
+    // Undoable changes, each one step on the undo stack.
+    void EditCell(int row, int field, const QString& text);
+    void InsertRecords(int row, const std::vector<QuestionRecord>& records, const QString& what);
+    void RemoveRecords(QList<int> rows);
+    void MoveRecords(QList<int> rows, int by);  // -1 up, +1 down; rows at the edge stay where they are
+
+    // The changes themselves, for the undo commands.
+    void ApplyCell(int row, int field, const QString& text);
+    void ApplyInsert(int row, const std::vector<QuestionRecord>& records);
+    std::vector<QuestionRecord> ApplyRemove(int row, int count);
+    void ApplySwap(int upper);  // rows upper and upper + 1 change places
+    // Tells the view which rows an undo or a redo changed, so that it can show them.
+    void Touch(const QList<int>& rows, int field) { emit touched(rows, field); }
+
+    // A text as a cell holds it: a record's text is one line, so a line break becomes a blank.
+    static QString OneLine(const QString& text);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+signals:
+    void findingsChanged();
+    void touched(const QList<int>& rows, int field);
+
+private:
+    const QString& Field(int row, int field) const;
+    QString RowSummary(int row) const;
+    QString CellFindings(int row, int field) const;
+    void Recheck(bool rowsMoved);
+
+    QUndoStack& stack_;
+    std::vector<QuestionRecord> records_;
+    std::vector<RecordFinding> findings_;
+    std::vector<int> rowStart_;  // findings_[rowStart_[r] .. rowStart_[r + 1]) are row r's
+};
+
+// Rows as tab-separated text, as spreadsheets copy and paste them: a row a record, a cell a field; a cell with a tab,
+// a line break or a quote is quoted, and one that a spreadsheet would take for a formula gets an apostrophe in front.
+QString RecordsAsTabText(const std::vector<QuestionRecord>& records);
+// Such text (with or without a header row naming the columns) read back into records, each text as it is but for a
+// line break, which becomes a blank; columns past the fifth are left out.
+std::vector<QuestionRecord> RecordsFromTabText(const QString& text);
