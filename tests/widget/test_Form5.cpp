@@ -270,17 +270,41 @@ TEST_F(Form5Test, FoldersOpenWithADoubleClick)
     EXPECT_EQ(Drive1()->currentData().toString(), "/");
 }
 
-TEST_F(Form5Test, DriveChangeMovesTheFolderAndFileLists)
+// The lists change only when the place changes, and then to the folder last shown in that place (its root the
+// first time).
+TEST_F(Form5Test, APlaceOpensAtTheFolderLastShownThere)
 {
     Open();
-    Drive1()->setCurrentIndex(Drive1()->findData("/"));
-    emit Drive1()->activated(Drive1()->currentIndex());
-    EXPECT_EQ(Folder(), "/");
-    const QStringList atRoot = Names(File1());
-    for (const QString& name : atRoot)
+    const QString start = Drive1()->currentData().toString();
+    const QString home = QDir::cleanPath(QDir::homePath());
+    const QString other = start == "/" ? home : QStringLiteral("/");
+    if (other == start)
+        GTEST_SKIP() << "the home folder is the root";
+    auto pick = [this](const QString& place) {
+        Drive1()->setCurrentIndex(Drive1()->findData(place));
+        emit Drive1()->activated(Drive1()->currentIndex());
+    };
+    ClickFolder(Dir1(), cwd + "/sub", true);
+
+    pick(start);  // the place already shown
+    EXPECT_EQ(Folder(), cwd + "/sub");
+    EXPECT_EQ(Names(File1()), QStringList({"inner.dat"}));
+
+    pick(other);
+    EXPECT_EQ(Folder(), other);
+    EXPECT_EQ(Drive1()->currentData().toString(), other);
+    for (const QString& name : Names(File1()))
         EXPECT_TRUE(name.endsWith(".qtn", Qt::CaseInsensitive) || name.endsWith(".dat", Qt::CaseInsensitive));
-    ClickFolder(Dir1(), "/tmp", true);
-    EXPECT_EQ(Folder(), "/tmp");
+
+    pick(start);
+    EXPECT_EQ(Folder(), cwd + "/sub");
+    EXPECT_EQ(Names(File1()), QStringList({"inner.dat"}));
+
+    // A folder last shown that has gone: the place's root.
+    ASSERT_TRUE(QDir(cwd + "/sub").removeRecursively());
+    pick(other);
+    pick(start);
+    EXPECT_EQ(Folder(), start);
 }
 
 TEST_F(Form5Test, AFolderThatCannotBeReadLeavesTheChooserOpenAndUsable)

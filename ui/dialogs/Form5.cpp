@@ -160,11 +160,19 @@ void Form5::SyncFileList()
     FillFiles();
 }
 
+// Picking the place already shown changes nothing; another place opens at the folder last shown there, its root the
+// first time (or when that folder has gone).
 void Form5::Drive1_Change()
 {
-    // A drive that cannot be read leaves everything where it was.
-    if (!OpenFolder(drive1_->currentData().toString()))
-        ShowDrive();
+    const QString place = drive1_->currentData().toString();
+    if (place == shownPlace_)
+        return;
+    const QString last = lastFolder_.value(place);
+    if (last.isEmpty() || !OpenFolder(last)) {
+        // A drive that cannot be read leaves everything where it was.
+        if (!OpenFolder(place))
+            ShowDrive();
+    }
 }
 
 void Form5::Dir1_Change() { SyncFileList(); }
@@ -216,8 +224,11 @@ void Form5::ShowDrive()
             bestLength = place.size();
         }
     }
-    if (best >= 0)
+    if (best >= 0) {
         drive1_->setCurrentIndex(best);
+        shownPlace_ = drive1_->itemData(best).toString();
+        lastFolder_.insert(shownPlace_, dirPath_);
+    }
 }
 
 // The folder's path as a tree from the root down, with the folder's own subfolders below it.

@@ -3,6 +3,7 @@
 #include "ui/SecondaryWindow.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -36,6 +37,8 @@ private:
     QLabel* label1_ = nullptr;
     QString dirPath_;                          // the folder list's folder
     QString filePath_;                         // the file list's folder
+    QString shownPlace_;                       // the place the drive list shows
+    QHash<QString, QString> lastFolder_;       // per place, the folder last shown there
     QStringList pattern_{QStringLiteral("*")};  // every file until Form_Load sets the pattern
 };
 
