@@ -94,6 +94,10 @@ TEST_F(Form6Test, LaidOutAsDesignedWithPlainTextLabels)
             EXPECT_EQ(label->textFormat(), Qt::PlainText);
             EXPECT_EQ(label->frameShape(), QFrame::Box);
             EXPECT_EQ(label->geometry().top(), (120 + 240 * i + 7) / 15) << group << i;
+            // A bordered box all round, the text clear of its left border, a whole line within its height.
+            EXPECT_EQ(label->frameRect(), label->rect()) << group << i;
+            EXPECT_GE(label->indent(), 2) << group << i;
+            EXPECT_LE(label->fontMetrics().height(), label->contentsRect().height()) << group << i;
         }
     }
     EXPECT_EQ(w->findChild<QLabel*>("lblHighScores(0)")->geometry(), QRect(48, 8, 281, 17));

@@ -11,6 +11,8 @@
 #include <QString>
 
 namespace {
+constexpr int kCellIndent = 3;  // pixels
+
 // A name longer than its box is cut there, with the whole name in the tooltip. Only the start of a huge name (a
 // damaged or hand-made file) is laid out, so that the window still opens at once.
 void SetText(QLabel* label, const QString& text)
@@ -65,7 +67,10 @@ QLabel* Form6::MakeLabel(const QString& name, const QRect& geometry)
     label->setTextFormat(Qt::PlainText);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setLineWidth(1);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A few pixels between the text and the left border, the line centred in the box's height. (Not contents
+    // margins: a frame keeps its own border in them.)
+    label->setIndent(kCellIndent);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setGeometry(geometry);
     return label;
 }
