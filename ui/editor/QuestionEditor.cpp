@@ -394,13 +394,32 @@ void QuestionEditor::BuildMenus()
 
     //: Menu of the question editor's menu bar; & marks the access key, unique among the bar's menus.
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
-    //: Entry of the editor's Edit menu (the step's name follows); & marks the access key, unique within that menu.
-    QAction* undo = stack_->createUndoAction(this, tr("&Undo"));
+    QAction* undo = stack_->createUndoAction(this);
     undo->setObjectName(QStringLiteral("actionUndo"));
     undo->setShortcut(QKeySequence::Undo);
-    //: Entry of the editor's Edit menu (the step's name follows); & marks the access key, unique within that menu.
-    QAction* redo = stack_->createRedoAction(this, tr("&Redo"));
+    QAction* redo = stack_->createRedoAction(this);
     redo->setObjectName(QStringLiteral("actionRedo"));
+    // The entries name the step they take back or do again in one sentence of the translation, which may put the
+    // step's name where its language wants it. After the stack's own connections, so these texts are the last word.
+    const auto name = [](QAction* action, const QString& alone, const QString& withStep) {
+        return [action, alone, withStep](const QString& step) {
+            action->setText(step.isEmpty() ? alone : withStep.arg(step));
+        };
+    };
+    //: Entry of the editor's Edit menu while there is nothing to undo; & marks the access key, unique within that
+    //: menu.
+    const QString undoAlone = tr("&Undo");
+    //: Entry of the editor's Edit menu: %1 is the step it takes back, as "Edit Record 3"; & marks the access key.
+    const QString undoStep = tr("&Undo %1");
+    //: Entry of the editor's Edit menu while there is nothing to redo; & marks the access key, unique within that
+    //: menu.
+    const QString redoAlone = tr("&Redo");
+    //: Entry of the editor's Edit menu: %1 is the step it does again, as "Edit Record 3"; & marks the access key.
+    const QString redoStep = tr("&Redo %1");
+    connect(stack_, &QUndoStack::undoTextChanged, undo, name(undo, undoAlone, undoStep));
+    connect(stack_, &QUndoStack::redoTextChanged, redo, name(redo, redoAlone, redoStep));
+    name(undo, undoAlone, undoStep)(stack_->undoText());
+    name(redo, redoAlone, redoStep)(stack_->redoText());
     redo->setShortcuts({QKeySequence::Redo, Keys("Ctrl+Y")});
     // A cell being typed in is entered first, so that undo takes back the typing and redo never runs under an open
     // cell whose text would land on top of it afterwards.
