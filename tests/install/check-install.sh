@@ -156,6 +156,28 @@ if [ -x "$launcher" ] && [ -x "$prefix/$bindir/quillimor" ]; then
     fi
 fi
 
+# A language the desktop entry or the metadata is translated into has all of it translated: the entry's name,
+# generic name, comment, keywords and its action's name; the metadata's name, summary and every paragraph and list
+# item of the description.
+for lang in de fr es; do
+    if [ -f "$desktop" ] && grep -q "^[A-Za-z]*\[$lang\]=" "$desktop"; then
+        for key in Name GenericName Comment Keywords; do
+            sed -n '/^\[Desktop Entry\]/,/^\[/p' "$desktop" | grep -q "^$key\[$lang\]=" \
+                || fail "the desktop entry has no $key[$lang]"
+        done
+        sed -n '/^\[Desktop Action edit-questions\]/,$p' "$desktop" | grep -q "^Name\[$lang\]=" \
+            || fail "the desktop entry's action edit-questions has no Name[$lang]"
+    fi
+    if [ -f "$metainfo" ] && grep -q "xml:lang=\"$lang\"" "$metainfo"; then
+        for tag in name summary p li; do
+            english=$(grep -c "<$tag>" "$metainfo")
+            translated=$(grep -c "<$tag xml:lang=\"$lang\">" "$metainfo")
+            [ "$english" -eq "$translated" ] \
+                || fail "the metainfo has $translated <$tag xml:lang=\"$lang\"> for $english <$tag>"
+        done
+    fi
+done
+
 missing_validator=0
 if command -v desktop-file-validate >/dev/null 2>&1; then
     if [ -f "$desktop" ]; then
