@@ -450,6 +450,23 @@ TEST_F(EditorTest, UndoInTheMiddleOfTypingTakesBackTheTyping)
     EXPECT_FALSE(editor->isWindowModified());
 }
 
+// The Edit menu's entries name the step they take back or do again, and stand alone when there is none.
+TEST_F(EditorTest, UndoAndRedoEntriesNameTheirStep)
+{
+    Open("q.qtn", FileOf(Numbered(2)));
+    auto* undo = editor->findChild<QAction*>(QStringLiteral("actionUndo"));
+    auto* redo = editor->findChild<QAction*>(QStringLiteral("actionRedo"));
+    ASSERT_NE(undo, nullptr);
+    ASSERT_NE(redo, nullptr);
+    EXPECT_EQ(undo->text(), "&Undo");
+    EXPECT_EQ(redo->text(), "&Redo");
+    ASSERT_TRUE(Model().setData(Model().index(1, 0), QStringLiteral("Changed question?")));
+    EXPECT_EQ(undo->text(), "&Undo Edit Record 2");
+    undo->trigger();
+    EXPECT_EQ(undo->text(), "&Undo");
+    EXPECT_EQ(redo->text(), "&Redo Edit Record 2");
+}
+
 TEST_F(EditorTest, SaveAsWritesTheNewFileAndNamesTheWindowAfterIt)
 {
     Open("q.qtn", FileOf(Numbered(2)));
