@@ -470,7 +470,7 @@
     <message>
         <source>Your score of %1 adds your name to the high score list</source>
         <extracomment>%1 is the score with a blank or a minus sign before it.</extracomment>
-        <translation>Dein Ergebnis von %1 bringt deinen Namen in die Bestenliste</translation>
+        <translation>Dein Ergebnis von %1 bringt dich in die Bestenliste</translation>
     </message>
     <message>
         <source>Enter your name:</source>
@@ -1367,7 +1367,7 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     </message>
     <message>
         <source>%1 records: the game reads the first %2, %3 are ignored</source>
-        <translation>%1 Datensätze: Das Spiel liest die ersten %2, %3 werden ignoriert</translation>
+        <translation>%1 Datensätze: Das Spiel liest nur die ersten %2, den Rest (%3) nicht</translation>
     </message>
     <message>
         <source>1 finding</source>
@@ -1805,7 +1805,7 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     <message>
         <source>Answer the multiple-choice questions about Kestrow and collect the leprechaun&apos;s pots of gold. But beware: every wrong answer lets the leprechaun escape with all the gold you have won!</source>
         <extracomment>The About window&apos;s description: wrapped in a box of 299 x 54 px at 8.25 pt bold, so at most four lines.</extracomment>
-        <translation>Beantworte die Quizfragen über Kestrow und sammle die Goldtöpfe des Leprechauns. Aber Vorsicht: Bei jeder falschen Antwort entwischt der Leprechaun mit all deinem Gold!</translation>
+        <translation>Beantworte die Quizfragen über Kestrow und sammle die Goldtöpfe des Leprechauns. Aber Vorsicht: Bei jeder falschen Antwort entwischt der Leprechaun mit all dem Gold, das du gewonnen hast!</translation>
     </message>
     <message>
         <source>Version %1</source>
