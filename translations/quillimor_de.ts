@@ -581,11 +581,6 @@
         <translation>Neue Datensätze</translation>
     </message>
     <message>
-        <source>What the import &amp;reports:</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation>Was der Import &amp;meldet:</translation>
-    </message>
-    <message>
         <source>What the import reports</source>
         <translation>Was der Import meldet</translation>
     </message>
@@ -697,6 +692,11 @@
     <message>
         <source>%1 records are left out.</source>
         <translation>%1 Datensätze werden weggelassen.</translation>
+    </message>
+    <message>
+        <source>What the import re&amp;ports:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>Was der Import &amp;meldet:</translation>
     </message>
 </context>
 <context>
@@ -891,7 +891,7 @@
     </message>
     <message>
         <source>question shorter than %1 characters, which the game never asks: %2 is left out</source>
-        <translation>Frage kürzer als %1 Zeichen, die das Spiel nie stellt: %2 wird weggelassen</translation>
+        <translation>Frage kürzer als %1 Zeichen (solche stellt das Spiel nie): %2 wird weggelassen</translation>
     </message>
     <message>
         <source>no correct answer: %1 is left out</source>
