@@ -113,7 +113,8 @@ std::vector<QuestionFileFinding> Judge(const QuestionFileContents& file)
     // What the reading met, line by line.
     for (const ReadLineNote& note : file.notes) {
         if (note.kind == ReadLineNote::Kind::NotUtf8)
-            add(Kind::NotUtf8, note.line, FileCheck::tr("not valid UTF-8, read as Windows-1252: %1").arg(Quote(note.text)));
+            add(Kind::NotUtf8, note.line,
+                FileCheck::tr("not valid UTF-8, read as Windows-1252: %1").arg(Quote(note.text)));
         else
             add(Kind::LoneLineFeed, note.line,
                 FileCheck::tr("a line feed without a carriage return does not end a line; it stays in the text "
@@ -201,7 +202,8 @@ QuestionFileReport CheckQuestionFile(const QString& path)
     QuestionFileReport report;
     const QuestionFileContents file = ReadQuestionFile(path, PastTheLoader::Count);
     if (!file.opened) {
-        report.error = file.refusal == FileRefusal::None ? FileCheck::tr("cannot be opened") : RefusalText(file.refusal);
+        report.error =
+            file.refusal == FileRefusal::None ? FileCheck::tr("cannot be opened") : RefusalText(file.refusal);
         return report;
     }
     if (file.failed) {

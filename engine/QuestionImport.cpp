@@ -224,7 +224,8 @@ ImportRun RunImport(const ImportJob& job)
             out << kTool + name + QStringLiteral(": ") + ImportReport::tr("a folder, not a file");
             ++blocked;
         } else if ((info.exists() || info.isSymLink()) && !job.force) {
-            out << kTool + name + QStringLiteral(": ") + ImportReport::tr("exists, and is not replaced without --force");
+            out << kTool + name + QStringLiteral(": ") +
+                       ImportReport::tr("exists, and is not replaced without --force");
             ++blocked;
         }
     }

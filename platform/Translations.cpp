@@ -68,7 +68,8 @@ void InstallTranslations(QCoreApplication& app)
     if (language.isEmpty())
         return;
     auto* own = new QTranslator(&app);
-    if (!own->load(QStringLiteral("quillimor_") + language, folder.path()) || !QCoreApplication::installTranslator(own)) {
+    if (!own->load(QStringLiteral("quillimor_") + language, folder.path()) ||
+        !QCoreApplication::installTranslator(own)) {
         delete own;
         return;
     }

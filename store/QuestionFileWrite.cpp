@@ -66,7 +66,8 @@ bool QuestionFileBytes(const std::vector<QuestionRecord>& records, QuestionFileE
         for (int field = 0; field <= QuestionRecord::kAnswers; ++field) {
             const QString& text = field == 0 ? r.question : r.answers[static_cast<size_t>(field - 1)];
             if (text.contains(QLatin1Char('\r'))) {
-                Set(error, QuestionFileWrite::tr("record %1 holds a carriage return, which would end its line").arg(k + 1));
+                Set(error,
+                    QuestionFileWrite::tr("record %1 holds a carriage return, which would end its line").arg(k + 1));
                 return false;
             }
             if (encoding == QuestionFileEncoding::Windows1252) {

@@ -93,17 +93,20 @@ int main(int argc, char* argv[])
                 continue;
             }
             if (Arguments(source) != Arguments(translation))
-                fault(QStringLiteral("the translation \"%1\" does not keep the arguments of its source").arg(translation));
+                fault(QStringLiteral("the translation \"%1\" does not keep the arguments of its source")
+                          .arg(translation));
             const int keys = AccessKeys(source);
             if (AccessKeys(translation) != keys)
-                fault(keys == 0 ? QStringLiteral("the translation \"%1\" has an access-key marker (&) its source has not")
+                fault(keys == 0 ? QStringLiteral("the translation \"%1\" has an access-key marker (&) its source "
+                                                 "has not")
                                       .arg(translation)
                                 : QStringLiteral("the translation \"%1\" needs exactly one access-key marker (&)")
                                       .arg(translation));
         }
     }
     if (xml.hasError()) {
-        Print(QStringLiteral("%1:%2: not a readable .ts file: %3").arg(path).arg(xml.lineNumber()).arg(xml.errorString()));
+        Print(QStringLiteral("%1:%2: not a readable .ts file: %3")
+                  .arg(path, QString::number(xml.lineNumber()), xml.errorString()));
         return 2;
     }
     if (faults > 0)

@@ -37,7 +37,9 @@ TEST(PlayerLanguage, FollowsTheLocaleSettingsAsTheLauncherDoes)
 TEST(PlayerLanguage, OnlyALanguageOnOfferIsChosen)
 {
     const auto lang = [](const char* value) {
-        return [value](const char* name) { return qstrcmp(name, "LANG") == 0 ? QString::fromLatin1(value) : QString(); };
+        return [value](const char* name) {
+            return qstrcmp(name, "LANG") == 0 ? QString::fromLatin1(value) : QString();
+        };
     };
     EXPECT_EQ(ChoosePlayerLanguage({}, lang("de_DE.UTF-8")), QString());
     EXPECT_EQ(ChoosePlayerLanguage({QStringLiteral("de_AT"), QStringLiteral("de")}, lang("de_AT.UTF-8")),
