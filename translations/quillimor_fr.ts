@@ -581,11 +581,6 @@
         <translation>Fiches à ajouter</translation>
     </message>
     <message>
-        <source>What the import &amp;reports:</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation>Ce que l’importation &amp;signale :</translation>
-    </message>
-    <message>
         <source>What the import reports</source>
         <translation>Ce que l’importation signale</translation>
     </message>
@@ -697,6 +692,11 @@
     <message>
         <source>%1 records are left out.</source>
         <translation>%1 fiches sont laissées de côté.</translation>
+    </message>
+    <message>
+        <source>What the import re&amp;ports:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>Ce que l’importation &amp;signale :</translation>
     </message>
 </context>
 <context>
@@ -954,7 +954,7 @@ Code de sortie : 0 rien trouvé, 1 quelque chose signalé, 2 un fichier n’a pa
     <message>
         <source>%1: cannot be read: %2</source>
         <extracomment>%1 is the file&apos;s name, %2 why, as &quot;no such file&quot;.</extracomment>
-        <translation>%1 : illisible : %2</translation>
+        <translation>%1: illisible : %2</translation>
     </message>
     <message>
         <source>%1 file</source>
@@ -1505,7 +1505,7 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     <message>
         <source>Select the Best Answer</source>
         <extracomment>Title of the frame around the question and its answers; fits 463 px at 8.25 pt.</extracomment>
-        <translation>Choisissez la bonne réponse</translation>
+        <translation>Donnez la bonne réponse</translation>
     </message>
     <message>
         <source>Question</source>
