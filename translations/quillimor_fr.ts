@@ -1821,5 +1821,10 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <comment>%1 is the game&apos;s title</comment>
         <translation>À propos de %1</translation>
     </message>
+    <message>
+        <source>About</source>
+        <extracomment>Window title until the game&apos;s title is put after it.</extracomment>
+        <translation>À propos</translation>
+    </message>
 </context>
 </TS>
