@@ -6,7 +6,8 @@
 #include "platform/TimeSource.h"
 
 namespace {
-const QString kWrongTitle = QStringLiteral("WRONG!  The correct answer is:");
+//: Title of the box that shows the correct answer after a wrong one; the box is as wide as its title needs.
+const char* const kWrongTitle = QT_TRANSLATE_NOOP("Game", "WRONG!  The correct answer is:");
 }  // namespace
 
 void Game::btnAnswer_Click(int16_t index)
@@ -22,7 +23,7 @@ void Game::btnAnswer_Click(int16_t index)
     // The stored text of the button, not a caption read back from a widget: case and every character count.
     const bool right = AnswerShown(index) == st_.correctAnswer;
     if (!right) {
-        screen_.MessageBox(kWrongTitle, st_.correctAnswer);
+        screen_.MessageBox(tr(kWrongTitle), st_.correctAnswer);
         st_.questionFresh = 0;
         LoseGold();
     } else if (st_.questionFresh == 1) {

@@ -16,7 +16,7 @@ void Game::mnuQuiz_Click()
 {
     st_.chooserMode = 1;
     screen_.SetVisible(Control::Frame2, 0, false);
-    screen_.PrepareChooser(st_.gameTitle + QStringLiteral("--Load New Questions"));
+    screen_.PrepareChooser(tr("%1--Load New Questions", "%1 is the game's title").arg(st_.gameTitle));
     st_.highScoreCheck = 0;
     EndGame();
     screen_.RunChooser();

@@ -140,5 +140,5 @@ void Game::DisplayQuestion()
         }
     }
     st_.correctAnswer = st_.currentAnswers[1];
-    screen_.SetCaption(Control::lblMessage, 0, QStringLiteral("Select the best answer."));
+    screen_.SetCaption(Control::lblMessage, 0, QCoreApplication::translate("Form1", "Select the best answer."));
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include <QCoreApplication>
 #include <QString>
 
 struct GameState;
@@ -13,6 +14,8 @@ class RandomSource;
 // The game's procedures, under their designed names. They work on the one GameState that main() makes and reach the
 // window only through Screen; the main window's handlers forward to the procedure of the same name.
 class Game {
+    Q_DECLARE_TR_FUNCTIONS(Game)
+
 public:
     Game(GameState& state, Screen& screen, TimeSource& clock, RandomSource& random);
 

@@ -2,9 +2,14 @@
 
 #include "engine/QuestionBank.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
+struct ImportRules {
+    Q_DECLARE_TR_FUNCTIONS(ImportRules)
+};
+
 // Ends a line, or moves the text on in a way a label cannot show: the control characters (C0, DEL and C1) and the
 // line and paragraph separators.
 bool IsBreaking(QChar c)
@@ -42,7 +47,8 @@ QString Listed(const QStringList& texts)
     if (quoted.size() == 1)
         return quoted.front();
     const QString last = quoted.takeLast();
-    return quoted.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    //: The end of a list of quoted answers: %1 is the ones before, joined by ", ", %2 the last one.
+    return ImportRules::tr("%1 and %2").arg(quoted.join(QStringLiteral(", ")), last);
 }
 }  // namespace
 
@@ -95,17 +101,17 @@ ImportJudgement JudgeImportedRecord(const ImportedRecord& raw)
     const QString question = CleanImportedText(raw.question);
     const QString correct = CleanImportedText(raw.correct);
     if (question.isEmpty()) {
-        report(QStringLiteral("no question: this record is left out"));
+        report(ImportRules::tr("no question: this record is left out"));
         return j;
     }
     if (!IsAskableQuestion(question)) {
-        report(QStringLiteral("question shorter than %1 characters, which the game never asks: %2 is left out")
+        report(ImportRules::tr("question shorter than %1 characters, which the game never asks: %2 is left out")
                    .arg(kShortestAskedQuestion)
                    .arg(QuoteForReport(question)));
         return j;
     }
     if (correct.isEmpty()) {
-        report(QStringLiteral("no correct answer: %1 is left out").arg(QuoteForReport(question)));
+        report(ImportRules::tr("no correct answer: %1 is left out").arg(QuoteForReport(question)));
         return j;
     }
     QStringList wrong;
@@ -114,25 +120,28 @@ ImportJudgement JudgeImportedRecord(const ImportedRecord& raw)
         if (answer.isEmpty())
             continue;
         if (answer == correct) {
-            report(QStringLiteral("wrong answer %1 is the same as the correct answer, so choosing it would count as "
-                                  "correct: it is left out")
+            report(ImportRules::tr("wrong answer %1 is the same as the correct answer, so choosing it would count as "
+                                   "correct: it is left out")
                        .arg(QuoteForReport(answer)));
         } else if (wrong.contains(answer)) {
-            report(QStringLiteral("wrong answer %1 is given twice: it is kept once").arg(QuoteForReport(answer)));
+            report(ImportRules::tr("wrong answer %1 is given twice: it is kept once").arg(QuoteForReport(answer)));
         } else {
             wrong << answer;
         }
     }
     if (wrong.isEmpty()) {
-        report(QStringLiteral("no wrong answer: %1 is left out").arg(QuoteForReport(question)));
+        report(ImportRules::tr("no wrong answer: %1 is left out").arg(QuoteForReport(question)));
         return j;
     }
     constexpr qsizetype kWrong = QuestionRecord::kAnswers - 1;
     if (wrong.size() > kWrong) {
         const QStringList dropped = wrong.mid(kWrong);
-        report(QStringLiteral("%1 wrong answers, more than three: the first three are kept, %2 %3 left out")
-                   .arg(wrong.size())
-                   .arg(Listed(dropped), dropped.size() == 1 ? QStringLiteral("is") : QStringLiteral("are")));
+        //: %1 is the number of wrong answers, %2 the one left out, quoted.
+        report((dropped.size() == 1
+                    ? ImportRules::tr("%1 wrong answers, more than three: the first three are kept, %2 is left out")
+                    //: %1 is the number of wrong answers, %2 the quoted ones left out, as "A", "B" and "C".
+                    : ImportRules::tr("%1 wrong answers, more than three: the first three are kept, %2 are left out"))
+                   .arg(QString::number(wrong.size()), Listed(dropped)));
         wrong = wrong.mid(0, kWrong);
     }
     j.kept = true;

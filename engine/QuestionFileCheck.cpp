@@ -6,11 +6,17 @@
 #include "engine/RecordCheck.h"
 #include "platform/RegularFile.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 using Kind = QuestionFileFinding::Kind;
 
 namespace {
+struct FileCheck {
+    Q_DECLARE_TR_FUNCTIONS(FileCheck)
+};
+
 constexpr qsizetype kQuoteLength = 60;
 constexpr int kLinesPerRecord = 5;
 
@@ -53,27 +59,29 @@ QString Quote(const QString& text)
 
 QString Answers(int n)
 {
-    return n == 0 ? QStringLiteral("none of its 4 answers")
-                  : QStringLiteral("%1 of its 4 answer%2").arg(n).arg(n == 1 ? "" : "s");
+    //: How many answers a record cut short has; follows "it has ".
+    return n == 0   ? FileCheck::tr("none of its 4 answers")
+           : n == 1 ? FileCheck::tr("%1 of its 4 answer").arg(n)
+                    : FileCheck::tr("%1 of its 4 answers").arg(n);
 }
 
 QString Message(const RecordFinding& f, const QuestionRecord& r, const QuestionFileContents& file)
 {
     switch (f.kind) {
     case RecordFinding::Kind::EmptyQuestion:
-        return QStringLiteral("empty question: this record is never asked (records follow each other without blank "
-                              "lines)");
+        return FileCheck::tr("empty question: this record is never asked (records follow each other without blank "
+                             "lines)");
     case RecordFinding::Kind::ShortQuestion:
-        return QStringLiteral("question shorter than %1 characters: %2 is never asked")
+        return FileCheck::tr("question shorter than %1 characters: %2 is never asked")
             .arg(kShortestAskedQuestion)
             .arg(Quote(r.question));
     case RecordFinding::Kind::DuplicateQuestion:
-        return QStringLiteral("the same question as line %1").arg(file.places[static_cast<size_t>(f.sameAs)].lines[0]);
+        return FileCheck::tr("the same question as line %1").arg(file.places[static_cast<size_t>(f.sameAs)].lines[0]);
     case RecordFinding::Kind::EmptyCorrectAnswer:
-        return QStringLiteral("the correct answer is empty: no button shows it, so the question can never be "
-                              "answered right");
+        return FileCheck::tr("the correct answer is empty: no button shows it, so the question can never be "
+                             "answered right");
     case RecordFinding::Kind::WrongEqualsCorrect:
-        return QStringLiteral("wrong answer %1 is the same as the correct answer: choosing it counts as correct")
+        return FileCheck::tr("wrong answer %1 is the same as the correct answer: choosing it counts as correct")
             .arg(Quote(r.answers[static_cast<size_t>(f.field - 1)]));
     case RecordFinding::Kind::PastLastRecord:
     case RecordFinding::Kind::NothingToAsk:
@@ -105,11 +113,11 @@ std::vector<QuestionFileFinding> Judge(const QuestionFileContents& file)
     // What the reading met, line by line.
     for (const ReadLineNote& note : file.notes) {
         if (note.kind == ReadLineNote::Kind::NotUtf8)
-            add(Kind::NotUtf8, note.line, QStringLiteral("not valid UTF-8, read as Windows-1252: %1").arg(Quote(note.text)));
+            add(Kind::NotUtf8, note.line, FileCheck::tr("not valid UTF-8, read as Windows-1252: %1").arg(Quote(note.text)));
         else
             add(Kind::LoneLineFeed, note.line,
-                QStringLiteral("a line feed without a carriage return does not end a line; it stays in the text "
-                               "(lines end with CR LF or CR)"));
+                FileCheck::tr("a line feed without a carriage return does not end a line; it stays in the text "
+                              "(lines end with CR LF or CR)"));
     }
 
     // The records the game loads, by the rules every record is judged by. A last record that is only an empty line
@@ -136,50 +144,52 @@ std::vector<QuestionFileFinding> Judge(const QuestionFileContents& file)
         }
         if (place.fields < kLinesPerRecord)
             add(Kind::CutShort, place.lines[0],
-                QStringLiteral("the file ends inside this record: it has %1; a missing answer stays empty, or "
-                               "keeps a text of the question file loaded before")
+                FileCheck::tr("the file ends inside this record: it has %1; a missing answer stays empty, or "
+                              "keeps a text of the question file loaded before")
                     .arg(Answers(place.fields - 1)));
     }
     for (; next < judged.size(); ++next)
         askable = askable && judged[next].kind != RecordFinding::Kind::NothingToAsk;
     if (emptyLineAtEnd)
         add(Kind::EmptyLineAtEnd, file.places[records.size()].lines[0],
-            QStringLiteral("an empty line after the last record counts as one more record, with an empty question "
-                           "that is never asked"));
+            FileCheck::tr("an empty line after the last record counts as one more record, with an empty question "
+                          "that is never asked"));
 
     // What the reading met in the file as a whole.
     if (file.nulLines > 0)
         add(Kind::NulBytes, file.firstNulLine,
-            QStringLiteral("NUL bytes, which no text file holds: this is binary data, not a question file (%1 line%2 "
-                           "with NUL bytes)")
-                .arg(file.nulLines)
-                .arg(file.nulLines == 1 ? "" : "s"));
+            (file.nulLines == 1 ? FileCheck::tr("NUL bytes, which no text file holds: this is binary data, not a "
+                                                "question file (%1 line with NUL bytes)")
+                                : FileCheck::tr("NUL bytes, which no text file holds: this is binary data, not a "
+                                                "question file (%1 lines with NUL bytes)"))
+                .arg(file.nulLines));
     if (file.ignoredLines > 0 && file.truncated) {
         add(Kind::PastLastRecord, file.ignoredFrom,
-            QStringLiteral("only the first %1 records are read: everything from here on is ignored")
+            FileCheck::tr("only the first %1 records are read: everything from here on is ignored")
                 .arg(GameState::kMaxRecords));
     } else if (file.ignoredLines > 0) {
         const qint64 ignoredRecords = (file.ignoredLines + kLinesPerRecord - 1) / kLinesPerRecord;
         add(Kind::PastLastRecord, file.ignoredFrom,
-            QStringLiteral("only the first %1 records are read: the %2 line%3 from here on (%4 record%5) are "
-                           "ignored")
+            //: %1 is the most records read, %2 how many lines are ignored ("1 line", "7 lines"), %3 how many records
+            //: they make ("1 record", "2 records").
+            FileCheck::tr("only the first %1 records are read: the %2 from here on (%3) are ignored")
                 .arg(GameState::kMaxRecords)
-                .arg(file.ignoredLines)
-                .arg(file.ignoredLines == 1 ? "" : "s")
-                .arg(ignoredRecords)
-                .arg(ignoredRecords == 1 ? "" : "s"));
+                .arg(file.ignoredLines == 1 ? FileCheck::tr("%1 line").arg(file.ignoredLines)
+                                            : FileCheck::tr("%1 lines").arg(file.ignoredLines),
+                     ignoredRecords == 1 ? FileCheck::tr("%1 record").arg(ignoredRecords)
+                                         : FileCheck::tr("%1 records").arg(ignoredRecords)));
     }
     if (file.truncated)
         add(Kind::PastReadBudget, file.lastLine,
-            QStringLiteral("the file goes on past the first %1 MiB, which is all the game reads of a question file: "
-                           "nothing after this point is read")
+            FileCheck::tr("the file goes on past the first %1 MiB, which is all the game reads of a question file: "
+                          "nothing after this point is read")
                 .arg(file.budget / (1024 * 1024)));
     std::stable_sort(findings.begin(), findings.end(),
                      [](const QuestionFileFinding& a, const QuestionFileFinding& b) { return a.line < b.line; });
     if (!askable)
         add(Kind::NothingToAsk, 0,
-            count == 0 ? QStringLiteral("the file holds no records: a game cannot start")
-                       : QStringLiteral("no question has %1 characters or more: a game cannot start")
+            count == 0 ? FileCheck::tr("the file holds no records: a game cannot start")
+                       : FileCheck::tr("no question has %1 characters or more: a game cannot start")
                              .arg(kShortestAskedQuestion));
     return findings;
 }
@@ -191,20 +201,20 @@ QuestionFileReport CheckQuestionFile(const QString& path)
     QuestionFileReport report;
     const QuestionFileContents file = ReadQuestionFile(path, PastTheLoader::Count);
     if (!file.opened) {
-        report.error = file.refusal == FileRefusal::None ? QStringLiteral("cannot be opened") : RefusalText(file.refusal);
+        report.error = file.refusal == FileRefusal::None ? FileCheck::tr("cannot be opened") : RefusalText(file.refusal);
         return report;
     }
     if (file.failed) {
-        report.error = file.lastLine > 0 ? QStringLiteral("a read failed after line %1").arg(file.lastLine)
-                                         : QStringLiteral("a read failed");
+        report.error = file.lastLine > 0 ? FileCheck::tr("a read failed after line %1").arg(file.lastLine)
+                                         : FileCheck::tr("a read failed");
         return report;
     }
     report.readable = true;
     report.questionCount = file.questionCount;
     if (file.size <= 1) {
         report.findings.push_back({Kind::TinyFile, 0,
-                                   file.size == 0 ? QStringLiteral("the file is empty: it loads no questions")
-                                                  : QStringLiteral("the file has only 1 byte: it loads no questions")});
+                                   file.size == 0 ? FileCheck::tr("the file is empty: it loads no questions")
+                                                  : FileCheck::tr("the file has only 1 byte: it loads no questions")});
     } else {
         report.findings = Judge(file);
     }

@@ -7,6 +7,7 @@
 #include "store/ImportTriviaJson.h"
 #include "store/QuestionFileWrite.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 
@@ -15,13 +16,15 @@
 #include <thread>
 
 namespace {
+struct ImportReport {
+    Q_DECLARE_TR_FUNCTIONS(ImportReport)
+};
+
 const QString kTool = QStringLiteral("mirel-import: ");
 constexpr int kWriters = 8;  // files written at the same time
 
-QString Plural(qint64 n, const char* one, const char* many)
-{
-    return QString::number(n) + QLatin1Char(' ') + QLatin1String(n == 1 ? one : many);
-}
+// A count with its noun: one form for 1, the other for every other number.
+QString Plural(qint64 n, const QString& one, const QString& many) { return (n == 1 ? one : many).arg(n); }
 
 QString Where(const QString& file, qint64 line)
 {
@@ -42,9 +45,11 @@ QuestionImport Failed(const QString& error)
     return out;
 }
 
-const QString kNoFormat = QStringLiteral(
-    "neither a spreadsheet file (CSV or TSV: no comma, semicolon or tab divides its lines into columns) nor "
-    "trivia-service JSON nor trivia-archive text");
+QString NoFormat()
+{
+    return ImportReport::tr("neither a spreadsheet file (CSV or TSV: no comma, semicolon or tab divides its lines "
+                              "into columns) nor trivia-service JSON nor trivia-archive text");
+}
 }  // namespace
 
 QuestionImport JudgeImportedFile(const ImportedFile& file)
@@ -71,19 +76,19 @@ QuestionImport JudgeImportedFile(const ImportedFile& file)
 QuestionImport ImportQuestionText(const QString& text, std::optional<ImportFormat> format)
 {
     if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); }))
-        return Failed(QStringLiteral("the file is empty: there is nothing to import"));
+        return Failed(ImportReport::tr("the file is empty: there is nothing to import"));
     if (!format) {
         format = RecogniseImportFormat(text);
         if (!format)
-            return Failed(kNoFormat);
+            return Failed(NoFormat());
     }
     QuestionImport out;
     switch (*format) {
     case ImportFormat::Csv: {
         const char delimiter = DetectCsvDelimiter(text);
         if (delimiter == 0)
-            return Failed(QStringLiteral(
-                "not a spreadsheet file: no comma, semicolon or tab divides its lines into columns"));
+            return Failed(
+                ImportReport::tr("not a spreadsheet file: no comma, semicolon or tab divides its lines into columns"));
         out = JudgeImportedFile(CsvRecords(ReadCsv(text, delimiter)));
         break;
     }
@@ -93,7 +98,7 @@ QuestionImport ImportQuestionText(const QString& text, std::optional<ImportForma
     case ImportFormat::TriviaArchive: {
         const ImportedFile file = ReadTriviaArchive(text);
         if (file.records.empty() && file.leftOut == 0)
-            return Failed(QStringLiteral("not trivia-archive text: no line begins a question with \"#Q\""));
+            return Failed(ImportReport::tr("not trivia-archive text: no line begins a question with \"#Q\""));
         out = JudgeImportedFile(file);
         break;
     }
@@ -106,11 +111,12 @@ QuestionImport ImportQuestionFile(const QString& path, std::optional<ImportForma
 {
     const InputFile in = ReadInputFile(path);
     if (!in.ok)
-        return Failed(QStringLiteral("cannot be read: ") + in.error);
+        //: %1 says why, as "no such file".
+        return Failed(ImportReport::tr("cannot be read: %1").arg(in.error));
     const InputText decoded = DecodeInputText(in.bytes);
     if (LooksBinary(decoded.text))
-        return Failed(QStringLiteral("a binary file, not a spreadsheet file (CSV or TSV), trivia-service JSON or "
-                                     "trivia-archive text"));
+        return Failed(ImportReport::tr("a binary file, not a spreadsheet file (CSV or TSV), trivia-service JSON or "
+                                         "trivia-archive text"));
     return ImportQuestionText(decoded.text, format);
 }
 
@@ -153,9 +159,12 @@ ImportRun RunImport(const ImportJob& job)
             const auto first = seen.constFind(q.record.question);
             if (first != seen.constEnd()) {
                 const Source& s = sources[*first];
-                notes.push_back({q.line, QStringLiteral("the same question as ") +
-                                             (s.file == input ? QStringLiteral("line ") + QString::number(s.line)
-                                                              : s.file + QLatin1Char(':') + QString::number(s.line))});
+                //: %1 is the line of the first one, in the same file.
+                notes.push_back({q.line, s.file == input
+                                             ? ImportReport::tr("the same question as line %1").arg(s.line)
+                                             //: %1 is the other file, %2 the line of the first one in it.
+                                             : ImportReport::tr("the same question as %1:%2")
+                                                   .arg(s.file, QString::number(s.line))});
             } else {
                 seen.insert(q.record.question, records.size());
             }
@@ -170,17 +179,18 @@ ImportRun RunImport(const ImportJob& job)
     }
 
     const auto nothingWritten = [&](const QString& why) {
-        out << kTool + QStringLiteral("nothing written: ") + why;
+        //: %1 says why, as "no record can be imported".
+        out << kTool + ImportReport::tr("nothing written: %1").arg(why);
         run.exitStatus = kImportNothingWritten;
         return run;
     };
     if (unread > 0)
-        return nothingWritten(job.inputs.size() == 1 ? QStringLiteral("the input cannot be imported")
-                                                     : QStringLiteral("%1 of %2 inputs cannot be imported")
+        return nothingWritten(job.inputs.size() == 1 ? ImportReport::tr("the input cannot be imported")
+                                                     : ImportReport::tr("%1 of %2 inputs cannot be imported")
                                                            .arg(unread)
                                                            .arg(job.inputs.size()));
     if (records.empty())
-        return nothingWritten(QStringLiteral("no record can be imported"));
+        return nothingWritten(ImportReport::tr("no record can be imported"));
 
     qint64 notWritten = 0;
     if (!job.split && records.size() > static_cast<size_t>(kRecordsPerFile)) {
@@ -188,11 +198,11 @@ ImportRun RunImport(const ImportJob& job)
         const Source& s = sources[kRecordsPerFile];
         out << Where(s.file, s.line) +
                    (notWritten == 1
-                        ? QStringLiteral("this record is not written: a question file holds %1 records (--split "
-                                         "writes every record)")
+                        ? ImportReport::tr("this record is not written: a question file holds %1 records (--split "
+                                             "writes every record)")
                               .arg(kRecordsPerFile)
-                        : QStringLiteral("this record and the %1 after it are not written: a question file holds %2 "
-                                         "records (--split writes every record)")
+                        : ImportReport::tr("this record and the %1 after it are not written: a question file holds "
+                                             "%2 records (--split writes every record)")
                               .arg(notWritten - 1)
                               .arg(kRecordsPerFile));
         ++findings;
@@ -206,21 +216,21 @@ ImportRun RunImport(const ImportJob& job)
     // Every part goes into the same folder; one that is not there is said once, not for each of 500 files.
     const QString folder = QFileInfo(job.output).path();
     if (!QFileInfo(folder).isDir())
-        return nothingWritten(QStringLiteral("there is no folder %1").arg(folder));
+        return nothingWritten(ImportReport::tr("there is no folder %1").arg(folder));
     int blocked = 0;
     for (const QString& name : names) {
         const QFileInfo info(name);
         if (info.isDir()) {
-            out << kTool + name + QStringLiteral(": a folder, not a file");
+            out << kTool + name + QStringLiteral(": ") + ImportReport::tr("a folder, not a file");
             ++blocked;
         } else if ((info.exists() || info.isSymLink()) && !job.force) {
-            out << kTool + name + QStringLiteral(": exists, and is not replaced without --force");
+            out << kTool + name + QStringLiteral(": ") + ImportReport::tr("exists, and is not replaced without --force");
             ++blocked;
         }
     }
     if (blocked > 0)
-        return nothingWritten(blocked == 1 ? QStringLiteral("an output file is in the way")
-                                           : QStringLiteral("%1 output files are in the way").arg(blocked));
+        return nothingWritten(blocked == 1 ? ImportReport::tr("an output file is in the way")
+                                           : ImportReport::tr("%1 output files are in the way").arg(blocked));
 
     // Each file is synced to the disk before it takes the place of the old one; written side by side, the waits for
     // the disk overlap, which makes the 500 files of a whole trivia archive several times faster to write.
@@ -241,7 +251,7 @@ ImportRun RunImport(const ImportJob& job)
             if (!WriteQuestionFile(outputs.at(part), contents[static_cast<size_t>(part)], QuestionFileEncoding::Utf8,
                                    &error) &&
                 error.isEmpty())
-                error = QStringLiteral("the write failed");
+                error = ImportReport::tr("the write failed");
         }
     };
     std::vector<std::thread> writers;
@@ -256,35 +266,43 @@ ImportRun RunImport(const ImportJob& job)
         if (errors[static_cast<size_t>(part)].isEmpty()) {
             run.written << names[part];
         } else {
-            out << kTool + names[part] + QStringLiteral(": cannot be written: ") + errors[static_cast<size_t>(part)];
+            //: %1 says why, as "the disk is full".
+            out << kTool + names[part] + QStringLiteral(": ") +
+                       ImportReport::tr("cannot be written: %1").arg(errors[static_cast<size_t>(part)]);
             failed << names[part];
         }
     }
     if (!failed.isEmpty()) {
         if (run.written.isEmpty())
-            return nothingWritten(failed.size() == 1 ? QStringLiteral("%1 could not be written").arg(failed.front())
-                                                     : QStringLiteral("no file could be written"));
-        out << kTool + QStringLiteral("%1 of %2 written, %3 could not be written")
-                           .arg(QString::number(run.written.size()), Plural(parts, "file", "files"),
+            return nothingWritten(failed.size() == 1 ? ImportReport::tr("%1 could not be written").arg(failed.front())
+                                                     : ImportReport::tr("no file could be written"));
+        //: %1 is how many were written, %2 how many files there are ("2 files"), %3 how many were not.
+        out << kTool + ImportReport::tr("%1 of %2 written, %3 could not be written")
+                           .arg(QString::number(run.written.size()),
+                                Plural(parts, ImportReport::tr("%1 file"), ImportReport::tr("%1 files")),
                                 QString::number(failed.size()));
         run.exitStatus = kImportNothingWritten;
         return run;
     }
 
-    QString summary = kTool + Plural(static_cast<qint64>(records.size()), "record", "records") +
-                      QStringLiteral(" written to ") +
-                      (parts == 1 ? names.front()
-                                  : QStringLiteral("%1 \u2026 %2 (%3 files)")
-                                        .arg(names.front(), names.back(), QString::number(parts)));
+    //: %1 is how many records ("1 record", "41 records"), %2 the file written, or the first and the last of them.
+    QString summary =
+        kTool + ImportReport::tr("%1 written to %2")
+                    .arg(Plural(static_cast<qint64>(records.size()), ImportReport::tr("%1 record"),
+                                ImportReport::tr("%1 records")),
+                         parts == 1 ? names.front()
+                                    //: The files of a split: the first, the last, and how many.
+                                    : ImportReport::tr("%1 \u2026 %2 (%3 files)")
+                                          .arg(names.front(), names.back(), QString::number(parts)));
     if (findings == 0) {
-        summary += QStringLiteral(", nothing to report");
+        summary += QStringLiteral(", ") + ImportReport::tr("nothing to report");
     } else {
         QStringList counts;
         if (leftOut > 0)
-            counts << QStringLiteral("%1 left out").arg(leftOut);
+            counts << ImportReport::tr("%1 left out").arg(leftOut);
         if (notWritten > 0)
-            counts << QStringLiteral("%1 past the %2th not written").arg(notWritten).arg(kRecordsPerFile);
-        counts << Plural(findings, "finding", "findings");
+            counts << ImportReport::tr("%1 past the %2th not written").arg(notWritten).arg(kRecordsPerFile);
+        counts << Plural(findings, ImportReport::tr("%1 finding"), ImportReport::tr("%1 findings"));
         summary += QStringLiteral(", ") + counts.join(QStringLiteral(", "));
     }
     out << summary;

@@ -7,10 +7,6 @@
 
 namespace {
 const QString kNewEntry = QStringLiteral("***");  // a new entry until its player has named it
-const QString kKeptTitle = QStringLiteral("Old Scores Kept");
-const QString kNotSavedTitle = QStringLiteral("Scores Not Saved");
-
-QString Quoted(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
 }  // namespace
 
 void Game::EndGame()
@@ -54,16 +50,18 @@ bool Game::SaveScores()
     if (!inTable && (save.saved || !save.keptAs.isEmpty()))
         st_.scoreFilesInTable << st_.scoreFile;
     if (!save.keptAs.isEmpty()) {
-        screen_.MessageBox(kKeptTitle, QStringLiteral("Not all of the score file ") + Quoted(st_.scoreFile) +
-                                           QStringLiteral(" was in the high-score table, so the old file was kept "
-                                                          "as ") +
-                                           Quoted(save.keptAs) + QLatin1Char('.'));
+        //: %1 is the score file's name, %2 the name of the copy of the old file.
+        screen_.MessageBox(tr("Old Scores Kept"),
+                           tr("Not all of the score file \"%1\" was in the high-score table, so the old file was kept "
+                              "as \"%2\".")
+                               .arg(st_.scoreFile, save.keptAs));
     }
     if (!save.saved) {
-        screen_.MessageBox(kNotSavedTitle, QStringLiteral("The score file ") + Quoted(st_.scoreFile) +
-                                               QStringLiteral(" could not be written: ") + save.error +
-                                               QStringLiteral(". The new score stays in the table only until the "
-                                                              "game is closed."));
+        //: %1 is the score file's name, %2 why it could not be written, as "the disk is full".
+        screen_.MessageBox(tr("Scores Not Saved"),
+                           tr("The score file \"%1\" could not be written: %2. The new score stays in the table only "
+                              "until the game is closed.")
+                               .arg(st_.scoreFile, save.error));
     }
     return save.saved;
 }
@@ -83,12 +81,15 @@ void Game::RecordHighScore()
     for (size_t i = 0; i < GameState::kTableEntries; ++i) {
         if (st_.highNames[i] != kNewEntry)
             continue;
-        const QString prompt = QStringLiteral("Your score of ") + SignBlankText(st_.highScores[i]) +
-                               QStringLiteral(" adds your name to the high score list") + QLatin1Char('\r') +
-                               QStringLiteral("Enter your name:");
-        st_.highNames[i] = screen_.InputBox(QStringLiteral("High Score"), prompt, QString());
+        // The score keeps the blank before it that stands for its plus sign.
+        //: %1 is the score with a blank or a minus sign before it.
+        const QString prompt = tr("Your score of %1 adds your name to the high score list")
+                                   .arg(SignBlankText(st_.highScores[i])) +
+                               QLatin1Char('\r') + tr("Enter your name:");
+        st_.highNames[i] = screen_.InputBox(tr("High Score"), prompt, QString());
     }
     st_.highScoreCheck = 0;
     SaveScores();
-    screen_.OpenHighScores(st_.gameTitle + QStringLiteral(" Scores--") + st_.scoreFile);
+    screen_.OpenHighScores(tr("%1 Scores--%2", "%1 is the game's title, %2 the score file's name")
+                               .arg(st_.gameTitle, st_.scoreFile));
 }

@@ -2,6 +2,7 @@
 
 #include "platform/RegularFile.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +14,10 @@
 #include <unistd.h>
 
 namespace {
+struct WriteError {
+    Q_DECLARE_TR_FUNCTIONS(WriteError)
+};
+
 FileWrite Failed(const QString& why) { return {false, why}; }
 
 // Whether the file at `path` may be changed, as far as this user can tell; a file that is not there may be.
@@ -39,22 +44,23 @@ QString WriteErrorText(int error, const QString& path, bool fileMatters, const Q
         // The file itself may be read-only, or its folder may take no new file (the temporary, or the new name);
         // a folder that was removed meanwhile refuses new files in the same way.
         if (fileMatters && !FileMayBeChanged(path))
-            return QStringLiteral("the file is read-only");
-        return FolderExists(path) ? QStringLiteral("the folder is read-only") : QStringLiteral("no such folder");
-    case EROFS: return QStringLiteral("the disk is read-only");
-    case ENOSPC: return QStringLiteral("the disk is full");
-    case EDQUOT: return QStringLiteral("the disk quota is used up");
-    case EFBIG: return QStringLiteral("the file would be larger than the system allows");
+            return WriteError::tr("the file is read-only");
+        return FolderExists(path) ? WriteError::tr("the folder is read-only")
+                                  : WriteError::tr("no such folder");
+    case EROFS: return WriteError::tr("the disk is read-only");
+    case ENOSPC: return WriteError::tr("the disk is full");
+    case EDQUOT: return WriteError::tr("the disk quota is used up");
+    case EFBIG: return WriteError::tr("the file would be larger than the system allows");
     case ENOENT:
-    case ENOTDIR: return QStringLiteral("no such folder");
-    case ENAMETOOLONG: return QStringLiteral("the name is too long");
+    case ENOTDIR: return WriteError::tr("no such folder");
+    case ENAMETOOLONG: return WriteError::tr("the name is too long");
     case ELOOP: return RefusalText(FileRefusal::SymlinkLoop);
     case EISDIR: return RefusalText(FileRefusal::Folder);
-    case EIO: return QStringLiteral("the disk reported an error");
+    case EIO: return WriteError::tr("the disk reported an error");
     default: break;
     }
     if (fallback.isEmpty())
-        return QStringLiteral("the write failed");
+        return WriteError::tr("the write failed");
     return fallback.left(1).toLower() + fallback.mid(1);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/RegularFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -23,6 +24,10 @@ FileRefusal RefusalForMode(unsigned mode)
 }
 
 namespace {
+struct RegularFile {
+    Q_DECLARE_TR_FUNCTIONS(RegularFile)
+};
+
 FileRefusal FromErrno(int error)
 {
     switch (error) {
@@ -44,17 +49,17 @@ QString RefusalText(FileRefusal why)
 {
     switch (why) {
     case FileRefusal::None: return QString();
-    case FileRefusal::NoName: return QStringLiteral("no file name");
-    case FileRefusal::Missing: return QStringLiteral("no such file");
-    case FileRefusal::Folder: return QStringLiteral("a folder, not a file");
-    case FileRefusal::Fifo: return QStringLiteral("a named pipe (FIFO), not a file");
-    case FileRefusal::Device: return QStringLiteral("a device, not a file");
-    case FileRefusal::Socket: return QStringLiteral("a socket, not a file");
-    case FileRefusal::OtherKind: return QStringLiteral("not a regular file");
-    case FileRefusal::SymlinkLoop: return QStringLiteral("a loop of symbolic links");
-    case FileRefusal::NoAccess: return QStringLiteral("permission denied");
-    case FileRefusal::TooLarge: return QStringLiteral("too large");
-    case FileRefusal::ReadFailed: return QStringLiteral("a read failed");
+    case FileRefusal::NoName: return RegularFile::tr("no file name");
+    case FileRefusal::Missing: return RegularFile::tr("no such file");
+    case FileRefusal::Folder: return RegularFile::tr("a folder, not a file");
+    case FileRefusal::Fifo: return RegularFile::tr("a named pipe (FIFO), not a file");
+    case FileRefusal::Device: return RegularFile::tr("a device, not a file");
+    case FileRefusal::Socket: return RegularFile::tr("a socket, not a file");
+    case FileRefusal::OtherKind: return RegularFile::tr("not a regular file");
+    case FileRefusal::SymlinkLoop: return RegularFile::tr("a loop of symbolic links");
+    case FileRefusal::NoAccess: return RegularFile::tr("permission denied");
+    case FileRefusal::TooLarge: return RegularFile::tr("too large");
+    case FileRefusal::ReadFailed: return RegularFile::tr("a read failed");
     }
     return QString();
 }

@@ -3,12 +3,17 @@
 #include <csv.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <array>
 #include <map>
 
 namespace {
+struct ImportCsv {
+    Q_DECLARE_TR_FUNCTIONS(ImportCsv)
+};
+
 // Enough rows to tell the delimiter, few enough to be quick on a file of 50,000 rows.
 constexpr qsizetype kDelimiterSample = 64 * 1024;
 
@@ -253,11 +258,11 @@ CsvTable ReadCsv(const QString& text, char delimiter)
     qint64 unclosed = 0;
     if (!CsvParser(table.delimiter).Parse(text.toUtf8(), table.rows, &unclosed))
         table.findings.push_back(
-            {0, QStringLiteral("not enough memory to read a field: the rest of the file is not read")});
+            {0, ImportCsv::tr("not enough memory to read a field: the rest of the file is not read")});
     if (unclosed > 0)
         table.findings.push_back(
-            {unclosed, QStringLiteral("a quoted field that begins in this row is never closed: everything up to the "
-                                      "end of the file is in it")});
+            {unclosed, ImportCsv::tr("a quoted field that begins in this row is never closed: everything up to the "
+                                     "end of the file is in it")});
     for (const CsvRow& row : table.rows)
         table.columnCount = qMax(table.columnCount, static_cast<int>(row.cells.size()));
 
@@ -272,8 +277,8 @@ CsvTable ReadCsv(const QString& text, char delimiter)
                 if (NamesQuestion(Normal(cell))) {
                     table.hasHeader = true;
                     table.findings.push_back(
-                        {first.line, QStringLiteral("the header names no column for the correct answer: the columns "
-                                                    "are read in order, question, correct answer, wrong answers")});
+                        {first.line, ImportCsv::tr("the header names no column for the correct answer: the columns "
+                                                   "are read in order, question, correct answer, wrong answers")});
                     break;
                 }
             }

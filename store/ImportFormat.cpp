@@ -2,9 +2,14 @@
 
 #include "store/ImportCsv.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 
 namespace {
+struct ImportFormats {
+    Q_DECLARE_TR_FUNCTIONS(ImportFormats)
+};
+
 // Far enough into a file to pass a heading or a licence note before its first record.
 constexpr int kArchiveLinesLooked = 200;
 
@@ -56,9 +61,9 @@ std::optional<ImportFormat> ImportFormatFromName(const QString& name)
 QString ImportFormatDescription(ImportFormat format)
 {
     switch (format) {
-    case ImportFormat::Csv: return QStringLiteral("a spreadsheet file (CSV or TSV)");
-    case ImportFormat::TriviaJson: return QStringLiteral("trivia-service JSON");
-    case ImportFormat::TriviaArchive: return QStringLiteral("trivia-archive text");
+    case ImportFormat::Csv: return ImportFormats::tr("a spreadsheet file (CSV or TSV)");
+    case ImportFormat::TriviaJson: return ImportFormats::tr("trivia-service JSON");
+    case ImportFormat::TriviaArchive: return ImportFormats::tr("trivia-archive text");
     }
     return QString();
 }

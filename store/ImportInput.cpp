@@ -3,17 +3,22 @@
 #include "platform/RegularFile.h"
 #include "platform/TextFile.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 namespace {
+struct ImportInput {
+    Q_DECLARE_TR_FUNCTIONS(ImportInput)
+};
+
 constexpr qint64 kMiB = 1024 * 1024;
 constexpr qsizetype kBinarySample = 64 * 1024;
 
 QString TooLarge(qint64 budget)
 {
-    const QString size = budget >= kMiB && budget % kMiB == 0 ? QStringLiteral("%1 MiB").arg(budget / kMiB)
-                                                               : QStringLiteral("%1 bytes").arg(budget);
-    return QStringLiteral("larger than %1, far more than any collection of questions: it is not read").arg(size);
+    const QString size = budget >= kMiB && budget % kMiB == 0 ? ImportInput::tr("%1 MiB").arg(budget / kMiB)
+                                                               : ImportInput::tr("%1 bytes").arg(budget);
+    return ImportInput::tr("larger than %1, far more than any collection of questions: it is not read").arg(size);
 }
 }  // namespace
 

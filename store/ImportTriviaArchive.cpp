@@ -1,10 +1,15 @@
 #include "store/ImportTriviaArchive.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <optional>
 
 namespace {
+struct TriviaArchive {
+    Q_DECLARE_TR_FUNCTIONS(TriviaArchive)
+};
+
 struct Choice {
     qint64 line;
     QString text;
@@ -49,7 +54,7 @@ void Finish(Pending& p, ImportedFile& file)
     record.line = p.line;
     record.question = p.question.join(QLatin1Char('\n'));
     if (!p.caret) {
-        file.findings.push_back({p.line, QStringLiteral("no \"^\" line gives the correct answer: %1 is left out")
+        file.findings.push_back({p.line, TriviaArchive::tr("no \"^\" line gives the correct answer: %1 is left out")
                                              .arg(QuoteForReport(record.question.simplified()))});
         ++file.leftOut;
         p = Pending();
@@ -68,7 +73,7 @@ void Finish(Pending& p, ImportedFile& file)
     }
     if (match < 0 && !p.choices.empty()) {
         file.findings.push_back(
-            {p.line, QStringLiteral("the correct answer %1 is none of the choices: %2 is left out")
+            {p.line, TriviaArchive::tr("the correct answer %1 is none of the choices: %2 is left out")
                          .arg(QuoteForReport(correct), QuoteForReport(record.question.simplified()))});
         ++file.leftOut;
         p = Pending();
@@ -109,7 +114,7 @@ ImportedFile ReadTriviaArchive(const QString& text)
         }
         if (line.startsWith(QLatin1Char('^'))) {
             if (pending.caret)
-                file.findings.push_back({number, QStringLiteral("a second \"^\" line in one record is ignored")});
+                file.findings.push_back({number, TriviaArchive::tr("a second \"^\" line in one record is ignored")});
             else
                 pending.caret = line.mid(1);
         } else if (!pending.caret) {
@@ -117,13 +122,13 @@ ImportedFile ReadTriviaArchive(const QString& text)
         } else if (IsChoice(line)) {
             pending.choices.push_back({number, line.mid(1)});
         } else {
-            file.findings.push_back({number, QStringLiteral("neither a choice (\"A ...\") nor a new question "
-                                                            "(\"#Q ...\"): this line is ignored")});
+            file.findings.push_back({number, TriviaArchive::tr("neither a choice (\"A ...\") nor a new question "
+                                                               "(\"#Q ...\"): this line is ignored")});
         }
     }
     Finish(pending, file);
     if (ignoredBefore > 0)
         file.findings.insert(file.findings.begin(),
-                             {ignoredBefore, QStringLiteral("text before the first \"#Q\" line is ignored")});
+                             {ignoredBefore, TriviaArchive::tr("text before the first \"#Q\" line is ignored")});
     return file;
 }

@@ -3,6 +3,7 @@
 #include "store/HtmlEntities.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,6 +14,10 @@
 #include <vector>
 
 namespace {
+struct TriviaJson {
+    Q_DECLARE_TR_FUNCTIONS(TriviaJson)
+};
+
 const QLatin1String kResults("results");
 
 qint64 LineAt(const QByteArray& bytes, qsizetype offset)
@@ -102,12 +107,12 @@ std::vector<qint64> ResultLines(const QByteArray& json)
 QString ResponseCodeMeaning(int code)
 {
     switch (code) {
-    case 1: return QStringLiteral("the service has not enough questions for the request");
-    case 2: return QStringLiteral("the request was not valid");
-    case 3: return QStringLiteral("the session token was not found");
-    case 4: return QStringLiteral("the session has already been given every question");
-    case 5: return QStringLiteral("too many requests in a short time");
-    default: return QStringLiteral("an answer the service does not describe");
+    case 1: return TriviaJson::tr("the service has not enough questions for the request");
+    case 2: return TriviaJson::tr("the request was not valid");
+    case 3: return TriviaJson::tr("the session token was not found");
+    case 4: return TriviaJson::tr("the session has already been given every question");
+    case 5: return TriviaJson::tr("too many requests in a short time");
+    default: return TriviaJson::tr("an answer the service does not describe");
     }
 }
 
@@ -192,25 +197,25 @@ ImportedFile ReadTriviaJson(const QString& text)
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError) {
-        file.error = QStringLiteral("not valid JSON: %1 on line %2")
-                         .arg(error.errorString())
-                         .arg(LineAt(json, error.offset));
+        file.error = TriviaJson::tr("not valid JSON: %1 on line %2")
+                         .arg(error.errorString(), QString::number(LineAt(json, error.offset)));
         return file;
     }
     const QJsonObject top = document.object();
     const QJsonValue results = top.value(kResults);
     if (!document.isObject() || !results.isArray()) {
-        file.error = QStringLiteral("JSON, but not from a trivia service: it has no \"results\" list of questions");
+        file.error = TriviaJson::tr("JSON, but not from a trivia service: it has no \"results\" list of questions");
         return file;
     }
     const QJsonArray list = results.toArray();
     const QJsonValue codeValue = top.value(QLatin1String("response_code"));
     const int code = codeValue.isDouble() ? codeValue.toInt(-1) : 0;
     if (code != 0) {
-        const QString why = QStringLiteral("the trivia service answered with response code %1 (%2)")
+        const QString why = TriviaJson::tr("the trivia service answered with response code %1 (%2)")
                                 .arg(codeValue.toVariant().toString(), ResponseCodeMeaning(code));
         if (list.isEmpty()) {
-            file.error = why + QStringLiteral(": the file holds no questions");
+            //: %1 is the service's answer, as "the trivia service answered with response code 1 (...)".
+            file.error = TriviaJson::tr("%1: the file holds no questions").arg(why);
             return file;
         }
         file.findings.push_back({0, why});
@@ -227,7 +232,7 @@ ImportedFile ReadTriviaJson(const QString& text)
         const QJsonValue value = list[i];
         if (!value.isObject()) {
             file.findings.push_back(
-                {line, QStringLiteral("result %1 is not a question (not a JSON object): it is left out").arg(i + 1)});
+                {line, TriviaJson::tr("result %1 is not a question (not a JSON object): it is left out").arg(i + 1)});
             ++file.leftOut;
             continue;
         }
@@ -238,7 +243,7 @@ ImportedFile ReadTriviaJson(const QString& text)
         result.line = line;
         result.boolean = type == QLatin1String("boolean");
         if (!result.boolean && type != QLatin1String("multiple")) {
-            file.findings.push_back({line, QStringLiteral("result %1 is of the type %2, neither \"multiple\" nor "
+            file.findings.push_back({line, TriviaJson::tr("result %1 is of the type %2, neither \"multiple\" nor "
                                                           "\"boolean\": it is left out")
                                                .arg(i + 1)
                                                .arg(QuoteForReport(type))});

@@ -3,9 +3,14 @@
 #include "platform/FileWrite.h"
 #include "platform/TextFile.h"
 
+#include <QCoreApplication>
 #include <QStringEncoder>
 
 namespace {
+struct QuestionFileWrite {
+    Q_DECLARE_TR_FUNCTIONS(QuestionFileWrite)
+};
+
 void Set(QString* error, const QString& text)
 {
     if (error)
@@ -61,12 +66,12 @@ bool QuestionFileBytes(const std::vector<QuestionRecord>& records, QuestionFileE
         for (int field = 0; field <= QuestionRecord::kAnswers; ++field) {
             const QString& text = field == 0 ? r.question : r.answers[static_cast<size_t>(field - 1)];
             if (text.contains(QLatin1Char('\r'))) {
-                Set(error, QStringLiteral("record %1 holds a carriage return, which would end its line").arg(k + 1));
+                Set(error, QuestionFileWrite::tr("record %1 holds a carriage return, which would end its line").arg(k + 1));
                 return false;
             }
             if (encoding == QuestionFileEncoding::Windows1252) {
                 if (!EncodeWindows1252(text, line)) {
-                    Set(error, QStringLiteral("record %1 holds a character that Windows-1252 does not have")
+                    Set(error, QuestionFileWrite::tr("record %1 holds a character that Windows-1252 does not have")
                                    .arg(k + 1));
                     return false;
                 }

@@ -6,6 +6,7 @@
 #include "platform/TextFile.h"
 #include "store/ScoreFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -58,6 +59,10 @@ bool LoadScoreTable(const QString& scoreFile, HighNames& names, HighScores& scor
 QString ScoreBackupName(const QString& scoreFile) { return scoreFile + QStringLiteral(".bak"); }
 
 namespace {
+struct ScoreTable {
+    Q_DECLARE_TR_FUNCTIONS(ScoreTable)
+};
+
 // How the old file was kept before a save.
 struct Kept {
     bool ok = true;        // kept, or there was nothing to keep
@@ -112,7 +117,7 @@ ScoreSave SaveScoreTable(const QString& scoreFile, const HighNames& names, const
     if (keepOldFile) {
         kept = KeepOldFile(scoreFile, backup);
         if (!kept.ok) {
-            save.error = QStringLiteral("the old file could not first be kept as \"%1\" (%2)").arg(backup, kept.error);
+            save.error = ScoreTable::tr("the old file could not first be kept as \"%1\" (%2)").arg(backup, kept.error);
             return save;
         }
         if (kept.copied || kept.renamed)

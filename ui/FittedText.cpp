@@ -238,7 +238,7 @@ void AnswerButton::SetCaption(const QString& caption)
     QString escaped = caption;
     escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
     setText(escaped);
-    setAccessibleName(number_ > 0 ? QStringLiteral("Answer %1: ").arg(number_) + caption : caption);
+    setAccessibleName(number_ > 0 ? tr("Answer %1: ").arg(number_) + caption : caption);
 }
 
 const MeasuredText& AnswerButton::Measured() const

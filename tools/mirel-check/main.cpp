@@ -3,6 +3,7 @@
 
 #include "engine/QuestionFileCheck.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -10,6 +11,10 @@
 #include <cstdio>
 
 namespace {
+struct MirelCheck {
+    Q_DECLARE_TR_FUNCTIONS(MirelCheck)
+};
+
 constexpr int kClean = 0;
 constexpr int kFound = 1;
 constexpr int kUnreadable = 2;
@@ -22,7 +27,9 @@ void Print(std::FILE* stream, const QString& text)
 
 void Usage(std::FILE* stream)
 {
-    Print(stream, QStringLiteral(
+    //: The usage text of the command line; keep the lines under 100 characters, and "mirel-check", "FILE" and the
+    //: exit status numbers as they are.
+    Print(stream, MirelCheck::tr(
                       "Usage: mirel-check FILE...\n"
                       "Reads each Quillimor question file the way the game does and reports, by line, what a player\n"
                       "would meet: questions that are never asked, answers that can never be chosen or that count as\n"
@@ -31,10 +38,8 @@ void Usage(std::FILE* stream)
                       "Exit status: 0 nothing found, 1 something reported, 2 a file could not be read."));
 }
 
-QString Plural(qint64 n, const char* one, const char* many)
-{
-    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
-}
+// A count with its noun: one form for 1, the other for every other number.
+QString Plural(qint64 n, const QString& one, const QString& many) { return (n == 1 ? one : many).arg(n); }
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -49,7 +54,7 @@ int main(int argc, char* argv[])
             Usage(stdout);
             return kClean;
         } else if (options && arg.startsWith(QLatin1Char('-')) && arg != QLatin1String("-")) {
-            Print(stderr, QStringLiteral("mirel-check: unknown option %1").arg(arg));
+            Print(stderr, QStringLiteral("mirel-check: ") + MirelCheck::tr("unknown option %1").arg(arg));
             Usage(stderr);
             return kUnreadable;
         } else {
@@ -66,7 +71,9 @@ int main(int argc, char* argv[])
         const QuestionFileReport report = CheckQuestionFile(file);
         if (!report.readable) {
             ++unreadable;
-            Print(stderr, QStringLiteral("mirel-check: %1: cannot be read: %2").arg(file, report.error));
+            //: %1 is the file's name, %2 why, as "no such file".
+            Print(stderr,
+                  QStringLiteral("mirel-check: ") + MirelCheck::tr("%1: cannot be read: %2").arg(file, report.error));
             continue;
         }
         records += qMax<qint64>(0, report.questionCount);
@@ -77,12 +84,19 @@ int main(int argc, char* argv[])
                                      : QStringLiteral("%1: %2").arg(file, f.message));
         }
     }
-    QString summary = QStringLiteral("mirel-check: %1 checked, %2 loaded, %3")
-                          .arg(Plural(files.size(), "file", "files"), Plural(records, "record", "records"),
-                               findings == 0 ? QStringLiteral("nothing found")
-                                             : Plural(findings, "finding", "findings"));
+    const QString oneFile = MirelCheck::tr("%1 file"), manyFiles = MirelCheck::tr("%1 files");
+    //: %1 is how many files ("2 files"), %2 how many records ("1 record"), %3 what was found ("3 findings", or
+    //: "nothing found").
+    QString summary = QStringLiteral("mirel-check: ") +
+                      MirelCheck::tr("%1 checked, %2 loaded, %3")
+                          .arg(Plural(files.size(), oneFile, manyFiles),
+                               Plural(records, MirelCheck::tr("%1 record"), MirelCheck::tr("%1 records")),
+                               findings == 0 ? MirelCheck::tr("nothing found")
+                                             : Plural(findings, MirelCheck::tr("%1 finding"),
+                                                      MirelCheck::tr("%1 findings")));
     if (unreadable > 0)
-        summary += QStringLiteral(", %1 not read").arg(Plural(unreadable, "file", "files"));
+        //: Follows the summary: %1 is how many files ("1 file", "2 files").
+        summary += MirelCheck::tr(", %1 not read").arg(Plural(unreadable, oneFile, manyFiles));
     Print(stdout, summary);
     std::fflush(stdout);
     return unreadable > 0 ? kUnreadable : findings > 0 ? kFound : kClean;

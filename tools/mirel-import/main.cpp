@@ -3,6 +3,7 @@
 
 #include "engine/QuestionImport.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -10,6 +11,10 @@
 #include <cstdio>
 
 namespace {
+struct MirelImport {
+    Q_DECLARE_TR_FUNCTIONS(MirelImport)
+};
+
 void Print(std::FILE* stream, const QString& text)
 {
     const QByteArray bytes = (text + QLatin1Char('\n')).toUtf8();
@@ -18,7 +23,9 @@ void Print(std::FILE* stream, const QString& text)
 
 void Usage(std::FILE* stream)
 {
-    Print(stream, QStringLiteral(
+    //: The usage text of the command line; keep the lines under 100 characters, the options, "mirel-import",
+    //: "OUTPUT", "INPUT", "FILE", "FORMAT", the format names and the exit status numbers as they are.
+    Print(stream, MirelImport::tr(
                       "Usage: mirel-import [--format csv|otdb|otqa] [--split] [--force] -o OUTPUT INPUT...\n"
                       "Turns question collections into a Quillimor question file: spreadsheet files (CSV or TSV;\n"
                       "comma, semicolon or tab), trivia-service JSON (otdb) and trivia-archive text (otqa). Without\n"
@@ -70,23 +77,23 @@ int main(int argc, char* argv[])
         } else if (arg == QLatin1String("-o") || arg == QLatin1String("--output") ||
                    arg.startsWith(QLatin1String("--output="))) {
             if (!value(QStringLiteral("--output"), job.output) || job.output.isEmpty())
-                return UsageError(QStringLiteral("%1 needs the name of the file to write").arg(arg));
+                return UsageError(MirelImport::tr("%1 needs the name of the file to write").arg(arg));
             haveOutput = true;
         } else if (arg == QLatin1String("--format") || arg.startsWith(QLatin1String("--format="))) {
             QString name;
             if (!value(QStringLiteral("--format"), name))
-                return UsageError(QStringLiteral("--format needs csv, otdb or otqa"));
+                return UsageError(MirelImport::tr("--format needs csv, otdb or otqa"));
             job.format = ImportFormatFromName(name);
             if (!job.format)
-                return UsageError(QStringLiteral("unknown format %1: it is csv, otdb or otqa").arg(name));
+                return UsageError(MirelImport::tr("unknown format %1: it is csv, otdb or otqa").arg(name));
         } else {
-            return UsageError(QStringLiteral("unknown option %1").arg(arg));
+            return UsageError(MirelImport::tr("unknown option %1").arg(arg));
         }
     }
     if (!haveOutput)
-        return UsageError(QStringLiteral("no output file: give it with -o"));
+        return UsageError(MirelImport::tr("no output file: give it with -o"));
     if (job.inputs.isEmpty())
-        return UsageError(QStringLiteral("no input file"));
+        return UsageError(MirelImport::tr("no input file"));
 
     const ImportRun run = RunImport(job);
     for (const QString& line : run.messages)

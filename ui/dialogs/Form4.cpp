@@ -10,7 +10,7 @@
 #include <QRadioButton>
 
 namespace {
-// One option button: its place in its frame, its caption, and the value it stores.
+// One option button: its place in its frame, its caption (translated where it is shown), and the value it stores.
 struct OptionPlace {
     int left, top, width, height;
     const char* caption;
@@ -18,13 +18,24 @@ struct OptionPlace {
 };
 constexpr std::array<OptionPlace, 8> kOptions = {{
     {0, 0, 0, 0, "", 0},  // slot 0 unused: the buttons are Option1..Option7
-    {240, 360, 1575, 255, " 5 pots of gold", 5},
-    {240, 840, 1725, 255, "10 pots of gold", 10},
-    {240, 1305, 1665, 255, "15 pots of gold", 15},
-    {120, 360, 1575, 255, " 1 minute", 60},
-    {120, 720, 1455, 255, " 3 minutes", 180},
-    {120, 1080, 1575, 255, " 5 minutes", 300},
-    {120, 1440, 1455, 255, "10 minutes", 600},
+    //: Option button; the leading blank lines the digit up under "10". Fits 105 px (with the button's circle) at
+    //: 8.25 pt.
+    {240, 360, 1575, 255, QT_TRANSLATE_NOOP("Form4", " 5 pots of gold"), 5},
+    //: Option button; fits 115 px (with the button's circle) at 8.25 pt.
+    {240, 840, 1725, 255, QT_TRANSLATE_NOOP("Form4", "10 pots of gold"), 10},
+    //: Option button; fits 111 px (with the button's circle) at 8.25 pt.
+    {240, 1305, 1665, 255, QT_TRANSLATE_NOOP("Form4", "15 pots of gold"), 15},
+    //: Option button; the leading blank lines the digit up under "10". Fits 105 px (with the button's circle) at
+    //: 8.25 pt.
+    {120, 360, 1575, 255, QT_TRANSLATE_NOOP("Form4", " 1 minute"), 60},
+    //: Option button; the leading blank lines the digit up under "10". Fits 97 px (with the button's circle) at
+    //: 8.25 pt.
+    {120, 720, 1455, 255, QT_TRANSLATE_NOOP("Form4", " 3 minutes"), 180},
+    //: Option button; the leading blank lines the digit up under "10". Fits 105 px (with the button's circle) at
+    //: 8.25 pt.
+    {120, 1080, 1575, 255, QT_TRANSLATE_NOOP("Form4", " 5 minutes"), 300},
+    //: Option button; fits 97 px (with the button's circle) at 8.25 pt.
+    {120, 1440, 1455, 255, QT_TRANSLATE_NOOP("Form4", "10 minutes"), 600},
 }};
 constexpr int kFirstLength = 4;  // Option1..3 choose the turns, Option4..7 the length
 }  // namespace
@@ -37,7 +48,8 @@ Form4::Form4(QWidget* owner, GameState& state)
       st_(state)
 {
     setObjectName(QStringLiteral("Form4"));
-    setWindowTitle(QStringLiteral("Options"));
+    //: Window title until the game's title is put before it.
+    setWindowTitle(tr("Options"));
     setFont(DesignFont(8.25, false));
     QPalette grey = palette();
     grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
@@ -46,13 +58,16 @@ Form4::Form4(QWidget* owner, GameState& state)
     resize(TwipsSize(4575, 2580));
 
     // Created in tab order: the frames take no focus, so the focus starts on "OK".
-    auto* frame1 = new QGroupBox(QStringLiteral("Number of Pots of Gold"), this);
+    //: Frame title; fits 137 px at 8.25 pt.
+    auto* frame1 = new QGroupBox(tr("Number of Pots of Gold"), this);
     frame1->setObjectName(QStringLiteral("Frame1"));
     frame1->setGeometry(Twips(120, 120, 2055, 1815));
-    auto* frame2 = new QGroupBox(QStringLiteral("Length of Game"), this);
+    //: Frame title; fits 129 px at 8.25 pt.
+    auto* frame2 = new QGroupBox(tr("Length of Game"), this);
     frame2->setObjectName(QStringLiteral("Frame2"));
     frame2->setGeometry(Twips(2520, 120, 1935, 1815));
-    auto* command1 = new QPushButton(QStringLiteral("OK"), this);
+    //: Fits a 73 x 25 px button at 8.25 pt.
+    auto* command1 = new QPushButton(tr("OK"), this);
     command1->setObjectName(QStringLiteral("Command1"));
     command1->setGeometry(Twips(1680, 2040, 1095, 375));
     command1->setAutoDefault(false);  // neither default nor cancel button
@@ -62,7 +77,7 @@ Form4::Form4(QWidget* owner, GameState& state)
     for (int i = 1; i <= 7; ++i) {
         const OptionPlace& p = kOptions[static_cast<size_t>(i)];
         // Each frame is its own group: a choice clears only the other buttons of its frame.
-        auto* button = new QRadioButton(QLatin1String(p.caption), i < kFirstLength ? frame1 : frame2);
+        auto* button = new QRadioButton(tr(p.caption), i < kFirstLength ? frame1 : frame2);
         button->setObjectName(QStringLiteral("Option%1").arg(i));
         button->setGeometry(Twips(p.left, p.top, p.width, p.height));
         // toggled, not clicked: a choice made with the arrow keys counts as well.
@@ -78,7 +93,7 @@ Form4::Form4(QWidget* owner, GameState& state)
     Form_Load();
 }
 
-void Form4::Form_Load() { setWindowTitle(st_.gameTitle + QStringLiteral("--Options")); }
+void Form4::Form_Load() { setWindowTitle(tr("%1--Options", "%1 is the game's title").arg(st_.gameTitle)); }
 
 void Form4::Option_Click(int index)
 {

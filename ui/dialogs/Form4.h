@@ -2,6 +2,7 @@
 
 #include "ui/SecondaryWindow.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include <array>
@@ -13,6 +14,8 @@ struct GameState;
 // The options window. Its buttons write turnsPerGame and gameLength the moment they are chosen; "OK" only closes, and
 // Esc leaves it open.
 class Form4 final : public SecondaryWindow<QDialog> {
+    Q_DECLARE_TR_FUNCTIONS(Form4)
+
 public:
     Form4(QWidget* owner, GameState& state);
     // Checks the buttons of the values the fields hold now.

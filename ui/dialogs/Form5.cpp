@@ -117,13 +117,14 @@ Form5::Form5(QWidget* owner, GameState& state)
     // A file chosen by the mouse or by the arrow keys; merely tabbing into the list chooses nothing.
     connect(file1_, &QListWidget::itemSelectionChanged, this, [this] { File1_Click(); });
 
-    label1_ = new PathLabel(QStringLiteral(" filename"), this);
+    label1_ = new PathLabel(tr(" filename", "placeholder until a file is chosen; the leading blank is a margin"), this);
     label1_->setObjectName(QStringLiteral("Label1"));
     label1_->setTextFormat(Qt::PlainText);
     label1_->setGeometry(Twips(240, 2880, 3135, 375));
     label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto* command1 = new QPushButton(QStringLiteral("OK"), this);
+    //: Fits a 73 x 25 px button at 8.25 pt.
+    auto* command1 = new QPushButton(tr("OK"), this);
     command1->setObjectName(QStringLiteral("Command1"));
     command1->setGeometry(Twips(3720, 3000, 1095, 375));
     command1->setAutoDefault(false);  // neither default nor cancel button
@@ -151,7 +152,7 @@ void Form5::Form_Load()
         return;
     pattern_ = QStringLiteral("*.qtn;*.dat").split(QLatin1Char(';'));
     FillFiles();
-    setWindowTitle(st_.gameTitle + QStringLiteral("--Load Question File"));
+    setWindowTitle(tr("%1--Load Question File", "%1 is the game's title").arg(st_.gameTitle));
 }
 
 void Form5::SyncFileList()

@@ -2,6 +2,7 @@
 
 #include "ui/SecondaryWindow.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,8 @@ struct GameState;
 // The question-file chooser: a drive list, a folder list and a file list. A click on a file makes it the question
 // file at once, with its score file; the main window loads it when the chooser closes. Esc leaves it open.
 class Form5 final : public SecondaryWindow<QDialog> {
+    Q_DECLARE_TR_FUNCTIONS(Form5)
+
 public:
     Form5(QWidget* owner, GameState& state);
     void SyncFileList();  // the file list's folder := the folder list's folder

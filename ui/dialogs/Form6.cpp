@@ -30,7 +30,8 @@ Form6::Form6(QWidget* owner, const GameState& state)
     : SecondaryWindow(owner, Qt::Window, Pictures::Icon(QStringLiteral("icon-figure")), Escape::LeavesItOpen)
 {
     setObjectName(QStringLiteral("Form6"));
-    setWindowTitle(QStringLiteral("High Scores"));
+    //: Window title until the game's title and the score file's name replace it.
+    setWindowTitle(tr("High Scores"));
     resize(TwipsSize(6795, 4305));
 
     for (int i = 0; i < GameState::kTableEntries; ++i) {
@@ -39,7 +40,8 @@ Form6::Form6(QWidget* owner, const GameState& state)
         scores_[static_cast<size_t>(i)] =
             MakeLabel(QStringLiteral("lblScores(%1)").arg(i), Twips(5040, 120 + 240 * i, 1095, 255));
     }
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    //: Fits a 65 x 25 px button at 8.25 pt.
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("Command1"));
     ok->setGeometry(Twips(3120, 3840, 975, 375));
     ok->setAutoDefault(false);

@@ -3,6 +3,7 @@
 #include "engine/GameState.h"
 #include "ui/SecondaryWindow.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <array>
@@ -13,6 +14,8 @@ class QString;
 // The high-score window: the table as it was when the window was made, never refreshed while it is open. Modeless;
 // Esc leaves it open.
 class Form6 final : public SecondaryWindow<QWidget> {
+    Q_DECLARE_TR_FUNCTIONS(Form6)
+
 public:
     Form6(QWidget* owner, const GameState& state);
 

@@ -114,7 +114,7 @@ HelpViewer::HelpViewer(QWidget* owner)
 {
     setObjectName(QStringLiteral("HelpViewer"));
     const QString title = owner ? owner->window()->windowTitle() : QString();
-    setWindowTitle(title.isEmpty() ? QStringLiteral("Help") : title + QStringLiteral("--Help"));
+    setWindowTitle(title.isEmpty() ? tr("Help") : tr("%1--Help", "%1 is the game's title").arg(title));
     // Links are followed here, by FollowLink, never by the browser or the desktop.
     setOpenLinks(false);
     setOpenExternalLinks(false);
@@ -177,10 +177,10 @@ void HelpViewer::ShowDocument(const QString& name)
             OpenAtContents();
         return;
     }
-    const QString sentence = outcome == TooLarge ? QStringLiteral("The help document \"%1\" is too large or too "
-                                                                  "deeply nested to be shown.")
-                             : outcome == NotRead ? QStringLiteral("The help document \"%1\" could not be read.")
-                                                  : QStringLiteral("The help document \"%1\" could not be found.");
+    const QString sentence = outcome == TooLarge ? tr("The help document \"%1\" is too large or too deeply nested to "
+                                                      "be shown.")
+                             : outcome == NotRead ? tr("The help document \"%1\" could not be read.")
+                                                  : tr("The help document \"%1\" could not be found.");
     openAtContents_ = false;
     setPlainText(sentence.arg(name));
 }

@@ -2,6 +2,7 @@
 
 #include "ui/SecondaryWindow.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -11,6 +12,8 @@ class QUrl;
 // The program's own help viewer. It shows one HTML document; its links lead only to places in that document, and it
 // loads pictures and style sheets only from the document's own folder. Nothing in it starts another program.
 class HelpViewer final : public SecondaryWindow<QTextBrowser> {
+    Q_DECLARE_TR_FUNCTIONS(HelpViewer)
+
 public:
     explicit HelpViewer(QWidget* owner);
     void ShowDocument(const QString& name);

@@ -27,7 +27,9 @@ constexpr qint64 kMaxLogoFileBytes = qint64(8) * 1024 * 1024;
 constexpr int kMaxLogoMegabytes = 64;  // decoded; 4096 x 4096 pixels of 32 bits
 const QColor kText(0x00, 0x40, 0x00);
 
-const QString kDescription = QStringLiteral(
+//: The About window's description: wrapped in a box of 299 x 54 px at 8.25 pt bold, so at most four lines.
+const char* const kDescription = QT_TRANSLATE_NOOP(
+    "frmAbout",
     "Answer the multiple-choice questions about Kestrow and collect the leprechaun's pots of gold. But beware: "
     "every wrong answer lets the leprechaun escape with all the gold you have won!");
 
@@ -90,13 +92,15 @@ frmAbout::frmAbout(QWidget* owner, const GameState& state, const QImage& configu
     QLabel* image2 = MakePicture(this, "Image2", QRect(TwipsPoint(4980, 15), natural), false);
     image2->setPixmap(Pictures::Render(QStringLiteral("about-leprechaun"), natural, dpr, kBackground.darker(115)));
 
-    lblDescription_ = MakeText(this, "lblDescription", kDescription, Twips(480, 1770, 4485, 810));
-    MakeText(this, "lblVersion", QStringLiteral("Version " MIREL_VERSION), Twips(4980, 2325, 2250, 255));
+    lblDescription_ = MakeText(this, "lblDescription", tr(kDescription), Twips(480, 1770, 4485, 810));
+    //: %1 is the version number, as 1.0.0; fits 150 px at 8.25 pt bold.
+    MakeText(this, "lblVersion", tr("Version %1").arg(QStringLiteral(MIREL_VERSION)), Twips(4980, 2325, 2250, 255));
     // White below, grey on top: one etched rule.
     MakeLine(this, "Line1(0)", 120, 5669, 2640, 2, Qt::white);
     MakeLine(this, "Line1(1)", 120, 5684, 2640, 1, QColor(0x80, 0x80, 0x80));
 
-    auto* cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    //: Fits an 84 x 23 px button at 8.25 pt bold.
+    auto* cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(Twips(3045, 3105, 1260, 345));
     cmdOK->setFont(DesignFont(8.25, true));
@@ -114,7 +118,7 @@ frmAbout::frmAbout(QWidget* owner, const GameState& state, const QImage& configu
 // An empty configured logo is a logo too: the box stays empty.
 void frmAbout::Form_Load(const GameState& state, const QImage& configuredLogo)
 {
-    setWindowTitle(QStringLiteral("About ") + state.gameTitle);
+    setWindowTitle(tr("About %1", "%1 is the game's title").arg(state.gameTitle));
     if (state.aboutLogoSet) {
         if (configuredLogo.isNull())
             image1_->clear();

@@ -2,6 +2,7 @@
 
 #include "ui/SecondaryWindow.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class QImage;
@@ -12,6 +13,8 @@ struct GameState;
 // The About window: the title logo, the leprechaun, a short description and the version, on light green. The logo and
 // the description that the settings file configured replace the designed ones. Modeless; Enter and Esc close it.
 class frmAbout final : public SecondaryWindow<QDialog> {
+    Q_DECLARE_TR_FUNCTIONS(frmAbout)
+
 public:
     frmAbout(QWidget* owner, const GameState& state, const QImage& configuredLogo);
 

@@ -113,6 +113,7 @@ ImportDialog::ImportDialog(QWidget* parent, const QString& path) : QDialog(paren
     summary_->setWordWrap(true);
     layout->addWidget(summary_);
 
+    //: & marks the access key, unique within the window.
     auto* previewLabel = new QLabel(tr("&Records to add:"), this);
     layout->addWidget(previewLabel);
     preview_ = new QTableView(this);
@@ -127,6 +128,7 @@ ImportDialog::ImportDialog(QWidget* parent, const QString& path) : QDialog(paren
     previewLabel->setBuddy(preview_);
     layout->addWidget(preview_, 3);
 
+    //: & marks the access key, unique within the window.
     auto* findingsLabel = new QLabel(tr("What the import &reports:"), this);
     layout->addWidget(findingsLabel);
     findings_ = new QListWidget(this);
@@ -136,6 +138,7 @@ ImportDialog::ImportDialog(QWidget* parent, const QString& path) : QDialog(paren
     layout->addWidget(findings_, 1);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+    //: & marks the access key, unique within the window.
     add_ = buttons->addButton(tr("&Add Records"), QDialogButtonBox::AcceptRole);
     add_->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -159,12 +162,14 @@ void ImportDialog::BuildCsvControls(QFormLayout* form)
     delimiter_->setObjectName(QStringLiteral("importDelimiter"));
     delimiter_->addItems({tr("Comma"), tr("Semicolon"), tr("Tab")});
     delimiter_->setAccessibleName(tr("Delimiter"));
+    //: & marks the access key, unique within the window.
     form->addRow(tr("&Delimiter:"), delimiter_);
     connect(delimiter_, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (!filling_ && i >= 0)
             SetDelimiter(kDelimiters[i]);
     });
 
+    //: & marks the access key, unique within the window.
     header_ = new QCheckBox(tr("&First row names the columns"), this);
     header_->setObjectName(QStringLiteral("importHeader"));
     form->addRow(QString(), header_);
@@ -173,7 +178,9 @@ void ImportDialog::BuildCsvControls(QFormLayout* form)
             SetFirstRowIsHeader(on);
     });
 
+    //: & marks the access key, unique within the window.
     const QString labels[] = {tr("&Question:"), tr("&Correct answer:"), tr("Wrong answer &1:"),
+                              //: & marks the access key, unique within the window.
                               tr("Wrong answer &2:"), tr("Wrong answer &3:")};
     const QString names[] = {tr("Question column"), tr("Correct answer column"), tr("Wrong answer 1 column"),
                              tr("Wrong answer 2 column"), tr("Wrong answer 3 column")};

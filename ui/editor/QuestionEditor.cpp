@@ -63,6 +63,9 @@ public:
 };
 
 namespace {
+// A shortcut written the portable way: key names are the same in every language.
+QKeySequence Keys(const char* portable) { return QKeySequence(QLatin1String(portable), QKeySequence::PortableText); }
+
 constexpr int kRecordRole = Qt::UserRole;      // a finding's row in the findings list, -1 for none
 constexpr int kFieldRole = Qt::UserRole + 1;   // and its column
 
@@ -148,7 +151,9 @@ EditorPrompts::Unsaved EditorPrompts::AskUnsaved(QWidget* parent, const QString&
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Save);
     // Access keys, so that each answer is one key away (Esc cancels).
+    //: Button of a question box of the editor; & marks the access key, unique within the box.
     box.button(QMessageBox::Save)->setText(QuestionEditor::tr("&Save"));
+    //: Button of a question box of the editor; & marks the access key, unique within the box.
     box.button(QMessageBox::Discard)->setText(QuestionEditor::tr("&Discard"));
     switch (box.exec()) {
     case QMessageBox::Save: return Unsaved::Save;
@@ -164,6 +169,7 @@ bool EditorPrompts::AskSaveUtf8(QWidget* parent, const QString& name)
                                   "Windows-1252 does not have. Save it in UTF-8 instead? The game reads both.")
                    .arg(name),
                QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel,
+               //: Button of a question box of the editor; & marks the access key, unique within the box.
                QuestionEditor::tr("Save in &UTF-8")) == QMessageBox::Yes;
 }
 
@@ -174,6 +180,7 @@ bool EditorPrompts::AskSavePart(QWidget* parent, const QString& name, const QStr
                                   "lost. Save all the same?")
                    .arg(why, name),
                QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel,
+               //: Button of a question box of the editor; & marks the access key, unique within the box.
                QuestionEditor::tr("&Replace")) == QMessageBox::Yes;
 }
 
@@ -275,13 +282,16 @@ void QuestionEditor::BuildWindow()
     findBar_->setObjectName(QStringLiteral("findBar"));
     auto* findLayout = new QHBoxLayout(findBar_);
     findLayout->setContentsMargins(4, 2, 4, 2);
+    //: & marks the access key, unique within the window.
     auto* findLabel = new QLabel(tr("F&ind:"), findBar_);
     findText_ = new QLineEdit(findBar_);
     findText_->setObjectName(QStringLiteral("findText"));
     findText_->setAccessibleName(tr("Find"));
     findText_->setClearButtonEnabled(true);
     findLabel->setBuddy(findText_);
+    //: & marks the access key, unique within the window.
     auto* next = new QPushButton(tr("&Next"), findBar_);
+    //: & marks the access key, unique within the window.
     auto* previous = new QPushButton(tr("&Previous"), findBar_);
     auto* hide = new QToolButton(findBar_);
     hide->setText(tr("Close"));
@@ -320,6 +330,7 @@ void QuestionEditor::BuildWindow()
     auto* bottom = new QWidget;
     auto* bottomLayout = new QVBoxLayout(bottom);
     bottomLayout->setContentsMargins(4, 4, 4, 0);
+    //: & marks the access key, unique within the window.
     auto* findingsLabel = new QLabel(tr("Fin&dings (Enter shows the record):"), bottom);
     findingsList_ = new QListWidget(bottom);
     findingsList_->setObjectName(QStringLiteral("findings"));
@@ -360,27 +371,37 @@ void QuestionEditor::BuildMenus()
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
+    //: Menu of the question editor's menu bar; & marks the access key, unique among the bar's menus.
     QMenu* file = menuBar()->addMenu(tr("&File"));
+    //: Entry of the editor's File menu; & marks the access key, unique within that menu.
     add(file, "actionOpen", tr("&Open..."), QKeySequence::Open, [this] {
         const QString path = prompts_->AskOpenPath(this, QFileInfo(path_).path());
         if (!path.isEmpty())
             OpenFile(path);
     });
+    //: Entry of the editor's File menu; & marks the access key, unique within that menu.
     add(file, "actionSave", tr("&Save"), QKeySequence::Save, [this] { Save(); });
+    //: Entry of the editor's File menu; & marks the access key, unique within that menu.
     add(file, "actionSaveAs", tr("Save &As..."), QKeySequence::SaveAs, [this] { SaveAs(); });
     file->addSeparator();
-    add(file, "actionImport", tr("&Import..."), QKeySequence(tr("Ctrl+I")), [this] { ImportFile(); });
-    add(file, "actionExport", tr("&Export as Spreadsheet..."), QKeySequence(tr("Ctrl+E")), [this] { ExportFile(); });
+    //: Entry of the editor's File menu; & marks the access key, unique within that menu.
+    add(file, "actionImport", tr("&Import..."), Keys("Ctrl+I"), [this] { ImportFile(); });
+    //: Entry of the editor's File menu; & marks the access key, unique within that menu.
+    add(file, "actionExport", tr("&Export as Spreadsheet..."), Keys("Ctrl+E"), [this] { ExportFile(); });
     file->addSeparator();
+    //: Entry of the editor's File menu; & marks the access key, unique within that menu.
     add(file, "actionClose", tr("&Close"), QKeySequence::Close, [this] { close(); });
 
+    //: Menu of the question editor's menu bar; & marks the access key, unique among the bar's menus.
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    //: Entry of the editor's Edit menu (the step's name follows); & marks the access key, unique within that menu.
     QAction* undo = stack_->createUndoAction(this, tr("&Undo"));
     undo->setObjectName(QStringLiteral("actionUndo"));
     undo->setShortcut(QKeySequence::Undo);
+    //: Entry of the editor's Edit menu (the step's name follows); & marks the access key, unique within that menu.
     QAction* redo = stack_->createRedoAction(this, tr("&Redo"));
     redo->setObjectName(QStringLiteral("actionRedo"));
-    redo->setShortcuts({QKeySequence::Redo, QKeySequence(tr("Ctrl+Y"))});
+    redo->setShortcuts({QKeySequence::Redo, Keys("Ctrl+Y")});
     // A cell being typed in is entered first, so that undo takes back the typing and redo never runs under an open
     // cell whose text would land on top of it afterwards.
     disconnect(undo, &QAction::triggered, stack_, &QUndoStack::undo);
@@ -396,37 +417,52 @@ void QuestionEditor::BuildMenus()
     edit->addAction(undo);
     edit->addAction(redo);
     edit->addSeparator();
+    //: Entry of the editor's Edit menu; & marks the access key, unique within that menu.
     rowActions_ << add(edit, "actionCut", tr("Cu&t Records"), QKeySequence::Cut, [this] { CutRecords(); });
+    //: Entry of the editor's Edit menu; & marks the access key, unique within that menu.
     rowActions_ << add(edit, "actionCopy", tr("&Copy Records"), QKeySequence::Copy, [this] { CopyRecords(); });
+    //: Entry of the editor's Edit menu; & marks the access key, unique within that menu.
     add(edit, "actionPaste", tr("&Paste"), QKeySequence::Paste, [this] { PasteRecords(); });
     // Delete empties the chosen cells, as in a spreadsheet; records go only by Ctrl+Delete.
+    //: Entry of the editor's Edit menu; & marks the access key, unique within that menu.
     rowActions_ << add(edit, "actionClear", tr("C&lear Cells"), QKeySequence::Delete, [this] { ClearCells(); });
     edit->addSeparator();
+    //: Entry of the editor's Edit menu; & marks the access key, unique within that menu.
     add(edit, "actionFind", tr("&Find..."), QKeySequence::Find, [this] { ShowFindBar(); });
+    //: Entry of the editor's Edit menu; & marks the access key, unique within that menu.
     add(edit, "actionFindNext", tr("Find &Next"), QKeySequence::FindNext, [this] {
         if (findText_->text().isEmpty())
             ShowFindBar();
         else
             FindNext(findText_->text());
     });
+    //: Entry of the editor's Edit menu; & marks the access key, unique within that menu.
     add(edit, "actionFindPrevious", tr("Find Pre&vious"), QKeySequence::FindPrevious, [this] {
         if (findText_->text().isEmpty())
             ShowFindBar();
         else
             FindNext(findText_->text(), true);
     });
-    add(edit, "actionNextFinding", tr("Next Fin&ding"), QKeySequence(tr("F8")), [this] { NextFinding(); });
+    //: Entry of the editor's Edit menu; & marks the access key, unique within that menu.
+    add(edit, "actionNextFinding", tr("Next Fin&ding"), Keys("F8"), [this] { NextFinding(); });
 
+    //: Menu of the question editor's menu bar; & marks the access key, unique among the bar's menus.
     QMenu* records = menuBar()->addMenu(tr("&Records"));
-    add(records, "actionAdd", tr("&Add Record"), QKeySequence(tr("Ctrl+N")), [this] { AddRecord(); });
-    add(records, "actionInsert", tr("&Insert Record"), QKeySequence(tr("Ins")), [this] { InsertRecord(); });
-    rowActions_ << add(records, "actionDuplicate", tr("Du&plicate Records"), QKeySequence(tr("Ctrl+D")),
+    //: Entry of the editor's Records menu; & marks the access key, unique within that menu.
+    add(records, "actionAdd", tr("&Add Record"), Keys("Ctrl+N"), [this] { AddRecord(); });
+    //: Entry of the editor's Records menu; & marks the access key, unique within that menu.
+    add(records, "actionInsert", tr("&Insert Record"), Keys("Ins"), [this] { InsertRecord(); });
+    //: Entry of the editor's Records menu; & marks the access key, unique within that menu.
+    rowActions_ << add(records, "actionDuplicate", tr("Du&plicate Records"), Keys("Ctrl+D"),
                        [this] { DuplicateRecords(); });
-    rowActions_ << add(records, "actionDelete", tr("&Delete Records"), QKeySequence(tr("Ctrl+Del")),
+    //: Entry of the editor's Records menu; & marks the access key, unique within that menu.
+    rowActions_ << add(records, "actionDelete", tr("&Delete Records"), Keys("Ctrl+Del"),
                        [this] { DeleteRecords(); });
     records->addSeparator();
-    rowActions_ << add(records, "actionMoveUp", tr("Move &Up"), QKeySequence(tr("Ctrl+Up")), [this] { MoveUp(); });
-    rowActions_ << add(records, "actionMoveDown", tr("Move Do&wn"), QKeySequence(tr("Ctrl+Down")),
+    //: Entry of the editor's Records menu; & marks the access key, unique within that menu.
+    rowActions_ << add(records, "actionMoveUp", tr("Move &Up"), Keys("Ctrl+Up"), [this] { MoveUp(); });
+    //: Entry of the editor's Records menu; & marks the access key, unique within that menu.
+    rowActions_ << add(records, "actionMoveDown", tr("Move Do&wn"), Keys("Ctrl+Down"),
                        [this] { MoveDown(); });
 }
 

@@ -59,7 +59,7 @@ public:
     explicit Scene(QWidget* parent) : QWidget(parent)
     {
         setObjectName(QStringLiteral("Scene"));
-        setAccessibleName(QStringLiteral("The meadow"));
+        setAccessibleName(Form1::tr("The meadow"));
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
@@ -107,25 +107,27 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 // A status value as spoken: the label's number, or "none" once a game has ended and the label is empty.
 QString Spoken(const QString& prefix, const QString& value)
 {
-    return prefix + (value.isEmpty() ? QStringLiteral("none") : value);
+    //: What a status value is read out as once a game has ended and its label is empty.
+    return prefix + (value.isEmpty() ? Form1::tr("none") : value);
 }
 
 QString TimeLeftName(const QString& minutes, const QString& seconds)
 {
     if (minutes.isEmpty() && seconds.isEmpty())
-        return QStringLiteral("Time left: none");
+        return Form1::tr("Time left: none");
     bool minutesOk = false, secondsOk = false;
     const int m = minutes.toInt(&minutesOk);
     const int s = seconds.toInt(&secondsOk);
     if (!minutesOk || !secondsOk)
-        return QStringLiteral("Time left: %1 min. %2 sec.").arg(minutes, seconds);
+        return Form1::tr("Time left: %1 min. %2 sec.").arg(minutes, seconds);
     if (m < 0 || s < 0)
-        return QStringLiteral("Time left: none");
-    return QStringLiteral("Time left: %1 minute%2 %3 second%4")
-        .arg(m)
-        .arg(m == 1 ? "" : "s")
-        .arg(s)
-        .arg(s == 1 ? "" : "s");
+        return Form1::tr("Time left: none");
+    // One whole sentence for each of the four forms, so that each language words its own.
+    const QString sentence = m == 1 ? (s == 1 ? Form1::tr("Time left: %1 minute %2 second")
+                                              : Form1::tr("Time left: %1 minute %2 seconds"))
+                                    : (s == 1 ? Form1::tr("Time left: %1 minutes %2 second")
+                                              : Form1::tr("Time left: %1 minutes %2 seconds"));
+    return sentence.arg(m).arg(s);
 }
 
 }  // namespace
@@ -168,23 +170,35 @@ void Form1::BuildMenus()
         action->setObjectName(QLatin1String(name));
         connect(action, &QAction::triggered, this, chosen);
     };
-    QMenu* files = bar->addMenu(QStringLiteral("&Files"));
+    //: Menu on the menu bar; & marks the access key, unique among the bar's entries.
+    QMenu* files = bar->addMenu(tr("&Files"));
     files->setObjectName(QStringLiteral("mnuFiles"));
-    add(files, "mnuBegin", QStringLiteral("&Begin New Game"), &Form1::beginChosen);
-    add(files, "mnuQuiz", QStringLiteral("&New Questions"), &Form1::newQuestionsChosen);
+    //: Files menu entry; & marks the access key, unique within the Files menu.
+    add(files, "mnuBegin", tr("&Begin New Game"), &Form1::beginChosen);
+    //: Files menu entry: choose another question file; & marks the access key, unique within the Files menu.
+    add(files, "mnuQuiz", tr("&New Questions"), &Form1::newQuestionsChosen);
+    //: Files menu entry: opens the question editor; & marks the access key, unique within the Files menu.
     add(files, "mnuEdit", tr("E&dit Questions"), &Form1::editQuestionsChosen);
-    add(files, "mnuExit", QStringLiteral("E&xit"), &Form1::exitChosen);
-    QMenu* options = bar->addMenu(QStringLiteral("&Options"));
+    //: Files menu entry: ends the program; & marks the access key, unique within the Files menu.
+    add(files, "mnuExit", tr("E&xit"), &Form1::exitChosen);
+    //: Menu on the menu bar; & marks the access key, unique among the bar's entries.
+    QMenu* options = bar->addMenu(tr("&Options"));
     options->setObjectName(QStringLiteral("mnuOptions"));
-    add(options, "mnuGameLength", QStringLiteral("&Game Length"), &Form1::gameLengthChosen);
+    //: Options menu entry: opens the options window; & marks the access key.
+    add(options, "mnuGameLength", tr("&Game Length"), &Form1::gameLengthChosen);
     // "High Scores" is a command on the bar itself, with no drop-down menu.
-    QAction* scores = bar->addAction(QStringLiteral("&High Scores"));
+    //: Command on the menu bar itself; & marks the access key. In English it shares its letter with the Help menu
+    //: on purpose (Alt+H alternates between the two); a translation may give each its own letter.
+    QAction* scores = bar->addAction(tr("&High Scores"));
     scores->setObjectName(QStringLiteral("mnuScores"));
     connect(scores, &QAction::triggered, this, &Form1::highScoresChosen);
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    //: Menu on the menu bar; & marks the access key.
+    QMenu* help = bar->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    add(help, "mnuMirelHelp", QStringLiteral("&Help"), &Form1::helpChosen);
-    add(help, "mnuAbout", QStringLiteral("&About"), &Form1::aboutChosen);
+    //: Help menu entry: opens the help document; & marks the access key, unique within the Help menu.
+    add(help, "mnuMirelHelp", tr("&Help", "Help menu entry"), &Form1::helpChosen);
+    //: Help menu entry: opens the About window; & marks the access key, unique within the Help menu.
+    add(help, "mnuAbout", tr("&About"), &Form1::aboutChosen);
     new SharedAccessKeys(bar);
 }
 
@@ -218,27 +232,37 @@ void Form1::BuildStatusBar(QWidget* scene)
 
     // Labels first: a label lies beneath a button of the same container, so the message shows only while the
     // "BEGIN NEW GAME" button above it is hidden.
-    lblMessage_ = MakeLabel(frame1_, "lblMessage", QStringLiteral("Select the best answer."), Twips(120, 120, 3000, 285),
-                            12);
+    //: Status bar message during a game; fits 200 x 19 px at 12 pt bold, centred.
+    lblMessage_ = MakeLabel(frame1_, "lblMessage", tr("Select the best answer."), Twips(120, 120, 3000, 285), 12);
     lblMessage_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    MakeLabel(frame1_, "Label7", QStringLiteral("Turns Left:"), Twips(3360, 120, 1095, 255), 9.75);
+    //: Status bar label; fits 73 px at 9.75 pt bold.
+    MakeLabel(frame1_, "Label7", tr("Turns Left:"), Twips(3360, 120, 1095, 255), 9.75);
     lblTurnsLeft_ = MakeLabel(frame1_, "lblTurnsLeft", QStringLiteral("0"), Twips(4560, 120, 300, 255), 9.75);
-    MakeLabel(frame1_, "Label1", QStringLiteral("Time Left:"), Twips(5040, 120, 1065, 225), 9.75);
+    //: Status bar label; fits 71 px at 9.75 pt bold.
+    MakeLabel(frame1_, "Label1", tr("Time Left:"), Twips(5040, 120, 1065, 225), 9.75);
     lblmin_ = MakeLabel(frame1_, "lblmin", QStringLiteral("0"), Twips(6120, 120, 255, 210), 9.75);
-    MakeLabel(frame1_, "Label2", QStringLiteral("min."), Twips(6360, 120, 495, 195), 9.75);
+    //: Status bar: abbreviation of minutes after the number; fits 33 px at 9.75 pt bold.
+    MakeLabel(frame1_, "Label2", tr("min."), Twips(6360, 120, 495, 195), 9.75);
     lblsec_ = MakeLabel(frame1_, "lblsec", QStringLiteral("0"), Twips(6840, 120, 315, 240), 9.75);
-    MakeLabel(frame1_, "Label3", QStringLiteral("sec."), Twips(7200, 120, 420, 225), 9.75);
-    MakeLabel(frame1_, "Label4", QStringLiteral("Score:"), Twips(7800, 120, 645, 240), 9.75);
+    //: Status bar: abbreviation of seconds after the number; fits 28 px at 9.75 pt bold.
+    MakeLabel(frame1_, "Label3", tr("sec."), Twips(7200, 120, 420, 225), 9.75);
+    //: Status bar label; fits 43 px at 9.75 pt bold.
+    MakeLabel(frame1_, "Label4", tr("Score:"), Twips(7800, 120, 645, 240), 9.75);
     lblScore_ = MakeLabel(frame1_, "lblScore", QStringLiteral("0"), Twips(8520, 120, 810, 225), 9.75);
-    MakeLabel(frame1_, "Label5", QStringLiteral("Bonus:"), Twips(9360, 120, 780, 255), 9.75);
+    //: Status bar label: the time bonus; fits 52 px at 9.75 pt bold.
+    MakeLabel(frame1_, "Label5", tr("Bonus:"), Twips(9360, 120, 780, 255), 9.75);
     lblBonus_ = MakeLabel(frame1_, "lblBonus", QStringLiteral("0"), Twips(10200, 120, 825, 210), 9.75);
-    frame1_->setAccessibleName(QStringLiteral("Status bar"));
+    frame1_->setAccessibleName(tr("Status bar"));
     for (Control value : {Control::lblTurnsLeft, Control::lblmin, Control::lblScore, Control::lblBonus})
         RefreshAccessibleName(value);
 
-    btnBegin_ = MakeButton(frame1_, "btnBegin", QStringLiteral("&BEGIN NEW GAME"), Twips(-30, 90, 3300, 345), 12);
+    //: Button in the status bar, in capitals; fits a 220 x 23 px button at 12 pt bold. & marks the access key,
+    //: unique in the main window.
+    btnBegin_ = MakeButton(frame1_, "btnBegin", tr("&BEGIN NEW GAME"), Twips(-30, 90, 3300, 345), 12);
     connect(btnBegin_, &QPushButton::clicked, this, &Form1::beginClicked);
-    command1_ = MakeButton(frame1_, "Command1", QStringLiteral("E&xit"), Twips(10965, 105, 855, 330), 12);
+    //: Button in the status bar: ends the program; fits a 57 x 22 px button at 12 pt bold. & marks the access key,
+    //: unique in the main window.
+    command1_ = MakeButton(frame1_, "Command1", tr("E&xit", "Exit button"), Twips(10965, 105, 855, 330), 12);
     connect(command1_, &QPushButton::clicked, this, &Form1::exitClicked);
 }
 
@@ -263,22 +287,22 @@ void Form1::BuildPictures(QWidget* scene)
                                                        PictureBox::Drawing::Stretched);
         gold_[static_cast<size_t>(k)]->SetPicture(QLatin1String(p.picture));
         // Gold(k) is the (k + 1)-th pot won.
-        gold_[static_cast<size_t>(k)]->setAccessibleName(QStringLiteral("Pot of gold %1").arg(k + 1));
+        gold_[static_cast<size_t>(k)]->setAccessibleName(tr("Pot of gold %1").arg(k + 1));
     }
     for (int16_t i = 0; i < 13; ++i) {
         const PeekPlace& p = kPeeks[i];
         auto* box = new PictureBox(scene, QStringLiteral("lep2(%1)").arg(i), Twips(p.left, p.top, p.width, p.height),
                                    p.stretched ? PictureBox::Drawing::Stretched : PictureBox::Drawing::Natural);
         box->SetPicture(QLatin1String(p.picture));
-        box->setAccessibleName(QLatin1String(kPeekNames[i]));
-        box->setAccessibleDescription(QStringLiteral("Catch him for a pot of gold and 100 points"));
+        box->setAccessibleName(tr(kPeekNames[i]));
+        box->setAccessibleDescription(tr("Catch him for a pot of gold and 100 points"));
         connect(box, &PictureBox::clicked, this, [this, i] { emit leprechaunClicked(i); });
         lep2_[static_cast<size_t>(i)] = box;
     }
     // No picture until the first catch.
     leprechaun_ = new PictureBox(scene, QStringLiteral("Leprechaun"), QRect(TwipsPoint(6000, 4935), FrameSize(0)),
                                  PictureBox::Drawing::Natural);
-    leprechaun_->setAccessibleName(QStringLiteral("The caught leprechaun dances on the meadow"));
+    leprechaun_->setAccessibleName(tr("The caught leprechaun dances on the meadow"));
 }
 
 QWidget* Form1::ControlWidget(Control control, int16_t index) const
@@ -326,7 +350,7 @@ void Form1::RefreshAccessibleName(Control control)
     // out as sentences.
     switch (control) {
     case Control::lblTurnsLeft:
-        lblTurnsLeft_->setAccessibleName(Spoken(QStringLiteral("Turns left: "), lblTurnsLeft_->text()));
+        lblTurnsLeft_->setAccessibleName(Spoken(tr("Turns left: "), lblTurnsLeft_->text()));
         break;
     case Control::lblmin:
     case Control::lblsec: {
@@ -337,10 +361,10 @@ void Form1::RefreshAccessibleName(Control control)
         break;
     }
     case Control::lblScore:
-        lblScore_->setAccessibleName(Spoken(QStringLiteral("Score: "), lblScore_->text()));
+        lblScore_->setAccessibleName(Spoken(tr("Score: "), lblScore_->text()));
         break;
     case Control::lblBonus:
-        lblBonus_->setAccessibleName(Spoken(QStringLiteral("Bonus: "), lblBonus_->text()));
+        lblBonus_->setAccessibleName(Spoken(tr("Bonus: "), lblBonus_->text()));
         break;
     default:
         break;  // the other controls keep the names they were given when the window was built

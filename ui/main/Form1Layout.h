@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSize>
+#include <QtGlobal>
 
 // Where the main window's pictures stand on the meadow and what each shows: the pots of gold Gold(0..14), the peeking
 // places lep2(0..12), and the frames of the caught leprechaun.
@@ -38,19 +39,19 @@ inline constexpr PeekPlace kPeeks[13] = {
 inline constexpr const char* kFrames[9] = {"lep-0", "lep-1", "lep-2", "lep-3", "lep-4", "lep-5", "lep-6", "lep-6", "lep-0"};
 inline QSize FrameSize(int frame) { return (frame >= 4 && frame <= 7) ? QSize(200, 150) : QSize(150, 150); }
 
-// What a screen reader says for each peeking place, by lep2 index.
+// What a screen reader says for each peeking place, by lep2 index; translated where it is shown.
 inline constexpr const char* kPeekNames[13] = {
-    "The leprechaun peeks out from behind the left tree, on its right side",
-    "The leprechaun peeks over the left rock; only his hat shows",
-    "The leprechaun peeks out from behind the left tree, on its left side",
-    "The leprechaun peeks out from behind the right tree",
-    "The leprechaun peeks in at the right edge of the meadow",
-    "The leprechaun peeks over a rock in the bottom left corner; only his hat shows",
-    "The leprechaun peeks in at the left edge of the meadow",
-    "The leprechaun peeks over the right rock; only his hat shows",
-    "The leprechaun peeks over a rock at the bottom, right of the middle; only his hat shows",
-    "The leprechaun peeks up out of the grass at the bottom, left of the middle",
-    "The leprechaun peeks up out of the grass in the bottom left corner",
-    "The leprechaun peeks up out of the grass at the bottom, in the middle",
-    "The leprechaun peeks out in the bottom right corner",
+    QT_TRANSLATE_NOOP("Form1", "The leprechaun peeks out from behind the left tree, on its right side"),
+    QT_TRANSLATE_NOOP("Form1", "The leprechaun peeks over the left rock; only his hat shows"),
+    QT_TRANSLATE_NOOP("Form1", "The leprechaun peeks out from behind the left tree, on its left side"),
+    QT_TRANSLATE_NOOP("Form1", "The leprechaun peeks out from behind the right tree"),
+    QT_TRANSLATE_NOOP("Form1", "The leprechaun peeks in at the right edge of the meadow"),
+    QT_TRANSLATE_NOOP("Form1", "The leprechaun peeks over a rock in the bottom left corner; only his hat shows"),
+    QT_TRANSLATE_NOOP("Form1", "The leprechaun peeks in at the left edge of the meadow"),
+    QT_TRANSLATE_NOOP("Form1", "The leprechaun peeks over the right rock; only his hat shows"),
+    QT_TRANSLATE_NOOP("Form1", "The leprechaun peeks over a rock at the bottom, right of the middle; only his hat shows"),
+    QT_TRANSLATE_NOOP("Form1", "The leprechaun peeks up out of the grass at the bottom, left of the middle"),
+    QT_TRANSLATE_NOOP("Form1", "The leprechaun peeks up out of the grass in the bottom left corner"),
+    QT_TRANSLATE_NOOP("Form1", "The leprechaun peeks up out of the grass at the bottom, in the middle"),
+    QT_TRANSLATE_NOOP("Form1", "The leprechaun peeks out in the bottom right corner"),
 };

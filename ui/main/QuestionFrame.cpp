@@ -90,8 +90,10 @@ bool CutAtTheFloor(std::array<Slot, 5>& places, bool anyText, int designedHeight
 }
 }  // namespace
 
-QuestionFrame::QuestionFrame(QWidget* scene) : QGroupBox(QStringLiteral("Select the Best Answer"), scene)
+QuestionFrame::QuestionFrame(QWidget* scene) : QGroupBox(scene)
 {
+    //: Title of the frame around the question and its answers; fits 463 px at 8.25 pt.
+    setTitle(tr("Select the Best Answer"));
     setObjectName(QStringLiteral("Frame2"));
     setGeometry(kFrame);
     setFont(DesignFont(8.25, false));
@@ -101,7 +103,7 @@ QuestionFrame::QuestionFrame(QWidget* scene) : QGroupBox(QStringLiteral("Select 
     setPalette(framePalette);
     setAutoFillBackground(true);
 
-    question_ = new QuestionLabel(this, QStringLiteral("Question"));
+    question_ = new QuestionLabel(this, tr("Question"));
     question_->setObjectName(QStringLiteral("lblQuestion"));
     question_->setGeometry(kQuestion);
     question_->setFont(DesignFont(9.75, true));
@@ -113,7 +115,7 @@ QuestionFrame::QuestionFrame(QWidget* scene) : QGroupBox(QStringLiteral("Select 
     question_->hide();
 
     for (int i = 1; i <= 4; ++i) {
-        auto* button = new AnswerButton(this, i, QStringLiteral("Answer %1").arg(i));
+        auto* button = new AnswerButton(this, i, tr("Answer %1").arg(i));
         button->setObjectName(QStringLiteral("btnAnswer(%1)").arg(i));
         button->setGeometry(DesignedAnswer(i));
         button->setFont(DesignFont(9.75, true));
@@ -122,7 +124,7 @@ QuestionFrame::QuestionFrame(QWidget* scene) : QGroupBox(QStringLiteral("Select 
         palette.setColor(QPalette::Button, QColor(0, 128, 0));
         palette.setColor(QPalette::ButtonText, QApplication::palette().color(QPalette::ButtonText));
         button->setPalette(palette);
-        button->setAccessibleDescription(QStringLiteral("Press %1 to choose this answer").arg(i));
+        button->setAccessibleDescription(tr("Press %1 to choose this answer").arg(i));
         answers_[static_cast<size_t>(i)] = button;
     }
 }
