@@ -2,6 +2,7 @@
 #include "engine/GameState.h"
 #include "platform/ReseedableRandom.h"
 #include "platform/SystemClock.h"
+#include "platform/Translations.h"
 #include "ui/Fonts.h"
 #include "ui/LastWindow.h"
 #include "ui/main/Form1.h"
@@ -20,6 +21,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillimor"));
     QApplication::setDesktopFileName(QStringLiteral("org.vellmar.Quillimor"));
+    InstallTranslations(app);
     // One face in every window and box, at the platform's size where the design gives none.
     QApplication::setFont(WithDesignFace(QApplication::font()));
     const QuitWithTheLastWindow lastWindow(app);

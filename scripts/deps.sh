@@ -40,9 +40,10 @@ mirel_need_packages() {
   fi
 }
 
-# What the game needs to build and run.
+# What the game needs to build and run; qt6-tools-dev and qt6-l10n-tools compile the translations (CMake's
+# LinguistTools, lupdate and lrelease), qt6-translations-l10n has Qt's own (the OK and Cancel of its boxes).
 MIREL_BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation2 libcsv-dev
-  libgumbo-dev)
+  libgumbo-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 # What scripts/package needs beyond those: debhelper with its CMake support, dpkg-buildpackage (dpkg-dev), lintian.
 MIREL_PACKAGE_PACKAGES=(debhelper dpkg-dev lintian)
 

@@ -2,6 +2,8 @@
 # waits, clicks at the designed places of the controls, screenshots, and clean-up of every process started here.
 # A test script is run as: e2e_NAME.sh GAME SCREENSHOT_FOLDER
 set -euo pipefail
+# The tests look for the English texts, whatever the language of the desktop that runs them.
+export LANGUAGE= LC_ALL=C.UTF-8
 
 E2E_GAME=$(readlink -f "$1")
 E2E_OUT=$2

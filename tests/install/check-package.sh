@@ -35,10 +35,10 @@ fail() {
 [ "$(dpkg-deb --field "$deb" Package)" = quillimor ] || fail "$deb is not the package quillimor"
 
 # Computed from the binaries (${shlibs:Depends}): the C++ runtime and the Qt libraries the programs link; and the
-# font the windows are designed with.
+# font the windows are designed with, and Qt's own translations (the buttons of its boxes).
 depends=$(dpkg-deb --field "$deb" Depends)
 depends_names=$(tr ',|' '\n\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
-for need in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 fonts-liberation2; do
+for need in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 fonts-liberation2 qt6-translations-l10n; do
   grep -qxF "$need" <<<"$depends_names" || fail "Depends has no $need: $depends"
 done
 
@@ -54,6 +54,10 @@ required=(
   /usr/share/doc/quillimor/copyright
 )
 for size in 32 48 64 128 256; do required+=("/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"); done
+# Each language: the compiled translation of the programs, and the folder of its sample questions and help.
+for lang in de fr es; do
+  required+=("/usr/share/quillimor/translations/quillimor_$lang.qm" "/usr/share/quillimor/i18n/$lang/mirel.qtn")
+done
 for path in "${required[@]}"; do
   has "$path" || fail "the package has no $path"
 done
@@ -112,7 +116,8 @@ else
   for _ in $(seq 100); do n=$(head -n 1 "$work/displayfd" 2>/dev/null || true); [ -n "$n" ] && break; sleep 0.1; done
   home=$work/home
   mkdir -m 700 "$home" "$work/runtime"
-  (cd / && exec env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" XDG_RUNTIME_DIR="$work/runtime" \
+  # In English, whatever the language of the desktop running the test: the files compared are the English ones.
+  (cd / && exec env -u XDG_DATA_HOME -u XDG_CONFIG_HOME LANGUAGE= LC_ALL=C.UTF-8 HOME="$home" XDG_RUNTIME_DIR="$work/runtime" \
     PATH="$root/usr/bin:$PATH" DISPLAY=":$n" QT_QPA_PLATFORM=xcb "${command[@]}" >"$work/game.log" 2>&1) &
   game=$!
   pids+=($game)

@@ -2,6 +2,7 @@
 // it. The files are read with the game's own loader; nothing is written anywhere.
 
 #include "engine/QuestionFileCheck.h"
+#include "platform/Translations.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -44,6 +45,8 @@ QString Plural(qint64 n, const QString& one, const QString& many) { return (n ==
 
 int main(int argc, char* argv[])
 {
+    QCoreApplication app(argc, argv);  // for the translations; the arguments are read from argv as they are
+    InstallTranslations(app);
     QStringList files;
     bool options = true;
     for (int i = 1; i < argc; ++i) {

@@ -2,6 +2,7 @@
 // service JSON and trivia-archive text into Quillimor question files. Everything it has to say goes to stderr.
 
 #include "engine/QuestionImport.h"
+#include "platform/Translations.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -49,6 +50,8 @@ int UsageError(const QString& message)
 
 int main(int argc, char* argv[])
 {
+    QCoreApplication app(argc, argv);  // for the translations; the arguments are read from argv as they are
+    InstallTranslations(app);
     ImportJob job;
     bool options = true, haveOutput = false;
     for (int i = 1; i < argc; ++i) {

@@ -2,6 +2,7 @@
 
 #include "platform/RegularFile.h"
 #include "platform/TextFile.h"
+#include "platform/Translations.h"
 #include "ui/Fonts.h"
 #include "ui/UserPicture.h"
 #include "ui/dialogs/HelpMarkup.h"
@@ -130,15 +131,18 @@ HelpViewer::HelpViewer(QWidget* owner)
         move(owner->window()->frameGeometry().center() - rect().center());
 }
 
-// Shows the document from the working directory, else from the installed data directory, at its contents. A document
+// Shows the document from the working directory, else from the installed data directory (the player's language's
+// document first), at its contents. A document
 // is shown only when it keeps the bounds that let it lay out in well under a second (ui/dialogs/HelpMarkup.h);
 // otherwise, as when it cannot be read, the next place is tried and, failing that, the viewer says why in one
 // sentence.
 void HelpViewer::ShowDocument(const QString& name)
 {
-    const QStringList places = {QDir::current().absoluteFilePath(name),
-                                QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/quillimor"))
-                                    .absoluteFilePath(name)};
+    const QDir data(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/quillimor"));
+    QStringList places = {QDir::current().absoluteFilePath(name)};
+    if (!InstalledLanguage().isEmpty())
+        places << data.absoluteFilePath(QStringLiteral("i18n/%1/").arg(InstalledLanguage()) + name);
+    places << data.absoluteFilePath(name);
     enum Outcome { NotFound, NotRead, TooLarge };
     Outcome outcome = NotFound;
     document_.clear();

@@ -1,0 +1,82 @@
+#include "platform/Translations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace {
+QString installedLanguage;
+
+bool IsUntranslatedLocale(const QString& locale)
+{
+    return locale.isEmpty() || locale == QLatin1String("C") || locale == QLatin1String("POSIX") ||
+           locale.startsWith(QLatin1String("C."));
+}
+
+// "de_AT.UTF-8@euro" -> "de_AT"; "de-AT" -> "de_AT".
+QString WithoutEncoding(QString name)
+{
+    name = name.left(name.indexOf(QLatin1Char('@'))).left(name.indexOf(QLatin1Char('.')));
+    name.replace(QLatin1Char('-'), QLatin1Char('_'));
+    return name;
+}
+}  // namespace
+
+QString ChoosePlayerLanguage(const QStringList& available,
+                             const std::function<QString(const char* name)>& environment)
+{
+    QString locale;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        locale = environment(name);
+        if (!locale.isEmpty())
+            break;
+    }
+    if (IsUntranslatedLocale(locale))
+        return QString();
+    QStringList wanted = environment("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    wanted << locale;
+    for (const QString& entry : wanted) {
+        const QString full = WithoutEncoding(entry);
+        const QString language = full.section(QLatin1Char('_'), 0, 0).toLower();
+        if (language == QLatin1String("en"))
+            return QString();
+        for (const QString& candidate : {full, language}) {
+            if (available.contains(candidate))
+                return candidate;
+        }
+    }
+    return QString();
+}
+
+QString TranslationsFolder()
+{
+    const QString given = qEnvironmentVariable("QUILLIMOR_TRANSLATIONS");
+    if (!given.isEmpty())
+        return given;
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/quillimor/translations"));
+}
+
+void InstallTranslations(QCoreApplication& app)
+{
+    const QDir folder(TranslationsFolder());
+    QStringList available;
+    for (const QString& file : folder.entryList({QStringLiteral("quillimor_*.qm")}, QDir::Files | QDir::Readable))
+        available << file.mid(int(sizeof "quillimor_") - 1).chopped(3);
+    const QString language =
+        ChoosePlayerLanguage(available, [](const char* name) { return qEnvironmentVariable(name); });
+    if (language.isEmpty())
+        return;
+    auto* own = new QTranslator(&app);
+    if (!own->load(QStringLiteral("quillimor_") + language, folder.path()) || !QCoreApplication::installTranslator(own)) {
+        delete own;
+        return;
+    }
+    installedLanguage = language;
+    auto* qt = new QTranslator(&app);
+    if (!qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(qt))
+        delete qt;
+}
+
+QString InstalledLanguage() { return installedLanguage; }

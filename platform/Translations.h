@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QCoreApplication;
+
+// The player's language, the way gettext programs choose it: LANGUAGE (a list such as "fr:de") before the locale
+// of messages (the first of LC_ALL, LC_MESSAGES and LANG that is set), except where that locale is C or POSIX, or
+// none is set: that means English whatever LANGUAGE says. (Qt's own list of UI languages would take LANGUAGE even
+// under LC_ALL=C, where every other program of the desktop speaks English.) Each entry is tried as language and
+// country ("de_AT"), then as the language alone ("de"); an entry that matches nothing is passed over, and English
+// ("en") ends the search. Returns one of `available`, or "" for English. scripts/quillimor-launch chooses the files
+// it seeds by the same rule.
+QString ChoosePlayerLanguage(const QStringList& available,
+                             const std::function<QString(const char* name)>& environment);
+
+// Installs the translations of the player's language into `app`: the program's own (quillimor_<lang>.qm) and Qt's
+// (qtbase_<lang>.qm, for the buttons of its boxes), both when they exist. The program's come from
+// $QUILLIMOR_TRANSLATIONS when that is set (tests point it at the build tree), otherwise from
+// <the program's folder>/../share/quillimor/translations. Where no translation exists the program stays in English,
+// without a word.
+void InstallTranslations(QCoreApplication& app);
+
+// The language InstallTranslations chose, as "de"; "" for English or before it ran.
+QString InstalledLanguage();
+
+// Where InstallTranslations looks for the program's translations.
+QString TranslationsFolder();
