@@ -447,7 +447,7 @@
     <message>
         <source>%1--Load New Questions</source>
         <comment>%1 is the game&apos;s title</comment>
-        <translation>%1--Cargar preguntas nuevas</translation>
+        <translation>%1--Cargar preguntas</translation>
     </message>
     <message>
         <source>Old Scores Kept</source>
@@ -541,7 +541,7 @@
     </message>
     <message>
         <source>Wrong answer %1</source>
-        <translation>Respuesta incorrecta %1</translation>
+        <translation>Incorrecta %1</translation>
     </message>
     <message>
         <source>a spreadsheet file (CSV or TSV)</source>
@@ -1606,15 +1606,15 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     </message>
     <message>
         <source>Wrong answer 1</source>
-        <translation>Respuesta incorrecta 1</translation>
+        <translation>Incorrecta 1</translation>
     </message>
     <message>
         <source>Wrong answer 2</source>
-        <translation>Respuesta incorrecta 2</translation>
+        <translation>Incorrecta 2</translation>
     </message>
     <message>
         <source>Wrong answer 3</source>
-        <translation>Respuesta incorrecta 3</translation>
+        <translation>Incorrecta 3</translation>
     </message>
     <message>
         <source>Findings</source>
