@@ -128,8 +128,9 @@ ImportDialog::ImportDialog(QWidget* parent, const QString& path) : QDialog(paren
     previewLabel->setBuddy(preview_);
     layout->addWidget(preview_, 3);
 
+    // Its access key is the P: the R is the preview's.
     //: & marks the access key, unique within the window.
-    auto* findingsLabel = new QLabel(tr("What the import &reports:"), this);
+    auto* findingsLabel = new QLabel(tr("What the import re&ports:"), this);
     layout->addWidget(findingsLabel);
     findings_ = new QListWidget(this);
     findings_->setObjectName(QStringLiteral("importFindings"));
