@@ -581,11 +581,6 @@
         <translation>Registros que se añadirán</translation>
     </message>
     <message>
-        <source>What the import &amp;reports:</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation>A&amp;visos de la importación:</translation>
-    </message>
-    <message>
         <source>What the import reports</source>
         <translation>Avisos de la importación</translation>
     </message>
@@ -697,6 +692,11 @@
     <message>
         <source>%1 records are left out.</source>
         <translation>Se dejan fuera %1 registros.</translation>
+    </message>
+    <message>
+        <source>What the import re&amp;ports:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>A&amp;visos de la importación:</translation>
     </message>
 </context>
 <context>
