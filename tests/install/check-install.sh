@@ -63,6 +63,17 @@ for data in mirel.qtn Mirel.hlp; do
     fi
 done
 
+# Each language: the compiled translation of the programs, and its sample questions as they are in the tree.
+for lang in de fr es; do
+    [ -s "$prefix/$datadir/quillimor/translations/quillimor_$lang.qm" ] \
+        || fail "$datadir/quillimor/translations/quillimor_$lang.qm is missing"
+    for data in mirel.qtn Mirel.hlp; do
+        [ -f "$assets/i18n/$lang/$data" ] || continue
+        cmp -s "$assets/i18n/$lang/$data" "$prefix/$datadir/quillimor/i18n/$lang/$data" \
+            || fail "$datadir/quillimor/i18n/$lang/$data is missing or differs from the source"
+    done
+done
+
 icons=$prefix/$datadir/icons/hicolor
 [ -s "$icons/scalable/apps/$id.svg" ] || fail "scalable icon $id.svg is missing"
 
@@ -131,6 +142,17 @@ if [ -x "$launcher" ] && [ -x "$prefix/$bindir/quillimor" ]; then
         XDG_DATA_HOME=$home "$launcher" </dev/null >/dev/null 2>&1
         [ "$(cat "$home/quillimor/mirel.qtn")" = "$(printf 'my own questions\r')" ] \
             || fail "quillimor-launch replaced the player's own mirel.qtn"
+        # A new player on a German desktop gets the German sample questions, and the German help where there is
+        # one, from the installed tree.
+        german=$work/german
+        env -u LC_ALL -u LC_MESSAGES LANGUAGE= LANG=de_DE.UTF-8 XDG_DATA_HOME=$german "$launcher" </dev/null \
+            >/dev/null 2>&1
+        for data in mirel.qtn Mirel.hlp; do
+            shipped=$assets/i18n/de/$data
+            [ -f "$shipped" ] || shipped=$assets/$data
+            cmp -s "$shipped" "$german/quillimor/$data" \
+                || fail "quillimor-launch did not put the German $data into a German player's folder"
+        done
     fi
 fi
 

@@ -75,7 +75,8 @@ frmAbout::frmAbout(QWidget* owner, const GameState& state, const QImage& configu
                       Pictures::Icon(QStringLiteral("icon-program")), Escape::Closes)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About"));
+    //: Window title until the game's title is put after it.
+    setWindowTitle(tr("About"));
     setFont(DesignFont(8.25, false));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kBackground);
