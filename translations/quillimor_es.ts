@@ -1823,5 +1823,10 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <comment>%1 is the game&apos;s title</comment>
         <translation>Acerca de %1</translation>
     </message>
+    <message>
+        <source>About</source>
+        <extracomment>Window title until the game&apos;s title is put after it.</extracomment>
+        <translation>Acerca de</translation>
+    </message>
 </context>
 </TS>
