@@ -5,7 +5,7 @@
     <name>AnswerButton</name>
     <message>
         <source>Answer %1: </source>
-        <translation>Réponse %1 : </translation>
+        <translation>Réponse %1&#x202f;: </translation>
     </message>
 </context>
 <context>
@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>empty question: this record is never asked (records follow each other without blank lines)</source>
-        <translation>question vide : cette fiche n’est jamais posée (les fiches se suivent sans lignes vides)</translation>
+        <translation>question vide&#x202f;: cette fiche n’est jamais posée (les fiches se suivent sans lignes vides)</translation>
     </message>
     <message>
         <source>question shorter than %1 characters: %2 is never asked</source>
-        <translation>question de moins de %1 caractères : %2 n’est jamais posée</translation>
+        <translation>question de moins de %1 caractères&#x202f;: %2 n’est jamais posée</translation>
     </message>
     <message>
         <source>the same question as line %1</source>
@@ -37,23 +37,23 @@
     </message>
     <message>
         <source>the correct answer is empty: no button shows it, so the question can never be answered right</source>
-        <translation>la bonne réponse est vide : aucun bouton ne l’affiche, la question ne peut donc jamais être réussie</translation>
+        <translation>la bonne réponse est vide&#x202f;: aucun bouton ne l’affiche, la question ne peut donc jamais être réussie</translation>
     </message>
     <message>
         <source>wrong answer %1 is the same as the correct answer: choosing it counts as correct</source>
-        <translation>la mauvaise réponse %1 est identique à la bonne réponse : la choisir compte comme juste</translation>
+        <translation>la mauvaise réponse %1 est identique à la bonne réponse&#x202f;: la choisir compte comme juste</translation>
     </message>
     <message>
         <source>not valid UTF-8, read as Windows-1252: %1</source>
-        <translation>UTF-8 non valide, lu comme du Windows-1252 : %1</translation>
+        <translation>UTF-8 non valide, lu comme du Windows-1252&#x202f;: %1</translation>
     </message>
     <message>
         <source>a line feed without a carriage return does not end a line; it stays in the text (lines end with CR LF or CR)</source>
-        <translation>un saut de ligne sans retour chariot ne termine pas la ligne ; il reste dans le texte (les lignes se terminent par CR LF ou CR)</translation>
+        <translation>un saut de ligne sans retour chariot ne termine pas la ligne&#x202f;; il reste dans le texte (les lignes se terminent par CR LF ou CR)</translation>
     </message>
     <message>
         <source>the file ends inside this record: it has %1; a missing answer stays empty, or keeps a text of the question file loaded before</source>
-        <translation>le fichier se termine au milieu de cette fiche (réponses présentes : %1) ; une réponse manquante reste vide, ou garde un texte du fichier de questions chargé auparavant</translation>
+        <translation>le fichier se termine au milieu de cette fiche (réponses présentes&#x202f;: %1)&#x202f;; une réponse manquante reste vide, ou garde un texte du fichier de questions chargé auparavant</translation>
     </message>
     <message>
         <source>an empty line after the last record counts as one more record, with an empty question that is never asked</source>
@@ -61,20 +61,20 @@
     </message>
     <message>
         <source>NUL bytes, which no text file holds: this is binary data, not a question file (%1 line with NUL bytes)</source>
-        <translation>des octets NUL, qu’aucun fichier texte ne contient : ce sont des données binaires, pas un fichier de questions (%1 ligne avec des octets NUL)</translation>
+        <translation>des octets NUL, qu’aucun fichier texte ne contient&#x202f;: ce sont des données binaires, pas un fichier de questions (%1 ligne avec des octets NUL)</translation>
     </message>
     <message>
         <source>NUL bytes, which no text file holds: this is binary data, not a question file (%1 lines with NUL bytes)</source>
-        <translation>des octets NUL, qu’aucun fichier texte ne contient : ce sont des données binaires, pas un fichier de questions (%1 lignes avec des octets NUL)</translation>
+        <translation>des octets NUL, qu’aucun fichier texte ne contient&#x202f;: ce sont des données binaires, pas un fichier de questions (%1 lignes avec des octets NUL)</translation>
     </message>
     <message>
         <source>only the first %1 records are read: everything from here on is ignored</source>
-        <translation>seules les %1 premières fiches sont lues : tout ce qui suit est ignoré</translation>
+        <translation>seules les %1 premières fiches sont lues&#x202f;: tout ce qui suit est ignoré</translation>
     </message>
     <message>
         <source>only the first %1 records are read: the %2 from here on (%3) are ignored</source>
         <extracomment>%1 is the most records read, %2 how many lines are ignored (&quot;1 line&quot;, &quot;7 lines&quot;), %3 how many records they make (&quot;1 record&quot;, &quot;2 records&quot;).</extracomment>
-        <translation>seules les %1 premières fiches sont lues : la suite, %2 (%3), est ignorée</translation>
+        <translation>seules les %1 premières fiches sont lues&#x202f;: la suite, %2 (%3), est ignorée</translation>
     </message>
     <message>
         <source>%1 line</source>
@@ -94,15 +94,15 @@
     </message>
     <message>
         <source>the file goes on past the first %1 MiB, which is all the game reads of a question file: nothing after this point is read</source>
-        <translation>le fichier dépasse les %1 premiers Mio, tout ce que le jeu lit d’un fichier de questions : rien n’est lu après cet endroit</translation>
+        <translation>le fichier dépasse les %1 premiers Mio, tout ce que le jeu lit d’un fichier de questions&#x202f;: rien n’est lu après cet endroit</translation>
     </message>
     <message>
         <source>the file holds no records: a game cannot start</source>
-        <translation>le fichier ne contient aucune fiche : une partie ne peut pas commencer</translation>
+        <translation>le fichier ne contient aucune fiche&#x202f;: une partie ne peut pas commencer</translation>
     </message>
     <message>
         <source>no question has %1 characters or more: a game cannot start</source>
-        <translation>aucune question n’a %1 caractères ou plus : une partie ne peut pas commencer</translation>
+        <translation>aucune question n’a %1 caractères ou plus&#x202f;: une partie ne peut pas commencer</translation>
     </message>
     <message>
         <source>cannot be opened</source>
@@ -118,11 +118,11 @@
     </message>
     <message>
         <source>the file is empty: it loads no questions</source>
-        <translation>le fichier est vide : il ne charge aucune question</translation>
+        <translation>le fichier est vide&#x202f;: il ne charge aucune question</translation>
     </message>
     <message>
         <source>the file has only 1 byte: it loads no questions</source>
-        <translation>le fichier n’a qu’un octet : il ne charge aucune question</translation>
+        <translation>le fichier n’a qu’un octet&#x202f;: il ne charge aucune question</translation>
     </message>
 </context>
 <context>
@@ -143,27 +143,27 @@
     </message>
     <message>
         <source>Time left: none</source>
-        <translation>Temps restant : aucun</translation>
+        <translation>Temps restant&#x202f;: aucun</translation>
     </message>
     <message>
         <source>Time left: %1 min. %2 sec.</source>
-        <translation>Temps restant : %1 min %2 s</translation>
+        <translation>Temps restant&#x202f;: %1 min %2 s</translation>
     </message>
     <message>
         <source>Time left: %1 minute %2 second</source>
-        <translation>Temps restant : %1 minute %2 seconde</translation>
+        <translation>Temps restant&#x202f;: %1 minute %2 seconde</translation>
     </message>
     <message>
         <source>Time left: %1 minute %2 seconds</source>
-        <translation>Temps restant : %1 minute %2 secondes</translation>
+        <translation>Temps restant&#x202f;: %1 minute %2 secondes</translation>
     </message>
     <message>
         <source>Time left: %1 minutes %2 second</source>
-        <translation>Temps restant : %1 minutes %2 seconde</translation>
+        <translation>Temps restant&#x202f;: %1 minutes %2 seconde</translation>
     </message>
     <message>
         <source>Time left: %1 minutes %2 seconds</source>
-        <translation>Temps restant : %1 minutes %2 secondes</translation>
+        <translation>Temps restant&#x202f;: %1 minutes %2 secondes</translation>
     </message>
     <message>
         <source>&amp;Files</source>
@@ -224,12 +224,12 @@
     <message>
         <source>Turns Left:</source>
         <extracomment>Status bar label; fits 73 px at 9.75 pt bold.</extracomment>
-        <translation>Tours :</translation>
+        <translation>Tours&#x202f;:</translation>
     </message>
     <message>
         <source>Time Left:</source>
         <extracomment>Status bar label; fits 71 px at 9.75 pt bold.</extracomment>
-        <translation>Temps :</translation>
+        <translation>Temps&#x202f;:</translation>
     </message>
     <message>
         <source>min.</source>
@@ -244,12 +244,12 @@
     <message>
         <source>Score:</source>
         <extracomment>Status bar label; fits 43 px at 9.75 pt bold.</extracomment>
-        <translation>Score :</translation>
+        <translation>Score&#x202f;:</translation>
     </message>
     <message>
         <source>Bonus:</source>
         <extracomment>Status bar label: the time bonus; fits 52 px at 9.75 pt bold.</extracomment>
-        <translation>Bonus :</translation>
+        <translation>Bonus&#x202f;:</translation>
     </message>
     <message>
         <source>Status bar</source>
@@ -280,15 +280,15 @@
     </message>
     <message>
         <source>Turns left: </source>
-        <translation>Tours restants : </translation>
+        <translation>Tours restants&#x202f;: </translation>
     </message>
     <message>
         <source>Score: </source>
-        <translation>Score : </translation>
+        <translation>Score&#x202f;: </translation>
     </message>
     <message>
         <source>Bonus: </source>
-        <translation>Bonus : </translation>
+        <translation>Bonus&#x202f;: </translation>
     </message>
     <message>
         <source>The leprechaun peeks out from behind the left tree, on its right side</source>
@@ -296,7 +296,7 @@
     </message>
     <message>
         <source>The leprechaun peeks over the left rock; only his hat shows</source>
-        <translation>Le leprechaun regarde par-dessus le rocher de gauche ; seul son chapeau dépasse</translation>
+        <translation>Le leprechaun regarde par-dessus le rocher de gauche&#x202f;; seul son chapeau dépasse</translation>
     </message>
     <message>
         <source>The leprechaun peeks out from behind the left tree, on its left side</source>
@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>The leprechaun peeks over a rock in the bottom left corner; only his hat shows</source>
-        <translation>Le leprechaun regarde par-dessus un rocher dans le coin en bas à gauche ; seul son chapeau dépasse</translation>
+        <translation>Le leprechaun regarde par-dessus un rocher dans le coin en bas à gauche&#x202f;; seul son chapeau dépasse</translation>
     </message>
     <message>
         <source>The leprechaun peeks in at the left edge of the meadow</source>
@@ -320,11 +320,11 @@
     </message>
     <message>
         <source>The leprechaun peeks over the right rock; only his hat shows</source>
-        <translation>Le leprechaun regarde par-dessus le rocher de droite ; seul son chapeau dépasse</translation>
+        <translation>Le leprechaun regarde par-dessus le rocher de droite&#x202f;; seul son chapeau dépasse</translation>
     </message>
     <message>
         <source>The leprechaun peeks over a rock at the bottom, right of the middle; only his hat shows</source>
-        <translation>Le leprechaun regarde par-dessus un rocher en bas, à droite du milieu ; seul son chapeau dépasse</translation>
+        <translation>Le leprechaun regarde par-dessus un rocher en bas, à droite du milieu&#x202f;; seul son chapeau dépasse</translation>
     </message>
     <message>
         <source>The leprechaun peeks up out of the grass at the bottom, left of the middle</source>
@@ -442,7 +442,7 @@
     <message>
         <source>WRONG!  The correct answer is:</source>
         <extracomment>Title of the box that shows the correct answer after a wrong one; the box is as wide as its title needs.</extracomment>
-        <translation>FAUX !  La bonne réponse est :</translation>
+        <translation>FAUX&#x202f;!  La bonne réponse est&#x202f;:</translation>
     </message>
     <message>
         <source>%1--Load New Questions</source>
@@ -456,7 +456,7 @@
     </message>
     <message>
         <source>Not all of the score file &quot;%1&quot; was in the high-score table, so the old file was kept as &quot;%2&quot;.</source>
-        <translation>Le tableau des meilleurs scores ne contenait pas tout le fichier des scores &quot;%1&quot; : l’ancien fichier a donc été conservé sous le nom &quot;%2&quot;.</translation>
+        <translation>Le tableau des meilleurs scores ne contenait pas tout le fichier des scores &quot;%1&quot;&#x202f;: l’ancien fichier a donc été conservé sous le nom &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Scores Not Saved</source>
@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>The score file &quot;%1&quot; could not be written: %2. The new score stays in the table only until the game is closed.</source>
-        <translation>Le fichier des scores &quot;%1&quot; n’a pas pu être écrit : %2. Le nouveau score ne reste dans le tableau que jusqu’à la fermeture du jeu.</translation>
+        <translation>Le fichier des scores &quot;%1&quot; n’a pas pu être écrit&#x202f;: %2. Le nouveau score ne reste dans le tableau que jusqu’à la fermeture du jeu.</translation>
     </message>
     <message>
         <source>Your score of %1 adds your name to the high score list</source>
@@ -474,7 +474,7 @@
     </message>
     <message>
         <source>Enter your name:</source>
-        <translation>Entrez votre nom :</translation>
+        <translation>Entrez votre nom&#x202f;:</translation>
     </message>
     <message>
         <source>High Score</source>
@@ -514,15 +514,15 @@
     <name>ImportCsv</name>
     <message>
         <source>not enough memory to read a field: the rest of the file is not read</source>
-        <translation>pas assez de mémoire pour lire un champ : le reste du fichier n’est pas lu</translation>
+        <translation>pas assez de mémoire pour lire un champ&#x202f;: le reste du fichier n’est pas lu</translation>
     </message>
     <message>
         <source>a quoted field that begins in this row is never closed: everything up to the end of the file is in it</source>
-        <translation>un champ entre guillemets qui commence dans cette ligne n’est jamais fermé : tout ce qui suit jusqu’à la fin du fichier en fait partie</translation>
+        <translation>un champ entre guillemets qui commence dans cette ligne n’est jamais fermé&#x202f;: tout ce qui suit jusqu’à la fin du fichier en fait partie</translation>
     </message>
     <message>
         <source>the header names no column for the correct answer: the columns are read in order, question, correct answer, wrong answers</source>
-        <translation>l’en-tête ne nomme aucune colonne pour la bonne réponse : les colonnes sont lues dans l’ordre, question, bonne réponse, mauvaises réponses</translation>
+        <translation>l’en-tête ne nomme aucune colonne pour la bonne réponse&#x202f;: les colonnes sont lues dans l’ordre, question, bonne réponse, mauvaises réponses</translation>
     </message>
 </context>
 <context>
@@ -561,20 +561,20 @@
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read: %2</source>
-        <translation>&quot;%1&quot; ne peut pas être lu : %2</translation>
+        <translation>&quot;%1&quot; ne peut pas être lu&#x202f;: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be imported: it is neither a spreadsheet file (CSV or TSV) nor trivia-service JSON nor trivia-archive text.</source>
-        <translation>&quot;%1&quot; ne peut pas être importé : ce n’est ni un fichier de tableur (CSV ou TSV), ni du JSON de service de quiz, ni du texte d’archive de quiz.</translation>
+        <translation>&quot;%1&quot; ne peut pas être importé&#x202f;: ce n’est ni un fichier de tableur (CSV ou TSV), ni du JSON de service de quiz, ni du texte d’archive de quiz.</translation>
     </message>
     <message>
         <source>Read as:</source>
-        <translation>Lu comme :</translation>
+        <translation>Lu comme&#x202f;:</translation>
     </message>
     <message>
         <source>&amp;Records to add:</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation>&amp;Fiches à ajouter :</translation>
+        <translation>&amp;Fiches à ajouter&#x202f;:</translation>
     </message>
     <message>
         <source>Records to add</source>
@@ -591,7 +591,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; cannot be imported: %2</source>
-        <translation>&quot;%1&quot; ne peut pas être importé : %2</translation>
+        <translation>&quot;%1&quot; ne peut pas être importé&#x202f;: %2</translation>
     </message>
     <message>
         <source>Comma</source>
@@ -612,7 +612,7 @@
     <message>
         <source>&amp;Delimiter:</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation>Sé&amp;parateur :</translation>
+        <translation>Sé&amp;parateur&#x202f;:</translation>
     </message>
     <message>
         <source>&amp;First row names the columns</source>
@@ -622,24 +622,24 @@
     <message>
         <source>&amp;Question:</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation>&amp;Question :</translation>
+        <translation>&amp;Question&#x202f;:</translation>
     </message>
     <message>
         <source>&amp;Correct answer:</source>
-        <translation>&amp;Bonne réponse :</translation>
+        <translation>&amp;Bonne réponse&#x202f;:</translation>
     </message>
     <message>
         <source>Wrong answer &amp;1:</source>
-        <translation>Mauvaise réponse &amp;1 :</translation>
+        <translation>Mauvaise réponse &amp;1&#x202f;:</translation>
     </message>
     <message>
         <source>Wrong answer &amp;2:</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation>Mauvaise réponse &amp;2 :</translation>
+        <translation>Mauvaise réponse &amp;2&#x202f;:</translation>
     </message>
     <message>
         <source>Wrong answer &amp;3:</source>
-        <translation>Mauvaise réponse &amp;3 :</translation>
+        <translation>Mauvaise réponse &amp;3&#x202f;:</translation>
     </message>
     <message>
         <source>Question column</source>
@@ -671,11 +671,11 @@
     </message>
     <message>
         <source>Column %1: %2</source>
-        <translation>Colonne %1 : %2</translation>
+        <translation>Colonne %1&#x202f;: %2</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation>Ligne %1 : %2</translation>
+        <translation>Ligne %1&#x202f;: %2</translation>
     </message>
     <message>
         <source>1 record can be added.</source>
@@ -696,7 +696,7 @@
     <message>
         <source>What the import re&amp;ports:</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation>Ce que l’importation &amp;signale :</translation>
+        <translation>Ce que l’importation &amp;signale&#x202f;:</translation>
     </message>
 </context>
 <context>
@@ -726,31 +726,31 @@
     </message>
     <message>
         <source>larger than %1, far more than any collection of questions: it is not read</source>
-        <translation>plus de %1, bien plus que n’importe quel recueil de questions : il n’est pas lu</translation>
+        <translation>plus de %1, bien plus que n’importe quel recueil de questions&#x202f;: il n’est pas lu</translation>
     </message>
 </context>
 <context>
     <name>ImportReport</name>
     <message>
         <source>neither a spreadsheet file (CSV or TSV: no comma, semicolon or tab divides its lines into columns) nor trivia-service JSON nor trivia-archive text</source>
-        <translation>ni un fichier de tableur (CSV ou TSV : aucune virgule, aucun point-virgule ni aucune tabulation ne divise ses lignes en colonnes), ni du JSON de service de quiz, ni du texte d’archive de quiz</translation>
+        <translation>ni un fichier de tableur (CSV ou TSV&#x202f;: aucune virgule, aucun point-virgule ni aucune tabulation ne divise ses lignes en colonnes), ni du JSON de service de quiz, ni du texte d’archive de quiz</translation>
     </message>
     <message>
         <source>the file is empty: there is nothing to import</source>
-        <translation>le fichier est vide : il n’y a rien à importer</translation>
+        <translation>le fichier est vide&#x202f;: il n’y a rien à importer</translation>
     </message>
     <message>
         <source>not a spreadsheet file: no comma, semicolon or tab divides its lines into columns</source>
-        <translation>pas un fichier de tableur : aucune virgule, aucun point-virgule ni aucune tabulation ne divise ses lignes en colonnes</translation>
+        <translation>pas un fichier de tableur&#x202f;: aucune virgule, aucun point-virgule ni aucune tabulation ne divise ses lignes en colonnes</translation>
     </message>
     <message>
         <source>not trivia-archive text: no line begins a question with &quot;#Q&quot;</source>
-        <translation>pas du texte d’archive de quiz : aucune ligne ne commence une question par &quot;#Q&quot;</translation>
+        <translation>pas du texte d’archive de quiz&#x202f;: aucune ligne ne commence une question par &quot;#Q&quot;</translation>
     </message>
     <message>
         <source>cannot be read: %1</source>
         <extracomment>%1 says why, as &quot;no such file&quot;.</extracomment>
-        <translation>illisible : %1</translation>
+        <translation>illisible&#x202f;: %1</translation>
     </message>
     <message>
         <source>a binary file, not a spreadsheet file (CSV or TSV), trivia-service JSON or trivia-archive text</source>
@@ -768,7 +768,7 @@
     <message>
         <source>nothing written: %1</source>
         <extracomment>%1 says why, as &quot;no record can be imported&quot;.</extracomment>
-        <translation>rien n’est écrit : %1</translation>
+        <translation>rien n’est écrit&#x202f;: %1</translation>
     </message>
     <message>
         <source>the input cannot be imported</source>
@@ -776,7 +776,7 @@
     </message>
     <message>
         <source>%1 of %2 inputs cannot be imported</source>
-        <translation>entrées impossibles à importer : %1 sur %2</translation>
+        <translation>entrées impossibles à importer&#x202f;: %1 sur %2</translation>
     </message>
     <message>
         <source>no record can be imported</source>
@@ -784,11 +784,11 @@
     </message>
     <message>
         <source>this record is not written: a question file holds %1 records (--split writes every record)</source>
-        <translation>cette fiche n’est pas écrite : un fichier de questions contient %1 fiches (--split écrit toutes les fiches)</translation>
+        <translation>cette fiche n’est pas écrite&#x202f;: un fichier de questions contient %1 fiches (--split écrit toutes les fiches)</translation>
     </message>
     <message>
         <source>this record and the %1 after it are not written: a question file holds %2 records (--split writes every record)</source>
-        <translation>cette fiche et les %1 suivantes ne sont pas écrites : un fichier de questions contient %2 fiches (--split écrit toutes les fiches)</translation>
+        <translation>cette fiche et les %1 suivantes ne sont pas écrites&#x202f;: un fichier de questions contient %2 fiches (--split écrit toutes les fiches)</translation>
     </message>
     <message>
         <source>there is no folder %1</source>
@@ -817,7 +817,7 @@
     <message>
         <source>cannot be written: %1</source>
         <extracomment>%1 says why, as &quot;the disk is full&quot;.</extracomment>
-        <translation>impossible à écrire : %1</translation>
+        <translation>impossible à écrire&#x202f;: %1</translation>
     </message>
     <message>
         <source>%1 could not be written</source>
@@ -830,7 +830,7 @@
     <message>
         <source>%1 of %2 written, %3 could not be written</source>
         <extracomment>%1 is how many were written, %2 how many files there are (&quot;2 files&quot;), %3 how many were not.</extracomment>
-        <translation>écrits : %1 sur %2, échecs : %3</translation>
+        <translation>écrits&#x202f;: %1 sur %2, échecs&#x202f;: %3</translation>
     </message>
     <message>
         <source>%1 file</source>
@@ -863,11 +863,11 @@
     </message>
     <message>
         <source>%1 left out</source>
-        <translation>fiches écartées : %1</translation>
+        <translation>fiches écartées&#x202f;: %1</translation>
     </message>
     <message>
         <source>%1 past the %2th not written</source>
-        <translation>non écrites au-delà de la %2e : %1</translation>
+        <translation>non écrites au-delà de la %2e&#x202f;: %1</translation>
     </message>
     <message>
         <source>%1 finding</source>
@@ -887,36 +887,36 @@
     </message>
     <message>
         <source>no question: this record is left out</source>
-        <translation>pas de question : cette fiche est écartée</translation>
+        <translation>pas de question&#x202f;: cette fiche est écartée</translation>
     </message>
     <message>
         <source>question shorter than %1 characters, which the game never asks: %2 is left out</source>
-        <translation>question de moins de %1 caractères, que le jeu ne pose jamais : %2 est écartée</translation>
+        <translation>question de moins de %1 caractères, que le jeu ne pose jamais&#x202f;: %2 est écartée</translation>
     </message>
     <message>
         <source>no correct answer: %1 is left out</source>
-        <translation>pas de bonne réponse : %1 est écartée</translation>
+        <translation>pas de bonne réponse&#x202f;: %1 est écartée</translation>
     </message>
     <message>
         <source>wrong answer %1 is the same as the correct answer, so choosing it would count as correct: it is left out</source>
-        <translation>la mauvaise réponse %1 est identique à la bonne réponse, la choisir compterait donc comme juste : elle est écartée</translation>
+        <translation>la mauvaise réponse %1 est identique à la bonne réponse, la choisir compterait donc comme juste&#x202f;: elle est écartée</translation>
     </message>
     <message>
         <source>wrong answer %1 is given twice: it is kept once</source>
-        <translation>la mauvaise réponse %1 est donnée deux fois : elle est gardée une fois</translation>
+        <translation>la mauvaise réponse %1 est donnée deux fois&#x202f;: elle est gardée une fois</translation>
     </message>
     <message>
         <source>no wrong answer: %1 is left out</source>
-        <translation>pas de mauvaise réponse : %1 est écartée</translation>
+        <translation>pas de mauvaise réponse&#x202f;: %1 est écartée</translation>
     </message>
     <message>
         <source>%1 wrong answers, more than three: the first three are kept, %2 is left out</source>
         <extracomment>%1 is the number of wrong answers, %2 the one left out, quoted.</extracomment>
-        <translation>%1 mauvaises réponses, plus de trois : les trois premières sont gardées, %2 est écartée</translation>
+        <translation>%1 mauvaises réponses, plus de trois&#x202f;: les trois premières sont gardées, %2 est écartée</translation>
     </message>
     <message>
         <source>%1 wrong answers, more than three: the first three are kept, %2 are left out</source>
-        <translation>%1 mauvaises réponses, plus de trois : les trois premières sont gardées, %2 sont écartées</translation>
+        <translation>%1 mauvaises réponses, plus de trois&#x202f;: les trois premières sont gardées, %2 sont écartées</translation>
     </message>
 </context>
 <context>
@@ -954,7 +954,7 @@ Code de sortie : 0 rien trouvé, 1 quelque chose signalé, 2 un fichier n’a pa
     <message>
         <source>%1: cannot be read: %2</source>
         <extracomment>%1 is the file&apos;s name, %2 why, as &quot;no such file&quot;.</extracomment>
-        <translation>%1: illisible : %2</translation>
+        <translation>%1: illisible&#x202f;: %2</translation>
     </message>
     <message>
         <source>%1 file</source>
@@ -1033,7 +1033,7 @@ Code de sortie : 0 écrit, rien à signaler ; 1 écrit, quelque chose signalé ;
     </message>
     <message>
         <source>unknown format %1: it is csv, otdb or otqa</source>
-        <translation>format inconnu %1 : les formats sont csv, otdb et otqa</translation>
+        <translation>format inconnu %1&#x202f;: les formats sont csv, otdb et otqa</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -1041,7 +1041,7 @@ Code de sortie : 0 écrit, rien à signaler ; 1 écrit, quelque chose signalé ;
     </message>
     <message>
         <source>no output file: give it with -o</source>
-        <translation>pas de fichier de sortie : indiquez-le avec -o</translation>
+        <translation>pas de fichier de sortie&#x202f;: indiquez-le avec -o</translation>
     </message>
     <message>
         <source>no input file</source>
@@ -1096,27 +1096,27 @@ Code de sortie : 0 écrit, rien à signaler ; 1 écrit, quelque chose signalé ;
     </message>
     <message>
         <source>The file is empty: the game loads no questions from it.</source>
-        <translation>Le fichier est vide : le jeu n’en charge aucune question.</translation>
+        <translation>Le fichier est vide&#x202f;: le jeu n’en charge aucune question.</translation>
     </message>
     <message>
         <source>The file has only 1 byte: the game loads no questions from it.</source>
-        <translation>Le fichier n’a qu’un octet : le jeu n’en charge aucune question.</translation>
+        <translation>Le fichier n’a qu’un octet&#x202f;: le jeu n’en charge aucune question.</translation>
     </message>
     <message>
         <source>The file is in Windows-1252: 1 line is not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
-        <translation>Le fichier est en Windows-1252 : 1 ligne n’est pas de l’UTF-8 valide. Il est de nouveau enregistré en Windows-1252 tant que chaque caractère y existe.</translation>
+        <translation>Le fichier est en Windows-1252&#x202f;: 1 ligne n’est pas de l’UTF-8 valide. Il est de nouveau enregistré en Windows-1252 tant que chaque caractère y existe.</translation>
     </message>
     <message>
         <source>The file is in Windows-1252: %1 lines are not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
-        <translation>Le fichier est en Windows-1252 : %1 lignes ne sont pas de l’UTF-8 valide. Il est de nouveau enregistré en Windows-1252 tant que chaque caractère y existe.</translation>
+        <translation>Le fichier est en Windows-1252&#x202f;: %1 lignes ne sont pas de l’UTF-8 valide. Il est de nouveau enregistré en Windows-1252 tant que chaque caractère y existe.</translation>
     </message>
     <message>
         <source>Line %1 (record %2, %3) holds a line feed without a carriage return, which does not end a line: it stays in the text, shown as ↵.</source>
-        <translation>La ligne %1 (fiche %2, %3) contient un saut de ligne sans retour chariot, qui ne termine pas la ligne : il reste dans le texte, affiché comme ↵.</translation>
+        <translation>La ligne %1 (fiche %2, %3) contient un saut de ligne sans retour chariot, qui ne termine pas la ligne&#x202f;: il reste dans le texte, affiché comme ↵.</translation>
     </message>
     <message>
         <source>The file holds NUL bytes: it is binary data, not a question file.</source>
-        <translation>Le fichier contient des octets NUL : ce sont des données binaires, pas un fichier de questions.</translation>
+        <translation>Le fichier contient des octets NUL&#x202f;: ce sont des données binaires, pas un fichier de questions.</translation>
     </message>
     <message>
         <source>The file ends with an empty line, which the game counts as one more record (record %1) with an empty question.</source>
@@ -1124,11 +1124,11 @@ Code de sortie : 0 écrit, rien à signaler ; 1 écrit, quelque chose signalé ;
     </message>
     <message>
         <source>The file ends inside record %1: the answers it does not have are empty.</source>
-        <translation>Le fichier se termine au milieu de la fiche %1 : les réponses qui lui manquent sont vides.</translation>
+        <translation>Le fichier se termine au milieu de la fiche %1&#x202f;: les réponses qui lui manquent sont vides.</translation>
     </message>
     <message>
         <source>The questions in &quot;%1&quot; have changes that are not saved. Save them?</source>
-        <translation>Les questions de &quot;%1&quot; ont des modifications non enregistrées. Les enregistrer ?</translation>
+        <translation>Les questions de &quot;%1&quot; ont des modifications non enregistrées. Les enregistrer&#x202f;?</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -1144,7 +1144,7 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     </message>
     <message>
         <source>&quot;%1&quot; was read as Windows-1252, but some of its texts now have characters that Windows-1252 does not have. Save it in UTF-8 instead? The game reads both.</source>
-        <translation>&quot;%1&quot; a été lu en Windows-1252, mais certains de ses textes ont maintenant des caractères que Windows-1252 n’a pas. L’enregistrer plutôt en UTF-8 ? Le jeu lit les deux.</translation>
+        <translation>&quot;%1&quot; a été lu en Windows-1252, mais certains de ses textes ont maintenant des caractères que Windows-1252 n’a pas. L’enregistrer plutôt en UTF-8&#x202f;? Le jeu lit les deux.</translation>
     </message>
     <message>
         <source>Save in &amp;UTF-8</source>
@@ -1153,7 +1153,7 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     </message>
     <message>
         <source>%1 Saving replaces &quot;%2&quot; with what the editor holds, and the rest of the file is lost. Save all the same?</source>
-        <translation>%1 L’enregistrement remplace &quot;%2&quot; par ce que contient l’éditeur, et le reste du fichier est perdu. Enregistrer quand même ?</translation>
+        <translation>%1 L’enregistrement remplace &quot;%2&quot; par ce que contient l’éditeur, et le reste du fichier est perdu. Enregistrer quand même&#x202f;?</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
@@ -1194,12 +1194,12 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     </message>
     <message>
         <source>One row a record: the question, the correct answer, three wrong answers and what the checker finds</source>
-        <translation>Une ligne par fiche : la question, la bonne réponse, trois mauvaises réponses et les constats de la vérification</translation>
+        <translation>Une ligne par fiche&#x202f;: la question, la bonne réponse, trois mauvaises réponses et les constats de la vérification</translation>
     </message>
     <message>
         <source>F&amp;ind:</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation>&amp;Rechercher :</translation>
+        <translation>&amp;Rechercher&#x202f;:</translation>
     </message>
     <message>
         <source>Find</source>
@@ -1226,7 +1226,7 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     <message>
         <source>Fin&amp;dings (Enter shows the record):</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation>C&amp;onstats (Entrée affiche la fiche) :</translation>
+        <translation>C&amp;onstats (Entrée affiche la fiche)&#x202f;:</translation>
     </message>
     <message>
         <source>Findings</source>
@@ -1269,12 +1269,12 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     </message>
     <message>
         <source>&amp;Undo</source>
-        <extracomment>Entry of the editor&apos;s Edit menu (the step&apos;s name follows); &amp; marks the access key, unique within that menu.</extracomment>
+        <extracomment>Entry of the editor&apos;s Edit menu while there is nothing to undo; &amp; marks the access key, unique within that menu.</extracomment>
         <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <extracomment>Entry of the editor&apos;s Edit menu (the step&apos;s name follows); &amp; marks the access key, unique within that menu.</extracomment>
+        <extracomment>Entry of the editor&apos;s Edit menu while there is nothing to redo; &amp; marks the access key, unique within that menu.</extracomment>
         <translation>&amp;Rétablir</translation>
     </message>
     <message>
@@ -1366,7 +1366,7 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     </message>
     <message>
         <source>%1 records: the game reads the first %2, %3 are ignored</source>
-        <translation>%1 fiches : le jeu lit les %2 premières, %3 sont ignorées</translation>
+        <translation>%1 fiches&#x202f;: le jeu lit les %2 premières, %3 sont ignorées</translation>
     </message>
     <message>
         <source>1 finding</source>
@@ -1390,11 +1390,11 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     </message>
     <message>
         <source>&quot;%1&quot; does not exist yet: saving makes it.</source>
-        <translation>&quot;%1&quot; n’existe pas encore : l’enregistrement le crée.</translation>
+        <translation>&quot;%1&quot; n’existe pas encore&#x202f;: l’enregistrement le crée.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be opened: %2.</source>
-        <translation>&quot;%1&quot; ne peut pas être ouvert : %2.</translation>
+        <translation>&quot;%1&quot; ne peut pas être ouvert&#x202f;: %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be read to its end.</source>
@@ -1402,15 +1402,15 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     </message>
     <message>
         <source>The file goes on past the first %1 MiB, which is all the game reads: the editor holds only that part.</source>
-        <translation>Le fichier dépasse les %1 premiers Mio, tout ce que lit le jeu : l’éditeur ne contient que cette partie.</translation>
+        <translation>Le fichier dépasse les %1 premiers Mio, tout ce que lit le jeu&#x202f;: l’éditeur ne contient que cette partie.</translation>
     </message>
     <message>
         <source>The file holds more than %1 records: the editor holds only the first %1.</source>
-        <translation>Le fichier contient plus de %1 fiches : l’éditeur ne contient que les %1 premières.</translation>
+        <translation>Le fichier contient plus de %1 fiches&#x202f;: l’éditeur ne contient que les %1 premières.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be saved: %2</source>
-        <translation>&quot;%1&quot; n’a pas pu être enregistré : %2</translation>
+        <translation>&quot;%1&quot; n’a pas pu être enregistré&#x202f;: %2</translation>
     </message>
     <message>
         <source>Saved %1</source>
@@ -1418,11 +1418,11 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     </message>
     <message>
         <source>File: %1</source>
-        <translation>Fichier : %1</translation>
+        <translation>Fichier&#x202f;: %1</translation>
     </message>
     <message>
         <source>Record %1: %2</source>
-        <translation>Fiche %1 : %2</translation>
+        <translation>Fiche %1&#x202f;: %2</translation>
     </message>
     <message>
         <source>No findings</source>
@@ -1482,11 +1482,21 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     </message>
     <message>
         <source>&quot;%1&quot; could not be written: %2</source>
-        <translation>&quot;%1&quot; n’a pas pu être écrit : %2</translation>
+        <translation>&quot;%1&quot; n’a pas pu être écrit&#x202f;: %2</translation>
     </message>
     <message>
         <source>Exported to %1</source>
         <translation>Exporté vers %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <extracomment>Entry of the editor&apos;s Edit menu: %1 is the step it takes back, as &quot;Edit Record 3&quot;; &amp; marks the access key.</extracomment>
+        <translation>&amp;Annuler %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <extracomment>Entry of the editor&apos;s Edit menu: %1 is the step it does again, as &quot;Edit Record 3&quot;; &amp; marks the access key.</extracomment>
+        <translation>&amp;Rétablir %1</translation>
     </message>
 </context>
 <context>
@@ -1556,11 +1566,11 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     </message>
     <message>
         <source>Empty question: this record is never asked</source>
-        <translation>Question vide : cette fiche n’est jamais posée</translation>
+        <translation>Question vide&#x202f;: cette fiche n’est jamais posée</translation>
     </message>
     <message>
         <source>Question shorter than %1 characters: this record is never asked</source>
-        <translation>Question de moins de %1 caractères : cette fiche n’est jamais posée</translation>
+        <translation>Question de moins de %1 caractères&#x202f;: cette fiche n’est jamais posée</translation>
     </message>
     <message>
         <source>The same question as record %1</source>
@@ -1568,31 +1578,31 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     </message>
     <message>
         <source>No correct answer: no button shows it, so the question can never be answered right</source>
-        <translation>Pas de bonne réponse : aucun bouton ne l’affiche, la question ne peut donc jamais être réussie</translation>
+        <translation>Pas de bonne réponse&#x202f;: aucun bouton ne l’affiche, la question ne peut donc jamais être réussie</translation>
     </message>
     <message>
         <source>Wrong answer %1 is the same as the correct answer: choosing it counts as correct</source>
-        <translation>La mauvaise réponse %1 est identique à la bonne réponse : la choisir compte comme juste</translation>
+        <translation>La mauvaise réponse %1 est identique à la bonne réponse&#x202f;: la choisir compte comme juste</translation>
     </message>
     <message>
         <source>Record %1 is past the %2th: the game never reads it</source>
-        <translation>La fiche %1 vient après la %2e : le jeu ne la lit jamais</translation>
+        <translation>La fiche %1 vient après la %2e&#x202f;: le jeu ne la lit jamais</translation>
     </message>
     <message>
         <source>Records %1 to %2 are past the %3th: the game never reads them</source>
-        <translation>Les fiches %1 à %2 viennent après la %3e : le jeu ne les lit jamais</translation>
+        <translation>Les fiches %1 à %2 viennent après la %3e&#x202f;: le jeu ne les lit jamais</translation>
     </message>
     <message>
         <source>No records: a game cannot start</source>
-        <translation>Aucune fiche : une partie ne peut pas commencer</translation>
+        <translation>Aucune fiche&#x202f;: une partie ne peut pas commencer</translation>
     </message>
     <message>
         <source>No question among the first %1 records has %2 characters or more: a game cannot start</source>
-        <translation>Aucune question des %1 premières fiches n’a %2 caractères ou plus : une partie ne peut pas commencer</translation>
+        <translation>Aucune question des %1 premières fiches n’a %2 caractères ou plus&#x202f;: une partie ne peut pas commencer</translation>
     </message>
     <message>
         <source>Past the %1th record: the game never reads it</source>
-        <translation>Après la %1e fiche : le jeu ne la lit jamais</translation>
+        <translation>Après la %1e fiche&#x202f;: le jeu ne la lit jamais</translation>
     </message>
     <message>
         <source>Question</source>
@@ -1685,11 +1695,11 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     <name>TriviaArchive</name>
     <message>
         <source>no &quot;^&quot; line gives the correct answer: %1 is left out</source>
-        <translation>aucune ligne &quot;^&quot; ne donne la bonne réponse : %1 est écartée</translation>
+        <translation>aucune ligne &quot;^&quot; ne donne la bonne réponse&#x202f;: %1 est écartée</translation>
     </message>
     <message>
         <source>the correct answer %1 is none of the choices: %2 is left out</source>
-        <translation>la bonne réponse %1 ne fait pas partie des choix : %2 est écartée</translation>
+        <translation>la bonne réponse %1 ne fait pas partie des choix&#x202f;: %2 est écartée</translation>
     </message>
     <message>
         <source>a second &quot;^&quot; line in one record is ignored</source>
@@ -1697,7 +1707,7 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     </message>
     <message>
         <source>neither a choice (&quot;A ...&quot;) nor a new question (&quot;#Q ...&quot;): this line is ignored</source>
-        <translation>ni un choix (&quot;A ...&quot;) ni une nouvelle question (&quot;#Q ...&quot;) : cette ligne est ignorée</translation>
+        <translation>ni un choix (&quot;A ...&quot;) ni une nouvelle question (&quot;#Q ...&quot;)&#x202f;: cette ligne est ignorée</translation>
     </message>
     <message>
         <source>text before the first &quot;#Q&quot; line is ignored</source>
@@ -1732,11 +1742,11 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     </message>
     <message>
         <source>not valid JSON: %1 on line %2</source>
-        <translation>JSON non valide : %1 à la ligne %2</translation>
+        <translation>JSON non valide&#x202f;: %1 à la ligne %2</translation>
     </message>
     <message>
         <source>JSON, but not from a trivia service: it has no &quot;results&quot; list of questions</source>
-        <translation>du JSON, mais pas d’un service de quiz : il n’a pas de liste de questions &quot;results&quot;</translation>
+        <translation>du JSON, mais pas d’un service de quiz&#x202f;: il n’a pas de liste de questions &quot;results&quot;</translation>
     </message>
     <message>
         <source>the trivia service answered with response code %1 (%2)</source>
@@ -1745,15 +1755,15 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     <message>
         <source>%1: the file holds no questions</source>
         <extracomment>%1 is the service&apos;s answer, as &quot;the trivia service answered with response code 1 (...)&quot;.</extracomment>
-        <translation>%1 : le fichier ne contient aucune question</translation>
+        <translation>%1&#x202f;: le fichier ne contient aucune question</translation>
     </message>
     <message>
         <source>result %1 is not a question (not a JSON object): it is left out</source>
-        <translation>le résultat %1 n’est pas une question (pas un objet JSON) : il est écarté</translation>
+        <translation>le résultat %1 n’est pas une question (pas un objet JSON)&#x202f;: il est écarté</translation>
     </message>
     <message>
         <source>result %1 is of the type %2, neither &quot;multiple&quot; nor &quot;boolean&quot;: it is left out</source>
-        <translation>le résultat %1 est du type %2, ni &quot;multiple&quot; ni &quot;boolean&quot; : il est écarté</translation>
+        <translation>le résultat %1 est du type %2, ni &quot;multiple&quot; ni &quot;boolean&quot;&#x202f;: il est écarté</translation>
     </message>
 </context>
 <context>
@@ -1804,7 +1814,7 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     <message>
         <source>Answer the multiple-choice questions about Kestrow and collect the leprechaun&apos;s pots of gold. But beware: every wrong answer lets the leprechaun escape with all the gold you have won!</source>
         <extracomment>The About window&apos;s description: wrapped in a box of 299 x 54 px at 8.25 pt bold, so at most four lines.</extracomment>
-        <translation>Répondez aux questions à choix multiple sur Kestrow et ramassez les pots d’or du leprechaun. Mais attention : chaque mauvaise réponse laisse le leprechaun filer avec tout l’or gagné !</translation>
+        <translation>Répondez aux questions à choix multiple sur Kestrow et ramassez les pots d’or du leprechaun. Mais attention&#x202f;: chaque mauvaise réponse laisse le leprechaun filer avec tout l’or gagné&#x202f;!</translation>
     </message>
     <message>
         <source>Version %1</source>

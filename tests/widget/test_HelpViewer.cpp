@@ -132,27 +132,33 @@ TEST_F(HelpTest, ContentsNearTheTopOpenWithTheTitleInView)
 
 // The help document that comes with the game, at the viewer's opening size: its title in view, no line wider than
 // the viewer, and every text in the program's one face.
-TEST_F(HelpTest, TheShippedDocumentOpensAtItsTitleFitsItsWidthAndUsesOneFace)
+// The English document and each language's.
+TEST_F(HelpTest, TheShippedDocumentsOpenAtTheirTitleFitTheirWidthAndUseOneFace)
 {
-    QFile shipped(QStringLiteral(MIREL_SOURCE_DIR "/assets/Mirel.hlp"));
-    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-    dir.Write("Mirel.hlp", shipped.readAll());
-    QTextBrowser* viewer = Open();
-    ASSERT_NE(viewer, nullptr);
-    EXPECT_EQ(viewer->size(), QSize(600, 450));
-    EXPECT_EQ(viewer->verticalScrollBar()->value(), 0);
-    EXPECT_EQ(TopLine(viewer), "Quillimor by Vellmar");
-    EXPECT_LE(viewer->document()->size().width(), viewer->viewport()->width());
-    QCoreApplication::processEvents();
-    EXPECT_EQ(viewer->horizontalScrollBar()->maximum(), 0);
-    QStringList faces;
-    for (QTextBlock block = viewer->document()->begin(); block.isValid(); block = block.next())
-        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-            const QString face = QFontInfo(it.fragment().charFormat().font()).family();
-            if (!faces.contains(face))
-                faces << face;
-        }
-    EXPECT_EQ(faces, QStringList({"Liberation Sans"}));
+    for (const char* language : {"", "i18n/de/", "i18n/es/", "i18n/fr/"}) {
+        SCOPED_TRACE(language);
+        QFile shipped(QStringLiteral(MIREL_SOURCE_DIR "/assets/") + QLatin1String(language) + "Mirel.hlp");
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+        dir.Write("Mirel.hlp", shipped.readAll());
+        QTextBrowser* viewer = Open();
+        ASSERT_NE(viewer, nullptr);
+        EXPECT_EQ(viewer->size(), QSize(600, 450));
+        EXPECT_EQ(viewer->verticalScrollBar()->value(), 0);
+        EXPECT_EQ(TopLine(viewer), "Quillimor by Vellmar");
+        EXPECT_LE(viewer->document()->size().width(), viewer->viewport()->width());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(viewer->horizontalScrollBar()->maximum(), 0);
+        QStringList faces;
+        for (QTextBlock block = viewer->document()->begin(); block.isValid(); block = block.next())
+            for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+                const QString face = QFontInfo(it.fragment().charFormat().font()).family();
+                if (!faces.contains(face))
+                    faces << face;
+            }
+        EXPECT_EQ(faces, QStringList({"Liberation Sans"}));
+        help.Close();
+        DeleteClosedWindows();
+    }
 }
 
 TEST_F(HelpTest, FromTheInstalledDataDirectoryWhenNotInTheWorkingDirectory)
