@@ -1499,6 +1499,10 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <extracomment>Entry of the editor&apos;s Edit menu: %1 is the step it does again, as &quot;Edit Record 3&quot;; &amp; marks the access key.</extracomment>
         <translation>Wieder&amp;herstellen: %1</translation>
     </message>
+    <message>
+        <source>%1 records: the game reads the first %2, 1 is ignored</source>
+        <translation>%1 Datensätze: Das Spiel liest nur die ersten %2, den letzten nicht</translation>
+    </message>
 </context>
 <context>
     <name>QuestionFileWrite</name>

@@ -1500,6 +1500,10 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <extracomment>Entry of the editor&apos;s Edit menu: %1 is the step it does again, as &quot;Edit Record 3&quot;; &amp; marks the access key.</extracomment>
         <translation>&amp;Rehacer: %1</translation>
     </message>
+    <message>
+        <source>%1 records: the game reads the first %2, 1 is ignored</source>
+        <translation>%1 registros: el juego lee los %2 primeros; el último se ignora</translation>
+    </message>
 </context>
 <context>
     <name>QuestionFileWrite</name>

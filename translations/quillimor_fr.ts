@@ -1498,6 +1498,10 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <extracomment>Entry of the editor&apos;s Edit menu: %1 is the step it does again, as &quot;Edit Record 3&quot;; &amp; marks the access key.</extracomment>
         <translation>&amp;Rétablir %1</translation>
     </message>
+    <message>
+        <source>%1 records: the game reads the first %2, 1 is ignored</source>
+        <translation>%1 fiches&#x202f;: le jeu lit les %2 premières, la dernière est ignorée</translation>
+    </message>
 </context>
 <context>
     <name>QuestionFileWrite</name>

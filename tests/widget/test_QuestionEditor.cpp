@@ -285,6 +285,22 @@ TEST_F(EditorTest, FindingsFollowEveryChange)
     EXPECT_EQ(list.item(0)->text(), "No records: a game cannot start");
 }
 
+TEST_F(EditorTest, TheCountSaysHowManyRecordsTheGameIgnores)
+{
+    const struct {
+        int records;
+        const char* count;
+    } cases[] = {
+        {100, "100 of 100 records"},
+        {101, "101 records: the game reads the first 100, 1 is ignored"},
+        {102, "102 records: the game reads the first 100, 2 are ignored"},
+    };
+    for (const auto& c : cases) {
+        Open("q.qtn", FileOf(Numbered(c.records)));
+        EXPECT_TRUE(editor->findChild<QLabel*>("recordCount")->text().startsWith(c.count)) << c.records;
+    }
+}
+
 TEST_F(EditorTest, RecordsPastTheHundredthAreMarked)
 {
     Open("q.qtn", FileOf(Numbered(102)));

@@ -503,12 +503,17 @@ void QuestionEditor::UpdateCount()
 {
     const int n = model_->RecordCount();
     const int findings = static_cast<int>(model_->Findings().size()) + static_cast<int>(notes_.size());
-    QString text = n <= GameState::kMaxRecords
-                       ? tr("%1 of %2 records").arg(n).arg(GameState::kMaxRecords)
-                       : tr("%1 records: the game reads the first %2, %3 are ignored")
-                             .arg(n)
-                             .arg(GameState::kMaxRecords)
-                             .arg(n - GameState::kMaxRecords);
+    const int ignored = n - GameState::kMaxRecords;
+    QString text;
+    if (ignored <= 0)
+        text = tr("%1 of %2 records").arg(n).arg(GameState::kMaxRecords);
+    else if (ignored == 1)
+        text = tr("%1 records: the game reads the first %2, 1 is ignored").arg(n).arg(GameState::kMaxRecords);
+    else
+        text = tr("%1 records: the game reads the first %2, %3 are ignored")
+                   .arg(n)
+                   .arg(GameState::kMaxRecords)
+                   .arg(ignored);
     text += QStringLiteral("  \u00B7  ") + (findings == 1 ? tr("1 finding") : tr("%1 findings").arg(findings));
     countLabel_->setText(text);
     countLabel_->setAccessibleName(text);
