@@ -5,6 +5,7 @@
 #include "engine/QuestionFileRead.h"
 #include "engine/RecordCheck.h"
 #include "platform/RegularFile.h"
+#include "store/ImportedFile.h"
 
 #include <QCoreApplication>
 
@@ -17,45 +18,7 @@ struct FileCheck {
     Q_DECLARE_TR_FUNCTIONS(FileCheck)
 };
 
-constexpr qsizetype kQuoteLength = 60;
 constexpr int kLinesPerRecord = 5;
-
-// A text from the file, quoted for a terminal: short, on one line, and with nothing a terminal would act on.
-QString Quote(const QString& text)
-{
-    QString out = QStringLiteral("\"");
-    qsizetype i = 0;
-    for (; i < text.size() && i < kQuoteLength; ++i) {
-        const QChar c = text[i];
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            out += c;
-            out += text[++i];
-            continue;
-        }
-        switch (c.unicode()) {
-        case '\n': out += QStringLiteral("\\n"); continue;
-        case '\t': out += QStringLiteral("\\t"); continue;
-        case '"': out += QStringLiteral("\\\""); continue;
-        case '\\': out += QStringLiteral("\\\\"); continue;
-        default: break;
-        }
-        switch (c.category()) {
-        case QChar::Other_Control:
-        case QChar::Other_Format:
-        case QChar::Other_Surrogate:
-        case QChar::Separator_Line:
-        case QChar::Separator_Paragraph:
-            out += QStringLiteral("\\u{%1}").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-            break;
-        default:
-            out += c;
-        }
-    }
-    if (i < text.size())
-        out += QChar(0x2026);
-    out += QLatin1Char('"');
-    return out;
-}
 
 QString Answers(int n)
 {
@@ -74,7 +37,7 @@ QString Message(const RecordFinding& f, const QuestionRecord& r, const QuestionF
     case RecordFinding::Kind::ShortQuestion:
         return FileCheck::tr("question shorter than %1 characters: %2 is never asked")
             .arg(kShortestAskedQuestion)
-            .arg(Quote(r.question));
+            .arg(QuoteForReport(r.question));
     case RecordFinding::Kind::DuplicateQuestion:
         return FileCheck::tr("the same question as line %1").arg(file.places[static_cast<size_t>(f.sameAs)].lines[0]);
     case RecordFinding::Kind::EmptyCorrectAnswer:
@@ -82,7 +45,7 @@ QString Message(const RecordFinding& f, const QuestionRecord& r, const QuestionF
                              "answered right");
     case RecordFinding::Kind::WrongEqualsCorrect:
         return FileCheck::tr("wrong answer %1 is the same as the correct answer: choosing it counts as correct")
-            .arg(Quote(r.answers[static_cast<size_t>(f.field - 1)]));
+            .arg(QuoteForReport(r.answers[static_cast<size_t>(f.field - 1)]));
     case RecordFinding::Kind::PastLastRecord:
     case RecordFinding::Kind::NothingToAsk:
         break;  // the file as a whole: said by the caller
@@ -114,7 +77,7 @@ std::vector<QuestionFileFinding> Judge(const QuestionFileContents& file)
     for (const ReadLineNote& note : file.notes) {
         if (note.kind == ReadLineNote::Kind::NotUtf8)
             add(Kind::NotUtf8, note.line,
-                FileCheck::tr("not valid UTF-8, read as Windows-1252: %1").arg(Quote(note.text)));
+                FileCheck::tr("not valid UTF-8, read as Windows-1252: %1").arg(QuoteForReport(note.text)));
         else
             add(Kind::LoneLineFeed, note.line,
                 FileCheck::tr("a line feed without a carriage return does not end a line; it stays in the text "
