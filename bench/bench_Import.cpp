@@ -16,22 +16,22 @@
 #include <vector>
 
 namespace {
-QString Question(int k)
+// Record k in the shape of `pattern`: %1 the question, %2 the correct answer, %3 to %5 the wrong answers.
+QByteArray Record(const QString& pattern, int k)
 {
-    return QStringLiteral("In which year did event number %1 of the long list take place?").arg(k);
+    return pattern.arg(QStringLiteral("In which year did event number %1 of the long list take place?").arg(k))
+        .arg(1000 + k % 1000)
+        .arg(1001 + k % 1000)
+        .arg(1002 + k % 1000)
+        .arg(1003 + k % 1000)
+        .toUtf8();
 }
 
 QByteArray Csv(int n)
 {
     QByteArray out = "Question,Correct answer,Wrong answer 1,Wrong answer 2,Wrong answer 3\r\n";
     for (int k = 1; k <= n; ++k)
-        out += QStringLiteral("\"%1\",\"%2, or so\",%3,%4,%5\r\n")
-                   .arg(Question(k))
-                   .arg(1000 + k % 1000)
-                   .arg(1001 + k % 1000)
-                   .arg(1002 + k % 1000)
-                   .arg(1003 + k % 1000)
-                   .toUtf8();
+        out += Record(QStringLiteral("\"%1\",\"%2, or so\",%3,%4,%5\r\n"), k);
     return out;
 }
 
@@ -41,15 +41,10 @@ QByteArray TriviaJson(int n)
     for (int k = 1; k <= n; ++k) {
         if (k > 1)
             out += ',';
-        out += QStringLiteral(R"({"type":"multiple","difficulty":"medium","category":"History",)"
-                              R"("question":"%1 &quot;Caf&eacute;&quot;&#039;s?","correct_answer":"%2",)"
-                              R"("incorrect_answers":["%3","%4","%5"]})")
-                   .arg(Question(k))
-                   .arg(1000 + k % 1000)
-                   .arg(1001 + k % 1000)
-                   .arg(1002 + k % 1000)
-                   .arg(1003 + k % 1000)
-                   .toUtf8();
+        out += Record(QStringLiteral(R"({"type":"multiple","difficulty":"medium","category":"History",)"
+                                     R"("question":"%1 &quot;Caf&eacute;&quot;&#039;s?","correct_answer":"%2",)"
+                                     R"("incorrect_answers":["%3","%4","%5"]})"),
+                      k);
     }
     out += "]}";
     return out;
@@ -59,13 +54,7 @@ QByteArray TriviaArchive(int n)
 {
     QByteArray out;
     for (int k = 1; k <= n; ++k)
-        out += QStringLiteral("#Q %1\n^ %2\nA %3\nB %2\nC %4\nD %5\n\n")
-                   .arg(Question(k))
-                   .arg(1000 + k % 1000)
-                   .arg(1001 + k % 1000)
-                   .arg(1002 + k % 1000)
-                   .arg(1003 + k % 1000)
-                   .toUtf8();
+        out += Record(QStringLiteral("#Q %1\n^ %2\nA %3\nB %2\nC %4\nD %5\n\n"), k);
     return out;
 }
 }  // namespace
