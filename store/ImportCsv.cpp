@@ -1,5 +1,7 @@
 #include "store/ImportCsv.h"
 
+#include "store/ImportInput.h"
+
 #include <csv.h>
 
 #include <QByteArray>
@@ -38,11 +40,8 @@ public:
         const qsizetype n = utf8.size();
         qsizetype pos = 0;
         while (pos < n) {
-            qsizetype end = pos;
-            while (end < n && d[end] != '\r' && d[end] != '\n')
-                ++end;
-            if (end < n)
-                end += (d[end] == '\r' && end + 1 < n && d[end + 1] == '\n') ? 2 : 1;
+            qsizetype end = 0;  // the next line's start: the line is parsed with its line end
+            ImportLineEnd(utf8, pos, end);
             ++line_;
             // A row begins on the first line that has more than blanks and line ends: libcsv skips such lines
             // between rows.

@@ -1,6 +1,7 @@
 #include "store/ImportFormat.h"
 
 #include "store/ImportCsv.h"
+#include "store/ImportInput.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -19,11 +20,10 @@ bool LooksLikeTriviaArchive(const QString& text)
     bool question = false;
     qsizetype start = 0;
     while (start < text.size() && looked < kArchiveLinesLooked) {
-        qsizetype end = start;
-        while (end < text.size() && text[end] != QLatin1Char('\r') && text[end] != QLatin1Char('\n'))
-            ++end;
+        qsizetype next = 0;
+        const qsizetype end = ImportLineEnd(text, start, next);
         const QStringView line = QStringView(text).sliced(start, end - start);
-        start = end + 1;
+        start = next;
         if (line.trimmed().isEmpty())
             continue;
         if (line.startsWith(QLatin1String("#Q"))) {

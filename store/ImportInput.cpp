@@ -63,15 +63,9 @@ InputText DecodeInputText(const QByteArray& bytes)
     const qsizetype n = bytes.size();
     qsizetype start = 0;
     while (start < n) {
-        qsizetype end = start;
-        while (end < n && bytes[end] != '\r' && bytes[end] != '\n')
-            ++end;
+        qsizetype next = 0;
+        const qsizetype end = ImportLineEnd(bytes, start, next);
         out.text += DecodeLine(bytes.mid(start, end - start));
-        qsizetype next = end;
-        if (next < n && bytes[next] == '\r')
-            ++next;
-        if (next < n && bytes[next] == '\n' && (next == end || bytes[end] == '\r'))
-            ++next;
         out.text += QString::fromLatin1(bytes.constData() + end, next - end);
         start = next;
     }

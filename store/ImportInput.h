@@ -36,6 +36,20 @@ struct InputText {
 // Windows-1252 otherwise, by the same rule as the game's files; the line ends stay in the text.
 InputText DecodeInputText(const QByteArray& bytes);
 
+// The importer's line rule, for bytes and for decoded text alike: a line ends at CR LF, at a CR or at an LF. Returns
+// where the line that begins at `start` ends, its line end left out, and sets `next` to where the line after it
+// begins (the text's size after the last line).
+template <typename Text>
+qsizetype ImportLineEnd(const Text& text, qsizetype start, qsizetype& next)
+{
+    const qsizetype n = text.size();
+    qsizetype end = start;
+    while (end < n && text[end] != u'\r' && text[end] != u'\n')
+        ++end;
+    next = end >= n ? n : end + (text[end] == u'\r' && end + 1 < n && text[end + 1] == u'\n' ? 2 : 1);
+    return end;
+}
+
 // Whether a text is not text at all: it holds a NUL character, or control characters make up a large share of its
 // beginning.
 bool LooksBinary(const QString& text);

@@ -1,5 +1,7 @@
 #include "store/ImportTriviaArchive.h"
 
+#include "store/ImportInput.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -35,13 +37,12 @@ QStringList SplitLines(const QString& text)
     qsizetype start = 0;
     const qsizetype n = text.size();
     while (start <= n) {
-        qsizetype end = start;
-        while (end < n && text[end] != QLatin1Char('\r') && text[end] != QLatin1Char('\n'))
-            ++end;
+        qsizetype next = 0;
+        const qsizetype end = ImportLineEnd(text, start, next);
         lines.append(text.mid(start, end - start));
         if (end >= n)
             break;
-        start = end + ((text[end] == QLatin1Char('\r') && end + 1 < n && text[end + 1] == QLatin1Char('\n')) ? 2 : 1);
+        start = next;
     }
     return lines;
 }
