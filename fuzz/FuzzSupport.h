@@ -1,6 +1,6 @@
 #pragma once
 
-// What the three fuzz targets share: a private working directory made current while an input runs (the game opens its
+// What the fuzz targets share: a private working directory made current while an input runs (the game opens its
 // files by bare names there), writing the fuzzer's bytes as a file, a check that stops the run with a message, and a
 // plain reading of the line rules to compare the readers with.
 
