@@ -6,6 +6,7 @@
 #include "engine/Game.h"
 #include "engine/GameState.h"
 #include "support/Fakes.h"
+#include "support/Picture.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
 #include "ui/dialogs/frmAbout.h"
@@ -15,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFileInfo>
@@ -30,17 +30,6 @@ namespace {
 void DeleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 void MakeFifo(const QString& path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); }
-
-QByteArray Png(QColor colour)
-{
-    QImage image(8, 6, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 // The header of a Windows bitmap of width x height pixels of 32 bits, with no pixels after it.
 QByteArray BitmapHeader(qint32 width, qint32 height)
@@ -119,11 +108,11 @@ TEST(HostileStartUp, FifosInThePlaceOfEveryFileTheGameReads)
 TEST(HostileStartUp, ALogoThatMayNotBeShownIsRefusedAndTheEarlierOneStays)
 {
     ScopedWorkDir dir;
-    dir.Write("good.png", Png(Qt::red));
-    dir.Write("outside.png", Png(Qt::blue));
+    dir.Write("good.png", Picture(Qt::red));
+    dir.Write("outside.png", Picture(Qt::blue));
     MakeFifo(dir.Path("fifo.png"));
     QFile::link("/dev/zero", dir.Path("zero.png"));
-    dir.Write("huge.png", Png(Qt::red) + QByteArray(9 * 1024 * 1024, '\0'));
+    dir.Write("huge.png", Picture(Qt::red) + QByteArray(9 * 1024 * 1024, '\0'));
     dir.Write("enormous.bmp", BitmapHeader(20000, 20000));
     dir.Write("names-a-file.svg",
               "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' width='8' "
@@ -132,7 +121,7 @@ TEST(HostileStartUp, ALogoThatMayNotBeShownIsRefusedAndTheEarlierOneStays)
     dir.Write("carries-its-picture.svg",
               "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' width='8' "
               "height='6'><image width='8' height='6' xlink:href='data:image/png;base64," +
-                  Png(Qt::red).toBase64() + "'/></svg>");
+                  Picture(Qt::red).toBase64() + "'/></svg>");
     QImage logo;
     ASSERT_TRUE(LoadConfiguredAboutLogo("good.png", logo));
     const QImage good = logo;
