@@ -5,9 +5,11 @@
 
 #include "engine/Game.h"
 #include "engine/GameState.h"
+#include "support/ConsoleWatch.h"
 #include "support/Fakes.h"
 #include "support/Picture.h"
 #include "support/QtPrinters.h"
+#include "support/SpecialFiles.h"
 #include "support/TempDir.h"
 #include "ui/dialogs/frmAbout.h"
 #include "ui/main/Form1.h"
@@ -29,8 +31,6 @@
 namespace {
 void DeleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-void MakeFifo(const QString& path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); }
-
 // The header of a Windows bitmap of width x height pixels of 32 bits, with no pixels after it.
 QByteArray BitmapHeader(qint32 width, qint32 height)
 {
@@ -47,19 +47,6 @@ QByteArray BitmapHeader(qint32 width, qint32 height)
     bytes[28] = 32;  // bits per pixel
     return bytes;
 }
-
-// Collects what Qt would print on the console while it lives.
-struct Quiet {
-    Quiet() { previous = qInstallMessageHandler(&Note); Seen().clear(); }
-    ~Quiet() { qInstallMessageHandler(previous); }
-    static QStringList& Seen()
-    {
-        static QStringList seen;
-        return seen;
-    }
-    static void Note(QtMsgType, const QMessageLogContext&, const QString& text) { Seen() << text; }
-    QtMessageHandler previous = nullptr;
-};
 
 TEST(HostileStartUp, FifosInThePlaceOfEveryFileTheGameReads)
 {
@@ -84,10 +71,11 @@ TEST(HostileStartUp, FifosInThePlaceOfEveryFileTheGameReads)
         Game game(state, form, clock, random);
         ConnectHandlers(form, game);
         form.SetEndProgram([] {});
-        std::optional<Quiet> quiet(std::in_place);
+        std::optional<ConsoleWatch> console(std::in_place);
         game.Form_Load();  // a FIFO that were opened would hold start-up for ever
-        EXPECT_TRUE(Quiet::Seen().isEmpty()) << layout.name << ": " << Quiet::Seen().join('\n').toStdString();
-        quiet.reset();  // the offscreen platform has remarks of its own on windows
+        EXPECT_TRUE(ConsoleWatch::Seen().isEmpty())
+            << layout.name << ": " << ConsoleWatch::Seen().join('\n').toStdString();
+        console.reset();  // the offscreen platform has remarks of its own on windows
         form.show();
         EXPECT_EQ(state.questionCount, 0) << layout.name;
         EXPECT_EQ(state.highScores[0], 0) << layout.name;
@@ -125,12 +113,12 @@ TEST(HostileStartUp, ALogoThatMayNotBeShownIsRefusedAndTheEarlierOneStays)
     QImage logo;
     ASSERT_TRUE(LoadConfiguredAboutLogo("good.png", logo));
     const QImage good = logo;
-    const Quiet quiet;
+    const ConsoleWatch console;
     for (const char* name : {"fifo.png", "zero.png", "huge.png", "enormous.bmp", "names-a-file.svg"}) {
         EXPECT_FALSE(LoadConfiguredAboutLogo(name, logo)) << name;
         EXPECT_EQ(logo, good) << name;
     }
-    EXPECT_TRUE(Quiet::Seen().isEmpty()) << Quiet::Seen().join('\n').toStdString();
+    EXPECT_TRUE(ConsoleWatch::Seen().isEmpty()) << ConsoleWatch::Seen().join('\n').toStdString();
     EXPECT_FALSE(QFileInfo(dir.Path("fifo.png")).isFile());
     EXPECT_TRUE(LoadConfiguredAboutLogo("carries-its-picture.svg", logo));
 }
