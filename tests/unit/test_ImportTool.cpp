@@ -3,11 +3,10 @@
 // its findings on stderr, and that nothing but the outputs appears in the folder (an existing file stays as it was
 // unless --force is given).
 
-#include "engine/GameState.h"
-#include "engine/QuestionBank.h"
 #include "engine/QuestionFileCheck.h"
 #include "store/QuestionRecord.h"
 #include "support/QtPrinters.h"
+#include "support/QuestionRecords.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -20,17 +19,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <memory>
 #include <set>
-
-// Found by GoogleTest beside the type, which lives in the global namespace.
-void PrintTo(const QuestionRecord& r, std::ostream* os)
-{
-    *os << '{' << r.question.toStdString();
-    for (const QString& a : r.answers)
-        *os << " | " << a.toStdString();
-    *os << '}';
-}
 
 namespace {
 using Records = std::vector<QuestionRecord>;
@@ -63,20 +52,6 @@ QByteArray CsvOf(const Records& records)
 Records Slice(const Records& records, size_t from, size_t to)
 {
     return Records(records.begin() + static_cast<qsizetype>(from), records.begin() + static_cast<qsizetype>(to));
-}
-
-// What the game's loader makes of a file.
-Records LoadedBack(const QString& path)
-{
-    auto st = std::make_unique<GameState>();
-    st->questionFile = path;
-    LoadData(*st);
-    Records records;
-    for (int k = 1; k <= st->questionCount; ++k) {
-        const auto& a = st->answers[static_cast<size_t>(k)];
-        records.push_back(R(st->questions[static_cast<size_t>(k)], a[1], a[2], a[3], a[4]));
-    }
-    return records;
 }
 
 struct File {
