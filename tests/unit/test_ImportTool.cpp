@@ -7,14 +7,13 @@
 #include "store/QuestionRecord.h"
 #include "support/QtPrinters.h"
 #include "support/QuestionRecords.h"
+#include "support/RunProgram.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 
 #include <sys/stat.h>
 
@@ -87,20 +86,8 @@ ToolRun RunTool(const ScopedWorkDir& dir, const QStringList& args)
     ADD_FAILURE() << "the build did not say where mirel-import is";
     return {};
 #else
-    static int argc = 1;
-    static char name[] = "test_ImportTool";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        static QCoreApplication app(argc, argv);  // QProcess wants one
-    QProcess process;
-    process.setWorkingDirectory(dir.Path(QString()));
-    process.start(QStringLiteral(MIREL_IMPORT_TOOL), args);
-    EXPECT_TRUE(process.waitForFinished(60000)) << "mirel-import did not finish";
-    ToolRun run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    return run;
+    const ProgramRun run = RunProgram(QStringLiteral(MIREL_IMPORT_TOOL), dir.Path(QString()), args);
+    return {run.exitCode, run.out, run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts)};
 #endif
 }
 
