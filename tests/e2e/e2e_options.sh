@@ -11,20 +11,13 @@ e2e_screenshot options-menu
 e2e_keys "$E2E_MAIN" g
 options=$(e2e_wait_window "Quillimor by Vellmar--Options" 5) || e2e_fail "Alt+O, G opened no window titled 'Quillimor by Vellmar--Options'"
 e2e_screenshot options-window
-# Option1 " 5 pots of gold": in Frame1 (120,120) at 240,360, 1575 x 255; "OK" at 1680,2040, 1095 x 375.
-e2e_click_option "$options" 0 360 480 1575 255
+e2e_click_option "$options" 0 "${E2E_OPT_FIVE_POTS[@]}"
 e2e_screenshot five-pots
-e2e_click "$options" 0 1680 2040 1095 375
+e2e_click "$options" 0 "${E2E_OPT_OK[@]}"
 e2e_wait_gone "Quillimor by Vellmar--Options" 5 || e2e_fail "OK did not close the options window"
 
 e2e_click "$E2E_MAIN" "$E2E_BAR" "${E2E_BTN_BEGIN[@]}"
-for turn in 1 2 3 4 5; do
-  e2e_wait_for 5 e2e_question_shown || e2e_fail "no question on screen for turn $turn of 5"
-  # shellcheck disable=SC2046
-  e2e_click "$E2E_MAIN" "$E2E_BAR" $(e2e_answer 1)
-  [ "$turn" -eq 5 ] && break
-  e2e_wait_for 3 e2e_question_hidden || e2e_fail "the question stayed on screen after the answer of turn $turn"
-done
+e2e_play_right_answers 5
 prompt=$(e2e_wait_window "High Score" 10) || e2e_fail "no 'High Score' prompt after 5 turns: the option did not take"
 e2e_screenshot high-score-prompt
 # Cancel enters the score with an empty name.

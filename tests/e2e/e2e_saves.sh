@@ -10,23 +10,16 @@ e2e_start_x
 # Starts the game, makes the next game 5 turns long, plays it with right answers and enters the name $2 at the
 # prompt. $1 names the screenshots.
 play_to_a_high_score() {
-  local step=$1 name=$2 options prompt turn
+  local step=$1 name=$2 options prompt
   e2e_start_game
   e2e_main_window 15
   e2e_keys "$E2E_MAIN" alt+o g
   options=$(e2e_wait_window "Quillimor by Vellmar--Options" 5) || e2e_fail "$step: no options window"
-  # Option1 " 5 pots of gold" and "OK", as in e2e_options.
-  e2e_click_option "$options" 0 360 480 1575 255
-  e2e_click "$options" 0 1680 2040 1095 375
+  e2e_click_option "$options" 0 "${E2E_OPT_FIVE_POTS[@]}"
+  e2e_click "$options" 0 "${E2E_OPT_OK[@]}"
   e2e_wait_gone "Quillimor by Vellmar--Options" 5 || e2e_fail "$step: OK did not close the options window"
   e2e_click "$E2E_MAIN" "$E2E_BAR" "${E2E_BTN_BEGIN[@]}"
-  for turn in 1 2 3 4 5; do
-    e2e_wait_for 5 e2e_question_shown || e2e_fail "$step: no question on screen for turn $turn of 5"
-    # shellcheck disable=SC2046
-    e2e_click "$E2E_MAIN" "$E2E_BAR" $(e2e_answer 1)
-    [ "$turn" -eq 5 ] && break
-    e2e_wait_for 3 e2e_question_hidden || e2e_fail "$step: the question stayed on screen after turn $turn"
-  done
+  e2e_play_right_answers 5 "$step"
   prompt=$(e2e_wait_window "High Score" 10) || e2e_fail "$step: no 'High Score' prompt after 5 turns"
   e2e_keys "$prompt"
   xdotool type --delay 40 "$name"

@@ -165,6 +165,22 @@ e2e_question_hidden() { ! e2e_question_shown; }
 E2E_BTN_BEGIN=(30 60 3300 345)
 E2E_BTN_EXIT=(11025 75 855 330)
 e2e_answer() { echo $((2520 + 240)) $((600 + 1080 + 480 * ($1 - 1))) 6375 495; }
+# In the options window: Option1 " 5 pots of gold" in Frame1 (120,120) at 240,360, and "OK".
+E2E_OPT_FIVE_POTS=(360 480 1575 255)
+E2E_OPT_OK=(1680 2040 1095 375)
+
+# Plays a game of $1 turns already begun, each answered right by the first button, up to the click of the last
+# answer. $2, when given, starts every failure message.
+e2e_play_right_answers() {
+  local turns=$1 what=${2:+$2: } turn
+  for turn in $(seq "$turns"); do
+    e2e_wait_for 5 e2e_question_shown || e2e_fail "${what}no question on screen for turn $turn of $turns"
+    # shellcheck disable=SC2046
+    e2e_click "$E2E_MAIN" "$E2E_BAR" $(e2e_answer 1)
+    [ "$turn" -eq "$turns" ] && break
+    e2e_wait_for 3 e2e_question_hidden || e2e_fail "${what}the question stayed on screen after the answer of turn $turn"
+  done
+}
 
 # Question files: N records whose four answers are all the same text, so that any button is right.
 e2e_all_right_questions() {

@@ -32,6 +32,17 @@ inline std::vector<Record> NumberedBank(int n)
     return bank;
 }
 
+// Records 1..n of a bank told apart from others by its stem: "STEM question k?", "right", "wrong a", "wrong b",
+// "wrong c".
+inline std::vector<Record> StemBank(const QString& stem, int n)
+{
+    std::vector<Record> bank;
+    for (int k = 1; k <= n; ++k)
+        bank.push_back({QStringLiteral("%1 question %2?").arg(stem).arg(k), QStringLiteral("right"),
+                        QStringLiteral("wrong a"), QStringLiteral("wrong b"), QStringLiteral("wrong c")});
+    return bank;
+}
+
 // The bank as LoadData leaves it after reading a file of these records: slots 1.. in file order.
 inline void LoadBank(GameState& st, const std::vector<Record>& records)
 {

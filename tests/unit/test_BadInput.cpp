@@ -9,6 +9,7 @@
 #include "platform/TextFile.h"
 #include "support/GameRig.h"
 #include "support/QtPrinters.h"
+#include "support/SpecialFiles.h"
 #include "support/TempDir.h"
 #include "support/WriteFailures.h"
 
@@ -184,18 +185,6 @@ TEST(BadInput, QuestionFileOfOneFiftyMegabyteLine)
     h.game.btnBegin_Click();
     EXPECT_EQ(h.screen.Caption(Control::lblQuestion).size(), kept + 1);
     PlayToTheEnd(h);
-}
-
-// Bytes this process has read from files so far (Linux).
-qint64 BytesRead()
-{
-    QFile io(QStringLiteral("/proc/self/io"));
-    if (!io.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : io.readAll().split('\n'))
-        if (line.startsWith("rchar:"))
-            return line.mid(6).trimmed().toLongLong();
-    return -1;
 }
 
 TEST(BadInput, SparseGigabyteQuestionFileReadsOnlyItsFirstFiveHundredLines)

@@ -7,8 +7,10 @@
 #include "engine/QuestionBank.h"
 #include "engine/QuestionFileCheck.h"
 #include "platform/FileBudgets.h"
+#include "support/ConsoleWatch.h"
 #include "support/GameRig.h"
 #include "support/QtPrinters.h"
+#include "support/SpecialFiles.h"
 #include "support/TempDir.h"
 #include "support/WriteFailures.h"
 
@@ -26,18 +28,6 @@ namespace {
 constexpr qint64 kMiB = 1024 * 1024;
 constexpr qint64 kReadChunk = 64 * 1024;  // the readers' buffer: how far past a budget a read may reach
 
-// Bytes this process has read from files so far (Linux).
-qint64 BytesRead()
-{
-    QFile io(QStringLiteral("/proc/self/io"));
-    if (!io.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : io.readAll().split('\n'))
-        if (line.startsWith("rchar:"))
-            return line.mid(6).trimmed().toLongLong();
-    return -1;
-}
-
 // A sparse file: `head`, then NUL bytes up to `size`, with a CR every `step` bytes; a few kilobytes on disk.
 void WriteSparse(const QString& path, const QByteArray& head, qint64 size, qint64 step)
 {
@@ -51,24 +41,6 @@ void WriteSparse(const QString& path, const QByteArray& head, qint64 size, qint6
     }
 }
 
-// Collects everything Qt would print on the console.
-class ConsoleWatch {
-public:
-    ConsoleWatch() { previous_ = qInstallMessageHandler(&Note); Seen().clear(); }
-    ~ConsoleWatch() { qInstallMessageHandler(previous_); }
-    ConsoleWatch(const ConsoleWatch&) = delete;
-    ConsoleWatch& operator=(const ConsoleWatch&) = delete;
-    static QStringList& Seen()
-    {
-        static QStringList seen;
-        return seen;
-    }
-
-private:
-    static void Note(QtMsgType, const QMessageLogContext&, const QString& text) { Seen() << text; }
-    QtMessageHandler previous_ = nullptr;
-};
-
 struct SpecialCase {
     const char* name;
     const char* file;      // the file the game reads that is no regular file
@@ -77,7 +49,7 @@ struct SpecialCase {
 };
 void PrintTo(const SpecialCase& c, std::ostream* os) { *os << c.name; }
 
-const auto kFifo = [](const QString& path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); };
+const auto kFifo = [](const QString& path) { MakeFifo(path); };
 const auto kDevice = [](const QString& path) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path)); };
 const auto kLoop = [](const QString& path) { ASSERT_TRUE(QFile::link(QFileInfo(path).fileName(), path)); };
 

@@ -3,34 +3,22 @@
 // its findings on stderr, and that nothing but the outputs appears in the folder (an existing file stays as it was
 // unless --force is given).
 
-#include "engine/GameState.h"
-#include "engine/QuestionBank.h"
 #include "engine/QuestionFileCheck.h"
 #include "store/QuestionRecord.h"
 #include "support/QtPrinters.h"
+#include "support/QuestionRecords.h"
+#include "support/RunProgram.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <memory>
 #include <set>
-
-// Found by GoogleTest beside the type, which lives in the global namespace.
-void PrintTo(const QuestionRecord& r, std::ostream* os)
-{
-    *os << '{' << r.question.toStdString();
-    for (const QString& a : r.answers)
-        *os << " | " << a.toStdString();
-    *os << '}';
-}
 
 namespace {
 using Records = std::vector<QuestionRecord>;
@@ -63,20 +51,6 @@ QByteArray CsvOf(const Records& records)
 Records Slice(const Records& records, size_t from, size_t to)
 {
     return Records(records.begin() + static_cast<qsizetype>(from), records.begin() + static_cast<qsizetype>(to));
-}
-
-// What the game's loader makes of a file.
-Records LoadedBack(const QString& path)
-{
-    auto st = std::make_unique<GameState>();
-    st->questionFile = path;
-    LoadData(*st);
-    Records records;
-    for (int k = 1; k <= st->questionCount; ++k) {
-        const auto& a = st->answers[static_cast<size_t>(k)];
-        records.push_back(R(st->questions[static_cast<size_t>(k)], a[1], a[2], a[3], a[4]));
-    }
-    return records;
 }
 
 struct File {
@@ -112,20 +86,8 @@ ToolRun RunTool(const ScopedWorkDir& dir, const QStringList& args)
     ADD_FAILURE() << "the build did not say where mirel-import is";
     return {};
 #else
-    static int argc = 1;
-    static char name[] = "test_ImportTool";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        static QCoreApplication app(argc, argv);  // QProcess wants one
-    QProcess process;
-    process.setWorkingDirectory(dir.Path(QString()));
-    process.start(QStringLiteral(MIREL_IMPORT_TOOL), args);
-    EXPECT_TRUE(process.waitForFinished(60000)) << "mirel-import did not finish";
-    ToolRun run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    return run;
+    const ProgramRun run = RunProgram(QStringLiteral(MIREL_IMPORT_TOOL), dir.Path(QString()), args);
+    return {run.exitCode, run.out, run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts)};
 #endif
 }
 

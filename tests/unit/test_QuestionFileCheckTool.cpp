@@ -3,13 +3,12 @@
 // a working directory left as it was.
 
 #include "support/QtPrinters.h"
+#include "support/RunProgram.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QProcess>
 
 #include <sys/stat.h>
 
@@ -22,16 +21,6 @@ struct ToolRun {
 
 class CheckTool : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        // QProcess wants an application object.
-        static int argc = 1;
-        static char name[] = "test_QuestionFileCheckTool";
-        static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            static QCoreApplication app(argc, argv);
-    }
-
     ScopedWorkDir dir;
 
     ToolRun Start(const QStringList& arguments) const
@@ -40,16 +29,8 @@ protected:
         ADD_FAILURE() << "the build did not say where mirel-check is";
         return {};
 #else
-        QProcess process;
-        process.setWorkingDirectory(dir.Path(QString()));
-        process.start(QStringLiteral(MIREL_CHECK_TOOL), arguments);
-        EXPECT_TRUE(process.waitForFinished(60000)) << "mirel-check did not finish";
-        ToolRun run;
-        run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        const QString out = QString::fromUtf8(process.readAllStandardOutput());
-        run.out = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        run.err = QString::fromUtf8(process.readAllStandardError());
-        return run;
+        const ProgramRun run = RunProgram(QStringLiteral(MIREL_CHECK_TOOL), dir.Path(QString()), arguments);
+        return {run.exitCode, run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), run.err};
 #endif
     }
 };

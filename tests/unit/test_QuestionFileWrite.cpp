@@ -3,44 +3,21 @@
 // write keeps the old file; and that a CSV export reads back to the same records, running no formula when it is
 // opened in a spreadsheet.
 
-#include "engine/GameState.h"
-#include "engine/QuestionBank.h"
 #include "engine/QuestionImport.h"
 #include "store/ExportCsv.h"
 #include "store/ImportInput.h"
 #include "store/QuestionFileWrite.h"
 #include "support/QtPrinters.h"
+#include "support/QuestionRecords.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
-void PrintTo(const QuestionRecord& r, std::ostream* os)
-{
-    *os << '{' << r.question.toStdString();
-    for (const QString& a : r.answers)
-        *os << " | " << a.toStdString();
-    *os << '}';
-}
 
 namespace {
 using Records = std::vector<QuestionRecord>;
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
-Records LoadedBack(const QString& path)
-{
-    auto st = std::make_unique<GameState>();
-    st->questionFile = path;
-    LoadData(*st);
-    Records records;
-    for (int k = 1; k <= st->questionCount; ++k) {
-        const auto& a = st->answers[static_cast<size_t>(k)];
-        records.push_back({st->questions[static_cast<size_t>(k)], {a[1], a[2], a[3], a[4]}});
-    }
-    return records;
-}
 
 const Records kFrench{{U("Qu'est-ce qu'un \u00e9t\u00e9 ?"), {U("summer"), U("winter"), U("\u20ac 5"), {}}},
                       {U("\u00c0 bient\u00f4t means?"), {U("see you soon"), U("good night"), {}, {}}}};

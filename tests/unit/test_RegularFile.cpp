@@ -3,6 +3,7 @@
 
 #include "platform/RegularFile.h"
 #include "support/QtPrinters.h"
+#include "support/SpecialFiles.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +18,6 @@
 #include <unistd.h>
 
 namespace {
-void MakeFifo(const QString& path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); }
-
 // A socket bound to a name in the folder; it is closed again, the name stays.
 void MakeSocket(const QString& path)
 {

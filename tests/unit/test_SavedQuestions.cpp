@@ -3,6 +3,7 @@
 
 #include "engine/Game.h"
 #include "engine/GameState.h"
+#include "support/Bank.h"
 #include "support/GameRig.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
@@ -10,19 +11,11 @@
 #include <gtest/gtest.h>
 
 namespace {
-QByteArray Records(const QString& stem, int n)
-{
-    QByteArray bytes;
-    for (int k = 1; k <= n; ++k)
-        bytes += QStringLiteral("%1 question %2?\r\nright\r\nwrong a\r\nwrong b\r\nwrong c\r\n").arg(stem).arg(k).toUtf8();
-    return bytes;
-}
-
 struct Harness : GameRig {
     ScopedWorkDir dir;
     Harness()
     {
-        dir.Write("mirel.qtn", Records("Old", 3));
+        dir.Write("mirel.qtn", QuestionFile(StemBank("Old", 3)));
         game.Form_Load();
     }
     void Save(const QByteArray& bytes, const QString& name = QStringLiteral("mirel.qtn"))
@@ -43,7 +36,7 @@ TEST(SavedQuestions, TheMenuCommandOpensTheEditorOnTheCurrentFile)
 TEST(SavedQuestions, BetweenGamesTheBankIsReloadedAtOnce)
 {
     Harness h;
-    h.Save(Records("New", 5));
+    h.Save(QuestionFile(StemBank("New", 5)));
     EXPECT_EQ(h.st.questionCount, 5);
     EXPECT_EQ(h.st.questions[1], "New question 1?");
 }
@@ -51,7 +44,7 @@ TEST(SavedQuestions, BetweenGamesTheBankIsReloadedAtOnce)
 TEST(SavedQuestions, AnotherFileLeavesTheBankAlone)
 {
     Harness h;
-    h.Save(Records("New", 5), QStringLiteral("other.qtn"));
+    h.Save(QuestionFile(StemBank("New", 5)), QStringLiteral("other.qtn"));
     EXPECT_EQ(h.st.questionCount, 3);
     EXPECT_EQ(h.st.questions[1], "Old question 1?");
 }
@@ -64,7 +57,7 @@ TEST(SavedQuestions, DuringAGameTheBankWaitsForTheNextGame)
         h.game.btnBegin_Click();
         ASSERT_EQ(h.st.clockRunning, 1);
         const QString asked = h.st.currentQuestion;
-        h.Save(Records("New", 5));
+        h.Save(QuestionFile(StemBank("New", 5)));
         EXPECT_EQ(h.st.questionCount, 3) << "the bank changed under a running game";
         EXPECT_TRUE(h.st.questions[1].startsWith("Old"));
         EXPECT_EQ(h.st.currentQuestion, asked);
@@ -95,8 +88,8 @@ TEST(SavedQuestions, ChoosingAnotherFileDropsAWaitingReload)
 {
     Harness h;
     h.game.btnBegin_Click();
-    h.Save(Records("New", 5));
-    h.dir.Write("chosen.qtn", Records("Chosen", 2));
+    h.Save(QuestionFile(StemBank("New", 5)));
+    h.dir.Write("chosen.qtn", QuestionFile(StemBank("Chosen", 2)));
     h.screen.onRunChooser = [&h] { h.st.questionFile = QStringLiteral("chosen.qtn"); };
     h.game.mnuQuiz_Click();
     h.game.btnBegin_Click();

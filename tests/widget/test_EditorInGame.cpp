@@ -2,6 +2,7 @@
 // a save of that file reaches the game from its next game on; and neither Exit nor the main window's close box ends
 // the program before the editor has asked about unsaved changes.
 
+#include "support/Bank.h"
 #include "support/Fakes.h"
 #include "support/Form1Rig.h"
 #include "support/QtPrinters.h"
@@ -20,14 +21,6 @@
 #include <memory>
 
 namespace {
-QByteArray Records(const QString& stem, int n)
-{
-    QByteArray bytes;
-    for (int k = 1; k <= n; ++k)
-        bytes += QStringLiteral("%1 question %2?\r\nright\r\nwrong a\r\nwrong b\r\nwrong c\r\n").arg(stem).arg(k).toUtf8();
-    return bytes;
-}
-
 class EditorInGame : public Form1Fixture {
 protected:
     ScriptedPrompts* prompts = nullptr;
@@ -35,7 +28,7 @@ protected:
 
     void SetUp() override
     {
-        dir.Write("mirel.qtn", Records("Old", 3));
+        dir.Write("mirel.qtn", QuestionFile(StemBank("Old", 3)));
         Launch();
         rig->form.SetEndProgram([this] { ++programEnded; });
     }
@@ -115,6 +108,6 @@ TEST_F(EditorInGame, TheCloseBoxLetsTheEditorAskFirst)
     EXPECT_TRUE(editor->isVisible());
     prompts->unsaved = {EditorPrompts::Unsaved::Discard};
     EXPECT_TRUE(rig->form.close());
-    EXPECT_EQ(dir.Read("mirel.qtn"), Records("Old", 3));
+    EXPECT_EQ(dir.Read("mirel.qtn"), QuestionFile(StemBank("Old", 3)));
 }
 }  // namespace

@@ -5,6 +5,7 @@
 #include "support/Bank.h"
 #include "support/Fakes.h"
 #include "support/Form1Rig.h"
+#include "support/Picture.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
 #include "ui/dialogs/HelpViewer.h"
@@ -13,11 +14,9 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
-#include <QImage>
 #include <QPixmap>
 #include <QMouseEvent>
 #include <QPointer>
@@ -29,17 +28,6 @@
 
 namespace {
 void DeleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-QByteArray Png()
-{
-    QImage image(4, 4, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 QByteArray Filler(const char* tag, int paragraphs)
 {
@@ -251,11 +239,11 @@ TEST_F(HelpTest, PicturesComeOnlyFromTheDocumentsFolder)
     QTemporaryDir elsewhere;
     QFile outside(elsewhere.filePath("outside.png"));
     ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
-    outside.write(Png());
+    outside.write(Picture(Qt::blue, "PNG", QSize(4, 4)));
     outside.close();
-    dir.Write("inside.png", Png());
+    dir.Write("inside.png", Picture(Qt::blue, "PNG", QSize(4, 4)));
     QDir(dir.Path("")).mkdir("pictures");
-    dir.Write("pictures/deeper.png", Png());
+    dir.Write("pictures/deeper.png", Picture(Qt::blue, "PNG", QSize(4, 4)));
     QFile::link(outside.fileName(), dir.Path("link.png"));
     dir.Write("Mirel.hlp", "<p><img src=\"inside.png\"> <img src=\"pictures/deeper.png\"></p>");
     QTextBrowser* viewer = Open();

@@ -5,17 +5,16 @@
 // too, so a file that Qt loads behind the viewer's back shows up here. The census of the markup is checked against
 // Qt's own reading of it.
 
+#include "support/Picture.h"
 #include "support/QtPrinters.h"
 #include "ui/dialogs/HelpMarkup.h"
 #include "ui/dialogs/HelpViewer.h"
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -120,17 +119,6 @@ MIREL_RECORDED_OPENAT(openat64)
 }
 
 namespace {
-QByteArray Png(int size)
-{
-    QImage image(size, size, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 QByteArray Repeat(const QByteArray& unit, int times)
 {
     QByteArray out;
@@ -172,11 +160,11 @@ protected:
     {
         QDir(root.path()).mkpath("help/pictures");
         QDir(root.path()).mkpath("outside");
-        Write("help/inside.png", Png(4));
-        Write("help/pictures/deeper.png", Png(4));
+        Write("help/inside.png", Picture(Qt::blue, "PNG", QSize(4, 4)));
+        Write("help/pictures/deeper.png", Picture(Qt::blue, "PNG", QSize(4, 4)));
         Write("help/inside.css", "p { color: green }");
         Write("help/huge.css", "td { padding: 100000000px }");
-        Write("outside/secret.png", Png(4));
+        Write("outside/secret.png", Picture(Qt::blue, "PNG", QSize(4, 4)));
         Write("outside/secret.css", "p { color: red }");
         QFile::link("../outside/secret.png", At("help/link-out.png"));
         QFile::link("../outside", At("help/linked-folder"));

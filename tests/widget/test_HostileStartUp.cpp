@@ -5,8 +5,11 @@
 
 #include "engine/Game.h"
 #include "engine/GameState.h"
+#include "support/ConsoleWatch.h"
 #include "support/Fakes.h"
+#include "support/Picture.h"
 #include "support/QtPrinters.h"
+#include "support/SpecialFiles.h"
 #include "support/TempDir.h"
 #include "ui/dialogs/frmAbout.h"
 #include "ui/main/Form1.h"
@@ -15,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFileInfo>
@@ -28,19 +30,6 @@
 
 namespace {
 void DeleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-void MakeFifo(const QString& path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); }
-
-QByteArray Png(QColor colour)
-{
-    QImage image(8, 6, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 // The header of a Windows bitmap of width x height pixels of 32 bits, with no pixels after it.
 QByteArray BitmapHeader(qint32 width, qint32 height)
@@ -58,19 +47,6 @@ QByteArray BitmapHeader(qint32 width, qint32 height)
     bytes[28] = 32;  // bits per pixel
     return bytes;
 }
-
-// Collects what Qt would print on the console while it lives.
-struct Quiet {
-    Quiet() { previous = qInstallMessageHandler(&Note); Seen().clear(); }
-    ~Quiet() { qInstallMessageHandler(previous); }
-    static QStringList& Seen()
-    {
-        static QStringList seen;
-        return seen;
-    }
-    static void Note(QtMsgType, const QMessageLogContext&, const QString& text) { Seen() << text; }
-    QtMessageHandler previous = nullptr;
-};
 
 TEST(HostileStartUp, FifosInThePlaceOfEveryFileTheGameReads)
 {
@@ -95,10 +71,11 @@ TEST(HostileStartUp, FifosInThePlaceOfEveryFileTheGameReads)
         Game game(state, form, clock, random);
         ConnectHandlers(form, game);
         form.SetEndProgram([] {});
-        std::optional<Quiet> quiet(std::in_place);
+        std::optional<ConsoleWatch> console(std::in_place);
         game.Form_Load();  // a FIFO that were opened would hold start-up for ever
-        EXPECT_TRUE(Quiet::Seen().isEmpty()) << layout.name << ": " << Quiet::Seen().join('\n').toStdString();
-        quiet.reset();  // the offscreen platform has remarks of its own on windows
+        EXPECT_TRUE(ConsoleWatch::Seen().isEmpty())
+            << layout.name << ": " << ConsoleWatch::Seen().join('\n').toStdString();
+        console.reset();  // the offscreen platform has remarks of its own on windows
         form.show();
         EXPECT_EQ(state.questionCount, 0) << layout.name;
         EXPECT_EQ(state.highScores[0], 0) << layout.name;
@@ -119,11 +96,11 @@ TEST(HostileStartUp, FifosInThePlaceOfEveryFileTheGameReads)
 TEST(HostileStartUp, ALogoThatMayNotBeShownIsRefusedAndTheEarlierOneStays)
 {
     ScopedWorkDir dir;
-    dir.Write("good.png", Png(Qt::red));
-    dir.Write("outside.png", Png(Qt::blue));
+    dir.Write("good.png", Picture(Qt::red));
+    dir.Write("outside.png", Picture(Qt::blue));
     MakeFifo(dir.Path("fifo.png"));
     QFile::link("/dev/zero", dir.Path("zero.png"));
-    dir.Write("huge.png", Png(Qt::red) + QByteArray(9 * 1024 * 1024, '\0'));
+    dir.Write("huge.png", Picture(Qt::red) + QByteArray(9 * 1024 * 1024, '\0'));
     dir.Write("enormous.bmp", BitmapHeader(20000, 20000));
     dir.Write("names-a-file.svg",
               "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' width='8' "
@@ -132,16 +109,16 @@ TEST(HostileStartUp, ALogoThatMayNotBeShownIsRefusedAndTheEarlierOneStays)
     dir.Write("carries-its-picture.svg",
               "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' width='8' "
               "height='6'><image width='8' height='6' xlink:href='data:image/png;base64," +
-                  Png(Qt::red).toBase64() + "'/></svg>");
+                  Picture(Qt::red).toBase64() + "'/></svg>");
     QImage logo;
     ASSERT_TRUE(LoadConfiguredAboutLogo("good.png", logo));
     const QImage good = logo;
-    const Quiet quiet;
+    const ConsoleWatch console;
     for (const char* name : {"fifo.png", "zero.png", "huge.png", "enormous.bmp", "names-a-file.svg"}) {
         EXPECT_FALSE(LoadConfiguredAboutLogo(name, logo)) << name;
         EXPECT_EQ(logo, good) << name;
     }
-    EXPECT_TRUE(Quiet::Seen().isEmpty()) << Quiet::Seen().join('\n').toStdString();
+    EXPECT_TRUE(ConsoleWatch::Seen().isEmpty()) << ConsoleWatch::Seen().join('\n').toStdString();
     EXPECT_FALSE(QFileInfo(dir.Path("fifo.png")).isFile());
     EXPECT_TRUE(LoadConfiguredAboutLogo("carries-its-picture.svg", logo));
 }

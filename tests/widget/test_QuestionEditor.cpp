@@ -7,6 +7,7 @@
 #include "engine/QuestionBank.h"
 #include "store/ImportCsv.h"
 #include "support/QtPrinters.h"
+#include "support/QuestionRecords.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 #include "ui/editor/EditorPrompts.h"
@@ -41,18 +42,6 @@ QuestionRecord R(const QString& q, const QString& a = QStringLiteral("right"), c
     return QuestionRecord{q, {a, b, c, d}};
 }
 
-}  // namespace
-
-// GoogleTest prints a record of a failed comparison through this.
-inline void PrintTo(const QuestionRecord& r, std::ostream* os)
-{
-    *os << '{' << r.question.toStdString();
-    for (const QString& a : r.answers)
-        *os << " | " << a.toStdString();
-    *os << '}';
-}
-
-namespace {
 Records Numbered(int n)
 {
     Records records;
