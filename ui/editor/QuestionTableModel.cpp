@@ -176,6 +176,14 @@ QString Quoted(const QString& cell)
         text = QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
     return text;
 }
+
+// Every text of the record as a cell holds it.
+void MakeOneLine(QuestionRecord& r)
+{
+    r.question = QuestionTableModel::OneLine(r.question);
+    for (QString& answer : r.answers)
+        answer = QuestionTableModel::OneLine(answer);
+}
 }  // namespace
 
 QuestionTableModel::QuestionTableModel(QUndoStack& stack, QObject* parent) : QAbstractTableModel(parent), stack_(stack)
@@ -187,12 +195,9 @@ void QuestionTableModel::SetRecords(std::vector<QuestionRecord> records)
 {
     beginResetModel();
     records_ = std::move(records);
-    for (QuestionRecord& r : records_) {
-        // A file's line never holds a carriage return; records from elsewhere are made to fit the same way.
-        r.question = OneLine(r.question);
-        for (QString& answer : r.answers)
-            answer = OneLine(answer);
-    }
+    // A file's line never holds a carriage return; records from elsewhere are made to fit the same way.
+    for (QuestionRecord& r : records_)
+        MakeOneLine(r);
     endResetModel();
     Recheck(true);
 }
@@ -346,11 +351,8 @@ void QuestionTableModel::InsertRecords(int row, const std::vector<QuestionRecord
     if (records.empty())
         return;
     std::vector<QuestionRecord> clean = records;
-    for (QuestionRecord& r : clean) {
-        r.question = OneLine(r.question);
-        for (QString& answer : r.answers)
-            answer = OneLine(answer);
-    }
+    for (QuestionRecord& r : clean)
+        MakeOneLine(r);
     stack_.push(new InsertCommand(*this, qBound(0, row, RecordCount()), std::move(clean), what));
 }
 
