@@ -76,13 +76,22 @@ private:
     std::vector<QuestionRecord> records_;
 };
 
-// Removes rows in runs of neighbours, from the last run up, so that the rows of the runs before keep their numbers.
+// The rows among `rows` that the table has, each once, in order.
+QList<int> ExistingRows(QList<int> rows, int rowCount)
+{
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [rowCount](int r) { return r < 0 || r >= rowCount; }),
+               rows.end());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+// Removes rows (ExistingRows) in runs of neighbours, from the last run up, so that the rows of the runs before keep
+// their numbers.
 class RemoveCommand final : public QUndoCommand {
 public:
-    RemoveCommand(QuestionTableModel& model, QList<int> rows) : model_(model)
+    RemoveCommand(QuestionTableModel& model, const QList<int>& rows) : model_(model)
     {
-        std::sort(rows.begin(), rows.end());
-        rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
         for (int row : rows) {
             if (!runs_.empty() && runs_.back().first + runs_.back().count == row)
                 ++runs_.back().count;
@@ -117,13 +126,11 @@ private:
     QList<int> rows_;
 };
 
-// A move is a series of swaps of neighbours; undone, the same swaps in the other order.
+// A move of rows (ExistingRows) is a series of swaps of neighbours; undone, the same swaps in the other order.
 class MoveCommand final : public QUndoCommand {
 public:
-    MoveCommand(QuestionTableModel& model, QList<int> rows, int by, int rowCount) : model_(model)
+    MoveCommand(QuestionTableModel& model, const QList<int>& rows, int by, int rowCount) : model_(model)
     {
-        std::sort(rows.begin(), rows.end());
-        rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
         std::set<int> at(rows.begin(), rows.end());
         // Each row steps past its neighbour unless that neighbour moves too and could not: a block at the edge stays.
         if (by < 0) {
@@ -358,16 +365,14 @@ void QuestionTableModel::InsertRecords(int row, const std::vector<QuestionRecord
 
 void QuestionTableModel::RemoveRecords(QList<int> rows)
 {
-    rows.erase(std::remove_if(rows.begin(), rows.end(), [this](int r) { return r < 0 || r >= RecordCount(); }),
-               rows.end());
+    rows = ExistingRows(std::move(rows), RecordCount());
     if (!rows.isEmpty())
         stack_.push(new RemoveCommand(*this, rows));
 }
 
 void QuestionTableModel::MoveRecords(QList<int> rows, int by)
 {
-    rows.erase(std::remove_if(rows.begin(), rows.end(), [this](int r) { return r < 0 || r >= RecordCount(); }),
-               rows.end());
+    rows = ExistingRows(std::move(rows), RecordCount());
     if (rows.isEmpty() || by == 0)
         return;
     auto* command = new MoveCommand(*this, rows, by, RecordCount());
