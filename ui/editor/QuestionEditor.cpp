@@ -499,6 +499,12 @@ void QuestionEditor::UpdateTitle()
     setWindowModified(!stack_->isClean());
 }
 
+void QuestionEditor::ShowEncoding()
+{
+    encodingLabel_->setText(windows1252_ ? tr("Windows-1252") : tr("UTF-8"));
+    encodingLabel_->setAccessibleName(tr("Saved in %1").arg(encodingLabel_->text()));
+}
+
 void QuestionEditor::UpdateCount()
 {
     const int n = model_->RecordCount();
@@ -539,8 +545,7 @@ void QuestionEditor::NewDocument(const QString& path, std::vector<QuestionRecord
     stack_->clear();
     model_->SetRecords(std::move(records));
     stack_->setClean();
-    encodingLabel_->setText(windows1252_ ? tr("Windows-1252") : tr("UTF-8"));
-    encodingLabel_->setAccessibleName(tr("Saved in %1").arg(encodingLabel_->text()));
+    ShowEncoding();
     UpdateTitle();
     RebuildFindings();
     if (model_->RecordCount() > 0)
@@ -629,8 +634,7 @@ bool QuestionEditor::SaveTo(const QString& path)
     // What reading the old file met is no longer true of the file.
     notes_.clear();
     stack_->setClean();
-    encodingLabel_->setText(windows1252_ ? tr("Windows-1252") : tr("UTF-8"));
-    encodingLabel_->setAccessibleName(tr("Saved in %1").arg(encodingLabel_->text()));
+    ShowEncoding();
     UpdateTitle();
     RebuildFindings();
     statusBar()->showMessage(tr("Saved %1").arg(DisplayName()), 5000);

@@ -85,6 +85,7 @@ private:
                      QString partial);
     bool SaveTo(const QString& path);
     void UpdateTitle();
+    void ShowEncoding();  // the encoding the document is saved in, in the status bar
     void UpdateCount();
     void UpdateActions();
     void RebuildFindings();
