@@ -490,6 +490,11 @@ QString QuestionEditor::DisplayName() const
     return path_.isEmpty() ? tr("Untitled") : QFileInfo(path_).fileName();
 }
 
+QString QuestionEditor::SuggestedPath() const
+{
+    return path_.isEmpty() ? QDir::current().filePath(QStringLiteral("questions.qtn")) : path_;
+}
+
 void QuestionEditor::UpdateTitle()
 {
     // "[*]" in a file's own name is not the modified mark: doubled, Qt shows it as it is.
@@ -607,8 +612,7 @@ bool QuestionEditor::Save()
 bool QuestionEditor::SaveAs()
 {
     CommitEdit();
-    const QString suggested = path_.isEmpty() ? QDir::current().filePath(QStringLiteral("questions.qtn")) : path_;
-    const QString path = prompts_->AskSavePath(this, suggested);
+    const QString path = prompts_->AskSavePath(this, SuggestedPath());
     return !path.isEmpty() && SaveTo(QFileInfo(path).absoluteFilePath());
 }
 
@@ -917,7 +921,7 @@ void QuestionEditor::ImportFile()
 void QuestionEditor::ExportFile()
 {
     CommitEdit();
-    const QFileInfo info(path_.isEmpty() ? QDir::current().filePath(QStringLiteral("questions.qtn")) : path_);
+    const QFileInfo info(SuggestedPath());
     const QString path =
         prompts_->AskExportPath(this, info.dir().filePath(info.completeBaseName() + QStringLiteral(".csv")));
     if (path.isEmpty())

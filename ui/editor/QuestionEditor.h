@@ -94,6 +94,7 @@ private:
     QList<int> ChosenRows() const;
     int CurrentRow() const;
     QString DisplayName() const;
+    QString SuggestedPath() const;  // the document's file, or a new one in the working directory
     void ShowFindBar();
     void CommitEdit();  // a cell being edited: its text goes into the record first
 
