@@ -890,9 +890,7 @@ bool QuestionEditor::FindNext(const QString& text, bool backwards)
     for (int step = 1; step <= cells; ++step) {
         const int cell = ((backwards ? from - step : from + step) % cells + cells) % cells;
         const int row = cell / fields, field = cell % fields;
-        const QuestionRecord& r = model_->Records()[static_cast<size_t>(row)];
-        const QString& value = field == 0 ? r.question : r.answers[static_cast<size_t>(field - 1)];
-        if (value.contains(text, Qt::CaseInsensitive)) {
+        if (model_->Field(row, field).contains(text, Qt::CaseInsensitive)) {
             ShowRows({row}, field);
             return true;
         }
