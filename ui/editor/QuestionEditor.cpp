@@ -100,6 +100,15 @@ QString Refusal(FileRefusal why)
     return QString();
 }
 
+// The records of the rows, in the order given.
+std::vector<QuestionRecord> RecordsOf(const QuestionTableModel& model, const QList<int>& rows)
+{
+    std::vector<QuestionRecord> records;
+    for (int row : rows)
+        records.push_back(model.Records()[static_cast<size_t>(row)]);
+    return records;
+}
+
 // What reading the file met, said once for the file and once for each line the editor's table cannot show as it was.
 QStringList ReadingNotes(const QuestionFileContents& file)
 {
@@ -770,10 +779,7 @@ void QuestionEditor::DuplicateRecords()
     const QList<int> rows = ChosenRows();
     if (rows.isEmpty())
         return;
-    std::vector<QuestionRecord> copies;
-    for (int row : rows)
-        copies.push_back(model_->Records()[static_cast<size_t>(row)]);
-    model_->InsertRecords(rows.back() + 1, copies,
+    model_->InsertRecords(rows.back() + 1, RecordsOf(*model_, rows),
                           rows.size() == 1 ? tr("Duplicate Record %1").arg(rows.front() + 1)
                                            : tr("Duplicate %1 Records").arg(rows.size()));
 }
@@ -820,10 +826,7 @@ void QuestionEditor::CopyRecords()
     const QList<int> rows = ChosenRows();
     if (rows.isEmpty())
         return;
-    std::vector<QuestionRecord> records;
-    for (int row : rows)
-        records.push_back(model_->Records()[static_cast<size_t>(row)]);
-    QApplication::clipboard()->setText(RecordsAsTabText(records));
+    QApplication::clipboard()->setText(RecordsAsTabText(RecordsOf(*model_, rows)));
     statusBar()->showMessage(rows.size() == 1 ? tr("1 record copied") : tr("%1 records copied").arg(rows.size()),
                              3000);
 }
