@@ -457,20 +457,19 @@ void QuestionEditor::BuildMenus()
     edit->addSeparator();
     //: Entry of the editor's Edit menu; & marks the access key, unique within that menu.
     add(edit, "actionFind", tr("&Find..."), QKeySequence::Find, [this] { ShowFindBar(); });
+    // With nothing to find yet, the find bar opens to ask for it.
+    const auto findAgain = [this](bool backwards) {
+        return [this, backwards] {
+            if (findText_->text().isEmpty())
+                ShowFindBar();
+            else
+                FindNext(findText_->text(), backwards);
+        };
+    };
     //: Entry of the editor's Edit menu; & marks the access key, unique within that menu.
-    add(edit, "actionFindNext", tr("Find &Next"), QKeySequence::FindNext, [this] {
-        if (findText_->text().isEmpty())
-            ShowFindBar();
-        else
-            FindNext(findText_->text());
-    });
+    add(edit, "actionFindNext", tr("Find &Next"), QKeySequence::FindNext, findAgain(false));
     //: Entry of the editor's Edit menu; & marks the access key, unique within that menu.
-    add(edit, "actionFindPrevious", tr("Find Pre&vious"), QKeySequence::FindPrevious, [this] {
-        if (findText_->text().isEmpty())
-            ShowFindBar();
-        else
-            FindNext(findText_->text(), true);
-    });
+    add(edit, "actionFindPrevious", tr("Find Pre&vious"), QKeySequence::FindPrevious, findAgain(true));
     //: Entry of the editor's Edit menu; & marks the access key, unique within that menu.
     add(edit, "actionNextFinding", tr("Next Fin&ding"), Keys("F8"), [this] { NextFinding(); });
 
