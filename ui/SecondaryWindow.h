@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QWidget>
 
 // Gives the keyboard back to a window when a box or another window of the program has closed. A window manager may
@@ -13,6 +14,19 @@ inline void GiveKeyboardBack(QWidget* window)
 {
     if (window && window->isVisible() && !window->isMinimized())
         window->activateWindow();
+}
+
+// Moves a window so that it stands centred on its owner, but never off the screen the owner is on.
+inline void CentreOnOwner(QWidget& window, const QWidget& owner)
+{
+    QRect place(QPoint(), window.frameGeometry().size());
+    place.moveCenter(owner.frameGeometry().center());
+    if (const QScreen* screen = owner.screen()) {
+        const QRect room = screen->availableGeometry();
+        place.moveLeft(qMax(room.left(), qMin(place.left(), room.right() - place.width() + 1)));
+        place.moveTop(qMax(room.top(), qMin(place.top(), room.bottom() - place.height() + 1)));
+    }
+    window.move(place.topLeft());
 }
 
 // Gives the keyboard back to the window when it goes out of scope: around a modal box.

@@ -241,9 +241,12 @@ void Form5::FillFolders()
     auto* item = new QTreeWidgetItem(dir1_, QStringList(QDir::rootPath()));
     item->setData(0, kPathRole, QDir::rootPath());
     item->setIcon(0, open);
+    const auto below = [](const QString& folder, const QString& name) {
+        return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+    };
     QString path = QDir::rootPath();
     for (const QString& part : dirPath_.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        path = path.endsWith(QLatin1Char('/')) ? path + part : path + QLatin1Char('/') + part;
+        path = below(path, part);
         item = new QTreeWidgetItem(item, QStringList(part));
         item->setData(0, kPathRole, path);
         item->setIcon(0, open);
@@ -253,7 +256,7 @@ void Form5::FillFolders()
         QDir(dirPath_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QString& name : subfolders) {
         auto* sub = new QTreeWidgetItem(current, QStringList(name));
-        sub->setData(0, kPathRole, path.endsWith(QLatin1Char('/')) ? path + name : path + QLatin1Char('/') + name);
+        sub->setData(0, kPathRole, below(path, name));
         sub->setIcon(0, closed);
     }
     dir1_->expandAll();

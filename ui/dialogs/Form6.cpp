@@ -7,7 +7,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QString>
 
 namespace {
@@ -81,17 +80,8 @@ void OpenHighScoreWindow(WindowSlot<Form6>& window, QWidget* owner, const GameSt
 {
     bool made = false;
     Form6& scores = window.Open([&] { return new Form6(owner, state); }, &made);
-    if (made && owner) {
-        // Centred on the owner, but never off the screen the owner is on.
-        QRect place(QPoint(), scores.frameGeometry().size());
-        place.moveCenter(owner->frameGeometry().center());
-        if (const QScreen* screen = owner->screen()) {
-            const QRect room = screen->availableGeometry();
-            place.moveLeft(qMax(room.left(), qMin(place.left(), room.right() - place.width() + 1)));
-            place.moveTop(qMax(room.top(), qMin(place.top(), room.bottom() - place.height() + 1)));
-        }
-        scores.move(place.topLeft());
-    }
+    if (made && owner)
+        CentreOnOwner(scores, *owner);
     scores.setWindowTitle(caption);
     window.Show();
 }

@@ -1,5 +1,7 @@
 #include "ui/dialogs/MessageBox.h"
 
+#include "ui/SecondaryWindow.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -18,16 +20,8 @@ protected:
     {
         QMessageBox::showEvent(event);
         const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-        if (!owner || !owner->isVisible())
-            return;
-        QRect place(QPoint(), frameGeometry().size());
-        place.moveCenter(owner->frameGeometry().center());
-        if (const QScreen* screen = owner->screen()) {
-            const QRect room = screen->availableGeometry();
-            place.moveLeft(qMax(room.left(), qMin(place.left(), room.right() - place.width() + 1)));
-            place.moveTop(qMax(room.top(), qMin(place.top(), room.bottom() - place.height() + 1)));
-        }
-        move(place.topLeft());
+        if (owner && owner->isVisible())
+            CentreOnOwner(*this, *owner);
     }
 };
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "engine/GameState.h"
 #include "platform/RegularFile.h"
-#include <QStringList>  // before ui/Fonts.h, which uses it
 #include "ui/Fonts.h"
 #include "ui/Pictures.h"
 #include "ui/Twips.h"

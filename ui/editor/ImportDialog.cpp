@@ -147,7 +147,7 @@ ImportDialog::ImportDialog(QWidget* parent, const QString& path) : QDialog(paren
     layout->addWidget(buttons);
 
     if (IsSpreadsheet()) {
-        SetDelimiter(DetectCsvDelimiter(text_) ? DetectCsvDelimiter(text_) : ',');
+        SetDelimiter(0);  // detected by the reader, a comma when it finds none
     } else {
         Recompute();
         if (!result_.ok)

@@ -36,7 +36,7 @@ public:
     std::vector<QuestionRecord> Records() const;
 
     // The choices, as the controls set them; for a spreadsheet file only.
-    void SetDelimiter(char delimiter);
+    void SetDelimiter(char delimiter);  // 0: the one ReadCsv detects
     void SetFirstRowIsHeader(bool header);
     void SetColumn(int field, int column);  // field 0 question, 1 correct answer, 2..4 wrong answers; column -1 none
     const CsvTable& Table() const { return table_; }

@@ -100,6 +100,15 @@ QString Refusal(FileRefusal why)
     return QString();
 }
 
+// The records of the rows, in the order given.
+std::vector<QuestionRecord> RecordsOf(const QuestionTableModel& model, const QList<int>& rows)
+{
+    std::vector<QuestionRecord> records;
+    for (int row : rows)
+        records.push_back(model.Records()[static_cast<size_t>(row)]);
+    return records;
+}
+
 // What reading the file met, said once for the file and once for each line the editor's table cannot show as it was.
 QStringList ReadingNotes(const QuestionFileContents& file)
 {
@@ -448,20 +457,19 @@ void QuestionEditor::BuildMenus()
     edit->addSeparator();
     //: Entry of the editor's Edit menu; & marks the access key, unique within that menu.
     add(edit, "actionFind", tr("&Find..."), QKeySequence::Find, [this] { ShowFindBar(); });
+    // With nothing to find yet, the find bar opens to ask for it.
+    const auto findAgain = [this](bool backwards) {
+        return [this, backwards] {
+            if (findText_->text().isEmpty())
+                ShowFindBar();
+            else
+                FindNext(findText_->text(), backwards);
+        };
+    };
     //: Entry of the editor's Edit menu; & marks the access key, unique within that menu.
-    add(edit, "actionFindNext", tr("Find &Next"), QKeySequence::FindNext, [this] {
-        if (findText_->text().isEmpty())
-            ShowFindBar();
-        else
-            FindNext(findText_->text());
-    });
+    add(edit, "actionFindNext", tr("Find &Next"), QKeySequence::FindNext, findAgain(false));
     //: Entry of the editor's Edit menu; & marks the access key, unique within that menu.
-    add(edit, "actionFindPrevious", tr("Find Pre&vious"), QKeySequence::FindPrevious, [this] {
-        if (findText_->text().isEmpty())
-            ShowFindBar();
-        else
-            FindNext(findText_->text(), true);
-    });
+    add(edit, "actionFindPrevious", tr("Find Pre&vious"), QKeySequence::FindPrevious, findAgain(true));
     //: Entry of the editor's Edit menu; & marks the access key, unique within that menu.
     add(edit, "actionNextFinding", tr("Next Fin&ding"), Keys("F8"), [this] { NextFinding(); });
 
@@ -490,6 +498,11 @@ QString QuestionEditor::DisplayName() const
     return path_.isEmpty() ? tr("Untitled") : QFileInfo(path_).fileName();
 }
 
+QString QuestionEditor::SuggestedPath() const
+{
+    return path_.isEmpty() ? QDir::current().filePath(QStringLiteral("questions.qtn")) : path_;
+}
+
 void QuestionEditor::UpdateTitle()
 {
     // "[*]" in a file's own name is not the modified mark: doubled, Qt shows it as it is.
@@ -497,6 +510,12 @@ void QuestionEditor::UpdateTitle()
     name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     setWindowTitle(tr("%1[*] - Question Editor").arg(name));
     setWindowModified(!stack_->isClean());
+}
+
+void QuestionEditor::ShowEncoding()
+{
+    encodingLabel_->setText(windows1252_ ? tr("Windows-1252") : tr("UTF-8"));
+    encodingLabel_->setAccessibleName(tr("Saved in %1").arg(encodingLabel_->text()));
 }
 
 void QuestionEditor::UpdateCount()
@@ -539,8 +558,7 @@ void QuestionEditor::NewDocument(const QString& path, std::vector<QuestionRecord
     stack_->clear();
     model_->SetRecords(std::move(records));
     stack_->setClean();
-    encodingLabel_->setText(windows1252_ ? tr("Windows-1252") : tr("UTF-8"));
-    encodingLabel_->setAccessibleName(tr("Saved in %1").arg(encodingLabel_->text()));
+    ShowEncoding();
     UpdateTitle();
     RebuildFindings();
     if (model_->RecordCount() > 0)
@@ -602,8 +620,7 @@ bool QuestionEditor::Save()
 bool QuestionEditor::SaveAs()
 {
     CommitEdit();
-    const QString suggested = path_.isEmpty() ? QDir::current().filePath(QStringLiteral("questions.qtn")) : path_;
-    const QString path = prompts_->AskSavePath(this, suggested);
+    const QString path = prompts_->AskSavePath(this, SuggestedPath());
     return !path.isEmpty() && SaveTo(QFileInfo(path).absoluteFilePath());
 }
 
@@ -629,8 +646,7 @@ bool QuestionEditor::SaveTo(const QString& path)
     // What reading the old file met is no longer true of the file.
     notes_.clear();
     stack_->setClean();
-    encodingLabel_->setText(windows1252_ ? tr("Windows-1252") : tr("UTF-8"));
-    encodingLabel_->setAccessibleName(tr("Saved in %1").arg(encodingLabel_->text()));
+    ShowEncoding();
     UpdateTitle();
     RebuildFindings();
     statusBar()->showMessage(tr("Saved %1").arg(DisplayName()), 5000);
@@ -762,10 +778,7 @@ void QuestionEditor::DuplicateRecords()
     const QList<int> rows = ChosenRows();
     if (rows.isEmpty())
         return;
-    std::vector<QuestionRecord> copies;
-    for (int row : rows)
-        copies.push_back(model_->Records()[static_cast<size_t>(row)]);
-    model_->InsertRecords(rows.back() + 1, copies,
+    model_->InsertRecords(rows.back() + 1, RecordsOf(*model_, rows),
                           rows.size() == 1 ? tr("Duplicate Record %1").arg(rows.front() + 1)
                                            : tr("Duplicate %1 Records").arg(rows.size()));
 }
@@ -812,10 +825,7 @@ void QuestionEditor::CopyRecords()
     const QList<int> rows = ChosenRows();
     if (rows.isEmpty())
         return;
-    std::vector<QuestionRecord> records;
-    for (int row : rows)
-        records.push_back(model_->Records()[static_cast<size_t>(row)]);
-    QApplication::clipboard()->setText(RecordsAsTabText(records));
+    QApplication::clipboard()->setText(RecordsAsTabText(RecordsOf(*model_, rows)));
     statusBar()->showMessage(rows.size() == 1 ? tr("1 record copied") : tr("%1 records copied").arg(rows.size()),
                              3000);
 }
@@ -882,9 +892,7 @@ bool QuestionEditor::FindNext(const QString& text, bool backwards)
     for (int step = 1; step <= cells; ++step) {
         const int cell = ((backwards ? from - step : from + step) % cells + cells) % cells;
         const int row = cell / fields, field = cell % fields;
-        const QuestionRecord& r = model_->Records()[static_cast<size_t>(row)];
-        const QString& value = field == 0 ? r.question : r.answers[static_cast<size_t>(field - 1)];
-        if (value.contains(text, Qt::CaseInsensitive)) {
+        if (model_->Field(row, field).contains(text, Qt::CaseInsensitive)) {
             ShowRows({row}, field);
             return true;
         }
@@ -913,7 +921,7 @@ void QuestionEditor::ImportFile()
 void QuestionEditor::ExportFile()
 {
     CommitEdit();
-    const QFileInfo info(path_.isEmpty() ? QDir::current().filePath(QStringLiteral("questions.qtn")) : path_);
+    const QFileInfo info(SuggestedPath());
     const QString path =
         prompts_->AskExportPath(this, info.dir().filePath(info.completeBaseName() + QStringLiteral(".csv")));
     if (path.isEmpty())

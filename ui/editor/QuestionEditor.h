@@ -85,6 +85,7 @@ private:
                      QString partial);
     bool SaveTo(const QString& path);
     void UpdateTitle();
+    void ShowEncoding();  // the encoding the document is saved in, in the status bar
     void UpdateCount();
     void UpdateActions();
     void RebuildFindings();
@@ -93,6 +94,7 @@ private:
     QList<int> ChosenRows() const;
     int CurrentRow() const;
     QString DisplayName() const;
+    QString SuggestedPath() const;  // the document's file, or a new one in the working directory
     void ShowFindBar();
     void CommitEdit();  // a cell being edited: its text goes into the record first
 

@@ -76,13 +76,22 @@ private:
     std::vector<QuestionRecord> records_;
 };
 
-// Removes rows in runs of neighbours, from the last run up, so that the rows of the runs before keep their numbers.
+// The rows among `rows` that the table has, each once, in order.
+QList<int> ExistingRows(QList<int> rows, int rowCount)
+{
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [rowCount](int r) { return r < 0 || r >= rowCount; }),
+               rows.end());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+// Removes rows (ExistingRows) in runs of neighbours, from the last run up, so that the rows of the runs before keep
+// their numbers.
 class RemoveCommand final : public QUndoCommand {
 public:
-    RemoveCommand(QuestionTableModel& model, QList<int> rows) : model_(model)
+    RemoveCommand(QuestionTableModel& model, const QList<int>& rows) : model_(model)
     {
-        std::sort(rows.begin(), rows.end());
-        rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
         for (int row : rows) {
             if (!runs_.empty() && runs_.back().first + runs_.back().count == row)
                 ++runs_.back().count;
@@ -117,13 +126,11 @@ private:
     QList<int> rows_;
 };
 
-// A move is a series of swaps of neighbours; undone, the same swaps in the other order.
+// A move of rows (ExistingRows) is a series of swaps of neighbours; undone, the same swaps in the other order.
 class MoveCommand final : public QUndoCommand {
 public:
-    MoveCommand(QuestionTableModel& model, QList<int> rows, int by, int rowCount) : model_(model)
+    MoveCommand(QuestionTableModel& model, const QList<int>& rows, int by, int rowCount) : model_(model)
     {
-        std::sort(rows.begin(), rows.end());
-        rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
         std::set<int> at(rows.begin(), rows.end());
         // Each row steps past its neighbour unless that neighbour moves too and could not: a block at the edge stays.
         if (by < 0) {
@@ -176,6 +183,14 @@ QString Quoted(const QString& cell)
         text = QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
     return text;
 }
+
+// Every text of the record as a cell holds it.
+void MakeOneLine(QuestionRecord& r)
+{
+    r.question = QuestionTableModel::OneLine(r.question);
+    for (QString& answer : r.answers)
+        answer = QuestionTableModel::OneLine(answer);
+}
 }  // namespace
 
 QuestionTableModel::QuestionTableModel(QUndoStack& stack, QObject* parent) : QAbstractTableModel(parent), stack_(stack)
@@ -187,12 +202,9 @@ void QuestionTableModel::SetRecords(std::vector<QuestionRecord> records)
 {
     beginResetModel();
     records_ = std::move(records);
-    for (QuestionRecord& r : records_) {
-        // A file's line never holds a carriage return; records from elsewhere are made to fit the same way.
-        r.question = OneLine(r.question);
-        for (QString& answer : r.answers)
-            answer = OneLine(answer);
-    }
+    // A file's line never holds a carriage return; records from elsewhere are made to fit the same way.
+    for (QuestionRecord& r : records_)
+        MakeOneLine(r);
     endResetModel();
     Recheck(true);
 }
@@ -346,26 +358,21 @@ void QuestionTableModel::InsertRecords(int row, const std::vector<QuestionRecord
     if (records.empty())
         return;
     std::vector<QuestionRecord> clean = records;
-    for (QuestionRecord& r : clean) {
-        r.question = OneLine(r.question);
-        for (QString& answer : r.answers)
-            answer = OneLine(answer);
-    }
+    for (QuestionRecord& r : clean)
+        MakeOneLine(r);
     stack_.push(new InsertCommand(*this, qBound(0, row, RecordCount()), std::move(clean), what));
 }
 
 void QuestionTableModel::RemoveRecords(QList<int> rows)
 {
-    rows.erase(std::remove_if(rows.begin(), rows.end(), [this](int r) { return r < 0 || r >= RecordCount(); }),
-               rows.end());
+    rows = ExistingRows(std::move(rows), RecordCount());
     if (!rows.isEmpty())
         stack_.push(new RemoveCommand(*this, rows));
 }
 
 void QuestionTableModel::MoveRecords(QList<int> rows, int by)
 {
-    rows.erase(std::remove_if(rows.begin(), rows.end(), [this](int r) { return r < 0 || r >= RecordCount(); }),
-               rows.end());
+    rows = ExistingRows(std::move(rows), RecordCount());
     if (rows.isEmpty() || by == 0)
         return;
     auto* command = new MoveCommand(*this, rows, by, RecordCount());

@@ -27,6 +27,8 @@ public:
     void SetRecords(std::vector<QuestionRecord> records);
     const std::vector<QuestionRecord>& Records() const { return records_; }
     int RecordCount() const { return static_cast<int>(records_.size()); }
+    // One text of a record: field 0 the question, 1 the correct answer, 2 to 4 the wrong answers.
+    const QString& Field(int row, int field) const;
 
     // What the checker finds: every finding, and those of one row's record.
     const std::vector<RecordFinding>& Findings() const { return findings_; }
@@ -66,7 +68,6 @@ signals:
     void touched(const QList<int>& rows, int field);
 
 private:
-    const QString& Field(int row, int field) const;
     QString RowSummary(int row) const;
     QString CellFindings(int row, int field) const;
     void Recheck(bool rowsMoved);

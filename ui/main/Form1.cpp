@@ -159,8 +159,6 @@ Form1::Form1(GameState& state) : state_(state)
 
 Form1::~Form1() = default;
 
-// The close box runs no procedure of the game: the window goes, and the program ends with its last open window. The
-// clock stops with it, so that a game left running in the closed window cannot end later and ask for a name.
 void Form1::BuildMenus()
 {
     QMenuBar* bar = menuBar();
@@ -463,6 +461,8 @@ bool Form1::CloseEditor()
     return !editor || editor->close();
 }
 
+// The close box runs no procedure of the game: the window goes, and the program ends with its last open window. The
+// clock stops with it, so that a game left running in the closed window cannot end later and ask for a name.
 void Form1::closeEvent(QCloseEvent* event)
 {
     if (!CloseEditor()) {
