@@ -49,12 +49,17 @@ QString ChoosePlayerLanguage(const QStringList& available,
     return QString();
 }
 
+QString InstalledDataFolder()
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/quillimor"));
+}
+
 QString TranslationsFolder()
 {
     const QString given = qEnvironmentVariable("QUILLIMOR_TRANSLATIONS");
     if (!given.isEmpty())
         return given;
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/quillimor/translations"));
+    return InstalledDataFolder() + QStringLiteral("/translations");
 }
 
 void InstallTranslations(QCoreApplication& app)

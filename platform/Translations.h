@@ -29,3 +29,6 @@ QString InstalledLanguage();
 
 // Where InstallTranslations looks for the program's translations.
 QString TranslationsFolder();
+
+// The installed data of the programs: <the program's folder>/../share/quillimor, as under /usr or build/stage.
+QString InstalledDataFolder();

@@ -8,7 +8,6 @@
 #include "ui/dialogs/HelpMarkup.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -138,7 +137,7 @@ HelpViewer::HelpViewer(QWidget* owner)
 // sentence.
 void HelpViewer::ShowDocument(const QString& name)
 {
-    const QDir data(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/quillimor"));
+    const QDir data(InstalledDataFolder());
     QStringList places = {QDir::current().absoluteFilePath(name)};
     if (!InstalledLanguage().isEmpty())
         places << data.absoluteFilePath(QStringLiteral("i18n/%1/").arg(InstalledLanguage()) + name);
