@@ -65,7 +65,8 @@ QuestionImport JudgeImportedFile(const ImportedFile& file)
         ImportJudgement j = JudgeImportedRecord(raw);
         out.findings.insert(out.findings.end(), j.findings.begin(), j.findings.end());
         if (j.kept)
-            out.records.push_back({raw.line, std::move(j.record)});
+            out.records.push_back(
+                {raw.line, std::move(j.record), CleanImportedText(raw.category), CleanImportedText(raw.difficulty)});
         else
             ++out.leftOut;
     }

@@ -17,6 +17,8 @@
 struct ImportedQuestion {
     qint64 line = 0;  // where the record begins in its file
     QuestionRecord record;
+    QString category;    // as the source gives them, cleaned to one line; empty when it gives none
+    QString difficulty;
 };
 
 struct QuestionImport {

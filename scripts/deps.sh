@@ -51,5 +51,5 @@ MIREL_PACKAGE_PACKAGES=(debhelper dpkg-dev lintian)
 # scripts/play and scripts/test share build/ and configure it alike, so that neither undoes the other; play then
 # builds only the `programs` target, test everything. Tests are left out while GoogleTest is not installed.
 mirel_configure_build() {
-  cmake -S "$1" -B "$2" -DMIREL_BUILD_TESTS=ON >/dev/null
+  cmake -S "$1" -B "$2" -DMIREL_BUILD_TESTS=ON -DMIREL_WERROR=ON >/dev/null
 }

@@ -184,7 +184,7 @@ private:
 struct Result {
     qint64 line = 0;
     bool boolean = false;
-    Texts::Field question, correct;
+    Texts::Field question, correct, category, difficulty;
     std::vector<Texts::Field> wrong;
     bool wrongGiven = false;
 };
@@ -252,6 +252,8 @@ ImportedFile ReadTriviaJson(const QString& text)
         }
         result.question = texts.Take(object.value(QLatin1String("question")));
         result.correct = texts.Take(object.value(QLatin1String("correct_answer")));
+        result.category = texts.Take(object.value(QLatin1String("category")));
+        result.difficulty = texts.Take(object.value(QLatin1String("difficulty")));
         const QJsonValue incorrect = object.value(QLatin1String("incorrect_answers"));
         if (incorrect.isArray()) {
             result.wrongGiven = true;
@@ -271,6 +273,8 @@ ImportedFile ReadTriviaJson(const QString& text)
         record.line = result.line;
         record.question = texts[result.question];
         record.correct = texts[result.correct];
+        record.category = texts[result.category];
+        record.difficulty = texts[result.difficulty];
         for (const Texts::Field& answer : result.wrong)
             record.wrong.append(texts[answer]);
         if (result.boolean && !result.wrongGiven) {

@@ -15,6 +15,10 @@ struct ImportedRecord {
     QString question;
     QString correct;
     QStringList wrong;
+    // What the source says of the record besides its texts, as it says it ("Science: Computers", "easy"); empty
+    // when it says nothing. Never written to a question file, but a way to sort or split what is imported.
+    QString category;
+    QString difficulty;
 };
 
 struct ImportFinding {

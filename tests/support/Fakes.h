@@ -1,11 +1,10 @@
 #pragma once
 
-// Stand-ins for the clock, the random generator and the window, so that the game's procedures run in tests
-// deterministically and without widgets.
+// A stand-in for the window, with the clock and the random generator of PlatformFakes.h, so that the game's
+// procedures run in tests deterministically and without widgets.
 
 #include "engine/Screen.h"
-#include "platform/RandomSource.h"
-#include "platform/TimeSource.h"
+#include "support/PlatformFakes.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,31 +14,6 @@
 #include <map>
 #include <utility>
 #include <vector>
-
-class FakeClock final : public TimeSource {
-public:
-    double now = 0.0;
-    double TimeOfDay() override { return now; }
-};
-
-// Hands out the scripted numbers in order, then `fallback`; counts reseeds.
-class FakeRandom final : public RandomSource {
-public:
-    std::deque<double> script;
-    double fallback = 0.0;
-    int reseeds = 0;
-    int taken = 0;
-    void Reseed() override { ++reseeds; }
-    double Next() override
-    {
-        ++taken;
-        if (script.empty())
-            return fallback;
-        const double r = script.front();
-        script.pop_front();
-        return r;
-    }
-};
 
 // Records what the game does to its window. The hooks let a test fire a tick, a menu command or a click at the
 // moment the game lets events in (DoEvents, a wait inside Pause, an open message box or input box).

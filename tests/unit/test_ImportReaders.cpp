@@ -140,7 +140,7 @@ TEST(ImportTriviaJson, FindsTheLineOfEachResult)
   "note": {"results": [1, 2, 3]},
   "results": [
     {"type": "multiple", "question": "First question?", "correct_answer": "a",
-     "incorrect_answers": ["b", "c", "d"]},
+     "incorrect_answers": ["b", "c", "d"], "category": "Science &amp; Nature", "difficulty": "hard"},
     {"type": "boolean", "question": "Second \"question\", with [brackets] {and} braces?",
      "correct_answer": "False"},
     "not a question",
@@ -151,6 +151,10 @@ TEST(ImportTriviaJson, FindsTheLineOfEachResult)
     ASSERT_EQ(file.records.size(), 2u);
     EXPECT_EQ(file.records[0].line, 5);
     EXPECT_EQ(file.records[1].line, 7);
+    // The category and difficulty travel with the record, decoded like its texts.
+    EXPECT_EQ(file.records[0].category, "Science & Nature");
+    EXPECT_EQ(file.records[0].difficulty, "hard");
+    EXPECT_EQ(file.records[1].category, "");
     // A true/false question without its list of wrong answers has the other one.
     EXPECT_EQ(file.records[1].wrong, QStringList({"True"}));
     EXPECT_EQ(file.leftOut, 2);
@@ -190,11 +194,12 @@ TEST(ImportTriviaJson, ReadsTheServicesBase64Encoding)
     // with every text in base64: references are not decoded, they are plain text there.
     const ImportedFile file = ReadTriviaJson(
         U(R"({"response_code":0,"results":[{"type":"bXVsdGlwbGU=","question":"Q2FmJmVhY3V0ZTsgaW4gRnJlbmNoPw==",)"
-          R"("correct_answer":"Q29mZmVl","incorrect_answers":["VGVh"]}]})"));
+          R"("correct_answer":"Q29mZmVl","incorrect_answers":["VGVh"],"category":"RHJpbmtz"}]})"));
     ASSERT_EQ(file.records.size(), 1u);
     EXPECT_EQ(file.records[0].question, "Caf&eacute; in French?");
     EXPECT_EQ(file.records[0].correct, "Coffee");
     EXPECT_EQ(file.records[0].wrong, QStringList({"Tea"}));
+    EXPECT_EQ(file.records[0].category, "Drinks");
 }
 
 TEST(ImportTriviaArchive, ReportsWhatItCannotPlace)
@@ -308,7 +313,7 @@ TEST(ImportRules, WrongAnswersAreCleanedBeforeTheyAreCompared)
 {
     const ImportJudgement j = JudgeImportedRecord(
         ImportedRecord{4, "Which is the\nlargest ocean?", " Pacific ",
-                       {"Pacific", "", "Atlantic", "Atlantic\t", "Indian", "Arctic", "Southern"}});
+                       {"Pacific", "", "Atlantic", "Atlantic\t", "Indian", "Arctic", "Southern"}, {}, {}});
     ASSERT_TRUE(j.kept);
     EXPECT_EQ(j.record, (QuestionRecord{"Which is the largest ocean?", {"Pacific", "Atlantic", "Indian", "Arctic"}}));
     ASSERT_EQ(j.findings.size(), 3u);

@@ -3,7 +3,7 @@
 #include "platform/ReseedableRandom.h"
 #include "platform/Rounding.h"
 #include "platform/SystemClock.h"
-#include "support/Fakes.h"
+#include "support/PlatformFakes.h"
 
 #include <gtest/gtest.h>
 
