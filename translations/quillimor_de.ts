@@ -1061,46 +1061,6 @@ Exit-Status: 0 geschrieben, nichts zu melden; 1 geschrieben, etwas gemeldet; 2 n
         <translation>Frageneditor</translation>
     </message>
     <message>
-        <source>there is no such file</source>
-        <translation>die Datei gibt es nicht</translation>
-    </message>
-    <message>
-        <source>it is a folder, not a file</source>
-        <translation>es ist ein Ordner, keine Datei</translation>
-    </message>
-    <message>
-        <source>it is a named pipe (FIFO), not a file</source>
-        <translation>es ist eine benannte Pipe (FIFO), keine Datei</translation>
-    </message>
-    <message>
-        <source>it is a device, not a file</source>
-        <translation>es ist ein Gerät, keine Datei</translation>
-    </message>
-    <message>
-        <source>it is a socket, not a file</source>
-        <translation>es ist ein Socket, keine Datei</translation>
-    </message>
-    <message>
-        <source>it is not a regular file</source>
-        <translation>es ist keine reguläre Datei</translation>
-    </message>
-    <message>
-        <source>its symbolic links lead round in a loop</source>
-        <translation>ihre symbolischen Links führen im Kreis</translation>
-    </message>
-    <message>
-        <source>permission denied</source>
-        <translation>der Zugriff wurde verweigert</translation>
-    </message>
-    <message>
-        <source>it is too large</source>
-        <translation>sie ist zu groß</translation>
-    </message>
-    <message>
-        <source>reading it failed</source>
-        <translation>das Lesen schlug fehl</translation>
-    </message>
-    <message>
         <source>The file is empty: the game loads no questions from it.</source>
         <translation>Die Datei ist leer: Das Spiel lädt daraus keine Fragen.</translation>
     </message>
@@ -1551,10 +1511,6 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <translation>Datensatz %1 löschen</translation>
     </message>
     <message>
-        <source>Delete %1 Records</source>
-        <translation>%1 Datensätze löschen</translation>
-    </message>
-    <message>
         <source>Move Up</source>
         <translation>Nach oben verschieben</translation>
     </message>
@@ -1645,6 +1601,13 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     <message>
         <source>Record %1</source>
         <translation>Datensatz %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n Records</source>
+        <translation>
+            <numerusform>%n Datensatz löschen</numerusform>
+            <numerusform>%n Datensätze löschen</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -20,4 +20,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>QuestionTableModel</name>
+    <message numerus="yes">
+        <source>Delete %n Records</source>
+        <translation>
+            <numerusform>Delete %n Record</numerusform>
+            <numerusform>Delete %n Records</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

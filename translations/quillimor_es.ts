@@ -1062,46 +1062,6 @@ Código de salida: 0 escrito, nada que avisar; 1 escrito, con avisos; 2 no se ha
         <translation>Editor de preguntas</translation>
     </message>
     <message>
-        <source>there is no such file</source>
-        <translation>no existe ese archivo</translation>
-    </message>
-    <message>
-        <source>it is a folder, not a file</source>
-        <translation>es una carpeta, no un archivo</translation>
-    </message>
-    <message>
-        <source>it is a named pipe (FIFO), not a file</source>
-        <translation>es una tubería con nombre (FIFO), no un archivo</translation>
-    </message>
-    <message>
-        <source>it is a device, not a file</source>
-        <translation>es un dispositivo, no un archivo</translation>
-    </message>
-    <message>
-        <source>it is a socket, not a file</source>
-        <translation>es un socket, no un archivo</translation>
-    </message>
-    <message>
-        <source>it is not a regular file</source>
-        <translation>no es un archivo normal</translation>
-    </message>
-    <message>
-        <source>its symbolic links lead round in a loop</source>
-        <translation>sus enlaces simbólicos forman un bucle</translation>
-    </message>
-    <message>
-        <source>permission denied</source>
-        <translation>permiso denegado</translation>
-    </message>
-    <message>
-        <source>it is too large</source>
-        <translation>es demasiado grande</translation>
-    </message>
-    <message>
-        <source>reading it failed</source>
-        <translation>falló su lectura</translation>
-    </message>
-    <message>
         <source>The file is empty: the game loads no questions from it.</source>
         <translation>El archivo está vacío: el juego no carga ninguna pregunta de él.</translation>
     </message>
@@ -1552,10 +1512,6 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <translation>Eliminar registro %1</translation>
     </message>
     <message>
-        <source>Delete %1 Records</source>
-        <translation>Eliminar %1 registros</translation>
-    </message>
-    <message>
         <source>Move Up</source>
         <translation>Mover arriba</translation>
     </message>
@@ -1646,6 +1602,13 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     <message>
         <source>Record %1</source>
         <translation>Registro %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n Records</source>
+        <translation>
+            <numerusform>Eliminar %n registro</numerusform>
+            <numerusform>Eliminar %n registros</numerusform>
+        </translation>
     </message>
 </context>
 <context>

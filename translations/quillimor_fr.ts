@@ -329,7 +329,7 @@
     <message>
         <source>Time left: %1 %2</source>
         <extracomment>%1 is the minutes (&quot;3 minutes&quot;), %2 the seconds (&quot;1 second&quot;).</extracomment>
-        <translation>Temps restant : %1 %2</translation>
+        <translation>Temps restant&#x202f;: %1 %2</translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
@@ -1060,46 +1060,6 @@ Code de sortie : 0 écrit, rien à signaler ; 1 écrit, quelque chose signalé ;
         <translation>Éditeur de questions</translation>
     </message>
     <message>
-        <source>there is no such file</source>
-        <translation>ce fichier n’existe pas</translation>
-    </message>
-    <message>
-        <source>it is a folder, not a file</source>
-        <translation>c’est un dossier, pas un fichier</translation>
-    </message>
-    <message>
-        <source>it is a named pipe (FIFO), not a file</source>
-        <translation>c’est un tube nommé (FIFO), pas un fichier</translation>
-    </message>
-    <message>
-        <source>it is a device, not a file</source>
-        <translation>c’est un périphérique, pas un fichier</translation>
-    </message>
-    <message>
-        <source>it is a socket, not a file</source>
-        <translation>c’est une socket, pas un fichier</translation>
-    </message>
-    <message>
-        <source>it is not a regular file</source>
-        <translation>ce n’est pas un fichier ordinaire</translation>
-    </message>
-    <message>
-        <source>its symbolic links lead round in a loop</source>
-        <translation>ses liens symboliques tournent en boucle</translation>
-    </message>
-    <message>
-        <source>permission denied</source>
-        <translation>permission refusée</translation>
-    </message>
-    <message>
-        <source>it is too large</source>
-        <translation>il est trop grand</translation>
-    </message>
-    <message>
-        <source>reading it failed</source>
-        <translation>sa lecture a échoué</translation>
-    </message>
-    <message>
         <source>The file is empty: the game loads no questions from it.</source>
         <translation>Le fichier est vide&#x202f;: le jeu n’en charge aucune question.</translation>
     </message>
@@ -1550,10 +1510,6 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <translation>la suppression de la fiche %1</translation>
     </message>
     <message>
-        <source>Delete %1 Records</source>
-        <translation>la suppression de %1 fiches</translation>
-    </message>
-    <message>
         <source>Move Up</source>
         <translation>le déplacement vers le haut</translation>
     </message>
@@ -1644,6 +1600,13 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     <message>
         <source>Record %1</source>
         <translation>Fiche %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n Records</source>
+        <translation>
+            <numerusform>Supprimer %n fiche</numerusform>
+            <numerusform>Supprimer %n fiches</numerusform>
+        </translation>
     </message>
 </context>
 <context>

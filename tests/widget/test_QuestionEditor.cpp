@@ -380,7 +380,7 @@ TEST_F(EditorTest, OpeningWhatIsNoQuestionFile)
     // A folder is refused and the open document stays.
     QDir(dir.Path(QString())).mkdir("folder.qtn");
     EXPECT_FALSE(editor->OpenFile(dir.Path("folder.qtn")));
-    EXPECT_EQ(prompts->asked.back(), "told \"folder.qtn\" cannot be opened: it is a folder, not a file.");
+    EXPECT_EQ(prompts->asked.back(), "told \"folder.qtn\" cannot be opened: a folder, not a file.");
     EXPECT_EQ(editor->FilePath(), dir.Path("new.qtn"));
     EXPECT_EQ(Model().RecordCount(), 1);
 

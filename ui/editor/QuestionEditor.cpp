@@ -1,13 +1,14 @@
 #include "ui/editor/QuestionEditor.h"
 
 #include "engine/GameState.h"
+#include "engine/QuestionFileChoice.h"
 #include "engine/QuestionFileRead.h"
 #include "platform/FileBudgets.h"
+#include "platform/RegularFile.h"
 #include "store/ExportCsv.h"
 #include "store/QuestionFileWrite.h"
-#include "store/Settings.h"
 #include "ui/Pictures.h"
-#include "ui/dialogs/frmAbout.h"
+#include "ui/UserPicture.h"
 #include "ui/editor/EditorPrompts.h"
 #include "ui/editor/ImportDialog.h"
 #include "ui/editor/QuestionTableModel.h"
@@ -17,7 +18,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -28,7 +28,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStatusBar>
@@ -37,6 +36,9 @@
 #include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
+
+#include <functional>
+#include <map>
 
 // The table of records. A cell being edited holds its text in its editor until the edit ends; every command that
 // reads or replaces the records ends it first, so that Ctrl+S in the middle of typing saves what was typed.
@@ -68,37 +70,6 @@ QKeySequence Keys(const char* portable) { return QKeySequence(QLatin1String(port
 
 constexpr int kRecordRole = Qt::UserRole;      // a finding's row in the findings list, -1 for none
 constexpr int kFieldRole = Qt::UserRole + 1;   // and its column
-
-QMessageBox::StandardButton Ask(QWidget* parent, QMessageBox::Icon icon, const QString& text,
-                                QMessageBox::StandardButtons buttons, QMessageBox::StandardButton preferred,
-                                const QString& yesText = QString())
-{
-    QMessageBox box(icon, QuestionEditor::tr("Question Editor"), text, buttons, parent);
-    box.setTextFormat(Qt::PlainText);  // a file's name is shown as it is
-    box.setDefaultButton(preferred);
-    if (!yesText.isEmpty() && box.button(QMessageBox::Yes))
-        box.button(QMessageBox::Yes)->setText(yesText);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
-}
-
-QString Refusal(FileRefusal why)
-{
-    switch (why) {
-    case FileRefusal::None:
-    case FileRefusal::NoName:
-    case FileRefusal::Missing: return QuestionEditor::tr("there is no such file");
-    case FileRefusal::Folder: return QuestionEditor::tr("it is a folder, not a file");
-    case FileRefusal::Fifo: return QuestionEditor::tr("it is a named pipe (FIFO), not a file");
-    case FileRefusal::Device: return QuestionEditor::tr("it is a device, not a file");
-    case FileRefusal::Socket: return QuestionEditor::tr("it is a socket, not a file");
-    case FileRefusal::OtherKind: return QuestionEditor::tr("it is not a regular file");
-    case FileRefusal::SymlinkLoop: return QuestionEditor::tr("its symbolic links lead round in a loop");
-    case FileRefusal::NoAccess: return QuestionEditor::tr("permission denied");
-    case FileRefusal::TooLarge: return QuestionEditor::tr("it is too large");
-    case FileRefusal::ReadFailed: return QuestionEditor::tr("reading it failed");
-    }
-    return QString();
-}
 
 // The records of the rows, in the order given.
 std::vector<QuestionRecord> RecordsOf(const QuestionTableModel& model, const QList<int>& rows)
@@ -151,79 +122,6 @@ QStringList ReadingNotes(const QuestionFileContents& file)
     return notes;
 }
 }  // namespace
-
-EditorPrompts::Unsaved EditorPrompts::AskUnsaved(QWidget* parent, const QString& name)
-{
-    QMessageBox box(QMessageBox::Warning, QuestionEditor::tr("Question Editor"),
-                    QuestionEditor::tr("The questions in \"%1\" have changes that are not saved. Save them?").arg(name),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::Save);
-    // Access keys, so that each answer is one key away (Esc cancels).
-    //: Button of a question box of the editor; & marks the access key, unique within the box.
-    box.button(QMessageBox::Save)->setText(QuestionEditor::tr("&Save"));
-    //: Button of a question box of the editor; & marks the access key, unique within the box.
-    box.button(QMessageBox::Discard)->setText(QuestionEditor::tr("&Discard"));
-    switch (box.exec()) {
-    case QMessageBox::Save: return Unsaved::Save;
-    case QMessageBox::Discard: return Unsaved::Discard;
-    default: return Unsaved::Cancel;
-    }
-}
-
-bool EditorPrompts::AskSaveUtf8(QWidget* parent, const QString& name)
-{
-    return Ask(parent, QMessageBox::Question,
-               QuestionEditor::tr("\"%1\" was read as Windows-1252, but some of its texts now have characters that "
-                                  "Windows-1252 does not have. Save it in UTF-8 instead? The game reads both.")
-                   .arg(name),
-               QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel,
-               //: Button of a question box of the editor; & marks the access key, unique within the box.
-               QuestionEditor::tr("Save in &UTF-8")) == QMessageBox::Yes;
-}
-
-bool EditorPrompts::AskSavePart(QWidget* parent, const QString& name, const QString& why)
-{
-    return Ask(parent, QMessageBox::Warning,
-               QuestionEditor::tr("%1 Saving replaces \"%2\" with what the editor holds, and the rest of the file is "
-                                  "lost. Save all the same?")
-                   .arg(why, name),
-               QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel,
-               //: Button of a question box of the editor; & marks the access key, unique within the box.
-               QuestionEditor::tr("&Replace")) == QMessageBox::Yes;
-}
-
-void EditorPrompts::Tell(QWidget* parent, const QString& text)
-{
-    Ask(parent, QMessageBox::Warning, text, QMessageBox::Ok, QMessageBox::Ok);
-}
-
-QString EditorPrompts::AskOpenPath(QWidget* parent, const QString& folder)
-{
-    return QFileDialog::getOpenFileName(parent, QuestionEditor::tr("Open Question File"), folder,
-                                        QuestionEditor::tr("Question files (*.qtn *.dat);;All files (*)"));
-}
-
-QString EditorPrompts::AskSavePath(QWidget* parent, const QString& suggested)
-{
-    return QFileDialog::getSaveFileName(parent, QuestionEditor::tr("Save Question File"), suggested,
-                                        QuestionEditor::tr("Question files (*.qtn *.dat);;All files (*)"));
-}
-
-QString EditorPrompts::AskImportPath(QWidget* parent, const QString& folder)
-{
-    return QFileDialog::getOpenFileName(
-        parent, QuestionEditor::tr("Import Questions"), folder,
-        QuestionEditor::tr("Question collections (*.csv *.tsv *.txt *.json);;All files (*)"));
-}
-
-QString EditorPrompts::AskExportPath(QWidget* parent, const QString& suggested)
-{
-    return QFileDialog::getSaveFileName(parent, QuestionEditor::tr("Export as Spreadsheet"), suggested,
-                                        QuestionEditor::tr("Spreadsheet files (*.csv);;Tab-separated files (*.tsv)"));
-}
-
-bool EditorPrompts::Run(QDialog& dialog) { return dialog.exec() == QDialog::Accepted; }
 
 QuestionEditor::QuestionEditor(QWidget* owner) : QuestionEditor(owner, nullptr) {}
 
@@ -371,92 +269,20 @@ void QuestionEditor::BuildWindow()
 
 void QuestionEditor::BuildMenus()
 {
-    const auto add = [this](QMenu* menu, const char* name, const QString& text, const QKeySequence& keys,
-                            auto slot) {
-        QAction* action = menu->addAction(text);
-        action->setObjectName(QLatin1String(name));
-        if (!keys.isEmpty())
-            action->setShortcut(keys);
-        connect(action, &QAction::triggered, this, slot);
-        return action;
+    // Every command of the menu bar, menu by menu, in the order shown; an entry without a name is a separator. The
+    // undo and redo entries come from the undo stack, and are placed where the table names them.
+    struct Entry {
+        const char* name;
+        QString text;
+        QKeySequence keys;
+        std::function<void()> run;
+        bool needsRow = false;  // enabled only while a row is chosen
     };
-    //: Menu of the question editor's menu bar; & marks the access key, unique among the bar's menus.
-    QMenu* file = menuBar()->addMenu(tr("&File"));
-    //: Entry of the editor's File menu; & marks the access key, unique within that menu.
-    add(file, "actionOpen", tr("&Open..."), QKeySequence::Open, [this] {
-        const QString path = prompts_->AskOpenPath(this, QFileInfo(path_).path());
-        if (!path.isEmpty())
-            OpenFile(path);
-    });
-    //: Entry of the editor's File menu; & marks the access key, unique within that menu.
-    add(file, "actionSave", tr("&Save"), QKeySequence::Save, [this] { Save(); });
-    //: Entry of the editor's File menu; & marks the access key, unique within that menu.
-    add(file, "actionSaveAs", tr("Save &As..."), QKeySequence::SaveAs, [this] { SaveAs(); });
-    file->addSeparator();
-    //: Entry of the editor's File menu; & marks the access key, unique within that menu.
-    add(file, "actionImport", tr("&Import..."), Keys("Ctrl+I"), [this] { ImportFile(); });
-    //: Entry of the editor's File menu; & marks the access key, unique within that menu.
-    add(file, "actionExport", tr("&Export as Spreadsheet..."), Keys("Ctrl+E"), [this] { ExportFile(); });
-    file->addSeparator();
-    //: Entry of the editor's File menu; & marks the access key, unique within that menu.
-    add(file, "actionClose", tr("&Close"), QKeySequence::Close, [this] { close(); });
-
-    //: Menu of the question editor's menu bar; & marks the access key, unique among the bar's menus.
-    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
-    QAction* undo = stack_->createUndoAction(this);
-    undo->setObjectName(QStringLiteral("actionUndo"));
-    undo->setShortcut(QKeySequence::Undo);
-    QAction* redo = stack_->createRedoAction(this);
-    redo->setObjectName(QStringLiteral("actionRedo"));
-    // The entries name the step they take back or do again in one sentence of the translation, which may put the
-    // step's name where its language wants it. After the stack's own connections, so these texts are the last word.
-    const auto name = [](QAction* action, const QString& alone, const QString& withStep) {
-        return [action, alone, withStep](const QString& step) {
-            action->setText(step.isEmpty() ? alone : withStep.arg(step));
-        };
+    struct Menu {
+        QString title;
+        std::vector<Entry> entries;
     };
-    //: Entry of the editor's Edit menu while there is nothing to undo; & marks the access key, unique within that
-    //: menu.
-    const QString undoAlone = tr("&Undo");
-    //: Entry of the editor's Edit menu: %1 is the step it takes back, as "Edit Record 3"; & marks the access key.
-    const QString undoStep = tr("&Undo %1");
-    //: Entry of the editor's Edit menu while there is nothing to redo; & marks the access key, unique within that
-    //: menu.
-    const QString redoAlone = tr("&Redo");
-    //: Entry of the editor's Edit menu: %1 is the step it does again, as "Edit Record 3"; & marks the access key.
-    const QString redoStep = tr("&Redo %1");
-    connect(stack_, &QUndoStack::undoTextChanged, undo, name(undo, undoAlone, undoStep));
-    connect(stack_, &QUndoStack::redoTextChanged, redo, name(redo, redoAlone, redoStep));
-    name(undo, undoAlone, undoStep)(stack_->undoText());
-    name(redo, redoAlone, redoStep)(stack_->redoText());
-    redo->setShortcuts({QKeySequence::Redo, Keys("Ctrl+Y")});
-    // A cell being typed in is entered first, so that undo takes back the typing and redo never runs under an open
-    // cell whose text would land on top of it afterwards.
-    disconnect(undo, &QAction::triggered, stack_, &QUndoStack::undo);
-    disconnect(redo, &QAction::triggered, stack_, &QUndoStack::redo);
-    connect(undo, &QAction::triggered, this, [this] {
-        CommitEdit();
-        stack_->undo();
-    });
-    connect(redo, &QAction::triggered, this, [this] {
-        CommitEdit();
-        stack_->redo();
-    });
-    edit->addAction(undo);
-    edit->addAction(redo);
-    edit->addSeparator();
-    //: Entry of the editor's Edit menu; & marks the access key, unique within that menu.
-    rowActions_ << add(edit, "actionCut", tr("Cu&t Records"), QKeySequence::Cut, [this] { CutRecords(); });
-    //: Entry of the editor's Edit menu; & marks the access key, unique within that menu.
-    rowActions_ << add(edit, "actionCopy", tr("&Copy Records"), QKeySequence::Copy, [this] { CopyRecords(); });
-    //: Entry of the editor's Edit menu; & marks the access key, unique within that menu.
-    add(edit, "actionPaste", tr("&Paste"), QKeySequence::Paste, [this] { PasteRecords(); });
-    // Delete empties the chosen cells, as in a spreadsheet; records go only by Ctrl+Delete.
-    //: Entry of the editor's Edit menu; & marks the access key, unique within that menu.
-    rowActions_ << add(edit, "actionClear", tr("C&lear Cells"), QKeySequence::Delete, [this] { ClearCells(); });
-    edit->addSeparator();
-    //: Entry of the editor's Edit menu; & marks the access key, unique within that menu.
-    add(edit, "actionFind", tr("&Find..."), QKeySequence::Find, [this] { ShowFindBar(); });
+    const Entry separator{nullptr, QString(), QKeySequence(), nullptr};
     // With nothing to find yet, the find bar opens to ask for it.
     const auto findAgain = [this](bool backwards) {
         return [this, backwards] {
@@ -466,31 +292,149 @@ void QuestionEditor::BuildMenus()
                 FindNext(findText_->text(), backwards);
         };
     };
-    //: Entry of the editor's Edit menu; & marks the access key, unique within that menu.
-    add(edit, "actionFindNext", tr("Find &Next"), QKeySequence::FindNext, findAgain(false));
-    //: Entry of the editor's Edit menu; & marks the access key, unique within that menu.
-    add(edit, "actionFindPrevious", tr("Find Pre&vious"), QKeySequence::FindPrevious, findAgain(true));
-    //: Entry of the editor's Edit menu; & marks the access key, unique within that menu.
-    add(edit, "actionNextFinding", tr("Next Fin&ding"), Keys("F8"), [this] { NextFinding(); });
+    const std::vector<Menu> menus = {
+        //: Menu of the question editor's menu bar; & marks the access key, unique among the bar's menus.
+        {tr("&File"),
+         {
+             //: Entry of the editor's File menu; & marks the access key, unique within that menu.
+             {"actionOpen", tr("&Open..."), QKeySequence::Open,
+              [this] {
+                  const QString path = prompts_->AskOpenPath(this, QFileInfo(path_).path());
+                  if (!path.isEmpty())
+                      OpenFile(path);
+              }},
+             //: Entry of the editor's File menu; & marks the access key, unique within that menu.
+             {"actionSave", tr("&Save"), QKeySequence::Save, [this] { Save(); }},
+             //: Entry of the editor's File menu; & marks the access key, unique within that menu.
+             {"actionSaveAs", tr("Save &As..."), QKeySequence::SaveAs, [this] { SaveAs(); }},
+             separator,
+             //: Entry of the editor's File menu; & marks the access key, unique within that menu.
+             {"actionImport", tr("&Import..."), Keys("Ctrl+I"), [this] { ImportFile(); }},
+             //: Entry of the editor's File menu; & marks the access key, unique within that menu.
+             {"actionExport", tr("&Export as Spreadsheet..."), Keys("Ctrl+E"), [this] { ExportFile(); }},
+             separator,
+             //: Entry of the editor's File menu; & marks the access key, unique within that menu.
+             {"actionClose", tr("&Close"), QKeySequence::Close, [this] { close(); }},
+         }},
+        //: Menu of the question editor's menu bar; & marks the access key, unique among the bar's menus.
+        {tr("&Edit"),
+         {
+             {"actionUndo", QString(), QKeySequence(), nullptr},
+             {"actionRedo", QString(), QKeySequence(), nullptr},
+             separator,
+             //: Entry of the editor's Edit menu; & marks the access key, unique within that menu.
+             {"actionCut", tr("Cu&t Records"), QKeySequence::Cut, [this] { CutRecords(); }, true},
+             //: Entry of the editor's Edit menu; & marks the access key, unique within that menu.
+             {"actionCopy", tr("&Copy Records"), QKeySequence::Copy, [this] { CopyRecords(); }, true},
+             //: Entry of the editor's Edit menu; & marks the access key, unique within that menu.
+             {"actionPaste", tr("&Paste"), QKeySequence::Paste, [this] { PasteRecords(); }},
+             // Delete empties the chosen cells, as in a spreadsheet; records go only by Ctrl+Delete.
+             //: Entry of the editor's Edit menu; & marks the access key, unique within that menu.
+             {"actionClear", tr("C&lear Cells"), QKeySequence::Delete, [this] { ClearCells(); }, true},
+             separator,
+             //: Entry of the editor's Edit menu; & marks the access key, unique within that menu.
+             {"actionFind", tr("&Find..."), QKeySequence::Find, [this] { ShowFindBar(); }},
+             //: Entry of the editor's Edit menu; & marks the access key, unique within that menu.
+             {"actionFindNext", tr("Find &Next"), QKeySequence::FindNext, findAgain(false)},
+             //: Entry of the editor's Edit menu; & marks the access key, unique within that menu.
+             {"actionFindPrevious", tr("Find Pre&vious"), QKeySequence::FindPrevious, findAgain(true)},
+             //: Entry of the editor's Edit menu; & marks the access key, unique within that menu.
+             {"actionNextFinding", tr("Next Fin&ding"), Keys("F8"), [this] { NextFinding(); }},
+         }},
+        //: Menu of the question editor's menu bar; & marks the access key, unique among the bar's menus.
+        {tr("&Records"),
+         {
+             //: Entry of the editor's Records menu; & marks the access key, unique within that menu.
+             {"actionAdd", tr("&Add Record"), Keys("Ctrl+N"), [this] { AddRecord(); }},
+             //: Entry of the editor's Records menu; & marks the access key, unique within that menu.
+             {"actionInsert", tr("&Insert Record"), Keys("Ins"), [this] { InsertRecord(); }},
+             //: Entry of the editor's Records menu; & marks the access key, unique within that menu.
+             {"actionDuplicate", tr("Du&plicate Records"), Keys("Ctrl+D"), [this] { DuplicateRecords(); }, true},
+             //: Entry of the editor's Records menu; & marks the access key, unique within that menu.
+             {"actionDelete", tr("&Delete Records"), Keys("Ctrl+Del"), [this] { DeleteRecords(); }, true},
+             separator,
+             //: Entry of the editor's Records menu; & marks the access key, unique within that menu.
+             {"actionMoveUp", tr("Move &Up"), Keys("Ctrl+Up"), [this] { MoveUp(); }, true},
+             //: Entry of the editor's Records menu; & marks the access key, unique within that menu.
+             {"actionMoveDown", tr("Move Do&wn"), Keys("Ctrl+Down"), [this] { MoveDown(); }, true},
+         }},
+    };
+    const std::map<QString, QAction*> fromStack = {{QStringLiteral("actionUndo"), UndoAction()},
+                                                   {QStringLiteral("actionRedo"), RedoAction()}};
+    for (const Menu& m : menus) {
+        QMenu* menu = menuBar()->addMenu(m.title);
+        for (const Entry& e : m.entries) {
+            if (!e.name) {
+                menu->addSeparator();
+                continue;
+            }
+            const QString name = QLatin1String(e.name);
+            if (const auto it = fromStack.find(name); it != fromStack.end()) {
+                menu->addAction(it->second);
+                continue;
+            }
+            QAction* action = menu->addAction(e.text);
+            action->setObjectName(name);
+            if (!e.keys.isEmpty())
+                action->setShortcut(e.keys);
+            connect(action, &QAction::triggered, this, e.run);
+            if (e.needsRow)
+                rowActions_ << action;
+        }
+    }
+}
 
-    //: Menu of the question editor's menu bar; & marks the access key, unique among the bar's menus.
-    QMenu* records = menuBar()->addMenu(tr("&Records"));
-    //: Entry of the editor's Records menu; & marks the access key, unique within that menu.
-    add(records, "actionAdd", tr("&Add Record"), Keys("Ctrl+N"), [this] { AddRecord(); });
-    //: Entry of the editor's Records menu; & marks the access key, unique within that menu.
-    add(records, "actionInsert", tr("&Insert Record"), Keys("Ins"), [this] { InsertRecord(); });
-    //: Entry of the editor's Records menu; & marks the access key, unique within that menu.
-    rowActions_ << add(records, "actionDuplicate", tr("Du&plicate Records"), Keys("Ctrl+D"),
-                       [this] { DuplicateRecords(); });
-    //: Entry of the editor's Records menu; & marks the access key, unique within that menu.
-    rowActions_ << add(records, "actionDelete", tr("&Delete Records"), Keys("Ctrl+Del"),
-                       [this] { DeleteRecords(); });
-    records->addSeparator();
-    //: Entry of the editor's Records menu; & marks the access key, unique within that menu.
-    rowActions_ << add(records, "actionMoveUp", tr("Move &Up"), Keys("Ctrl+Up"), [this] { MoveUp(); });
-    //: Entry of the editor's Records menu; & marks the access key, unique within that menu.
-    rowActions_ << add(records, "actionMoveDown", tr("Move Do&wn"), Keys("Ctrl+Down"),
-                       [this] { MoveDown(); });
+QAction* QuestionEditor::UndoAction()
+{
+    QAction* undo = stack_->createUndoAction(this);
+    undo->setObjectName(QStringLiteral("actionUndo"));
+    undo->setShortcut(QKeySequence::Undo);
+    //: Entry of the editor's Edit menu while there is nothing to undo; & marks the access key, unique within that
+    //: menu.
+    const QString alone = tr("&Undo");
+    //: Entry of the editor's Edit menu: %1 is the step it takes back, as "Edit Record 3"; & marks the access key.
+    const QString withStep = tr("&Undo %1");
+    NameAfterStep(undo, alone, withStep, &QUndoStack::undoTextChanged, stack_->undoText());
+    // A cell being typed in is entered first, so that undo takes back the typing.
+    disconnect(undo, &QAction::triggered, stack_, &QUndoStack::undo);
+    connect(undo, &QAction::triggered, this, [this] {
+        CommitEdit();
+        stack_->undo();
+    });
+    return undo;
+}
+
+QAction* QuestionEditor::RedoAction()
+{
+    QAction* redo = stack_->createRedoAction(this);
+    redo->setObjectName(QStringLiteral("actionRedo"));
+    redo->setShortcuts({QKeySequence::Redo, Keys("Ctrl+Y")});
+    //: Entry of the editor's Edit menu while there is nothing to redo; & marks the access key, unique within that
+    //: menu.
+    const QString alone = tr("&Redo");
+    //: Entry of the editor's Edit menu: %1 is the step it does again, as "Edit Record 3"; & marks the access key.
+    const QString withStep = tr("&Redo %1");
+    NameAfterStep(redo, alone, withStep, &QUndoStack::redoTextChanged, stack_->redoText());
+    // A cell being typed in is entered first, so that redo never runs under an open cell whose text would land on
+    // top of it afterwards.
+    disconnect(redo, &QAction::triggered, stack_, &QUndoStack::redo);
+    connect(redo, &QAction::triggered, this, [this] {
+        CommitEdit();
+        stack_->redo();
+    });
+    return redo;
+}
+
+void QuestionEditor::NameAfterStep(QAction* action, const QString& alone, const QString& withStep,
+                                   void (QUndoStack::*changed)(const QString&), const QString& now)
+{
+    // The entry names the step it takes back or does again in one sentence of the translation, which may put the
+    // step's name where its language wants it. After the stack's own connection, so this text is the last word.
+    const auto name = [action, alone, withStep](const QString& step) {
+        action->setText(step.isEmpty() ? alone : withStep.arg(step));
+    };
+    connect(stack_, changed, action, name);
+    name(now);
 }
 
 QString QuestionEditor::DisplayName() const
@@ -578,8 +522,11 @@ bool QuestionEditor::OpenFile(const QString& path)
             statusBar()->showMessage(tr("\"%1\" does not exist yet: saving makes it.").arg(DisplayName()));
             return true;
         }
-        prompts_->Tell(this, tr("\"%1\" cannot be opened: %2.").arg(QFileInfo(absolute).fileName(),
-                                                                      Refusal(file.refusal)));
+        // A file that vanished between the look and the open has no reason of its own: it is missing.
+        const FileRefusal why = file.refusal == FileRefusal::None || file.refusal == FileRefusal::NoName
+                                    ? FileRefusal::Missing
+                                    : file.refusal;
+        prompts_->Tell(this, tr("\"%1\" cannot be opened: %2.").arg(QFileInfo(absolute).fileName(), RefusalText(why)));
         return false;
     }
     if (file.failed) {
@@ -950,10 +897,8 @@ QuestionEditor& OpenQuestionEditor(WindowSlot<QuestionEditor>& editor, QWidget* 
 
 QString CurrentQuestionFile()
 {
-    // The game stops reading the settings at a logo it cannot load, so the editor asks the same of the logo.
-    const Settings settings = ReadSettingsFile(QStringLiteral("Mirel.ini"), [](const QString& picture) {
+    return StartupQuestionFile([](const QString& picture) {
         QImage logo;
         return LoadConfiguredAboutLogo(picture, logo);
     });
-    return settings.questionFile.value_or(QStringLiteral("mirel.qtn"));
 }

@@ -80,6 +80,10 @@ protected:
 
 private:
     void BuildMenus();
+    QAction* UndoAction();
+    QAction* RedoAction();
+    void NameAfterStep(QAction* action, const QString& alone, const QString& withStep,
+                       void (QUndoStack::*changed)(const QString&), const QString& now);
     void BuildWindow();
     void NewDocument(const QString& path, std::vector<QuestionRecord> records, bool windows1252, QStringList notes,
                      QString partial);
@@ -120,6 +124,6 @@ private:
 // another file opens this one (asking first about its unsaved changes).
 QuestionEditor& OpenQuestionEditor(WindowSlot<QuestionEditor>& editor, QWidget* owner, const QString& file);
 
-// The question file the game in the working directory would play: "mirel.qtn", unless the settings file names
-// another, read by the game's own rules.
+// The question file the game in the working directory would play (the engine's StartupQuestionFile), the settings
+// file's logo tried by the About window's own loading rule.
 QString CurrentQuestionFile();

@@ -2,17 +2,17 @@
 
 #include "engine/GameState.h"
 #include "engine/QuestionBank.h"
+#include "store/ExportCsv.h"
 #include "store/ImportCsv.h"
+#include "ui/editor/RecordCommands.h"
 
 #include <QBrush>
 #include <QColor>
 #include <QFont>
 #include <QTextDocument>
-#include <QUndoCommand>
 #include <QUndoStack>
 
 #include <algorithm>
-#include <set>
 
 using Kind = RecordFinding::Kind;
 
@@ -24,58 +24,6 @@ const QChar kLineFeedMark(0x21B5);  // how a line feed inside a text shows
 
 bool RowFinding(const RecordFinding& f) { return f.kind != Kind::PastLastRecord && f.kind != Kind::NothingToAsk; }
 
-class EditCellCommand final : public QUndoCommand {
-public:
-    EditCellCommand(QuestionTableModel& model, int row, int field, QString before, QString after)
-        : model_(model), row_(row), field_(field), before_(std::move(before)), after_(std::move(after))
-    {
-        setText(QuestionTableModel::tr("Edit Record %1").arg(row + 1));
-    }
-    void redo() override { Apply(after_); }
-    void undo() override { Apply(before_); }
-
-private:
-    void Apply(const QString& text)
-    {
-        model_.ApplyCell(row_, field_, text);
-        model_.Touch({row_}, field_);
-    }
-    QuestionTableModel& model_;
-    int row_, field_;
-    QString before_, after_;
-};
-
-class InsertCommand final : public QUndoCommand {
-public:
-    InsertCommand(QuestionTableModel& model, int row, std::vector<QuestionRecord> records, const QString& what)
-        : model_(model), row_(row), records_(std::move(records))
-    {
-        setText(what);
-    }
-    void redo() override
-    {
-        model_.ApplyInsert(row_, records_);
-        model_.Touch(Rows(), 0);
-    }
-    void undo() override
-    {
-        model_.ApplyRemove(row_, static_cast<int>(records_.size()));
-        model_.Touch({qMin(row_, model_.RecordCount() - 1)}, 0);
-    }
-
-private:
-    QList<int> Rows() const
-    {
-        QList<int> rows;
-        for (int i = 0; i < static_cast<int>(records_.size()); ++i)
-            rows << row_ + i;
-        return rows;
-    }
-    QuestionTableModel& model_;
-    int row_;
-    std::vector<QuestionRecord> records_;
-};
-
 // The rows among `rows` that the table has, each once, in order.
 QList<int> ExistingRows(QList<int> rows, int rowCount)
 {
@@ -84,104 +32,6 @@ QList<int> ExistingRows(QList<int> rows, int rowCount)
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
-}
-
-// Removes rows (ExistingRows) in runs of neighbours, from the last run up, so that the rows of the runs before keep
-// their numbers.
-class RemoveCommand final : public QUndoCommand {
-public:
-    RemoveCommand(QuestionTableModel& model, const QList<int>& rows) : model_(model)
-    {
-        for (int row : rows) {
-            if (!runs_.empty() && runs_.back().first + runs_.back().count == row)
-                ++runs_.back().count;
-            else
-                runs_.push_back({row, 1, {}});
-        }
-        rows_ = rows;
-        setText(rows.size() == 1 ? QuestionTableModel::tr("Delete Record %1").arg(rows.front() + 1)
-                                 : QuestionTableModel::tr("Delete %1 Records").arg(rows.size()));
-    }
-    void redo() override
-    {
-        for (auto run = runs_.rbegin(); run != runs_.rend(); ++run)
-            run->records = model_.ApplyRemove(run->first, run->count);
-        model_.Touch({qMin(rows_.front(), model_.RecordCount() - 1)}, 0);
-    }
-    void undo() override
-    {
-        for (Run& run : runs_)
-            model_.ApplyInsert(run.first, run.records);
-        model_.Touch(rows_, 0);
-    }
-
-private:
-    struct Run {
-        int first;
-        int count;
-        std::vector<QuestionRecord> records;
-    };
-    QuestionTableModel& model_;
-    std::vector<Run> runs_;
-    QList<int> rows_;
-};
-
-// A move of rows (ExistingRows) is a series of swaps of neighbours; undone, the same swaps in the other order.
-class MoveCommand final : public QUndoCommand {
-public:
-    MoveCommand(QuestionTableModel& model, const QList<int>& rows, int by, int rowCount) : model_(model)
-    {
-        std::set<int> at(rows.begin(), rows.end());
-        // Each row steps past its neighbour unless that neighbour moves too and could not: a block at the edge stays.
-        if (by < 0) {
-            for (int row : rows) {
-                if (row > 0 && !at.count(row - 1)) {
-                    swaps_.push_back(row - 1);
-                    at.erase(row);
-                    at.insert(row - 1);
-                }
-            }
-        } else {
-            for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
-                const int row = *it;
-                if (row + 1 < rowCount && !at.count(row + 1)) {
-                    swaps_.push_back(row);
-                    at.erase(row);
-                    at.insert(row + 1);
-                }
-            }
-        }
-        before_ = rows;
-        after_ = QList<int>(at.begin(), at.end());
-        setText(by < 0 ? QuestionTableModel::tr("Move Up") : QuestionTableModel::tr("Move Down"));
-    }
-    bool Moves() const { return !swaps_.empty(); }
-    void redo() override
-    {
-        for (int upper : swaps_)
-            model_.ApplySwap(upper);
-        model_.Touch(after_, 0);
-    }
-    void undo() override
-    {
-        for (auto it = swaps_.rbegin(); it != swaps_.rend(); ++it)
-            model_.ApplySwap(*it);
-        model_.Touch(before_, 0);
-    }
-
-private:
-    QuestionTableModel& model_;
-    std::vector<int> swaps_;
-    QList<int> before_, after_;
-};
-
-QString Quoted(const QString& cell)
-{
-    QString text = NeedsFormulaGuard(cell) ? QLatin1Char('\'') + cell : cell;
-    if (text.contains(QLatin1Char('\t')) || text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')) ||
-        text.contains(QLatin1Char('"')))
-        text = QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
-    return text;
 }
 
 // Every text of the record as a cell holds it.
@@ -529,14 +379,7 @@ bool QuestionTableModel::setData(const QModelIndex& index, const QVariant& value
 
 QString RecordsAsTabText(const std::vector<QuestionRecord>& records)
 {
-    QString out;
-    for (const QuestionRecord& r : records) {
-        out += Quoted(r.question);
-        for (const QString& answer : r.answers)
-            out += QLatin1Char('\t') + Quoted(answer);
-        out += QLatin1Char('\n');
-    }
-    return out;
+    return QString::fromUtf8(CsvBytes(records, ClipboardTsvOptions()));
 }
 
 std::vector<QuestionRecord> RecordsFromTabText(const QString& text)

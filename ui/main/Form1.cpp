@@ -10,6 +10,7 @@
 #include "ui/dialogs/HelpViewer.h"
 #include "ui/dialogs/InputBox.h"
 #include "ui/dialogs/MessageBox.h"
+#include "ui/UserPicture.h"
 #include "ui/dialogs/frmAbout.h"
 #include "ui/editor/QuestionEditor.h"
 #include "ui/main/Form1Layout.h"

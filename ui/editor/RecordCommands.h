@@ -1,0 +1,73 @@
+#pragma once
+
+#include "store/QuestionRecord.h"
+
+#include <QList>
+#include <QString>
+#include <QUndoCommand>
+
+#include <vector>
+
+class QuestionTableModel;
+
+// The question editor's undoable steps. Each changes the table only through the model's Apply functions and then
+// tells the view which rows it changed, so that an undo or a redo shows what it did.
+
+class EditCellCommand final : public QUndoCommand {
+public:
+    EditCellCommand(QuestionTableModel& model, int row, int field, QString before, QString after);
+    void redo() override;
+    void undo() override;
+
+private:
+    void Apply(const QString& text);
+    QuestionTableModel& model_;
+    int row_, field_;
+    QString before_, after_;
+};
+
+class InsertCommand final : public QUndoCommand {
+public:
+    InsertCommand(QuestionTableModel& model, int row, std::vector<QuestionRecord> records, const QString& what);
+    void redo() override;
+    void undo() override;
+
+private:
+    QuestionTableModel& model_;
+    int row_;
+    std::vector<QuestionRecord> records_;
+};
+
+// Removes rows (sorted, each once, all in the table) in runs of neighbours, from the last run up, so that the rows of
+// the runs before keep their numbers.
+class RemoveCommand final : public QUndoCommand {
+public:
+    RemoveCommand(QuestionTableModel& model, const QList<int>& rows);
+    void redo() override;
+    void undo() override;
+
+private:
+    struct Run {
+        int first;
+        int count;
+        std::vector<QuestionRecord> records;
+    };
+    QuestionTableModel& model_;
+    std::vector<Run> runs_;
+    QList<int> rows_;
+};
+
+// A move of rows (sorted, each once, all in the table) by one place is a series of swaps of neighbours; undone, the
+// same swaps in the other order.
+class MoveCommand final : public QUndoCommand {
+public:
+    MoveCommand(QuestionTableModel& model, const QList<int>& rows, int by, int rowCount);
+    bool Moves() const { return !swaps_.empty(); }
+    void redo() override;
+    void undo() override;
+
+private:
+    QuestionTableModel& model_;
+    std::vector<int> swaps_;
+    QList<int> before_, after_;
+};
