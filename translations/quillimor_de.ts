@@ -683,25 +683,23 @@
         <translation>Zeile %1: %2</translation>
     </message>
     <message>
-        <source>1 record can be added.</source>
-        <translation>1 Datensatz kann hinzugefügt werden.</translation>
-    </message>
-    <message>
-        <source>%1 records can be added.</source>
-        <translation>%1 Datensätze können hinzugefügt werden.</translation>
-    </message>
-    <message>
-        <source>1 record is left out.</source>
-        <translation>1 Datensatz wird weggelassen.</translation>
-    </message>
-    <message>
-        <source>%1 records are left out.</source>
-        <translation>%1 Datensätze werden weggelassen.</translation>
-    </message>
-    <message>
         <source>What the import re&amp;ports:</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
         <translation>Was der Import &amp;meldet:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) can be added.</source>
+        <translation>
+            <numerusform>%n Datensatz kann hinzugefügt werden.</numerusform>
+            <numerusform>%n Datensätze können hinzugefügt werden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) left out.</source>
+        <translation>
+            <numerusform>%n Datensatz wird weggelassen.</numerusform>
+            <numerusform>%n Datensätze werden weggelassen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1069,14 +1067,6 @@ Exit-Status: 0 geschrieben, nichts zu melden; 1 geschrieben, etwas gemeldet; 2 n
         <translation>Die Datei hat nur 1 Byte: Das Spiel lädt daraus keine Fragen.</translation>
     </message>
     <message>
-        <source>The file is in Windows-1252: 1 line is not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
-        <translation>Die Datei ist in Windows-1252: 1 Zeile ist kein gültiges UTF-8. Sie wird wieder in Windows-1252 gespeichert, solange Windows-1252 jedes Zeichen darstellen kann.</translation>
-    </message>
-    <message>
-        <source>The file is in Windows-1252: %1 lines are not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
-        <translation>Die Datei ist in Windows-1252: %1 Zeilen sind kein gültiges UTF-8. Sie wird wieder in Windows-1252 gespeichert, solange Windows-1252 jedes Zeichen darstellen kann.</translation>
-    </message>
-    <message>
         <source>Line %1 (record %2, %3) holds a line feed without a carriage return, which does not end a line: it stays in the text, shown as ↵.</source>
         <translation>Zeile %1 (Datensatz %2, %3) enthält einen Zeilenvorschub ohne Wagenrücklauf, der keine Zeile beendet: Er bleibt im Text und wird als ↵ angezeigt.</translation>
     </message>
@@ -1331,18 +1321,6 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <translation>%1 von %2 Datensätzen</translation>
     </message>
     <message>
-        <source>%1 records: the game reads the first %2, %3 are ignored</source>
-        <translation>%1 Datensätze: Das Spiel liest nur die ersten %2, den Rest (%3) nicht</translation>
-    </message>
-    <message>
-        <source>1 finding</source>
-        <translation>1 Hinweis</translation>
-    </message>
-    <message>
-        <source>%1 findings</source>
-        <translation>%1 Hinweise</translation>
-    </message>
-    <message>
         <source>Windows-1252</source>
         <translation>Windows-1252</translation>
     </message>
@@ -1407,44 +1385,8 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <translation>Datensatz %1 duplizieren</translation>
     </message>
     <message>
-        <source>Duplicate %1 Records</source>
-        <translation>%1 Datensätze duplizieren</translation>
-    </message>
-    <message>
-        <source>Clear Cell</source>
-        <translation>Zelle leeren</translation>
-    </message>
-    <message>
-        <source>Clear %1 Cells</source>
-        <translation>%1 Zellen leeren</translation>
-    </message>
-    <message>
-        <source>1 record copied</source>
-        <translation>1 Datensatz kopiert</translation>
-    </message>
-    <message>
-        <source>%1 records copied</source>
-        <translation>%1 Datensätze kopiert</translation>
-    </message>
-    <message>
-        <source>Paste Record</source>
-        <translation>Datensatz aus der Zwischenablage einfügen</translation>
-    </message>
-    <message>
-        <source>Paste %1 Records</source>
-        <translation>%1 Datensätze aus der Zwischenablage einfügen</translation>
-    </message>
-    <message>
         <source>Not found</source>
         <translation>Nicht gefunden</translation>
-    </message>
-    <message>
-        <source>Import 1 Record</source>
-        <translation>1 Datensatz importieren</translation>
-    </message>
-    <message>
-        <source>Import %1 Records</source>
-        <translation>%1 Datensätze importieren</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be written: %2</source>
@@ -1464,9 +1406,62 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <extracomment>Entry of the editor&apos;s Edit menu: %1 is the step it does again, as &quot;Edit Record 3&quot;; &amp; marks the access key.</extracomment>
         <translation>Wieder&amp;herstellen: %1</translation>
     </message>
-    <message>
-        <source>%1 records: the game reads the first %2, 1 is ignored</source>
-        <translation>%1 Datensätze: Das Spiel liest nur die ersten %2, den letzten nicht</translation>
+    <message numerus="yes">
+        <source>The file is in Windows-1252: %n line(s) not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
+        <translation>
+            <numerusform>Die Datei ist in Windows-1252: %n Zeile ist kein gültiges UTF-8. Sie wird wieder in Windows-1252 gespeichert, solange Windows-1252 jedes Zeichen darstellen kann.</numerusform>
+            <numerusform>Die Datei ist in Windows-1252: %n Zeilen sind kein gültiges UTF-8. Sie wird wieder in Windows-1252 gespeichert, solange Windows-1252 jedes Zeichen darstellen kann.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 records: the game reads the first %2, %n ignored</source>
+        <extracomment>%1 is more than %2, the records the game reads; %n of them are ignored.</extracomment>
+        <translation>
+            <numerusform>%1 Datensätze: Das Spiel liest nur die ersten %2, den Rest (%n) nicht</numerusform>
+            <numerusform>%1 Datensätze: Das Spiel liest nur die ersten %2, den Rest (%n) nicht</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finding(s)</source>
+        <translation>
+            <numerusform>%n Hinweis</numerusform>
+            <numerusform>%n Hinweise</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Duplicate %n Records</source>
+        <translation>
+            <numerusform>%n Datensatz duplizieren</numerusform>
+            <numerusform>%n Datensätze duplizieren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clear %n Cell(s)</source>
+        <translation>
+            <numerusform>%n Zelle leeren</numerusform>
+            <numerusform>%n Zellen leeren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) copied</source>
+        <translation>
+            <numerusform>%n Datensatz kopiert</numerusform>
+            <numerusform>%n Datensätze kopiert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Paste %n Record(s)</source>
+        <translation>
+            <numerusform>%n Datensatz aus der Zwischenablage einfügen</numerusform>
+            <numerusform>%n Datensätze aus der Zwischenablage einfügen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Import %n Record(s)</source>
+        <translation>
+            <numerusform>%n Datensatz importieren</numerusform>
+            <numerusform>%n Datensätze importieren</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,83 @@
     </message>
 </context>
 <context>
+    <name>ImportDialog</name>
+    <message numerus="yes">
+        <source>%n record(s) can be added.</source>
+        <translation>
+            <numerusform>%n record can be added.</numerusform>
+            <numerusform>%n records can be added.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) left out.</source>
+        <translation>
+            <numerusform>%n record is left out.</numerusform>
+            <numerusform>%n records are left out.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QuestionEditor</name>
+    <message numerus="yes">
+        <source>The file is in Windows-1252: %n line(s) not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
+        <translation>
+            <numerusform>The file is in Windows-1252: %n line is not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</numerusform>
+            <numerusform>The file is in Windows-1252: %n lines are not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 records: the game reads the first %2, %n ignored</source>
+        <extracomment>%1 is more than %2, the records the game reads; %n of them are ignored.</extracomment>
+        <translation>
+            <numerusform>%1 records: the game reads the first %2, %n is ignored</numerusform>
+            <numerusform>%1 records: the game reads the first %2, %n are ignored</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finding(s)</source>
+        <translation>
+            <numerusform>%n finding</numerusform>
+            <numerusform>%n findings</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Duplicate %n Records</source>
+        <translation>
+            <numerusform>Duplicate %n Record</numerusform>
+            <numerusform>Duplicate %n Records</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clear %n Cell(s)</source>
+        <translation>
+            <numerusform>Clear %n Cell</numerusform>
+            <numerusform>Clear %n Cells</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) copied</source>
+        <translation>
+            <numerusform>%n record copied</numerusform>
+            <numerusform>%n records copied</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Paste %n Record(s)</source>
+        <translation>
+            <numerusform>Paste %n Record</numerusform>
+            <numerusform>Paste %n Records</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Import %n Record(s)</source>
+        <translation>
+            <numerusform>Import %n Record</numerusform>
+            <numerusform>Import %n Records</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>QuestionTableModel</name>
     <message numerus="yes">
         <source>Delete %n Records</source>

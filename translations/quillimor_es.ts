@@ -683,25 +683,23 @@
         <translation>Línea %1: %2</translation>
     </message>
     <message>
-        <source>1 record can be added.</source>
-        <translation>Se puede añadir 1 registro.</translation>
-    </message>
-    <message>
-        <source>%1 records can be added.</source>
-        <translation>Se pueden añadir %1 registros.</translation>
-    </message>
-    <message>
-        <source>1 record is left out.</source>
-        <translation>Se deja fuera 1 registro.</translation>
-    </message>
-    <message>
-        <source>%1 records are left out.</source>
-        <translation>Se dejan fuera %1 registros.</translation>
-    </message>
-    <message>
         <source>What the import re&amp;ports:</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
         <translation>A&amp;visos de la importación:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) can be added.</source>
+        <translation>
+            <numerusform>Se puede añadir %n registro.</numerusform>
+            <numerusform>Se pueden añadir %n registros.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) left out.</source>
+        <translation>
+            <numerusform>Se deja fuera %n registro.</numerusform>
+            <numerusform>Se dejan fuera %n registros.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1070,14 +1068,6 @@ Código de salida: 0 escrito, nada que avisar; 1 escrito, con avisos; 2 no se ha
         <translation>El archivo tiene solo 1 byte: el juego no carga ninguna pregunta de él.</translation>
     </message>
     <message>
-        <source>The file is in Windows-1252: 1 line is not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
-        <translation>El archivo está en Windows-1252: 1 línea no es UTF-8 válido. Se vuelve a guardar en Windows-1252 mientras todos sus caracteres existan en esa codificación.</translation>
-    </message>
-    <message>
-        <source>The file is in Windows-1252: %1 lines are not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
-        <translation>El archivo está en Windows-1252: %1 líneas no son UTF-8 válido. Se vuelve a guardar en Windows-1252 mientras todos sus caracteres existan en esa codificación.</translation>
-    </message>
-    <message>
         <source>Line %1 (record %2, %3) holds a line feed without a carriage return, which does not end a line: it stays in the text, shown as ↵.</source>
         <translation>La línea %1 (registro %2, %3) contiene un salto de línea sin retorno de carro, que no termina la línea: se queda en el texto y se muestra como ↵.</translation>
     </message>
@@ -1332,18 +1322,6 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <translation>%1 de %2 registros</translation>
     </message>
     <message>
-        <source>%1 records: the game reads the first %2, %3 are ignored</source>
-        <translation>%1 registros: el juego lee los %2 primeros; el resto (%3) se ignora</translation>
-    </message>
-    <message>
-        <source>1 finding</source>
-        <translation>1 aviso</translation>
-    </message>
-    <message>
-        <source>%1 findings</source>
-        <translation>%1 avisos</translation>
-    </message>
-    <message>
         <source>Windows-1252</source>
         <translation>Windows-1252</translation>
     </message>
@@ -1408,44 +1386,8 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <translation>Duplicar registro %1</translation>
     </message>
     <message>
-        <source>Duplicate %1 Records</source>
-        <translation>Duplicar %1 registros</translation>
-    </message>
-    <message>
-        <source>Clear Cell</source>
-        <translation>Vaciar celda</translation>
-    </message>
-    <message>
-        <source>Clear %1 Cells</source>
-        <translation>Vaciar %1 celdas</translation>
-    </message>
-    <message>
-        <source>1 record copied</source>
-        <translation>1 registro copiado</translation>
-    </message>
-    <message>
-        <source>%1 records copied</source>
-        <translation>%1 registros copiados</translation>
-    </message>
-    <message>
-        <source>Paste Record</source>
-        <translation>Pegar registro</translation>
-    </message>
-    <message>
-        <source>Paste %1 Records</source>
-        <translation>Pegar %1 registros</translation>
-    </message>
-    <message>
         <source>Not found</source>
         <translation>No encontrado</translation>
-    </message>
-    <message>
-        <source>Import 1 Record</source>
-        <translation>Importar 1 registro</translation>
-    </message>
-    <message>
-        <source>Import %1 Records</source>
-        <translation>Importar %1 registros</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be written: %2</source>
@@ -1465,9 +1407,62 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <extracomment>Entry of the editor&apos;s Edit menu: %1 is the step it does again, as &quot;Edit Record 3&quot;; &amp; marks the access key.</extracomment>
         <translation>&amp;Rehacer: %1</translation>
     </message>
-    <message>
-        <source>%1 records: the game reads the first %2, 1 is ignored</source>
-        <translation>%1 registros: el juego lee los %2 primeros; el último se ignora</translation>
+    <message numerus="yes">
+        <source>The file is in Windows-1252: %n line(s) not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
+        <translation>
+            <numerusform>El archivo está en Windows-1252: %n línea no es UTF-8 válido. Se vuelve a guardar en Windows-1252 mientras todos sus caracteres existan en esa codificación.</numerusform>
+            <numerusform>El archivo está en Windows-1252: %n líneas no son UTF-8 válido. Se vuelve a guardar en Windows-1252 mientras todos sus caracteres existan en esa codificación.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 records: the game reads the first %2, %n ignored</source>
+        <extracomment>%1 is more than %2, the records the game reads; %n of them are ignored.</extracomment>
+        <translation>
+            <numerusform>%1 registros: el juego lee los %2 primeros; %n se ignora</numerusform>
+            <numerusform>%1 registros: el juego lee los %2 primeros; %n se ignoran</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finding(s)</source>
+        <translation>
+            <numerusform>%n aviso</numerusform>
+            <numerusform>%n avisos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Duplicate %n Records</source>
+        <translation>
+            <numerusform>Duplicar %n registro</numerusform>
+            <numerusform>Duplicar %n registros</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clear %n Cell(s)</source>
+        <translation>
+            <numerusform>Vaciar %n celda</numerusform>
+            <numerusform>Vaciar %n celdas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) copied</source>
+        <translation>
+            <numerusform>%n registro copiado</numerusform>
+            <numerusform>%n registros copiados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Paste %n Record(s)</source>
+        <translation>
+            <numerusform>Pegar %n registro</numerusform>
+            <numerusform>Pegar %n registros</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Import %n Record(s)</source>
+        <translation>
+            <numerusform>Importar %n registro</numerusform>
+            <numerusform>Importar %n registros</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -683,25 +683,23 @@
         <translation>Ligne %1&#x202f;: %2</translation>
     </message>
     <message>
-        <source>1 record can be added.</source>
-        <translation>1 fiche peut être ajoutée.</translation>
-    </message>
-    <message>
-        <source>%1 records can be added.</source>
-        <translation>%1 fiches peuvent être ajoutées.</translation>
-    </message>
-    <message>
-        <source>1 record is left out.</source>
-        <translation>1 fiche est laissée de côté.</translation>
-    </message>
-    <message>
-        <source>%1 records are left out.</source>
-        <translation>%1 fiches sont laissées de côté.</translation>
-    </message>
-    <message>
         <source>What the import re&amp;ports:</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
         <translation>Ce que l’importation &amp;signale&#x202f;:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) can be added.</source>
+        <translation>
+            <numerusform>%n fiche peut être ajoutée.</numerusform>
+            <numerusform>%n fiches peuvent être ajoutées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) left out.</source>
+        <translation>
+            <numerusform>%n fiche est laissée de côté.</numerusform>
+            <numerusform>%n fiches sont laissées de côté.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1068,14 +1066,6 @@ Code de sortie : 0 écrit, rien à signaler ; 1 écrit, quelque chose signalé ;
         <translation>Le fichier n’a qu’un octet&#x202f;: le jeu n’en charge aucune question.</translation>
     </message>
     <message>
-        <source>The file is in Windows-1252: 1 line is not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
-        <translation>Le fichier est en Windows-1252&#x202f;: 1 ligne n’est pas de l’UTF-8 valide. Il est de nouveau enregistré en Windows-1252 tant que chaque caractère y existe.</translation>
-    </message>
-    <message>
-        <source>The file is in Windows-1252: %1 lines are not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
-        <translation>Le fichier est en Windows-1252&#x202f;: %1 lignes ne sont pas de l’UTF-8 valide. Il est de nouveau enregistré en Windows-1252 tant que chaque caractère y existe.</translation>
-    </message>
-    <message>
         <source>Line %1 (record %2, %3) holds a line feed without a carriage return, which does not end a line: it stays in the text, shown as ↵.</source>
         <translation>La ligne %1 (fiche %2, %3) contient un saut de ligne sans retour chariot, qui ne termine pas la ligne&#x202f;: il reste dans le texte, affiché comme ↵.</translation>
     </message>
@@ -1330,18 +1320,6 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <translation>%1 fiches sur %2</translation>
     </message>
     <message>
-        <source>%1 records: the game reads the first %2, %3 are ignored</source>
-        <translation>%1 fiches&#x202f;: le jeu lit les %2 premières, %3 sont ignorées</translation>
-    </message>
-    <message>
-        <source>1 finding</source>
-        <translation>1 constat</translation>
-    </message>
-    <message>
-        <source>%1 findings</source>
-        <translation>%1 constats</translation>
-    </message>
-    <message>
         <source>Windows-1252</source>
         <translation>Windows-1252</translation>
     </message>
@@ -1406,44 +1384,8 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <translation>la duplication de la fiche %1</translation>
     </message>
     <message>
-        <source>Duplicate %1 Records</source>
-        <translation>la duplication de %1 fiches</translation>
-    </message>
-    <message>
-        <source>Clear Cell</source>
-        <translation>le vidage d’une cellule</translation>
-    </message>
-    <message>
-        <source>Clear %1 Cells</source>
-        <translation>le vidage de %1 cellules</translation>
-    </message>
-    <message>
-        <source>1 record copied</source>
-        <translation>1 fiche copiée</translation>
-    </message>
-    <message>
-        <source>%1 records copied</source>
-        <translation>%1 fiches copiées</translation>
-    </message>
-    <message>
-        <source>Paste Record</source>
-        <translation>le collage d’une fiche</translation>
-    </message>
-    <message>
-        <source>Paste %1 Records</source>
-        <translation>le collage de %1 fiches</translation>
-    </message>
-    <message>
         <source>Not found</source>
         <translation>Introuvable</translation>
-    </message>
-    <message>
-        <source>Import 1 Record</source>
-        <translation>l’importation d’une fiche</translation>
-    </message>
-    <message>
-        <source>Import %1 Records</source>
-        <translation>l’importation de %1 fiches</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be written: %2</source>
@@ -1463,9 +1405,62 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <extracomment>Entry of the editor&apos;s Edit menu: %1 is the step it does again, as &quot;Edit Record 3&quot;; &amp; marks the access key.</extracomment>
         <translation>&amp;Rétablir %1</translation>
     </message>
-    <message>
-        <source>%1 records: the game reads the first %2, 1 is ignored</source>
-        <translation>%1 fiches&#x202f;: le jeu lit les %2 premières, la dernière est ignorée</translation>
+    <message numerus="yes">
+        <source>The file is in Windows-1252: %n line(s) not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
+        <translation>
+            <numerusform>Le fichier est en Windows-1252 : %n ligne n’est pas de l’UTF-8 valide. Il est de nouveau enregistré en Windows-1252 tant que chaque caractère y existe.</numerusform>
+            <numerusform>Le fichier est en Windows-1252 : %n lignes ne sont pas de l’UTF-8 valide. Il est de nouveau enregistré en Windows-1252 tant que chaque caractère y existe.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 records: the game reads the first %2, %n ignored</source>
+        <extracomment>%1 is more than %2, the records the game reads; %n of them are ignored.</extracomment>
+        <translation>
+            <numerusform>%1 fiches : le jeu lit les %2 premières, %n est ignorée</numerusform>
+            <numerusform>%1 fiches : le jeu lit les %2 premières, %n sont ignorées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finding(s)</source>
+        <translation>
+            <numerusform>%n constat</numerusform>
+            <numerusform>%n constats</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Duplicate %n Records</source>
+        <translation>
+            <numerusform>la duplication de %n fiche</numerusform>
+            <numerusform>la duplication de %n fiches</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clear %n Cell(s)</source>
+        <translation>
+            <numerusform>le vidage de %n cellule</numerusform>
+            <numerusform>le vidage de %n cellules</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) copied</source>
+        <translation>
+            <numerusform>%n fiche copiée</numerusform>
+            <numerusform>%n fiches copiées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Paste %n Record(s)</source>
+        <translation>
+            <numerusform>le collage de %n fiche</numerusform>
+            <numerusform>le collage de %n fiches</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Import %n Record(s)</source>
+        <translation>
+            <numerusform>l’importation de %n fiche</numerusform>
+            <numerusform>l’importation de %n fiches</numerusform>
+        </translation>
     </message>
 </context>
 <context>

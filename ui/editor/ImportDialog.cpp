@@ -299,10 +299,9 @@ void ImportDialog::Recompute()
         findings_->addItem(f.line > 0 ? tr("Line %1: %2").arg(f.line).arg(f.message) : f.message);
 
     const int n = static_cast<int>(result_.records.size());
-    QString summary = n == 1 ? tr("1 record can be added.") : tr("%1 records can be added.").arg(n);
+    QString summary = tr("%n record(s) can be added.", "", n);
     if (result_.leftOut > 0)
-        summary += QLatin1Char(' ') + (result_.leftOut == 1 ? tr("1 record is left out.")
-                                                             : tr("%1 records are left out.").arg(result_.leftOut));
+        summary += QLatin1Char(' ') + tr("%n record(s) left out.", "", static_cast<int>(result_.leftOut));
     summary_->setText(summary);
     add_->setEnabled(n > 0);
 }

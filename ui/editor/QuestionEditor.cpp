@@ -89,14 +89,12 @@ QStringList ReadingNotes(const QuestionFileContents& file)
     else if (file.size == 1)
         notes << QuestionEditor::tr("The file has only 1 byte: the game loads no questions from it.");
     if (file.windows1252) {
-        qint64 lines = 0;
+        int lines = 0;
         for (const ReadLineNote& n : file.notes)
             lines += n.kind == ReadLineNote::Kind::NotUtf8 ? 1 : 0;
-        notes << (lines == 1 ? QuestionEditor::tr("The file is in Windows-1252: 1 line is not valid UTF-8. It is saved "
-                                                  "in Windows-1252 again as long as every character fits.")
-                             : QuestionEditor::tr("The file is in Windows-1252: %1 lines are not valid UTF-8. It is "
-                                                  "saved in Windows-1252 again as long as every character fits.")
-                                   .arg(lines));
+        notes << QuestionEditor::tr("The file is in Windows-1252: %n line(s) not valid UTF-8. It is saved in "
+                                    "Windows-1252 again as long as every character fits.",
+                                    "", lines);
     }
     for (const ReadLineNote& n : file.notes) {
         if (n.kind == ReadLineNote::Kind::LoneLineFeed)
@@ -470,14 +468,12 @@ void QuestionEditor::UpdateCount()
     QString text;
     if (ignored <= 0)
         text = tr("%1 of %2 records").arg(n).arg(GameState::kMaxRecords);
-    else if (ignored == 1)
-        text = tr("%1 records: the game reads the first %2, 1 is ignored").arg(n).arg(GameState::kMaxRecords);
     else
-        text = tr("%1 records: the game reads the first %2, %3 are ignored")
+        //: %1 is more than %2, the records the game reads; %n of them are ignored.
+        text = tr("%1 records: the game reads the first %2, %n ignored", "", ignored)
                    .arg(n)
-                   .arg(GameState::kMaxRecords)
-                   .arg(ignored);
-    text += QStringLiteral("  \u00B7  ") + (findings == 1 ? tr("1 finding") : tr("%1 findings").arg(findings));
+                   .arg(GameState::kMaxRecords);
+    text += QStringLiteral("  \u00B7  ") + tr("%n finding(s)", "", findings);
     countLabel_->setText(text);
     countLabel_->setAccessibleName(text);
     UpdateActions();
@@ -727,7 +723,8 @@ void QuestionEditor::DuplicateRecords()
         return;
     model_->InsertRecords(rows.back() + 1, RecordsOf(*model_, rows),
                           rows.size() == 1 ? tr("Duplicate Record %1").arg(rows.front() + 1)
-                                           : tr("Duplicate %1 Records").arg(rows.size()));
+                                           //: Undo step; %n is the number of records, always more than one.
+                                           : tr("Duplicate %n Records", "", static_cast<int>(rows.size())));
 }
 
 void QuestionEditor::DeleteRecords()
@@ -748,7 +745,7 @@ void QuestionEditor::ClearCells()
             texts.push_back(cell);
     if (texts.empty())
         return;
-    stack_->beginMacro(texts.size() == 1 ? tr("Clear Cell") : tr("Clear %1 Cells").arg(texts.size()));
+    stack_->beginMacro(tr("Clear %n Cell(s)", "", static_cast<int>(texts.size())));
     for (const QModelIndex& cell : texts)
         model_->EditCell(cell.row(), cell.column(), QString());
     stack_->endMacro();
@@ -773,8 +770,7 @@ void QuestionEditor::CopyRecords()
     if (rows.isEmpty())
         return;
     QApplication::clipboard()->setText(RecordsAsTabText(RecordsOf(*model_, rows)));
-    statusBar()->showMessage(rows.size() == 1 ? tr("1 record copied") : tr("%1 records copied").arg(rows.size()),
-                             3000);
+    statusBar()->showMessage(tr("%n record(s) copied", "", static_cast<int>(rows.size())), 3000);
 }
 
 void QuestionEditor::CutRecords()
@@ -810,7 +806,7 @@ void QuestionEditor::PasteRecords()
     const QList<int> rows = ChosenRows();
     const int at = rows.isEmpty() ? model_->RecordCount() : rows.back() + 1;
     model_->InsertRecords(at, records,
-                          records.size() == 1 ? tr("Paste Record") : tr("Paste %1 Records").arg(records.size()));
+                          tr("Paste %n Record(s)", "", static_cast<int>(records.size())));
 }
 
 void QuestionEditor::AddRecords(const std::vector<QuestionRecord>& records, const QString& what)
@@ -862,7 +858,7 @@ void QuestionEditor::ImportFile()
     if (!prompts_->Run(dialog))
         return;
     const std::vector<QuestionRecord> records = dialog.Records();
-    AddRecords(records, records.size() == 1 ? tr("Import 1 Record") : tr("Import %1 Records").arg(records.size()));
+    AddRecords(records, tr("Import %n Record(s)", "", static_cast<int>(records.size())));
 }
 
 void QuestionEditor::ExportFile()
