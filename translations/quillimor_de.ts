@@ -1200,7 +1200,9 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.
+----------
+Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
         <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
@@ -1462,6 +1464,32 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
             <numerusform>%n Datensatz importieren</numerusform>
             <numerusform>%n Datensätze importieren</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program since it was opened or last saved. Saving now replaces that change with the questions shown here.</source>
+        <translation>„%1“ wurde von einem anderen Programm geändert, seit es geöffnet oder zuletzt gespeichert wurde. Speichern ersetzt diese Änderung jetzt durch die Fragen, die hier stehen.</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>&amp;Überschreiben</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program. Read it again? The editor has no unsaved changes.</source>
+        <translation>„%1“ wurde von einem anderen Programm geändert. Neu einlesen? Im Editor ist nichts ungespeichert.</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>&amp;Neu einlesen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was removed from the disk: saving makes it again.</source>
+        <translation>„%1“ wurde von der Festplatte gelöscht: Beim Speichern wird die Datei wieder angelegt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program: saving asks before it replaces that change.</source>
+        <translation>„%1“ wurde von einem anderen Programm geändert: Vor dem Speichern fragt der Editor, ob diese Änderung ersetzt werden soll.</translation>
     </message>
 </context>
 <context>

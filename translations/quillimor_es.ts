@@ -1201,7 +1201,9 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.
+----------
+Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
         <translation>Guardar co&amp;mo...</translation>
     </message>
     <message>
@@ -1463,6 +1465,32 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
             <numerusform>Importar %n registro</numerusform>
             <numerusform>Importar %n registros</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program since it was opened or last saved. Saving now replaces that change with the questions shown here.</source>
+        <translation>«%1» ha sido modificado por otro programa desde que se abrió o se guardó por última vez. Guardar ahora sustituye ese cambio por las preguntas que se muestran aquí.</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>&amp;Sobrescribir</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program. Read it again? The editor has no unsaved changes.</source>
+        <translation>«%1» ha sido modificado por otro programa. ¿Volver a leerlo? El editor no tiene cambios sin guardar.</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>&amp;Volver a leer</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was removed from the disk: saving makes it again.</source>
+        <translation>«%1» se ha eliminado del disco: al guardar se vuelve a crear.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program: saving asks before it replaces that change.</source>
+        <translation>«%1» ha sido modificado por otro programa: antes de guardar se preguntará si se sustituye ese cambio.</translation>
     </message>
 </context>
 <context>

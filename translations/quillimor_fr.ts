@@ -1199,7 +1199,9 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.
+----------
+Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
         <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
@@ -1461,6 +1463,32 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
             <numerusform>l’importation de %n fiche</numerusform>
             <numerusform>l’importation de %n fiches</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program since it was opened or last saved. Saving now replaces that change with the questions shown here.</source>
+        <translation>&quot;%1&quot; a été modifié par un autre programme depuis son ouverture ou son dernier enregistrement. Enregistrer maintenant remplace cette modification par les questions affichées ici.</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>&amp;Écraser</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program. Read it again? The editor has no unsaved changes.</source>
+        <translation>&quot;%1&quot; a été modifié par un autre programme. Le relire&#x202f;? L’éditeur n’a aucune modification non enregistrée.</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>&amp;Relire</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was removed from the disk: saving makes it again.</source>
+        <translation>&quot;%1&quot; a été supprimé du disque&#x202f;: l’enregistrement le recrée.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program: saving asks before it replaces that change.</source>
+        <translation>&quot;%1&quot; a été modifié par un autre programme&#x202f;: l’enregistrement demandera avant de remplacer cette modification.</translation>
     </message>
 </context>
 <context>

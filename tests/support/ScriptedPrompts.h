@@ -15,6 +15,8 @@ struct ScriptedPrompts final : EditorPrompts {
     std::deque<Unsaved> unsaved;  // empty: Cancel
     bool saveUtf8 = true;
     bool savePart = true;
+    std::deque<ChangedOnDisk> changedOnDisk;  // empty: Cancel
+    bool reload = true;
     QString savePath, openPath, importPath, exportPath;
     std::function<bool(QDialog&)> run = [](QDialog&) { return true; };
     QStringList asked;
@@ -37,6 +39,20 @@ struct ScriptedPrompts final : EditorPrompts {
     {
         asked << QStringLiteral("part ") + name;
         return savePart;
+    }
+    ChangedOnDisk AskChangedOnDisk(QWidget*, const QString& name) override
+    {
+        asked << QStringLiteral("changed ") + name;
+        if (changedOnDisk.empty())
+            return ChangedOnDisk::Cancel;
+        const ChangedOnDisk answer = changedOnDisk.front();
+        changedOnDisk.pop_front();
+        return answer;
+    }
+    bool AskReload(QWidget*, const QString& name) override
+    {
+        asked << QStringLiteral("reload ") + name;
+        return reload;
     }
     void Tell(QWidget*, const QString& text) override { asked << QStringLiteral("told ") + text; }
     QString AskOpenPath(QWidget*, const QString&) override { return openPath; }

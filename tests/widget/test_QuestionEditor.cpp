@@ -20,14 +20,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTableView>
+#include <QTimer>
 #include <QUndoStack>
 
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -509,6 +514,112 @@ TEST_F(EditorTest, ChangesAreNeverDroppedWithoutAsking)
     prompts->unsaved = {EditorPrompts::Unsaved::Discard};
     EXPECT_TRUE(editor->close());
     EXPECT_EQ(dir.Read("other.qtn"), FileOf(Numbered(5)));
+}
+
+// Another program writes the file while the editor has it open: in place, or by writing a new file and renaming it
+// over the old one, as most editors save.
+void ChangeOnDisk(const ScopedWorkDir& dir, const QString& name, const QByteArray& bytes, bool byRename)
+{
+    if (!byRename) {
+        dir.Write(name, bytes);
+        return;
+    }
+    dir.Write(name + ".new", bytes);
+    ASSERT_EQ(std::rename(QFile::encodeName(dir.Path(name + ".new")).constData(),
+                          QFile::encodeName(dir.Path(name)).constData()),
+              0);
+}
+
+// Lets the event loop run, without spinning, until `done` or a few seconds have passed.
+bool Eventually(const std::function<bool()>& done)
+{
+    QDeadlineTimer deadline(5000);
+    while (!done() && !deadline.hasExpired()) {
+        QEventLoop wait;
+        QTimer::singleShot(20, &wait, &QEventLoop::quit);
+        wait.exec();
+    }
+    return done();
+}
+
+TEST_F(EditorTest, AChangeOnDiskIsNeverOverwrittenUnasked)
+{
+    const QByteArray theirs = FileOf(Numbered(1));
+    struct Case {
+        const char* name;
+        std::deque<EditorPrompts::ChangedOnDisk> answers;
+        bool saved;
+        QByteArray file;  // q.qtn afterwards; empty: the editor's records
+    };
+    using Answer = EditorPrompts::ChangedOnDisk;
+    for (const Case& c : {Case{"cancel", {}, false, theirs}, Case{"overwrite", {Answer::Overwrite}, true, {}},
+                          Case{"save as", {Answer::SaveAs}, true, theirs}}) {
+        SCOPED_TRACE(c.name);
+        prompts->unsaved = {EditorPrompts::Unsaved::Discard};
+        Open("q.qtn", FileOf(Numbered(3)));
+        prompts->asked.clear();
+        Model().EditCell(0, 0, QStringLiteral("Mine, typed in the editor?"));
+        const QByteArray mine = FileOf(Model().Records());
+        ChangeOnDisk(dir, "q.qtn", theirs, false);
+        prompts->changedOnDisk = c.answers;
+        prompts->savePath = dir.Path("other.qtn");
+        EXPECT_EQ(editor->Save(), c.saved);
+        EXPECT_EQ(prompts->asked, QStringList({"changed q.qtn"}));
+        EXPECT_EQ(dir.Read("q.qtn"), c.file.isEmpty() ? mine : c.file) << "nothing written on cancel";
+        EXPECT_EQ(editor->isWindowModified(), !c.saved);
+        if (c.answers == std::deque<Answer>{Answer::SaveAs}) {
+            EXPECT_EQ(dir.Read("other.qtn"), mine);
+            EXPECT_EQ(QFileInfo(editor->FilePath()).fileName(), "other.qtn");
+        }
+    }
+
+    // A file only touched, or saved by the editor itself, has not changed: no question.
+    Open("touched.qtn", FileOf(Numbered(2)));
+    Model().EditCell(1, 0, QStringLiteral("Edited question?"));
+    ChangeOnDisk(dir, "touched.qtn", FileOf(Numbered(2)), true);
+    prompts->asked.clear();
+    ASSERT_TRUE(editor->Save());
+    Model().EditCell(1, 0, QStringLiteral("Edited again?"));
+    ASSERT_TRUE(editor->Save());
+    EXPECT_EQ(prompts->asked, QStringList());
+}
+
+TEST_F(EditorTest, AFileChangedOnDiskIsOfferedForReadingAgainWhileNothingIsUnsaved)
+{
+    editor->show();
+    Open("q.qtn", FileOf(Numbered(3)));
+    for (const bool byRename : {false, true, true}) {
+        SCOPED_TRACE(byRename ? "replaced by a rename" : "written in place");
+        const int records = Model().RecordCount() + 1;
+        prompts->asked.clear();
+        ChangeOnDisk(dir, "q.qtn", FileOf(Numbered(records)), byRename);
+        EXPECT_TRUE(Eventually([&] { return Model().RecordCount() == records; }))
+            << "the watch outlives a replacement of the file";
+        EXPECT_EQ(prompts->asked, QStringList({"reload q.qtn"}));
+        EXPECT_FALSE(editor->isWindowModified());
+    }
+
+    // Declined: the editor keeps what it shows, asks no more about that change, and asks before a save replaces it.
+    prompts->reload = false;
+    prompts->asked.clear();
+    ChangeOnDisk(dir, "q.qtn", FileOf(Numbered(1)), true);
+    EXPECT_TRUE(Eventually([&] { return !prompts->asked.isEmpty(); }));
+    editor->CheckDisk();
+    EXPECT_EQ(prompts->asked, QStringList({"reload q.qtn"}));
+    EXPECT_EQ(Model().RecordCount(), 6);
+    Model().EditCell(0, 0, QStringLiteral("Mine?"));
+    EXPECT_FALSE(editor->Save());
+    EXPECT_EQ(prompts->asked.last(), "changed q.qtn");
+
+    // With changes unsaved, and for a removed file, the status bar says what happened.
+    prompts->asked.clear();
+    ChangeOnDisk(dir, "q.qtn", FileOf(Numbered(2)), false);
+    EXPECT_TRUE(Eventually([&] { return editor->statusBar()->currentMessage().contains("changed by another"); }));
+    QFile::remove(dir.Path("q.qtn"));
+    EXPECT_TRUE(Eventually([&] { return editor->statusBar()->currentMessage().contains("removed"); }))
+        << editor->statusBar()->currentMessage().toStdString();
+    EXPECT_EQ(prompts->asked, QStringList());
+    EXPECT_EQ(Model().Records()[0].question, "Mine?");
 }
 
 TEST_F(EditorTest, APartlyReadFileIsReplacedOnlyWhenTheUserSaysSo)

@@ -62,6 +62,38 @@ bool EditorPrompts::AskSavePart(QWidget* parent, const QString& name, const QStr
                QuestionEditor::tr("&Replace")) == QMessageBox::Yes;
 }
 
+EditorPrompts::ChangedOnDisk EditorPrompts::AskChangedOnDisk(QWidget* parent, const QString& name)
+{
+    QMessageBox box(QMessageBox::Warning, QuestionEditor::tr("Question Editor"),
+                    QuestionEditor::tr("\"%1\" was changed by another program since it was opened or last saved. "
+                                       "Saving now replaces that change with the questions shown here.")
+                        .arg(name),
+                    QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText);
+    //: Button of a question box of the editor; & marks the access key, unique within the box.
+    QPushButton* overwrite = box.addButton(QuestionEditor::tr("&Overwrite"), QMessageBox::DestructiveRole);
+    //: Button of a question box of the editor; & marks the access key, unique within the box.
+    QPushButton* saveAs = box.addButton(QuestionEditor::tr("Save &As..."), QMessageBox::AcceptRole);
+    box.setDefaultButton(saveAs);
+    box.exec();
+    if (box.clickedButton() == overwrite)
+        return ChangedOnDisk::Overwrite;
+    if (box.clickedButton() == saveAs)
+        return ChangedOnDisk::SaveAs;
+    return ChangedOnDisk::Cancel;
+}
+
+bool EditorPrompts::AskReload(QWidget* parent, const QString& name)
+{
+    return Ask(parent, QMessageBox::Question,
+               QuestionEditor::tr("\"%1\" was changed by another program. Read it again? The editor has no unsaved "
+                                  "changes.")
+                   .arg(name),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes,
+               //: Button of a question box of the editor; & marks the access key, unique within the box.
+               QuestionEditor::tr("&Reload")) == QMessageBox::Yes;
+}
+
 void EditorPrompts::Tell(QWidget* parent, const QString& text)
 {
     Ask(parent, QMessageBox::Warning, text, QMessageBox::Ok, QMessageBox::Ok);

@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImage>
@@ -32,6 +33,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTableView>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>
@@ -141,6 +143,13 @@ QuestionEditor::QuestionEditor(QWidget* owner, std::unique_ptr<EditorPrompts> pr
     connect(model_, &QAbstractItemModel::modelReset, this, &QuestionEditor::UpdateCount);
     connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &QuestionEditor::UpdateActions);
     connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this, &QuestionEditor::UpdateActions);
+    watcher_ = new QFileSystemWatcher(this);
+    diskCheck_ = new QTimer(this);
+    diskCheck_->setSingleShot(true);
+    diskCheck_->setInterval(200);
+    connect(diskCheck_, &QTimer::timeout, this, &QuestionEditor::CheckDisk);
+    connect(watcher_, &QFileSystemWatcher::fileChanged, diskCheck_, qOverload<>(&QTimer::start));
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, diskCheck_, qOverload<>(&QTimer::start));
     NewDocument(QString(), {}, false, {}, QString());
     resize(960, 640);
 }
@@ -510,11 +519,20 @@ bool QuestionEditor::OpenFile(const QString& path)
     const QString absolute = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
     if (!SettleChanges())
         return false;
+    return ReadFile(absolute);
+}
+
+bool QuestionEditor::ReadFile(const QString& absolute)
+{
+    // Stamped before it is read: a change made while it is read shows as a change, never as what was read.
+    const FileStamp stamp = StampOf(absolute);
     const QuestionFileContents file = ReadQuestionFile(absolute, PastTheLoader::Keep);
     if (!file.opened) {
         if (file.refusal == FileRefusal::Missing && QFileInfo(absolute).dir().exists()) {
             // A question file to be: it is made by the first save.
             NewDocument(absolute, {}, false, {}, QString());
+            stamp_ = toldStamp_ = stamp;
+            WatchFile();
             statusBar()->showMessage(tr("\"%1\" does not exist yet: saving makes it.").arg(DisplayName()));
             return true;
         }
@@ -537,6 +555,8 @@ bool QuestionEditor::OpenFile(const QString& path)
     else if (file.recordLimitReached)
         partial = tr("The file holds more than %1 records: the editor holds only the first %1.").arg(kMostRecordsKept);
     NewDocument(absolute, file.records, file.windows1252, ReadingNotes(file), partial);
+    stamp_ = toldStamp_ = stamp;
+    WatchFile();
     statusBar()->clearMessage();
     return true;
 }
@@ -570,6 +590,14 @@ bool QuestionEditor::SaveAs()
 bool QuestionEditor::SaveTo(const QString& path)
 {
     const std::vector<QuestionRecord>& records = model_->Records();
+    // Another program's change to the document's own file is never overwritten unasked.
+    if (path == path_ && !StampOf(path).SameContents(stamp_)) {
+        switch (prompts_->AskChangedOnDisk(this, DisplayName())) {
+        case EditorPrompts::ChangedOnDisk::Overwrite: break;
+        case EditorPrompts::ChangedOnDisk::SaveAs: return SaveAs();
+        case EditorPrompts::ChangedOnDisk::Cancel: return false;
+        }
+    }
     if (!partial_.isEmpty() && path == path_ && !prompts_->AskSavePart(this, DisplayName(), partial_))
         return false;
     QuestionFileEncoding encoding = windows1252_ ? QuestionFileEncoding::Windows1252 : QuestionFileEncoding::Utf8;
@@ -584,6 +612,8 @@ bool QuestionEditor::SaveTo(const QString& path)
         return false;
     }
     path_ = path;
+    stamp_ = toldStamp_ = StampOf(path_);
+    WatchFile();  // a save replaces the file, and the watch on the old one ends with it
     windows1252_ = encoding == QuestionFileEncoding::Windows1252;
     partial_.clear();
     // What reading the old file met is no longer true of the file.
@@ -595,6 +625,48 @@ bool QuestionEditor::SaveTo(const QString& path)
     statusBar()->showMessage(tr("Saved %1").arg(DisplayName()), 5000);
     emit saved(path_);
     return true;
+}
+
+void QuestionEditor::WatchFile()
+{
+    if (!watcher_->files().isEmpty())
+        watcher_->removePaths(watcher_->files());
+    if (!watcher_->directories().isEmpty())
+        watcher_->removePaths(watcher_->directories());
+    if (path_.isEmpty())
+        return;
+    // The folder too: a file replaced by a rename, or removed and made again, is seen there.
+    const QString folder = QFileInfo(path_).absolutePath();
+    if (QFileInfo(folder).isDir())
+        watcher_->addPath(folder);
+    if (QFileInfo(path_).isFile())
+        watcher_->addPath(path_);
+}
+
+void QuestionEditor::CheckDisk()
+{
+    if (path_.isEmpty() || checkingDisk_)
+        return;
+    const QScopedValueRollback<bool> guard(checkingDisk_, true);
+    if (QFileInfo(path_).isFile() && !watcher_->files().contains(path_))
+        watcher_->addPath(path_);
+    const FileStamp now = StampOf(path_);
+    if (now.SameContents(stamp_) || now.SameContents(toldStamp_))
+        return;
+    toldStamp_ = now;
+    if (!now.exists) {
+        statusBar()->showMessage(tr("\"%1\" was removed from the disk: saving makes it again.").arg(DisplayName()));
+        return;
+    }
+    CommitEdit();
+    if (!stack_->isClean()) {
+        statusBar()->showMessage(
+            tr("\"%1\" was changed by another program: saving asks before it replaces that change.")
+                .arg(DisplayName()));
+        return;
+    }
+    if (prompts_->AskReload(this, DisplayName()))
+        ReadFile(path_);
 }
 
 void QuestionEditor::closeEvent(QCloseEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FileStamp.h"
 #include "ui/SecondaryWindow.h"
 
 #include <QMainWindow>
@@ -11,11 +12,13 @@
 
 class EditorPrompts;
 class QAction;
+class QFileSystemWatcher;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QTableView;
+class QTimer;
 class QUndoStack;
 class QuestionTableModel;
 class RecordTable;
@@ -52,6 +55,9 @@ public:
     QListWidget& FindingsList() const { return *findingsList_; }
     QStringList FileNotes() const { return notes_; }  // what reading the file met, as the findings list says it
     bool IsWindows1252() const { return windows1252_; }
+    // Looks at the document's file on disk now, as the file watch does after a change: offers to read a file changed
+    // by another program again while nothing is unsaved, and says so on the status bar otherwise.
+    void CheckDisk();
 
     // The commands of the menus, by what they do; the same as choosing them.
     void AddRecord();
@@ -88,6 +94,8 @@ private:
     void NewDocument(const QString& path, std::vector<QuestionRecord> records, bool windows1252, QStringList notes,
                      QString partial);
     bool SaveTo(const QString& path);
+    bool ReadFile(const QString& absolute);  // opens without asking about unsaved changes
+    void WatchFile();  // the document's file and its folder, the watch renewed after a replacement
     void UpdateTitle();
     void ShowEncoding();  // the encoding the document is saved in, in the status bar
     void UpdateCount();
@@ -118,6 +126,11 @@ private:
     bool windows1252_ = false;  // read as Windows-1252, and saved so while every character fits
     QStringList notes_;         // what reading the file met
     QString partial_;           // why the editor holds only part of the file; empty when it holds all of it
+    FileStamp stamp_;           // the file as it was opened or last saved
+    FileStamp toldStamp_;       // the change on disk last offered or reported, so that it is said once
+    QFileSystemWatcher* watcher_ = nullptr;
+    QTimer* diskCheck_ = nullptr;  // a change is looked at once the writer is done
+    bool checkingDisk_ = false;
 };
 
 // Opens owner's question editor on `file`, made when none is open and shown or brought forward; one that is open on
