@@ -1491,6 +1491,20 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <source>&quot;%1&quot; was changed by another program: saving asks before it replaces that change.</source>
         <translation>„%1“ wurde von einem anderen Programm geändert: Vor dem Speichern fragt der Editor, ob diese Änderung ersetzt werden soll.</translation>
     </message>
+    <message numerus="yes">
+        <source>This text has %n character(s), too many to edit: paste another text over it, or empty it with Delete.</source>
+        <translation>
+            <numerusform>Dieser Text hat %n Zeichen, zu viele zum Bearbeiten: Fügen Sie einen anderen Text darüber ein oder leeren Sie ihn mit Entf.</numerusform>
+            <numerusform>Dieser Text hat %n Zeichen, zu viele zum Bearbeiten: Fügen Sie einen anderen Text darüber ein oder leeren Sie ihn mit Entf.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The clipboard holds more records than the quiz has room for: the editor holds at most %n record(s). Nothing was pasted.</source>
+        <translation>
+            <numerusform>Die Zwischenablage enthält mehr Datensätze, als das Quiz aufnehmen kann: Der Editor fasst höchstens %n Datensatz. Es wurde nichts eingefügt.</numerusform>
+            <numerusform>Die Zwischenablage enthält mehr Datensätze, als das Quiz aufnehmen kann: Der Editor fasst höchstens %n Datensätze. Es wurde nichts eingefügt.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QuestionFileWrite</name>

@@ -96,6 +96,20 @@
             <numerusform>Import %n Records</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>This text has %n character(s), too many to edit: paste another text over it, or empty it with Delete.</source>
+        <translation>
+            <numerusform>This text has %n character, too many to edit: paste another text over it, or empty it with Delete.</numerusform>
+            <numerusform>This text has %n characters, too many to edit: paste another text over it, or empty it with Delete.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The clipboard holds more records than the quiz has room for: the editor holds at most %n record(s). Nothing was pasted.</source>
+        <translation>
+            <numerusform>The clipboard holds more records than the quiz has room for: the editor holds at most %n record. Nothing was pasted.</numerusform>
+            <numerusform>The clipboard holds more records than the quiz has room for: the editor holds at most %n records. Nothing was pasted.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QuestionTableModel</name>

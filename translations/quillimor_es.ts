@@ -1492,6 +1492,20 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <source>&quot;%1&quot; was changed by another program: saving asks before it replaces that change.</source>
         <translation>«%1» ha sido modificado por otro programa: antes de guardar se preguntará si se sustituye ese cambio.</translation>
     </message>
+    <message numerus="yes">
+        <source>This text has %n character(s), too many to edit: paste another text over it, or empty it with Delete.</source>
+        <translation>
+            <numerusform>Este texto tiene %n carácter, demasiados para editarlo: pegue otro texto encima o vacíelo con Supr.</numerusform>
+            <numerusform>Este texto tiene %n caracteres, demasiados para editarlo: pegue otro texto encima o vacíelo con Supr.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The clipboard holds more records than the quiz has room for: the editor holds at most %n record(s). Nothing was pasted.</source>
+        <translation>
+            <numerusform>El portapapeles contiene más registros de los que caben en el cuestionario: el editor admite como máximo %n registro. No se ha pegado nada.</numerusform>
+            <numerusform>El portapapeles contiene más registros de los que caben en el cuestionario: el editor admite como máximo %n registros. No se ha pegado nada.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QuestionFileWrite</name>

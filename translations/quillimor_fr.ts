@@ -1490,6 +1490,20 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <source>&quot;%1&quot; was changed by another program: saving asks before it replaces that change.</source>
         <translation>&quot;%1&quot; a été modifié par un autre programme&#x202f;: l’enregistrement demandera avant de remplacer cette modification.</translation>
     </message>
+    <message numerus="yes">
+        <source>This text has %n character(s), too many to edit: paste another text over it, or empty it with Delete.</source>
+        <translation>
+            <numerusform>Ce texte a %n caractère, trop pour être modifié&#x202f;: collez un autre texte par-dessus, ou videz-le avec Suppr.</numerusform>
+            <numerusform>Ce texte a %n caractères, trop pour être modifié&#x202f;: collez un autre texte par-dessus, ou videz-le avec Suppr.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The clipboard holds more records than the quiz has room for: the editor holds at most %n record(s). Nothing was pasted.</source>
+        <translation>
+            <numerusform>Le presse-papiers contient plus de fiches que le quiz ne peut en recevoir&#x202f;: l’éditeur en garde au plus %n. Rien n’a été collé.</numerusform>
+            <numerusform>Le presse-papiers contient plus de fiches que le quiz ne peut en recevoir&#x202f;: l’éditeur en garde au plus %n. Rien n’a été collé.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QuestionFileWrite</name>

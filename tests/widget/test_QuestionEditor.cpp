@@ -5,6 +5,7 @@
 
 #include "engine/GameState.h"
 #include "engine/QuestionBank.h"
+#include "engine/QuestionFileRead.h"
 #include "store/ImportCsv.h"
 #include "support/QtPrinters.h"
 #include "support/QuestionRecords.h"
@@ -203,13 +204,23 @@ INSTANTIATE_TEST_SUITE_P(
                        e.CutRecords();
                    },
                    {Q1, Q3, Q4}},
-        ChangeCase{"PasteRowsAfterTheChosenOne",
+        // Rows go where they are asked to: at the end while only a cell is chosen, in the place of rows chosen whole.
+        ChangeCase{"PasteRowsAtTheEndWhileACellIsChosen",
                    [](QuestionEditor& e) {
                        QApplication::clipboard()->setText(QStringLiteral("Pasted one?\tyes\tno\r\nPasted two?\tyes\tno\r\n"));
                        e.Table().selectionModel()->select(e.Model().index(0, 0), QItemSelectionModel::ClearAndSelect);
                        e.PasteRecords();
                    },
-                   {Q1, "Pasted one?", "Pasted two?", Q2, Q3, Q4}},
+                   {Q1, Q2, Q3, Q4, "Pasted one?", "Pasted two?"}},
+        ChangeCase{"PasteRowsInThePlaceOfTheRowsChosen",
+                   [](QuestionEditor& e) {
+                       QApplication::clipboard()->setText(QStringLiteral("Pasted one?\tyes\tno\r\n"));
+                       e.Table().selectRow(1);
+                       e.Table().selectionModel()->select(e.Model().index(3, 0),
+                                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+                       e.PasteRecords();
+                   },
+                   {Q1, "Pasted one?", Q3}},
         ChangeCase{"PasteOneValueIntoTheCurrentCell",
                    [](QuestionEditor& e) {
                        QApplication::clipboard()->setText(QStringLiteral("Just one value?\n"));
@@ -312,6 +323,68 @@ TEST_F(EditorTest, RecordsPastTheHundredthAreMarked)
     editor->MoveUp();
     EXPECT_EQ(Model().Records()[99].question, "Question number 101?");
     EXPECT_FALSE(Model().headerData(99, Qt::Vertical, Qt::ToolTipRole).isValid());
+}
+
+TEST(TabText, AReadStopsEarlyPastItsLimit)
+{
+    struct Case {
+        const char* name;
+        QString text;
+        int most;
+        bool tooMany;
+        size_t records;
+    };
+    const QString three = QStringLiteral("Q1?\ta\nQ2?\tb\nQ3?\tc\n");
+    for (const Case& c : {
+             Case{"within", three, 3, false, 3},
+             Case{"one too many", three, 2, true, 0},
+             Case{"none allowed", three, 0, true, 0},
+             // Line breaks inside quoted cells make more lines than rows: counted as rows, not lines.
+             Case{"quoted line breaks", QStringLiteral("\"Q\n1\n?\"\ta\n\"Q\n2\n?\"\tb\n"), 2, false, 2},
+             Case{"a header row is no record", QStringLiteral("Question\tCorrect answer\n") + three, 3, false, 3},
+         }) {
+        bool tooMany = !c.tooMany;
+        EXPECT_EQ(RecordsFromTabText(c.text, c.most, &tooMany).size(), c.records) << c.name;
+        EXPECT_EQ(tooMany, c.tooMany) << c.name;
+    }
+}
+
+TEST_F(EditorTest, AHugeTextIsShownInPartAndNeverOpenedInACell)
+{
+    const QString huge = QStringLiteral("Which ") + QString(3 * 1024 * 1024, QLatin1Char('x')) + QStringLiteral("?");
+    Open("huge.qtn", FileOf({R(huge), R("An ordinary question?")}));
+    const QModelIndex cell = Model().index(0, 0);
+    EXPECT_EQ(Model().data(cell, Qt::EditRole).toString(), huge) << "the record keeps its whole text";
+    EXPECT_EQ(Model().data(cell, Qt::DisplayRole).toString().size(), QuestionTableModel::kShownCharacters + 1);
+    EXPECT_TRUE(Model().data(cell, Qt::DisplayRole).toString().endsWith(QChar(0x2026)));
+    EXPECT_LT(Model().data(cell, Qt::ToolTipRole).toString().size(), 2 * QuestionTableModel::kTooltipCharacters);
+    EXPECT_LT(Model().data(cell, Qt::AccessibleTextRole).toString().size(), 2 * QuestionTableModel::kShownCharacters);
+
+    editor->show();
+    editor->Table().setCurrentIndex(cell);
+    editor->Table().edit(cell);
+    EXPECT_EQ(editor->Table().viewport()->findChild<QLineEdit*>(), nullptr) << "no cell editor";
+    EXPECT_TRUE(editor->statusBar()->currentMessage().contains("too many to edit"))
+        << editor->statusBar()->currentMessage().toStdString();
+    // An ordinary cell opens as ever, and a short tooltip shows the whole text.
+    editor->Table().edit(Model().index(1, 0));
+    EXPECT_NE(editor->Table().viewport()->findChild<QLineEdit*>(), nullptr);
+    EXPECT_TRUE(Model().data(Model().index(1, 0), Qt::ToolTipRole).toString().contains("An ordinary question?"))
+        << Model().data(Model().index(1, 0), Qt::ToolTipRole).toString().toStdString();
+}
+
+TEST_F(EditorTest, APasteBeyondTheRecordLimitAddsNothingAndSaysWhy)
+{
+    Open("q.qtn", FileOf(Numbered(2)));
+    QString rows;
+    for (int i = 0; i <= kMostRecordsKept - 2; ++i)
+        rows += QStringLiteral("Question %1?\tright\n").arg(i);
+    QApplication::clipboard()->setText(rows);
+    editor->PasteRecords();
+    EXPECT_EQ(Model().RecordCount(), 2);
+    EXPECT_EQ(editor->UndoStack().count(), 0);
+    ASSERT_FALSE(prompts->asked.isEmpty());
+    EXPECT_TRUE(prompts->asked.last().contains("Nothing was pasted")) << prompts->asked.last().toStdString();
 }
 
 TEST_F(EditorTest, RowsTravelAsTabSeparatedText)

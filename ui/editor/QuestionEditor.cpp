@@ -31,6 +31,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QStatusBar>
 #include <QTableView>
 #include <QScopedValueRollback>
@@ -64,6 +65,30 @@ public:
         commitData(editor);
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
+};
+
+// Cells are edited in a one-line editor. A text too long to edit (QuestionTableModel::kLongestEdited) opens none, so
+// that no key press lays out megabytes: the status bar says how it can be changed instead.
+class RecordDelegate final : public QStyledItemDelegate {
+public:
+    RecordDelegate(QObject* parent, std::function<void(const QModelIndex&)> tooLong)
+        : QStyledItemDelegate(parent), tooLong_(std::move(tooLong))
+    {
+    }
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (index.data(Qt::EditRole).toString().size() > QuestionTableModel::kLongestEdited) {
+            tooLong_(index);
+            return nullptr;
+        }
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            line->setMaxLength(QuestionTableModel::kLongestEdited);
+        return editor;
+    }
+
+private:
+    std::function<void(const QModelIndex&)> tooLong_;
 };
 
 namespace {
@@ -174,6 +199,13 @@ void QuestionEditor::BuildWindow()
     table_->setAccessibleDescription(tr("One row a record: the question, the correct answer, three wrong answers "
                                         "and what the checker finds"));
     table_->setModel(model_);
+    table_->setItemDelegate(new RecordDelegate(table_, [this](const QModelIndex& index) {
+        statusBar()->showMessage(
+            tr("This text has %n character(s), too many to edit: paste another text over it, or empty it with "
+               "Delete.",
+               "", static_cast<int>(index.data(Qt::EditRole).toString().size())),
+            8000);
+    }));
     table_->setSelectionBehavior(QAbstractItemView::SelectItems);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -872,13 +904,32 @@ void QuestionEditor::PasteRecords()
         model_->EditCell(current.row(), current.column(), single);
         return;
     }
-    const std::vector<QuestionRecord> records = RecordsFromTabText(text);
+    // Rows chosen whole (by their headers) are replaced; otherwise the rows go after the last record, never in
+    // the middle unasked.
+    QList<int> replaced;
+    for (const QModelIndex& row : table_->selectionModel()->selectedRows())
+        replaced << row.row();
+    std::sort(replaced.begin(), replaced.end());
+    const int room = kMostRecordsKept - (model_->RecordCount() - static_cast<int>(replaced.size()));
+    bool tooMany = false;
+    const std::vector<QuestionRecord> records = RecordsFromTabText(text, qMax(0, room), &tooMany);
+    if (tooMany) {
+        prompts_->Tell(this, tr("The clipboard holds more records than the quiz has room for: the editor holds at "
+                                "most %n record(s). Nothing was pasted.",
+                                "", kMostRecordsKept));
+        return;
+    }
     if (records.empty())
         return;
-    const QList<int> rows = ChosenRows();
-    const int at = rows.isEmpty() ? model_->RecordCount() : rows.back() + 1;
-    model_->InsertRecords(at, records,
-                          tr("Paste %n Record(s)", "", static_cast<int>(records.size())));
+    const QString what = tr("Paste %n Record(s)", "", static_cast<int>(records.size()));
+    if (replaced.isEmpty()) {
+        model_->InsertRecords(model_->RecordCount(), records, what);
+        return;
+    }
+    stack_->beginMacro(what);
+    model_->RemoveRecords(replaced);
+    model_->InsertRecords(replaced.front(), records, what);
+    stack_->endMacro();
 }
 
 void QuestionEditor::AddRecords(const std::vector<QuestionRecord>& records, const QString& what)

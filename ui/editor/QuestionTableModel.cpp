@@ -21,6 +21,18 @@ const QColor kFindingBackground(255, 228, 176);  // a cell with a finding
 const QColor kIgnoredBackground(232, 232, 232);  // a row the game never reads
 const QColor kIgnoredText(112, 112, 112);
 const QChar kLineFeedMark(0x21B5);  // how a line feed inside a text shows
+const QChar kEllipsis(0x2026);
+
+// The start of a text, as a cell or a tooltip shows it: a text of megabytes (the game takes lines of any length) is
+// never shaped whole, since that would keep the window busy for seconds at every repaint.
+QString Prefix(const QString& text, int characters)
+{
+    QString shown = text.size() > characters ? text.left(characters) + kEllipsis : text;
+    // A line feed read from a file stays in the text; it shows as a mark, not as a second line.
+    if (shown.contains(QLatin1Char('\n')))
+        shown.replace(QLatin1Char('\n'), kLineFeedMark);
+    return shown;
+}
 
 bool RowFinding(const RecordFinding& f) { return f.kind != Kind::PastLastRecord && f.kind != Kind::NothingToAsk; }
 
@@ -297,21 +309,25 @@ QVariant QuestionTableModel::data(const QModelIndex& index, int role) const
     const QString& text = Field(row, column);
     switch (role) {
     case Qt::DisplayRole:
-        // A line feed read from a file stays in the text; it shows as a mark, not as a second line.
-        return text.contains(QLatin1Char('\n')) ? QString(text).replace(QLatin1Char('\n'), kLineFeedMark) : text;
+        return Prefix(text, kShownCharacters);
     case Qt::EditRole:
         return text;
     case Qt::AccessibleTextRole:
-        return text;
+        return Prefix(text, kShownCharacters);
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole: {
         QString findings = CellFindings(row, column);
         if (IgnoredRow(row))
             findings = IgnoredRowText() +
                        (findings.isEmpty() ? QString() : QLatin1Char('\n') + findings);
-        if (role == Qt::AccessibleDescriptionRole || findings.isEmpty())
+        if (role == Qt::AccessibleDescriptionRole)
             return findings;
-        return Qt::convertFromPlainText(findings);
+        // The text itself first, as far as a tooltip reads well, then what the checker finds in it.
+        QString tip = Prefix(text, kTooltipCharacters);
+        if (!findings.isEmpty())
+            tip += (tip.isEmpty() ? QString() : QStringLiteral("\n\n")) + findings;
+        // Normal white space, so that a long text wraps in its tooltip.
+        return tip.isEmpty() ? QVariant() : QVariant(Qt::convertFromPlainText(tip, Qt::WhiteSpaceNormal));
     }
     case Qt::BackgroundRole:
         if (!CellFindings(row, column).isEmpty())
@@ -382,7 +398,8 @@ QString RecordsAsTabText(const std::vector<QuestionRecord>& records)
     return QString::fromUtf8(CsvBytes(records, ClipboardTsvOptions()));
 }
 
-std::vector<QuestionRecord> RecordsFromTabText(const QString& text)
+namespace {
+std::vector<QuestionRecord> ReadTabText(const QString& text)
 {
     std::vector<QuestionRecord> out;
     // Texts stay as they are, as when typed: only a line break inside a cell becomes a blank.
@@ -397,6 +414,36 @@ std::vector<QuestionRecord> RecordsFromTabText(const QString& text)
         for (qsizetype i = 0; i < raw.wrong.size() && i < QuestionRecord::kAnswers - 1; ++i)
             r.answers[static_cast<size_t>(i + 1)] = oneLine(raw.wrong[i]);
         out.push_back(std::move(r));
+    }
+    return out;
+}
+}  // namespace
+
+std::vector<QuestionRecord> RecordsFromTabText(const QString& text, int most, bool* tooMany)
+{
+    if (tooMany)
+        *tooMany = false;
+    // A row takes at least one line, and a header one more: the first most + 2 lines tell whether there are too
+    // many rows, without reading a million of them first.
+    if (most < INT_MAX - 2) {
+        qsizetype end = -1;
+        for (int line = 0; line < most + 2; ++line) {
+            end = text.indexOf(QLatin1Char('\n'), end + 1);
+            if (end < 0)
+                break;
+        }
+        if (end >= 0 && end + 1 < text.size() &&
+            ReadTabText(text.left(end + 1)).size() > static_cast<size_t>(most)) {
+            if (tooMany)
+                *tooMany = true;
+            return {};
+        }
+    }
+    std::vector<QuestionRecord> out = ReadTabText(text);
+    if (out.size() > static_cast<size_t>(qMax(0, most))) {
+        if (tooMany)
+            *tooMany = true;
+        return {};
     }
     return out;
 }

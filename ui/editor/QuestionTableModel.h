@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <climits>
 #include <vector>
 
 class QUndoStack;
@@ -20,6 +21,12 @@ class QuestionTableModel final : public QAbstractTableModel {
 public:
     enum Column { QuestionColumn, CorrectColumn, Wrong1Column, Wrong2Column, Wrong3Column, FindingsColumn, Columns };
     static constexpr int kFields = QuestionRecord::kAnswers + 1;  // the text columns, one for each field
+    // How much of a text a cell shows (with "…" when there is more), and a cell's tooltip; the rest is never shaped.
+    static constexpr int kShownCharacters = 1000;
+    static constexpr int kTooltipCharacters = 400;
+    // The longest text edited in a cell or in the detail pane: far beyond any question, and short enough to stay
+    // quick to lay out at every key press. A longer one is shown in part, and can be replaced or emptied.
+    static constexpr int kLongestEdited = 10000;
 
     explicit QuestionTableModel(QUndoStack& stack, QObject* parent = nullptr);
 
@@ -82,5 +89,6 @@ private:
 // a line break or a quote is quoted, and one that a spreadsheet would take for a formula gets an apostrophe in front.
 QString RecordsAsTabText(const std::vector<QuestionRecord>& records);
 // Such text (with or without a header row naming the columns) read back into records, each text as it is but for a
-// line break, which becomes a blank; columns past the fifth are left out.
-std::vector<QuestionRecord> RecordsFromTabText(const QString& text);
+// line break, which becomes a blank; columns past the fifth are left out. With more than `most` records, none and
+// `tooMany` set, found without reading much more of the text than those records.
+std::vector<QuestionRecord> RecordsFromTabText(const QString& text, int most = INT_MAX, bool* tooMany = nullptr);
