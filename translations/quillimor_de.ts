@@ -1648,6 +1648,47 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     </message>
 </context>
 <context>
+    <name>RecordDetail</name>
+    <message>
+        <source>Q&amp;uestion:</source>
+        <extracomment>Label of the record pane&apos;s question field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
+        <translation>&amp;Frage:</translation>
+    </message>
+    <message>
+        <source>C&amp;orrect answer:</source>
+        <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
+        <translation>Richtige &amp;Antwort:</translation>
+    </message>
+    <message>
+        <source>Wrong answer &amp;1:</source>
+        <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
+        <translation>Falsche Antwort &amp;1:</translation>
+    </message>
+    <message>
+        <source>Wrong answer &amp;2:</source>
+        <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
+        <translation>Falsche Antwort &amp;2:</translation>
+    </message>
+    <message>
+        <source>Wrong answer &amp;3:</source>
+        <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
+        <translation>Falsche Antwort &amp;3:</translation>
+    </message>
+    <message>
+        <source>As the game shows it (the answers in shuffled order):</source>
+        <extracomment>Heading above the preview of the game&apos;s question frame.</extracomment>
+        <translation>So zeigt es das Spiel (die Antworten in gemischter Reihenfolge):</translation>
+    </message>
+    <message>
+        <source>Preview of the question as the game shows it</source>
+        <translation>Vorschau der Frage, wie das Spiel sie zeigt</translation>
+    </message>
+    <message>
+        <source>A text here is too long to edit and shows only its start: paste another text over its cell in the table, or empty it with Delete.</source>
+        <translation>Ein Text hier ist zu lang zum Bearbeiten und zeigt nur seinen Anfang: Fügen Sie in der Tabelle einen anderen Text über seine Zelle ein oder leeren Sie sie mit Entf.</translation>
+    </message>
+</context>
+<context>
     <name>RegularFile</name>
     <message>
         <source>no file name</source>

@@ -1647,6 +1647,47 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     </message>
 </context>
 <context>
+    <name>RecordDetail</name>
+    <message>
+        <source>Q&amp;uestion:</source>
+        <extracomment>Label of the record pane&apos;s question field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
+        <translation>&amp;Question&#x202f;:</translation>
+    </message>
+    <message>
+        <source>C&amp;orrect answer:</source>
+        <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
+        <translation>&amp;Bonne réponse&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Wrong answer &amp;1:</source>
+        <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
+        <translation>Mauvaise réponse &amp;1&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Wrong answer &amp;2:</source>
+        <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
+        <translation>Mauvaise réponse &amp;2&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Wrong answer &amp;3:</source>
+        <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
+        <translation>Mauvaise réponse &amp;3&#x202f;:</translation>
+    </message>
+    <message>
+        <source>As the game shows it (the answers in shuffled order):</source>
+        <extracomment>Heading above the preview of the game&apos;s question frame.</extracomment>
+        <translation>Tel que le jeu l’affiche (les réponses dans un ordre mélangé)&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Preview of the question as the game shows it</source>
+        <translation>Aperçu de la question telle que le jeu l’affiche</translation>
+    </message>
+    <message>
+        <source>A text here is too long to edit and shows only its start: paste another text over its cell in the table, or empty it with Delete.</source>
+        <translation>Un texte ici est trop long pour être modifié et n’en montre que le début&#x202f;: collez un autre texte sur sa cellule dans le tableau, ou videz-la avec Suppr.</translation>
+    </message>
+</context>
+<context>
     <name>RegularFile</name>
     <message>
         <source>no file name</source>

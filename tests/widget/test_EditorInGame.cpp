@@ -8,8 +8,11 @@
 #include "support/QtPrinters.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
+#include "ui/FittedText.h"
 #include "ui/editor/QuestionEditor.h"
 #include "ui/editor/QuestionTableModel.h"
+#include "ui/editor/RecordDetail.h"
+#include "ui/main/QuestionFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +20,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QTableView>
 
 #include <memory>
 
@@ -109,5 +113,38 @@ TEST_F(EditorInGame, TheCloseBoxLetsTheEditorAskFirst)
     prompts->unsaved = {EditorPrompts::Unsaved::Discard};
     EXPECT_TRUE(rig->form.close());
     EXPECT_EQ(dir.Read("mirel.qtn"), QuestionFile(StemBank("Old", 3)));
+}
+}  // namespace
+
+namespace {
+class PreviewInGame : public EditorInGame {
+protected:
+    void SetUp() override {}
+};
+
+TEST_F(PreviewInGame, ThePreviewIsTheGamesOwnFrameForALongQuestion)
+{
+    // A question that wraps over many lines and makes the frame grow and its texts shrink.
+    QString question;
+    for (int i = 0; i < 14; ++i)
+        question += QStringLiteral("Which of the rivers that run through Kestrow, part %1, ").arg(i);
+    question += QStringLiteral("is the longest?");
+    dir.Write("mirel.qtn", QuestionFile({{question, "The Vell", "The Tine", "The Marrow", "The Ashbrook"}}));
+    Launch();
+    static_cast<QPushButton*>(rig->form.ControlWidget(Control::btnBegin))->click();
+    ASSERT_EQ(rig->state.clockRunning, 1);
+    auto* game = static_cast<QuestionLabel*>(rig->form.ControlWidget(Control::lblQuestion));
+    ASSERT_TRUE(game->isVisible());
+
+    QuestionEditor* editor = EditQuestions();
+    ASSERT_NE(editor, nullptr);
+    editor->Table().setCurrentIndex(editor->Model().index(0, 1));
+    const QuestionFrame& frame = editor->Detail().Preview().Frame();
+    const QuestionLabel* preview = frame.Question();
+    EXPECT_EQ(preview->Shown().shown, game->Shown().shown) << "the same text, cut or not";
+    EXPECT_EQ(preview->Shown().font, game->Shown().font) << "shrunk alike";
+    EXPECT_EQ(preview->geometry(), game->geometry()) << "the same box, so the same wrapped lines";
+    EXPECT_GT(preview->height(), 2 * frame.Answer(1)->height());
+    EXPECT_EQ(frame.size(), rig->form.ControlWidget(Control::Frame2)->size());
 }
 }  // namespace

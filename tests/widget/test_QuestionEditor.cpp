@@ -15,6 +15,7 @@
 #include "ui/editor/ImportDialog.h"
 #include "ui/editor/QuestionEditor.h"
 #include "ui/editor/QuestionTableModel.h"
+#include "ui/editor/RecordDetail.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,8 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -385,6 +388,56 @@ TEST_F(EditorTest, APasteBeyondTheRecordLimitAddsNothingAndSaysWhy)
     EXPECT_EQ(editor->UndoStack().count(), 0);
     ASSERT_FALSE(prompts->asked.isEmpty());
     EXPECT_TRUE(prompts->asked.last().contains("Nothing was pasted")) << prompts->asked.last().toStdString();
+}
+
+// Types text into a widget key by key, as the keyboard would.
+void Type(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+    }
+}
+
+TEST_F(EditorTest, TheRecordPaneAndTheTableShowOneRecordAndShareOneUndo)
+{
+    Open("q.qtn", FileOf(Numbered(3)));
+    RecordDetail& detail = editor->Detail();
+    editor->Table().setCurrentIndex(Model().index(1, 2));
+    ASSERT_EQ(detail.Row(), 1);
+    EXPECT_EQ(detail.Field(0).toPlainText(), Q2);
+    EXPECT_EQ(detail.Field(2).toPlainText(), "wrong a");
+
+    // Typed in the pane: the table has it at once, and a run of typing is one step.
+    QTextCursor end = detail.Field(0).textCursor();
+    end.movePosition(QTextCursor::End);
+    detail.Field(0).setTextCursor(end);
+    Type(&detail.Field(0), QStringLiteral(" Or not?"));
+    EXPECT_EQ(Model().Field(1, 0), Q2 + " Or not?");
+    EXPECT_EQ(editor->UndoStack().count(), 1);
+    // Edited in the table: the pane has it at once; a line break pasted into the pane becomes a blank.
+    Model().setData(Model().index(1, 1), QStringLiteral("A new right answer"));
+    EXPECT_EQ(detail.Field(1).toPlainText(), "A new right answer");
+    detail.Field(3).setPlainText(QStringLiteral("two\nlines"));
+    EXPECT_EQ(Model().Field(1, 3), "two lines");
+    EXPECT_EQ(detail.Field(3).toPlainText(), "two lines");
+    EXPECT_EQ(editor->UndoStack().count(), 3);
+
+    for (int step = 0; step < 3; ++step)
+        editor->UndoStack().undo();
+    EXPECT_EQ(Model().Records(), Numbered(3));
+    EXPECT_EQ(detail.Field(0).toPlainText(), Q2);
+    EXPECT_EQ(detail.Field(1).toPlainText(), "right 2");
+
+    // Another record is another step, and no record leaves the pane empty.
+    editor->UndoStack().redo();
+    editor->Table().setCurrentIndex(Model().index(2, 0));
+    Type(&detail.Field(0), QStringLiteral("X"));
+    EXPECT_EQ(editor->UndoStack().count(), 2);
+    editor->Table().setCurrentIndex(QModelIndex());
+    EXPECT_EQ(detail.Row(), -1);
+    EXPECT_FALSE(detail.Field(0).isEnabled());
+    EXPECT_EQ(detail.Field(0).toPlainText(), "");
 }
 
 TEST_F(EditorTest, RowsTravelAsTabSeparatedText)

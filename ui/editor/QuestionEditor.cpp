@@ -12,6 +12,7 @@
 #include "ui/editor/EditorPrompts.h"
 #include "ui/editor/ImportDialog.h"
 #include "ui/editor/QuestionTableModel.h"
+#include "ui/editor/RecordDetail.h"
 
 #include <QAction>
 #include <QApplication>
@@ -176,7 +177,7 @@ QuestionEditor::QuestionEditor(QWidget* owner, std::unique_ptr<EditorPrompts> pr
     connect(watcher_, &QFileSystemWatcher::fileChanged, diskCheck_, qOverload<>(&QTimer::start));
     connect(watcher_, &QFileSystemWatcher::directoryChanged, diskCheck_, qOverload<>(&QTimer::start));
     NewDocument(QString(), {}, false, {}, QString());
-    resize(960, 640);
+    resize(1040, 760);
 }
 
 QuestionEditor::~QuestionEditor() = default;
@@ -217,12 +218,15 @@ void QuestionEditor::BuildWindow()
     table_->setAlternatingRowColors(true);
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
+    // The question, the longest text of a record, takes the width the window has to spare.
     QHeaderView* header = table_->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
-    header->setStretchLastSection(true);
-    header->resizeSection(QuestionTableModel::QuestionColumn, 300);
+    header->setSectionResizeMode(QuestionTableModel::QuestionColumn, QHeaderView::Stretch);
+    header->setStretchLastSection(false);
+    header->setMinimumSectionSize(60);
     for (int c = QuestionTableModel::CorrectColumn; c <= QuestionTableModel::Wrong3Column; ++c)
         header->resizeSection(c, 120);
+    header->resizeSection(QuestionTableModel::FindingsColumn, 160);
 
     findBar_ = new QWidget;
     findBar_->setObjectName(QStringLiteral("findBar"));
@@ -286,11 +290,18 @@ void QuestionEditor::BuildWindow()
     bottomLayout->addWidget(findingsList_);
     connect(findingsList_, &QListWidget::itemActivated, this, &QuestionEditor::FindingActivated);
 
+    detail_ = new RecordDetail(*model_, nullptr);
+    connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, detail_,
+            [this](const QModelIndex& current) { detail_->ShowRecord(current.isValid() ? current.row() : -1); });
+
     auto* splitter = new QSplitter(Qt::Vertical);
+    splitter->setObjectName(QStringLiteral("panes"));
     splitter->addWidget(top);
+    splitter->addWidget(detail_);
     splitter->addWidget(bottom);
     splitter->setStretchFactor(0, 4);
-    splitter->setStretchFactor(1, 1);
+    splitter->setStretchFactor(1, 3);
+    splitter->setStretchFactor(2, 1);
     splitter->setChildrenCollapsible(false);
     setCentralWidget(splitter);
 

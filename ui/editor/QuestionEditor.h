@@ -21,6 +21,7 @@ class QTableView;
 class QTimer;
 class QUndoStack;
 class QuestionTableModel;
+class RecordDetail;
 class RecordTable;
 struct QuestionRecord;
 
@@ -53,6 +54,7 @@ public:
     QUndoStack& UndoStack() const { return *stack_; }
     QTableView& Table() const;
     QListWidget& FindingsList() const { return *findingsList_; }
+    RecordDetail& Detail() const { return *detail_; }
     QStringList FileNotes() const { return notes_; }  // what reading the file met, as the findings list says it
     bool IsWindows1252() const { return windows1252_; }
     // Looks at the document's file on disk now, as the file watch does after a change: offers to read a file changed
@@ -114,6 +116,7 @@ private:
     QUndoStack* stack_ = nullptr;
     QuestionTableModel* model_ = nullptr;
     RecordTable* table_ = nullptr;
+    RecordDetail* detail_ = nullptr;
     QListWidget* findingsList_ = nullptr;
     QWidget* findBar_ = nullptr;
     QLineEdit* findText_ = nullptr;

@@ -215,6 +215,16 @@ void QuestionTableModel::EditCell(int row, int field, const QString& text)
     stack_.push(new EditCellCommand(*this, row, field, before, after));
 }
 
+void QuestionTableModel::TypeInCell(int row, int field, const QString& text, int run)
+{
+    if (row < 0 || row >= RecordCount() || field < 0 || field >= kFields)
+        return;
+    const QString after = OneLine(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const QString& before = Field(row, field);
+    if (after != before)
+        stack_.push(new EditCellCommand(*this, row, field, before, after, run));
+}
+
 void QuestionTableModel::InsertRecords(int row, const std::vector<QuestionRecord>& records, const QString& what)
 {
     if (records.empty())

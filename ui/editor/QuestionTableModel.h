@@ -48,6 +48,8 @@ public:
 
     // Undoable changes, each one step on the undo stack.
     void EditCell(int row, int field, const QString& text);
+    // The same edit, typed key by key: edits of one cell in one run of typing are one step to undo.
+    void TypeInCell(int row, int field, const QString& text, int run);
     void InsertRecords(int row, const std::vector<QuestionRecord>& records, const QString& what);
     void RemoveRecords(QList<int> rows);
     void MoveRecords(QList<int> rows, int by);  // -1 up, +1 down; rows at the edge stay where they are

@@ -4,10 +4,20 @@
 
 #include <set>
 
-EditCellCommand::EditCellCommand(QuestionTableModel& model, int row, int field, QString before, QString after)
-    : model_(model), row_(row), field_(field), before_(std::move(before)), after_(std::move(after))
+EditCellCommand::EditCellCommand(QuestionTableModel& model, int row, int field, QString before, QString after,
+                                 int run)
+    : model_(model), row_(row), field_(field), before_(std::move(before)), after_(std::move(after)), run_(run)
 {
     setText(QuestionTableModel::tr("Edit Record %1").arg(row + 1));
+}
+
+bool EditCellCommand::mergeWith(const QUndoCommand* other)
+{
+    const auto* next = static_cast<const EditCellCommand*>(other);
+    if (next->run_ != run_ || next->row_ != row_ || next->field_ != field_)
+        return false;
+    after_ = next->after_;
+    return true;
 }
 
 void EditCellCommand::redo() { Apply(after_); }

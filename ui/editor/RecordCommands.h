@@ -13,17 +13,21 @@ class QuestionTableModel;
 // The question editor's undoable steps. Each changes the table only through the model's Apply functions and then
 // tells the view which rows it changed, so that an undo or a redo shows what it did.
 
+// One text changed. Edits typed into one cell in one run of typing (run > 0) merge into one step.
 class EditCellCommand final : public QUndoCommand {
 public:
-    EditCellCommand(QuestionTableModel& model, int row, int field, QString before, QString after);
+    EditCellCommand(QuestionTableModel& model, int row, int field, QString before, QString after, int run = 0);
     void redo() override;
     void undo() override;
+    int id() const override { return run_ > 0 ? 1 : -1; }
+    bool mergeWith(const QUndoCommand* other) override;
 
 private:
     void Apply(const QString& text);
     QuestionTableModel& model_;
     int row_, field_;
     QString before_, after_;
+    int run_;
 };
 
 class InsertCommand final : public QUndoCommand {
