@@ -32,6 +32,7 @@ int main(int argc, char* argv[])
         const QString file = edit + 1 < arguments.size() ? arguments[edit + 1] : CurrentQuestionFile();
         QPointer<QuestionEditor> editor = new QuestionEditor(nullptr);  // deletes itself when closed
         editor->OpenFile(file);
+        PlaceBeside(*editor, nullptr);
         editor->show();
         const int status = app.exec();
         delete editor.data();

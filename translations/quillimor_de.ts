@@ -1505,6 +1505,29 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
             <numerusform>Die Zwischenablage enthält mehr Datensätze, als das Quiz aufnehmen kann: Der Editor fasst höchstens %n Datensätze. Es wurde nichts eingefügt.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No questions yet. To begin, type a question, paste rows copied from a spreadsheet (Ctrl+V), or import a file (Ctrl+I).</source>
+        <translation>Noch keine Fragen. Tippen Sie zum Anfangen eine Frage ein, fügen Sie aus einer Tabellenkalkulation kopierte Zeilen ein (Strg+V) oder importieren Sie eine Datei (Strg+I).</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <extracomment>Entry of the editor&apos;s File menu: an untitled quiz; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <extracomment>Submenu of the editor&apos;s File menu: the files opened or saved last; &amp; marks the access key.</extracomment>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Keine zuletzt geöffneten Dateien</translation>
+    </message>
+    <message>
+        <source>&amp;Clear the List</source>
+        <extracomment>Entry of the editor&apos;s Open Recent menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Liste &amp;leeren</translation>
+    </message>
 </context>
 <context>
     <name>QuestionFileWrite</name>

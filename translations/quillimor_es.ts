@@ -1506,6 +1506,29 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
             <numerusform>El portapapeles contiene más registros de los que caben en el cuestionario: el editor admite como máximo %n registros. No se ha pegado nada.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No questions yet. To begin, type a question, paste rows copied from a spreadsheet (Ctrl+V), or import a file (Ctrl+I).</source>
+        <translation>Aún no hay preguntas. Para empezar, escriba una pregunta, pegue filas copiadas de una hoja de cálculo (Ctrl+V) o importe un archivo (Ctrl+I).</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <extracomment>Entry of the editor&apos;s File menu: an untitled quiz; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <extracomment>Submenu of the editor&apos;s File menu: the files opened or saved last; &amp; marks the access key.</extracomment>
+        <translation>Abrir &amp;reciente</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>No hay archivos recientes</translation>
+    </message>
+    <message>
+        <source>&amp;Clear the List</source>
+        <extracomment>Entry of the editor&apos;s Open Recent menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Vaciar la lista</translation>
+    </message>
 </context>
 <context>
     <name>QuestionFileWrite</name>

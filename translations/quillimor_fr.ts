@@ -1504,6 +1504,29 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
             <numerusform>Le presse-papiers contient plus de fiches que le quiz ne peut en recevoir&#x202f;: l’éditeur en garde au plus %n. Rien n’a été collé.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No questions yet. To begin, type a question, paste rows copied from a spreadsheet (Ctrl+V), or import a file (Ctrl+I).</source>
+        <translation>Pas encore de questions. Pour commencer, tapez une question, collez des lignes copiées d’un tableur (Ctrl+V) ou importez un fichier (Ctrl+I).</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <extracomment>Entry of the editor&apos;s File menu: an untitled quiz; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <extracomment>Submenu of the editor&apos;s File menu: the files opened or saved last; &amp; marks the access key.</extracomment>
+        <translation>Fichiers &amp;récents</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Aucun fichier récent</translation>
+    </message>
+    <message>
+        <source>&amp;Clear the List</source>
+        <extracomment>Entry of the editor&apos;s Open Recent menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Vider la liste</translation>
+    </message>
 </context>
 <context>
     <name>QuestionFileWrite</name>

@@ -9,7 +9,7 @@ e2e_all_right_questions 2 >"$E2E_WORK/mirel.qtn"
 e2e_start_x
 
 e2e_start_editor() {
-  (cd "$E2E_WORK" && exec env XDG_RUNTIME_DIR="$E2E_WORK" QT_QPA_PLATFORM=xcb "$E2E_GAME" "$@" >"$E2E_WORK/game.log" 2>&1) &
+  (cd "$E2E_WORK" && exec env XDG_RUNTIME_DIR="$E2E_WORK" XDG_CONFIG_HOME="$E2E_WORK/config" QT_QPA_PLATFORM=xcb "$E2E_GAME" "$@" >"$E2E_WORK/game.log" 2>&1) &
   E2E_GAME_PID=$!
   E2E_PIDS+=($E2E_GAME_PID)
 }

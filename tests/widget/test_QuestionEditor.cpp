@@ -25,11 +25,14 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTableView>
@@ -438,6 +441,113 @@ TEST_F(EditorTest, TheRecordPaneAndTheTableShowOneRecordAndShareOneUndo)
     EXPECT_EQ(detail.Row(), -1);
     EXPECT_FALSE(detail.Field(0).isEnabled());
     EXPECT_EQ(detail.Field(0).toPlainText(), "");
+}
+
+TEST_F(EditorTest, NewStartsAnUntitledQuizAndRecentFilesReopen)
+{
+    Open("first.qtn", FileOf(Numbered(2)));
+    Open("second.qtn", FileOf(Numbered(3)));
+    Model().EditCell(0, 0, QStringLiteral("Changed?"));
+    editor->findChild<QAction*>("actionNew")->trigger();
+    EXPECT_EQ(prompts->asked, QStringList({"unsaved second.qtn"}));
+    EXPECT_EQ(Model().RecordCount(), 3) << "Cancel keeps the quiz";
+    prompts->unsaved = {EditorPrompts::Unsaved::Discard};
+    editor->findChild<QAction*>("actionNew")->trigger();
+    EXPECT_EQ(Model().RecordCount(), 0);
+    EXPECT_EQ(editor->FilePath(), "");
+    EXPECT_EQ(editor->windowTitle(), "Untitled[*] - Question Editor");
+
+    // The files opened last, the latest first, each once; an "&" in a name is shown as it is.
+    Open("fish & chips.qtn", FileOf(Numbered(1)));
+    Open("first.qtn", FileOf(Numbered(2)));
+    auto* recent = editor->findChild<QMenu*>("menuRecent");
+    ASSERT_NE(recent, nullptr);
+    emit recent->aboutToShow();
+    QStringList texts;
+    for (QAction* action : recent->actions())
+        if (!action->isSeparator())
+            texts << action->text();
+    ASSERT_GE(texts.size(), 4);
+    EXPECT_EQ(texts.mid(0, 3), QStringList({"&1 " + dir.Path("first.qtn"), "&2 " + dir.Path("fish && chips.qtn"),
+                                            "&3 " + dir.Path("second.qtn")}));
+    recent->actions()[1]->trigger();
+    EXPECT_EQ(QFileInfo(editor->FilePath()).fileName(), "fish & chips.qtn");
+}
+
+TEST_F(EditorTest, ANewRecordIsTypedIntoAndShowsItsFindingsOnceLeft)
+{
+    editor->show();
+    // A key typed into the empty table begins the first record.
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_W, Qt::ShiftModifier, QStringLiteral("W"));
+    QApplication::sendEvent(&editor->Table(), &key);
+    ASSERT_EQ(Model().RecordCount(), 1);
+    editor->Save();  // ends the edit; untitled, it asks for a name, and the script gives none
+    EXPECT_EQ(Model().Field(0, 0), "W");
+
+    const auto rowFindings = [&](int row) { return Model().RowFindings(row).size(); };
+    editor->AddRecord();
+    EXPECT_EQ(rowFindings(1), 0u) << "nothing to complain about before anything is typed";
+    EXPECT_GT(rowFindings(0), 0u);
+    editor->Table().setCurrentIndex(Model().index(0, 1));
+    EXPECT_GT(rowFindings(1), 0u) << "left, the new record's findings show";
+}
+
+// The editor of the cell being edited; closed ones wait hidden to be deleted.
+QLineEdit* OpenCell(const QTableView& table)
+{
+    for (QLineEdit* cell : table.viewport()->findChildren<QLineEdit*>())
+        if (cell->isVisible())
+            return cell;
+    return nullptr;
+}
+
+TEST_F(EditorTest, TabGoesOnToTheNextRecordsQuestionAndMakesOneAtTheEnd)
+{
+    editor->show();
+    Open("q.qtn", FileOf(Numbered(2)));
+    QTableView& table = editor->Table();
+    const auto tab = [&](Qt::KeyboardModifiers modifiers) {
+        QWidget* cell = OpenCell(table);
+        ASSERT_NE(cell, nullptr);
+        QKeyEvent key(QEvent::KeyPress, modifiers ? Qt::Key_Backtab : Qt::Key_Tab, modifiers);
+        QApplication::sendEvent(cell, &key);
+    };
+    struct Step {
+        Qt::KeyboardModifiers modifiers;
+        int row, column, records;
+    };
+    table.setCurrentIndex(Model().index(0, 3));
+    table.edit(table.currentIndex());
+    for (const Step& step : {Step{Qt::NoModifier, 0, 4, 2}, Step{Qt::NoModifier, 1, 0, 2},
+                             Step{Qt::ShiftModifier, 0, 4, 2}, Step{Qt::NoModifier, 1, 0, 2}}) {
+        tab(step.modifiers);
+        EXPECT_EQ(table.currentIndex(), Model().index(step.row, step.column));
+    }
+    table.setCurrentIndex(Model().index(1, 4));
+    table.edit(table.currentIndex());
+    tab(Qt::NoModifier);
+    EXPECT_EQ(Model().RecordCount(), 3) << "past the last answer of the last record, a new record";
+    EXPECT_EQ(table.currentIndex(), Model().index(2, 0));
+    EXPECT_NE(OpenCell(table), nullptr) << "its question open for typing";
+}
+
+TEST_F(EditorTest, TheWindowKeepsItsSizeAndOpensBesideItsOwnerOnTheScreen)
+{
+    editor->resize(700, 500);
+    editor->show();
+    editor->close();
+    QuestionEditor again(nullptr, std::make_unique<ScriptedPrompts>());
+    EXPECT_EQ(again.size(), QSize(700, 500)) << "remembered from the last one closed";
+
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget owner;
+    owner.setGeometry(room.left(), room.top(), room.width() / 3, room.height() / 2);
+    again.resize(room.width() / 2, room.height() / 2);
+    PlaceBeside(again, &owner);
+    EXPECT_GT(again.x(), owner.geometry().right()) << "to the right of its owner";
+    again.resize(2 * room.width(), 2 * room.height());
+    PlaceBeside(again, &owner);
+    EXPECT_TRUE(room.contains(QRect(again.pos(), again.size()))) << "never past the screen's edges";
 }
 
 TEST_F(EditorTest, RowsTravelAsTabSeparatedText)

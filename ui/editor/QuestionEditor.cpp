@@ -8,6 +8,7 @@
 #include "store/ExportCsv.h"
 #include "store/QuestionFileWrite.h"
 #include "ui/Pictures.h"
+#include "ui/Preferences.h"
 #include "ui/UserPicture.h"
 #include "ui/editor/EditorPrompts.h"
 #include "ui/editor/ImportDialog.h"
@@ -25,17 +26,20 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStyledItemDelegate>
 #include <QStatusBar>
 #include <QTableView>
 #include <QScopedValueRollback>
+#include <QSettings>
 #include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>
@@ -45,27 +49,99 @@
 #include <map>
 
 // The table of records. A cell being edited holds its text in its editor until the edit ends; every command that
-// reads or replaces the records ends it first, so that Ctrl+S in the middle of typing saves what was typed.
+// reads or replaces the records ends it first, so that Ctrl+S in the middle of typing saves what was typed. Tab in a
+// cell being edited goes on to the next text of the record and from the last answer to the next record's question,
+// making a new record after the last one; Shift+Tab goes back the same way. An empty table says how to begin, and a
+// key typed into it begins the first record.
 class RecordTable final : public QTableView {
 public:
-    using QTableView::QTableView;
+    RecordTable(std::function<void()> addRecord, QString hint)
+        : addRecord_(std::move(addRecord)), hint_(std::move(hint))
+    {
+    }
     void CommitEdit()
     {
         if (state() != QAbstractItemView::EditingState)
             return;
-        // The cell's editor is a child of the viewport, and has the focus while the window does.
-        QWidget* editor = QApplication::focusWidget();
-        if (!editor || !viewport()->isAncestorOf(editor)) {
-            editor = nullptr;
-            for (QWidget* child : viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if (child->isVisible())
-                    editor = child;
+        if (QWidget* editor = CellEditor()) {
+            commitData(editor);
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
         }
-        if (!editor)
-            return;
-        commitData(editor);
-        closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
+    // The cell's editor: a child of the viewport, with the focus while the window has it.
+    QWidget* CellEditor() const
+    {
+        QWidget* editor = QApplication::focusWidget();
+        if (editor && viewport()->isAncestorOf(editor))
+            return editor;
+        editor = nullptr;
+        for (QWidget* child : viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->isVisible())
+                editor = child;
+        return editor;
+    }
+
+protected:
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override
+    {
+        const bool forward = hint == QAbstractItemDelegate::EditNextItem;
+        if (!forward && hint != QAbstractItemDelegate::EditPreviousItem) {
+            QTableView::closeEditor(editor, hint);
+            return;
+        }
+        const QModelIndex at = currentIndex();
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        if (!at.isValid())
+            return;
+        constexpr int last = QuestionTableModel::kFields - 1;
+        int row = at.row(), column = qMin(at.column(), last);
+        if (forward) {
+            if (++column > last) {
+                column = 0;
+                ++row;
+            }
+        } else if (--column < 0) {
+            if (row == 0)
+                return;
+            column = last;
+            --row;
+        }
+        if (row >= model()->rowCount())
+            addRecord_();  // opens the new record's question itself
+        else
+            StartEditing(model()->index(row, column));
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (model()->rowCount() == 0 && !event->text().isEmpty() && event->text().at(0).isPrint() &&
+            !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            addRecord_();
+            if (QWidget* editor = CellEditor())
+                QApplication::sendEvent(editor, event);
+            return;
+        }
+        QTableView::keyPressEvent(event);
+    }
+    void paintEvent(QPaintEvent* event) override
+    {
+        QTableView::paintEvent(event);
+        if (model()->rowCount() > 0)
+            return;
+        QPainter painter(viewport());
+        painter.setPen(palette().color(QPalette::PlaceholderText));
+        const QRect room = viewport()->rect().adjusted(24, 24, -24, -24);
+        painter.drawText(room, Qt::AlignCenter | Qt::TextWordWrap, hint_);
+    }
+
+private:
+    void StartEditing(const QModelIndex& index)
+    {
+        setCurrentIndex(index);
+        selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+        edit(index);
+    }
+    std::function<void()> addRecord_;
+    QString hint_;
 };
 
 // Cells are edited in a one-line editor. A text too long to edit (QuestionTableModel::kLongestEdited) opens none, so
@@ -169,6 +245,11 @@ QuestionEditor::QuestionEditor(QWidget* owner, std::unique_ptr<EditorPrompts> pr
     connect(model_, &QAbstractItemModel::modelReset, this, &QuestionEditor::UpdateCount);
     connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &QuestionEditor::UpdateActions);
     connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this, &QuestionEditor::UpdateActions);
+    // A new record's findings show once its author has gone on to another.
+    connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+        if (model_->FreshRow() >= 0 && current.row() != model_->FreshRow())
+            model_->SetFreshRow(-1);
+    });
     watcher_ = new QFileSystemWatcher(this);
     diskCheck_ = new QTimer(this);
     diskCheck_->setSingleShot(true);
@@ -177,7 +258,10 @@ QuestionEditor::QuestionEditor(QWidget* owner, std::unique_ptr<EditorPrompts> pr
     connect(watcher_, &QFileSystemWatcher::fileChanged, diskCheck_, qOverload<>(&QTimer::start));
     connect(watcher_, &QFileSystemWatcher::directoryChanged, diskCheck_, qOverload<>(&QTimer::start));
     NewDocument(QString(), {}, false, {}, QString());
-    resize(1040, 760);
+    resize(QSettings(PreferencesFile(), QSettings::IniFormat)
+               .value(QStringLiteral("editor/size"), QSize(1040, 760))
+               .toSize()
+               .expandedTo(minimumSizeHint()));
 }
 
 QuestionEditor::~QuestionEditor() = default;
@@ -194,7 +278,9 @@ void QuestionEditor::SetPrompts(std::unique_ptr<EditorPrompts> prompts)
 
 void QuestionEditor::BuildWindow()
 {
-    table_ = new RecordTable;
+    table_ = new RecordTable([this] { AddRecord(); },
+                             tr("No questions yet. To begin, type a question, paste rows copied from a spreadsheet "
+                                "(Ctrl+V), or import a file (Ctrl+I)."));
     table_->setObjectName(QStringLiteral("records"));
     table_->setAccessibleName(tr("Records"));
     table_->setAccessibleDescription(tr("One row a record: the question, the correct answer, three wrong answers "
@@ -346,6 +432,8 @@ void QuestionEditor::BuildMenus()
         //: Menu of the question editor's menu bar; & marks the access key, unique among the bar's menus.
         {tr("&File"),
          {
+             //: Entry of the editor's File menu: an untitled quiz; & marks the access key, unique within that menu.
+             {"actionNew", tr("&New"), QKeySequence::New, [this] { NewQuiz(); }},
              //: Entry of the editor's File menu; & marks the access key, unique within that menu.
              {"actionOpen", tr("&Open..."), QKeySequence::Open,
               [this] {
@@ -353,6 +441,7 @@ void QuestionEditor::BuildMenus()
                   if (!path.isEmpty())
                       OpenFile(path);
               }},
+             {"menuRecent", QString(), QKeySequence(), nullptr},
              //: Entry of the editor's File menu; & marks the access key, unique within that menu.
              {"actionSave", tr("&Save"), QKeySequence::Save, [this] { Save(); }},
              //: Entry of the editor's File menu; & marks the access key, unique within that menu.
@@ -395,7 +484,7 @@ void QuestionEditor::BuildMenus()
         {tr("&Records"),
          {
              //: Entry of the editor's Records menu; & marks the access key, unique within that menu.
-             {"actionAdd", tr("&Add Record"), Keys("Ctrl+N"), [this] { AddRecord(); }},
+             {"actionAdd", tr("&Add Record"), Keys("Ctrl+Shift+N"), [this] { AddRecord(); }},
              //: Entry of the editor's Records menu; & marks the access key, unique within that menu.
              {"actionInsert", tr("&Insert Record"), Keys("Ins"), [this] { InsertRecord(); }},
              //: Entry of the editor's Records menu; & marks the access key, unique within that menu.
@@ -410,7 +499,8 @@ void QuestionEditor::BuildMenus()
          }},
     };
     const std::map<QString, QAction*> fromStack = {{QStringLiteral("actionUndo"), UndoAction()},
-                                                   {QStringLiteral("actionRedo"), RedoAction()}};
+                                                   {QStringLiteral("actionRedo"), RedoAction()},
+                                                   {QStringLiteral("menuRecent"), RecentMenu()}};
     for (const Menu& m : menus) {
         QMenu* menu = menuBar()->addMenu(m.title);
         for (const Entry& e : m.entries) {
@@ -432,6 +522,62 @@ void QuestionEditor::BuildMenus()
                 rowActions_ << action;
         }
     }
+}
+
+QAction* QuestionEditor::RecentMenu()
+{
+    //: Submenu of the editor's File menu: the files opened or saved last; & marks the access key.
+    auto* menu = new QMenu(tr("Open &Recent"), this);
+    menu->setObjectName(QStringLiteral("menuRecent"));
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+        menu->clear();
+        const QStringList files = RecentFiles();
+        for (int i = 0; i < files.size(); ++i) {
+            // A file's name is shown as it is: an "&" in it is no access key.
+            QString name = files[i];
+            name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+            QAction* entry = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
+            entry->setEnabled(QFileInfo(files[i]).isFile());
+            const QString path = files[i];
+            connect(entry, &QAction::triggered, this, [this, path] { OpenFile(path); });
+        }
+        if (files.isEmpty())
+            //: Entry of the editor's Open Recent menu when it lists no file.
+            menu->addAction(tr("No recent files"))->setEnabled(false);
+        menu->addSeparator();
+        //: Entry of the editor's Open Recent menu; & marks the access key, unique within that menu.
+        connect(menu->addAction(tr("&Clear the List")), &QAction::triggered, this, [] {
+            QSettings(PreferencesFile(), QSettings::IniFormat).remove(QStringLiteral("editor/recentFiles"));
+        });
+    });
+    return menu->menuAction();
+}
+
+QStringList QuestionEditor::RecentFiles()
+{
+    return QSettings(PreferencesFile(), QSettings::IniFormat).value(QStringLiteral("editor/recentFiles")).toStringList();
+}
+
+void QuestionEditor::RememberRecent(const QString& path)
+{
+    constexpr int kRecentFiles = 8;
+    QStringList files = RecentFiles();
+    files.removeAll(path);
+    files.prepend(path);
+    while (files.size() > kRecentFiles)
+        files.removeLast();
+    QSettings(PreferencesFile(), QSettings::IniFormat).setValue(QStringLiteral("editor/recentFiles"), files);
+}
+
+void QuestionEditor::NewQuiz()
+{
+    if (!SettleChanges())
+        return;
+    NewDocument(QString(), {}, false, {}, QString());
+    stamp_ = toldStamp_ = FileStamp();
+    WatchFile();
+    statusBar()->clearMessage();
+    table_->setFocus();
 }
 
 QAction* QuestionEditor::UndoAction()
@@ -600,6 +746,7 @@ bool QuestionEditor::ReadFile(const QString& absolute)
     NewDocument(absolute, file.records, file.windows1252, ReadingNotes(file), partial);
     stamp_ = toldStamp_ = stamp;
     WatchFile();
+    RememberRecent(absolute);
     statusBar()->clearMessage();
     return true;
 }
@@ -657,6 +804,7 @@ bool QuestionEditor::SaveTo(const QString& path)
     path_ = path;
     stamp_ = toldStamp_ = StampOf(path_);
     WatchFile();  // a save replaces the file, and the watch on the old one ends with it
+    RememberRecent(path_);
     windows1252_ = encoding == QuestionFileEncoding::Windows1252;
     partial_.clear();
     // What reading the old file met is no longer true of the file.
@@ -718,6 +866,8 @@ void QuestionEditor::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    if (isVisible() && !isMaximized() && !isFullScreen())
+        QSettings(PreferencesFile(), QSettings::IniFormat).setValue(QStringLiteral("editor/size"), size());
     SecondaryWindow<QMainWindow>::closeEvent(event);
 }
 
@@ -819,7 +969,10 @@ void QuestionEditor::AddRecord()
 {
     CommitEdit();
     model_->InsertRecords(model_->RecordCount(), {QuestionRecord()}, tr("Add Record"));
-    table_->edit(model_->index(model_->RecordCount() - 1, 0));
+    const QModelIndex question = model_->index(model_->RecordCount() - 1, 0);
+    table_->setCurrentIndex(question);
+    model_->SetFreshRow(question.row());
+    table_->edit(question);
 }
 
 void QuestionEditor::InsertRecord()
@@ -827,6 +980,8 @@ void QuestionEditor::InsertRecord()
     CommitEdit();
     const int row = qMax(0, CurrentRow());
     model_->InsertRecords(row, {QuestionRecord()}, tr("Insert Record"));
+    table_->setCurrentIndex(model_->index(row, 0));
+    model_->SetFreshRow(row);
     table_->edit(model_->index(row, 0));
 }
 
@@ -1018,6 +1173,8 @@ QuestionEditor& OpenQuestionEditor(WindowSlot<QuestionEditor>& editor, QWidget* 
 {
     bool made = false;
     QuestionEditor& window = editor.Open([owner] { return new QuestionEditor(owner); }, &made);
+    if (made)
+        PlaceBeside(window, owner ? owner->window() : nullptr);
     const QString absolute = QFileInfo(file).absoluteFilePath();
     if (made || window.FilePath() != absolute)
         window.OpenFile(file);

@@ -62,6 +62,7 @@ public:
     void CheckDisk();
 
     // The commands of the menus, by what they do; the same as choosing them.
+    void NewQuiz();  // an untitled quiz, after asking about unsaved changes
     void AddRecord();
     void InsertRecord();
     void DuplicateRecords();
@@ -88,6 +89,9 @@ protected:
 
 private:
     void BuildMenus();
+    QAction* RecentMenu();
+    static QStringList RecentFiles();
+    static void RememberRecent(const QString& path);
     QAction* UndoAction();
     QAction* RedoAction();
     void NameAfterStep(QAction* action, const QString& alone, const QString& withStep,

@@ -162,9 +162,21 @@ QString QuestionTableModel::CellFindings(int row, int field) const
     return texts.join(QLatin1Char('\n'));
 }
 
+void QuestionTableModel::SetFreshRow(int row)
+{
+    const int before = FreshRow();
+    fresh_ = row >= 0 && row < RecordCount() ? QPersistentModelIndex(index(row, 0)) : QPersistentModelIndex();
+    if (FreshRow() != before)
+        Recheck(false);
+}
+
 void QuestionTableModel::Recheck(bool rowsMoved)
 {
     std::vector<RecordFinding> fresh = CheckRecords(records_);
+    if (const int waiting = FreshRow(); waiting >= 0)
+        fresh.erase(std::remove_if(fresh.begin(), fresh.end(),
+                                   [waiting](const RecordFinding& f) { return RowFinding(f) && f.record == waiting; }),
+                    fresh.end());
     const size_t rows = records_.size();
     std::vector<int> start(rows + 1, 0);
     size_t i = 0;

@@ -4,6 +4,7 @@
 #include "store/QuestionRecord.h"
 
 #include <QAbstractTableModel>
+#include <QPersistentModelIndex>
 #include <QList>
 #include <QString>
 
@@ -59,6 +60,11 @@ public:
     void ApplyInsert(int row, const std::vector<QuestionRecord>& records);
     std::vector<QuestionRecord> ApplyRemove(int row, int count);
     void ApplySwap(int upper);  // rows upper and upper + 1 change places
+    // A row just made to be typed into: its findings wait until it has been left, so that a new row does not greet
+    // its author with complaints about what is not typed yet. -1: none.
+    void SetFreshRow(int row);
+    int FreshRow() const { return fresh_.isValid() ? fresh_.row() : -1; }
+
     // Tells the view which rows an undo or a redo changed, so that it can show them.
     void Touch(const QList<int>& rows, int field) { emit touched(rows, field); }
 
@@ -85,6 +91,7 @@ private:
     std::vector<QuestionRecord> records_;
     std::vector<RecordFinding> findings_;
     std::vector<int> rowStart_;  // findings_[rowStart_[r] .. rowStart_[r + 1]) are row r's
+    QPersistentModelIndex fresh_;  // follows its row as rows come and go
 };
 
 // Rows as tab-separated text, as spreadsheets copy and paste them: a row a record, a cell a field; a cell with a tab,
