@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QStyleFactory>
 
+#include <memory>
 #include <random>
 
 int main(int argc, char* argv[])
@@ -26,11 +27,35 @@ int main(int argc, char* argv[])
     QApplication::setFont(WithDesignFace(QApplication::font()));
     const QuitWithTheLastWindow lastWindow(app);
 
+    // The game: made at once, or for a question editor opened on its own when it is asked to play its quiz.
+    struct TheGame {
+        SystemClock clock;
+        ReseedableRandom random{clock, std::random_device{}()};
+        GameState state;
+        Form1 form1{state};
+        Game game{state, form1, clock, random};
+    };
+    std::unique_ptr<TheGame> game;
+    const auto startGame = [&game] {
+        game = std::make_unique<TheGame>();
+        ConnectHandlers(game->form1, game->game);
+        game->game.Form_Load();
+        game->form1.show();
+    };
+
     // quillimor --edit [FILE]: the question editor on its own, on FILE or on the game's current question file.
     const QStringList arguments = QApplication::arguments();
     if (const qsizetype edit = arguments.indexOf(QStringLiteral("--edit")); edit > 0) {
         const QString file = edit + 1 < arguments.size() ? arguments[edit + 1] : CurrentQuestionFile();
         QPointer<QuestionEditor> editor = new QuestionEditor(nullptr);  // deletes itself when closed
+        // "Play This Quiz" starts the game's window, which from then on has this editor as its own.
+        QObject::connect(editor.data(), &QuestionEditor::playRequested, &app, [&, editor](const QString& played) {
+            if (game)
+                return;  // the game's window has the editor, and plays it itself
+            startGame();
+            game->form1.AdoptEditor(*editor);
+            game->game.QuestionEditor_Play(played);
+        });
         editor->OpenFile(file);
         PlaceBeside(*editor, nullptr);
         editor->show();
@@ -39,13 +64,6 @@ int main(int argc, char* argv[])
         return status;
     }
 
-    SystemClock clock;
-    ReseedableRandom random(clock, std::random_device{}());
-    GameState state;
-    Form1 form1(state);
-    Game game(state, form1, clock, random);
-    ConnectHandlers(form1, game);
-    game.Form_Load();
-    form1.show();
+    startGame();
     return app.exec();
 }

@@ -66,6 +66,14 @@ public:
     // The question editor has saved a question file (engine/Commands.cpp): when it is the game's own, the game plays
     // the saved questions from its next game on.
     void QuestionEditor_Saved(const QString& file);
+    // "Play This Quiz" in the question editor, which has saved `file`: the game plays it from now on and starts a
+    // new game with it.
+    void QuestionEditor_Play(const QString& file);
+
+    // Plays the question file `path` from now on, as choosing it in the question-file chooser does: a running game
+    // ends without the high-score check, the question file and its score file follow the chooser's rule, and the
+    // bank is loaded from it.
+    void PlayQuestionFile(const QString& path);
 
     // What the answer buttons show, positions 1..4; the answer test compares with these stored texts.
     const QString& AnswerShown(int16_t index) const { return answerOrder_[static_cast<size_t>(index)]; }

@@ -1529,6 +1529,20 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <extracomment>Entry of the editor&apos;s Open Recent menu; &amp; marks the access key, unique within that menu.</extracomment>
         <translation>&amp;Vaciar la lista</translation>
     </message>
+    <message>
+        <source>The game plays the questions as they are saved. Save &quot;%1&quot; first?</source>
+        <translation>El juego usa las preguntas tal como están guardadas. ¿Guardar «%1» primero?</translation>
+    </message>
+    <message>
+        <source>&amp;Save and Play</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>&amp;Guardar y jugar</translation>
+    </message>
+    <message>
+        <source>&amp;Play This Quiz</source>
+        <extracomment>Entry of the editor&apos;s File menu: the game plays this file from now on; &amp; marks the access key.</extracomment>
+        <translation>&amp;Jugar este cuestionario</translation>
+    </message>
 </context>
 <context>
     <name>QuestionFileWrite</name>

@@ -1527,6 +1527,20 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <extracomment>Entry of the editor&apos;s Open Recent menu; &amp; marks the access key, unique within that menu.</extracomment>
         <translation>&amp;Vider la liste</translation>
     </message>
+    <message>
+        <source>The game plays the questions as they are saved. Save &quot;%1&quot; first?</source>
+        <translation>Le jeu joue les questions telles qu’elles sont enregistrées. Enregistrer d’abord &quot;%1&quot;&#x202f;?</translation>
+    </message>
+    <message>
+        <source>&amp;Save and Play</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>&amp;Enregistrer et jouer</translation>
+    </message>
+    <message>
+        <source>&amp;Play This Quiz</source>
+        <extracomment>Entry of the editor&apos;s File menu: the game plays this file from now on; &amp; marks the access key.</extracomment>
+        <translation>&amp;Jouer ce quiz</translation>
+    </message>
 </context>
 <context>
     <name>QuestionFileWrite</name>

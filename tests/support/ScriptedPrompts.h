@@ -17,6 +17,7 @@ struct ScriptedPrompts final : EditorPrompts {
     bool savePart = true;
     std::deque<ChangedOnDisk> changedOnDisk;  // empty: Cancel
     bool reload = true;
+    bool saveToPlay = true;
     QString savePath, openPath, importPath, exportPath;
     std::function<bool(QDialog&)> run = [](QDialog&) { return true; };
     QStringList asked;
@@ -53,6 +54,11 @@ struct ScriptedPrompts final : EditorPrompts {
     {
         asked << QStringLiteral("reload ") + name;
         return reload;
+    }
+    bool AskSaveToPlay(QWidget*, const QString& name) override
+    {
+        asked << QStringLiteral("play ") + name;
+        return saveToPlay;
     }
     void Tell(QWidget*, const QString& text) override { asked << QStringLiteral("told ") + text; }
     QString AskOpenPath(QWidget*, const QString&) override { return openPath; }

@@ -148,3 +148,48 @@ TEST_F(PreviewInGame, ThePreviewIsTheGamesOwnFrameForALongQuestion)
     EXPECT_EQ(frame.size(), rig->form.ControlWidget(Control::Frame2)->size());
 }
 }  // namespace
+
+namespace {
+TEST_F(EditorInGame, PlayThisQuizMakesTheGamePlayTheFileInANewGame)
+{
+    dir.Write("other.quiz.qtn", QuestionFile(StemBank("Other", 3)));
+    static_cast<QPushButton*>(rig->form.ControlWidget(Control::btnBegin))->click();
+    ASSERT_EQ(rig->state.clockRunning, 1);
+    QuestionEditor* editor = EditQuestions();
+    ASSERT_NE(editor, nullptr);
+    prompts->unsaved = {EditorPrompts::Unsaved::Discard};
+    ASSERT_TRUE(editor->OpenFile(dir.Path("other.quiz.qtn")));
+    editor->Model().setData(editor->Model().index(0, 0), QStringLiteral("Other question, changed?"));
+
+    // Changes not saved: the game plays the file as saved, so the editor asks first; cancelled, nothing changes.
+    prompts->asked.clear();
+    prompts->saveToPlay = false;
+    EXPECT_FALSE(editor->PlayThisQuiz());
+    EXPECT_EQ(prompts->asked, QStringList({"play other.quiz.qtn"}));
+    EXPECT_EQ(rig->state.questionFile, "mirel.qtn");
+
+    prompts->saveToPlay = true;
+    editor->findChild<QAction*>("actionPlay")->trigger();
+    EXPECT_EQ(rig->state.questionFile, QFileInfo(dir.Path("other.quiz.qtn")).absoluteFilePath());
+    EXPECT_EQ(rig->state.scoreFile, "other.scr") << "the chooser's rule";
+    EXPECT_EQ(rig->state.clockRunning, 1) << "a new game";
+    EXPECT_EQ(rig->state.turnsUsed, 0);
+    EXPECT_TRUE(rig->state.currentQuestion.startsWith("Other")) << rig->state.currentQuestion.toStdString();
+    EXPECT_TRUE(dir.Read("other.quiz.qtn").startsWith("Other question, changed?\r\n")) << "saved first";
+    EXPECT_FALSE(editor->isWindowModified());
+}
+
+TEST_F(EditorInGame, PlayThisQuizStartsNothingForAQuizWithNothingToAsk)
+{
+    dir.Write("short.qtn", QuestionFile({{"Why?", "Because", "", "", ""}}));
+    QuestionEditor* editor = EditQuestions();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->OpenFile(dir.Path("short.qtn")));
+    prompts->asked.clear();
+    EXPECT_FALSE(editor->PlayThisQuiz());
+    ASSERT_EQ(prompts->asked.size(), 1);
+    EXPECT_TRUE(prompts->asked[0].startsWith("told No question")) << prompts->asked[0].toStdString();
+    EXPECT_EQ(rig->state.questionFile, "mirel.qtn");
+    EXPECT_EQ(rig->state.clockRunning, 0);
+}
+}  // namespace

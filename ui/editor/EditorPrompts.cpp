@@ -94,6 +94,15 @@ bool EditorPrompts::AskReload(QWidget* parent, const QString& name)
                QuestionEditor::tr("&Reload")) == QMessageBox::Yes;
 }
 
+bool EditorPrompts::AskSaveToPlay(QWidget* parent, const QString& name)
+{
+    return Ask(parent, QMessageBox::Question,
+               QuestionEditor::tr("The game plays the questions as they are saved. Save \"%1\" first?").arg(name),
+               QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes,
+               //: Button of a question box of the editor; & marks the access key, unique within the box.
+               QuestionEditor::tr("&Save and Play")) == QMessageBox::Yes;
+}
+
 void EditorPrompts::Tell(QWidget* parent, const QString& text)
 {
     Ask(parent, QMessageBox::Warning, text, QMessageBox::Ok, QMessageBox::Ok);

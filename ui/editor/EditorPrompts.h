@@ -24,6 +24,8 @@ public:
     virtual ChangedOnDisk AskChangedOnDisk(QWidget* parent, const QString& name);
     // The file `name` was changed by another program, and the editor has nothing unsaved: read it again?
     virtual bool AskReload(QWidget* parent, const QString& name);
+    // The game plays the file as it is saved, and `name` has changes that are not (or no file yet): save first?
+    virtual bool AskSaveToPlay(QWidget* parent, const QString& name);
     virtual void Tell(QWidget* parent, const QString& text);
 
     // Paths; empty when the user cancelled.

@@ -447,6 +447,9 @@ void QuestionEditor::BuildMenus()
              //: Entry of the editor's File menu; & marks the access key, unique within that menu.
              {"actionSaveAs", tr("Save &As..."), QKeySequence::SaveAs, [this] { SaveAs(); }},
              separator,
+             //: Entry of the editor's File menu: the game plays this file from now on; & marks the access key.
+             {"actionPlay", tr("&Play This Quiz"), Keys("F5"), [this] { PlayThisQuiz(); }},
+             separator,
              //: Entry of the editor's File menu; & marks the access key, unique within that menu.
              {"actionImport", tr("&Import..."), Keys("Ctrl+I"), [this] { ImportFile(); }},
              //: Entry of the editor's File menu; & marks the access key, unique within that menu.
@@ -1131,6 +1134,23 @@ bool QuestionEditor::FindNext(const QString& text, bool backwards)
     }
     findStatus_->setText(tr("Not found"));
     return false;
+}
+
+bool QuestionEditor::PlayThisQuiz()
+{
+    CommitEdit();
+    const bool fileHoldsIt = !path_.isEmpty() && stack_->isClean() && QFileInfo(path_).isFile() &&
+                             StampOf(path_).SameContents(stamp_);
+    if (!fileHoldsIt && (!prompts_->AskSaveToPlay(this, DisplayName()) || !Save()))
+        return false;
+    for (const RecordFinding& f : model_->Findings()) {
+        if (f.kind == RecordFinding::Kind::NothingToAsk) {
+            prompts_->Tell(this, QuestionTableModel::FindingText(f, model_->RecordCount()) + QLatin1Char('.'));
+            return false;
+        }
+    }
+    emit playRequested(path_);
+    return true;
 }
 
 void QuestionEditor::ImportFile()

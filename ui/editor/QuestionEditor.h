@@ -74,6 +74,9 @@ public:
     void CutRecords();
     void PasteRecords();
     bool FindNext(const QString& text, bool backwards = false);
+    // Saves (asking first) when the file does not hold what is shown, then asks the game to play it from now on;
+    // false when nothing is played.
+    bool PlayThisQuiz();
     void NextFinding();
     void ImportFile();
     void ExportFile();
@@ -83,6 +86,8 @@ public:
 signals:
     // A question file was written: the game plays it from its next game on, when it is the game's own.
     void saved(const QString& path);
+    // "Play This Quiz": the saved file `path` is to be the game's from now on, in a new game.
+    void playRequested(const QString& path);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

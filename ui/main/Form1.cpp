@@ -450,7 +450,28 @@ void Form1::OpenEditor(const QString& questionFile)
     const bool made = !editor_.Current();
     QuestionEditor& editor = OpenQuestionEditor(editor_, this, questionFile);
     if (made)
-        connect(&editor, &QuestionEditor::saved, this, &Form1::questionFileSaved);
+        ConnectEditor(editor);
+}
+
+void Form1::AdoptEditor(QuestionEditor& editor)
+{
+    if (editor_.Current())
+        return;  // the game has its own editor already
+    editor_.Open([&editor] { return &editor; });
+    ConnectEditor(editor);
+}
+
+void Form1::ConnectEditor(QuestionEditor& editor)
+{
+    connect(&editor, &QuestionEditor::saved, this, &Form1::questionFileSaved);
+    connect(&editor, &QuestionEditor::playRequested, this, [this](const QString& file) {
+        // The game's window comes forward for the game that starts now.
+        if (isMinimized())
+            showNormal();
+        raise();
+        activateWindow();
+        emit questionFilePlayed(file);
+    });
 }
 
 bool Form1::CloseEditor()

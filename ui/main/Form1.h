@@ -35,6 +35,9 @@ public:
     ~Form1() override;
 
     QWidget* ControlWidget(Control control, int16_t index = 0) const;
+    // Takes a question editor that was opened on its own (quillimor --edit) as the game's editor from now on: its
+    // saves and "Play This Quiz" reach the game, and quitting the game asks about its unsaved changes.
+    void AdoptEditor(QuestionEditor& editor);
     QTimer* Timer1() const { return timer1_; }
     // What "end the program at once" does; tests replace it so that Exit can be observed.
     void SetEndProgram(std::function<void()> endProgram) { endProgram_ = std::move(endProgram); }
@@ -79,6 +82,7 @@ signals:
     void aboutChosen();                     // mnuAbout_Click
     void editQuestionsChosen();             // mnuEdit_Click
     void questionFileSaved(const QString& file);  // QuestionEditor_Saved
+    void questionFilePlayed(const QString& file);  // QuestionEditor_Play
 
 protected:
     // Closing the window by its frame: the question editor asks about unsaved changes first, and closes with it.
@@ -86,6 +90,7 @@ protected:
 
 private:
     void BuildMenus();
+    void ConnectEditor(QuestionEditor& editor);
     void BuildAnswerKeys();
     void PressAnswerKey(int16_t index);
     void RefreshAccessibleName(Control control);

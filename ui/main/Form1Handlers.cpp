@@ -20,6 +20,7 @@ void ConnectHandlers(Form1& form1, Game& game)
     handle(&Form1::aboutChosen, [g] { g->mnuAbout_Click(); });
     handle(&Form1::editQuestionsChosen, [g] { g->mnuEdit_Click(); });
     handle(&Form1::questionFileSaved, [g](const QString& file) { g->QuestionEditor_Saved(file); });
+    handle(&Form1::questionFilePlayed, [g](const QString& file) { g->QuestionEditor_Play(file); });
     // Queued: Qt never delivers a timer's next event while its handler still runs, and a tick can wait a long time
     // (the name prompt after the clock ran out); the timer must go on ticking meanwhile.
     QObject::connect(&form1, &Form1::timerTicked, &form1, [g] { g->Timer1_Timer(); }, Qt::QueuedConnection);
