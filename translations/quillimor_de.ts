@@ -1542,6 +1542,49 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <extracomment>Entry of the editor&apos;s File menu: the game plays this file from now on; &amp; marks the access key.</extracomment>
         <translation>Dieses Quiz s&amp;pielen</translation>
     </message>
+    <message numerus="yes">
+        <source>The quiz has %n record(s), but the game reads only the first 100 of a file. Save them as %1 files of at most 100 records each, &quot;%2&quot; to &quot;%3&quot;, or as one file?</source>
+        <translation>
+            <numerusform>Das Quiz hat %n Datensatz, aber das Spiel liest nur die ersten 100 einer Datei. Als %1 Dateien mit höchstens 100 Datensätzen speichern, „%2“ bis „%3“, oder als eine Datei?</numerusform>
+            <numerusform>Das Quiz hat %n Datensätze, aber das Spiel liest nur die ersten 100 einer Datei. Als %1 Dateien mit höchstens 100 Datensätzen speichern, „%2“ bis „%3“, oder als eine Datei?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of those files exist(s) and would be replaced.</source>
+        <translation>
+            <numerusform>%n dieser Dateien gibt es schon; sie würde ersetzt.</numerusform>
+            <numerusform>%n dieser Dateien gibt es schon; sie würden ersetzt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save as &amp;Several Files</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>Als &amp;mehrere Dateien speichern</translation>
+    </message>
+    <message>
+        <source>Save as &amp;One File</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>Als &amp;eine Datei speichern</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) for %1 turns: questions repeat</source>
+        <extracomment>%n questions the game can ask, %1 the turns of a game (5, 10 or 15).</extracomment>
+        <translation>
+            <numerusform>%n Frage für %1 Runden: Fragen wiederholen sich</numerusform>
+            <numerusform>%n Fragen für %1 Runden: Fragen wiederholen sich</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saved before it: %1.</source>
+        <translation>Davor gespeichert: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved as %n file(s) of at most 100 records: %1 to %2. The editor shows the first.</source>
+        <translation>
+            <numerusform>Als %n Datei mit höchstens 100 Datensätzen gespeichert: %1 bis %2. Der Editor zeigt die erste.</numerusform>
+            <numerusform>Als %n Dateien mit höchstens 100 Datensätzen gespeichert: %1 bis %2. Der Editor zeigt die erste.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QuestionFileWrite</name>

@@ -110,6 +110,35 @@
             <numerusform>The clipboard holds more records than the quiz has room for: the editor holds at most %n records. Nothing was pasted.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The quiz has %n record(s), but the game reads only the first 100 of a file. Save them as %1 files of at most 100 records each, &quot;%2&quot; to &quot;%3&quot;, or as one file?</source>
+        <translation>
+            <numerusform>The quiz has %n record, but the game reads only the first 100 of a file. Save them as %1 files of at most 100 records each, &quot;%2&quot; to &quot;%3&quot;, or as one file?</numerusform>
+            <numerusform>The quiz has %n records, but the game reads only the first 100 of a file. Save them as %1 files of at most 100 records each, &quot;%2&quot; to &quot;%3&quot;, or as one file?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of those files exist(s) and would be replaced.</source>
+        <translation>
+            <numerusform>%n of those files exists and would be replaced.</numerusform>
+            <numerusform>%n of those files exist and would be replaced.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) for %1 turns: questions repeat</source>
+        <extracomment>%n questions the game can ask, %1 the turns of a game (5, 10 or 15).</extracomment>
+        <translation>
+            <numerusform>%n question for %1 turns: questions repeat</numerusform>
+            <numerusform>%n questions for %1 turns: questions repeat</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved as %n file(s) of at most 100 records: %1 to %2. The editor shows the first.</source>
+        <translation>
+            <numerusform>Saved as %n file of at most 100 records: %1 to %2. The editor shows the first.</numerusform>
+            <numerusform>Saved as %n files of at most 100 records: %1 to %2. The editor shows the first.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QuestionTableModel</name>

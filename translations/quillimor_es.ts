@@ -1543,6 +1543,49 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <extracomment>Entry of the editor&apos;s File menu: the game plays this file from now on; &amp; marks the access key.</extracomment>
         <translation>&amp;Jugar este cuestionario</translation>
     </message>
+    <message numerus="yes">
+        <source>The quiz has %n record(s), but the game reads only the first 100 of a file. Save them as %1 files of at most 100 records each, &quot;%2&quot; to &quot;%3&quot;, or as one file?</source>
+        <translation>
+            <numerusform>El cuestionario tiene %n registro, pero el juego solo lee los 100 primeros de un archivo. ¿Guardarlos en %1 archivos de 100 registros como máximo, de «%2» a «%3», o en un solo archivo?</numerusform>
+            <numerusform>El cuestionario tiene %n registros, pero el juego solo lee los 100 primeros de un archivo. ¿Guardarlos en %1 archivos de 100 registros como máximo, de «%2» a «%3», o en un solo archivo?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of those files exist(s) and would be replaced.</source>
+        <translation>
+            <numerusform>%n de esos archivos ya existe y se sustituiría.</numerusform>
+            <numerusform>%n de esos archivos ya existen y se sustituirían.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save as &amp;Several Files</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>Guardar en &amp;varios archivos</translation>
+    </message>
+    <message>
+        <source>Save as &amp;One File</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>Guardar en &amp;un solo archivo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) for %1 turns: questions repeat</source>
+        <extracomment>%n questions the game can ask, %1 the turns of a game (5, 10 or 15).</extracomment>
+        <translation>
+            <numerusform>%n pregunta para %1 turnos: se repiten preguntas</numerusform>
+            <numerusform>%n preguntas para %1 turnos: se repiten preguntas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saved before it: %1.</source>
+        <translation>Guardados antes: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved as %n file(s) of at most 100 records: %1 to %2. The editor shows the first.</source>
+        <translation>
+            <numerusform>Guardado en %n archivo de 100 registros como máximo: de %1 a %2. El editor muestra el primero.</numerusform>
+            <numerusform>Guardado en %n archivos de 100 registros como máximo: de %1 a %2. El editor muestra el primero.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QuestionFileWrite</name>

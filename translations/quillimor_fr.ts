@@ -1541,6 +1541,49 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <extracomment>Entry of the editor&apos;s File menu: the game plays this file from now on; &amp; marks the access key.</extracomment>
         <translation>&amp;Jouer ce quiz</translation>
     </message>
+    <message numerus="yes">
+        <source>The quiz has %n record(s), but the game reads only the first 100 of a file. Save them as %1 files of at most 100 records each, &quot;%2&quot; to &quot;%3&quot;, or as one file?</source>
+        <translation>
+            <numerusform>Le quiz a %n fiche, mais le jeu ne lit que les 100 premières d’un fichier. Les enregistrer en %1 fichiers d’au plus 100 fiches, de &quot;%2&quot; à &quot;%3&quot;, ou en un seul fichier&#x202f;?</numerusform>
+            <numerusform>Le quiz a %n fiches, mais le jeu ne lit que les 100 premières d’un fichier. Les enregistrer en %1 fichiers d’au plus 100 fiches, de &quot;%2&quot; à &quot;%3&quot;, ou en un seul fichier&#x202f;?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of those files exist(s) and would be replaced.</source>
+        <translation>
+            <numerusform>%n de ces fichiers existe déjà et serait remplacé.</numerusform>
+            <numerusform>%n de ces fichiers existent déjà et seraient remplacés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save as &amp;Several Files</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>Enregistrer en &amp;plusieurs fichiers</translation>
+    </message>
+    <message>
+        <source>Save as &amp;One File</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>Enregistrer en &amp;un seul fichier</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) for %1 turns: questions repeat</source>
+        <extracomment>%n questions the game can ask, %1 the turns of a game (5, 10 or 15).</extracomment>
+        <translation>
+            <numerusform>%n question pour %1 tours&#x202f;: des questions reviennent</numerusform>
+            <numerusform>%n questions pour %1 tours&#x202f;: des questions reviennent</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saved before it: %1.</source>
+        <translation>Enregistrés avant lui&#x202f;: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved as %n file(s) of at most 100 records: %1 to %2. The editor shows the first.</source>
+        <translation>
+            <numerusform>Enregistré en %n fichier d’au plus 100 fiches&#x202f;: de %1 à %2. L’éditeur affiche le premier.</numerusform>
+            <numerusform>Enregistré en %n fichiers d’au plus 100 fiches&#x202f;: de %1 à %2. L’éditeur affiche le premier.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QuestionFileWrite</name>

@@ -18,6 +18,7 @@ struct ScriptedPrompts final : EditorPrompts {
     std::deque<ChangedOnDisk> changedOnDisk;  // empty: Cancel
     bool reload = true;
     bool saveToPlay = true;
+    std::deque<Split> split;  // empty: Cancel
     QString savePath, openPath, importPath, exportPath;
     std::function<bool(QDialog&)> run = [](QDialog&) { return true; };
     QStringList asked;
@@ -54,6 +55,15 @@ struct ScriptedPrompts final : EditorPrompts {
     {
         asked << QStringLiteral("reload ") + name;
         return reload;
+    }
+    Split AskSplit(QWidget*, int records, int parts, const QString& first, const QString& last, int existing) override
+    {
+        asked << QStringLiteral("split %1 into %2: %3 to %4, %5 there").arg(records).arg(parts).arg(first, last).arg(existing);
+        if (split.empty())
+            return Split::Cancel;
+        const Split answer = split.front();
+        split.pop_front();
+        return answer;
     }
     bool AskSaveToPlay(QWidget*, const QString& name) override
     {

@@ -550,6 +550,55 @@ TEST_F(EditorTest, TheWindowKeepsItsSizeAndOpensBesideItsOwnerOnTheScreen)
     EXPECT_TRUE(room.contains(QRect(again.pos(), again.size()))) << "never past the screen's edges";
 }
 
+TEST_F(EditorTest, TheStatusBarSaysWhenQuestionsRepeatInAGame)
+{
+    Records records = Numbered(5);
+    records[4].question = QStringLiteral("Why?");  // never asked
+    Open("q.qtn", FileOf(records));
+    const auto count = [&] { return editor->findChild<QLabel*>("recordCount")->text(); };
+    EXPECT_TRUE(count().contains("4 questions for 10 turns: questions repeat")) << count().toStdString();
+    editor->SetTurnsPerGame(5);
+    EXPECT_TRUE(count().contains("4 questions for 5 turns")) << count().toStdString();
+    Model().EditCell(4, 0, QStringLiteral("Why not, then?"));
+    EXPECT_FALSE(count().contains("repeat")) << count().toStdString();
+}
+
+TEST_F(EditorTest, MoreThanAHundredRecordsAreSavedAsSeveralFilesOrAsOne)
+{
+    using Split = EditorPrompts::Split;
+    Open("quiz.qtn", FileOf(Numbered(3)));
+    const QByteArray before = dir.Read("quiz.qtn");
+    editor->AddRecords(Numbered(250), QStringLiteral("Add"));
+    dir.Write("quiz-02.qtn", "in the way\r\n");
+
+    prompts->split = {Split::Cancel};
+    EXPECT_FALSE(editor->Save());
+    EXPECT_EQ(prompts->asked, QStringList({"split 253 into 3: quiz-01.qtn to quiz-03.qtn, 1 there"}));
+    EXPECT_EQ(dir.Read("quiz.qtn"), before) << "cancelled, nothing written";
+    EXPECT_FALSE(dir.Exists("quiz-01.qtn"));
+
+    prompts->split = {Split::Parts};
+    ASSERT_TRUE(editor->Save());
+    EXPECT_EQ(dir.Read("quiz.qtn"), before);
+    for (const auto& [name, count] : {std::pair{"quiz-01.qtn", 100}, {"quiz-02.qtn", 100}, {"quiz-03.qtn", 53}})
+        EXPECT_EQ(Loaded(name).questionCount, count) << name;
+    EXPECT_EQ(Loaded("quiz-03.qtn").questions[53], "Question number 250?");
+    EXPECT_EQ(QFileInfo(editor->FilePath()).fileName(), "quiz-01.qtn") << "the editor goes on with the first";
+    EXPECT_EQ(Model().RecordCount(), 100);
+    EXPECT_FALSE(editor->isWindowModified());
+
+    // As one file, asked once: the game reads its first 100.
+    editor->AddRecords(Numbered(5), QStringLiteral("Add"));
+    prompts->asked.clear();
+    prompts->split = {Split::OneFile};
+    ASSERT_TRUE(editor->Save());
+    EXPECT_EQ(Loaded("quiz-01.qtn").questionCount, 100);
+    EXPECT_EQ(ReadQuestionFile(dir.Path("quiz-01.qtn"), PastTheLoader::Keep).records.size(), 105u);
+    Model().EditCell(0, 0, QStringLiteral("Changed again?"));
+    ASSERT_TRUE(editor->Save());
+    EXPECT_EQ(prompts->asked.size(), 1);
+}
+
 TEST_F(EditorTest, RowsTravelAsTabSeparatedText)
 {
     const Records records = {R("Tabs\tand \"quotes\"?", "=1+1", "-40", "'kept'", ""), R("Plain question?", "a", "b")};

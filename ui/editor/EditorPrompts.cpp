@@ -94,6 +94,32 @@ bool EditorPrompts::AskReload(QWidget* parent, const QString& name)
                QuestionEditor::tr("&Reload")) == QMessageBox::Yes;
 }
 
+EditorPrompts::Split EditorPrompts::AskSplit(QWidget* parent, int records, int parts, const QString& first,
+                                            const QString& last, int existing)
+{
+    QString text = QuestionEditor::tr("The quiz has %n record(s), but the game reads only the first 100 of a file. "
+                                      "Save them as %1 files of at most 100 records each, \"%2\" to \"%3\", or as "
+                                      "one file?",
+                                      "", records)
+                       .arg(parts)
+                       .arg(first, last);
+    if (existing > 0)
+        text += QLatin1Char(' ') + QuestionEditor::tr("%n of those files exist(s) and would be replaced.", "", existing);
+    QMessageBox box(QMessageBox::Question, QuestionEditor::tr("Question Editor"), text, QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText);
+    //: Button of a question box of the editor; & marks the access key, unique within the box.
+    QPushButton* split = box.addButton(QuestionEditor::tr("Save as &Several Files"), QMessageBox::AcceptRole);
+    //: Button of a question box of the editor; & marks the access key, unique within the box.
+    QPushButton* one = box.addButton(QuestionEditor::tr("Save as &One File"), QMessageBox::AcceptRole);
+    box.setDefaultButton(split);
+    box.exec();
+    if (box.clickedButton() == split)
+        return Split::Parts;
+    if (box.clickedButton() == one)
+        return Split::OneFile;
+    return Split::Cancel;
+}
+
 bool EditorPrompts::AskSaveToPlay(QWidget* parent, const QString& name)
 {
     return Ask(parent, QMessageBox::Question,

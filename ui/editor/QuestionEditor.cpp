@@ -1,8 +1,10 @@
 #include "ui/editor/QuestionEditor.h"
 
 #include "engine/GameState.h"
+#include "engine/QuestionBank.h"
 #include "engine/QuestionFileChoice.h"
 #include "engine/QuestionFileRead.h"
+#include "engine/QuestionImport.h"
 #include "platform/FileBudgets.h"
 #include "platform/RegularFile.h"
 #include "store/ExportCsv.h"
@@ -661,6 +663,12 @@ void QuestionEditor::ShowEncoding()
     encodingLabel_->setAccessibleName(tr("Saved in %1").arg(encodingLabel_->text()));
 }
 
+void QuestionEditor::SetTurnsPerGame(int turns)
+{
+    turnsPerGame_ = turns;
+    UpdateCount();
+}
+
 void QuestionEditor::UpdateCount()
 {
     const int n = model_->RecordCount();
@@ -675,6 +683,14 @@ void QuestionEditor::UpdateCount()
                    .arg(n)
                    .arg(GameState::kMaxRecords);
     text += QStringLiteral("  \u00B7  ") + tr("%n finding(s)", "", findings);
+    // Fewer questions to ask than a game has turns: the game asks some of them twice.
+    int askable = 0;
+    for (int row = 0; row < qMin(n, static_cast<int>(GameState::kMaxRecords)); ++row)
+        askable += IsAskableQuestion(model_->Field(row, 0)) ? 1 : 0;
+    if (askable > 0 && askable < turnsPerGame_)
+        //: %n questions the game can ask, %1 the turns of a game (5, 10 or 15).
+        text += QStringLiteral("  \u00B7  ") +
+                tr("%n question(s) for %1 turns: questions repeat", "", askable).arg(turnsPerGame_);
     countLabel_->setText(text);
     countLabel_->setAccessibleName(text);
     UpdateActions();
@@ -691,6 +707,7 @@ void QuestionEditor::NewDocument(const QString& path, std::vector<QuestionRecord
                                  QStringList notes, QString partial)
 {
     path_ = path;
+    oneFileChosen_ = false;
     windows1252_ = windows1252;
     notes_ = std::move(notes);
     partial_ = std::move(partial);
@@ -783,6 +800,20 @@ bool QuestionEditor::SaveAs()
 bool QuestionEditor::SaveTo(const QString& path)
 {
     const std::vector<QuestionRecord>& records = model_->Records();
+    // More records than the game reads from one file: as several files of 100, or as one, asked once a document.
+    if (model_->RecordCount() > GameState::kMaxRecords && !oneFileChosen_) {
+        const int parts = (model_->RecordCount() + kRecordsPerFile - 1) / kRecordsPerFile;
+        int existing = 0;
+        for (int part = 1; part <= parts; ++part)
+            existing += QFileInfo::exists(SplitOutputName(path, part, parts)) ? 1 : 0;
+        switch (prompts_->AskSplit(this, model_->RecordCount(), parts,
+                                   QFileInfo(SplitOutputName(path, 1, parts)).fileName(),
+                                   QFileInfo(SplitOutputName(path, parts, parts)).fileName(), existing)) {
+        case EditorPrompts::Split::Parts: return SaveParts(path, parts);
+        case EditorPrompts::Split::OneFile: oneFileChosen_ = true; break;
+        case EditorPrompts::Split::Cancel: return false;
+        }
+    }
     // Another program's change to the document's own file is never overwritten unasked.
     if (path == path_ && !StampOf(path).SameContents(stamp_)) {
         switch (prompts_->AskChangedOnDisk(this, DisplayName())) {
@@ -818,6 +849,39 @@ bool QuestionEditor::SaveTo(const QString& path)
     RebuildFindings();
     statusBar()->showMessage(tr("Saved %1").arg(DisplayName()), 5000);
     emit saved(path_);
+    return true;
+}
+
+bool QuestionEditor::SaveParts(const QString& path, int parts)
+{
+    const std::vector<QuestionRecord>& records = model_->Records();
+    const QuestionFileEncoding encoding =
+        windows1252_ && FitsWindows1252(records) ? QuestionFileEncoding::Windows1252 : QuestionFileEncoding::Utf8;
+    QStringList written;
+    for (int part = 1; part <= parts; ++part) {
+        const QString name = SplitOutputName(path, part, parts);
+        const auto from = records.begin() + (part - 1) * kRecordsPerFile;
+        const auto to = records.begin() + qMin<int>(part * kRecordsPerFile, static_cast<int>(records.size()));
+        QString error;
+        if (!WriteQuestionFile(name, std::vector<QuestionRecord>(from, to), encoding, &error)) {
+            prompts_->Tell(this, tr("\"%1\" could not be saved: %2").arg(QFileInfo(name).fileName(), error) +
+                                     (written.isEmpty() ? QString()
+                                                        : QLatin1Char(' ') +
+                                                              tr("Saved before it: %1.").arg(written.join(
+                                                                  QStringLiteral(", ")))));
+            return false;
+        }
+        written << QFileInfo(name).fileName();
+        emit saved(name);
+    }
+    // Every record is in one of the files now: the editor goes on with the first, as if it had been opened.
+    const QString first = SplitOutputName(path, 1, parts);
+    stack_->setClean();
+    ReadFile(first);
+    statusBar()->showMessage(tr("Saved as %n file(s) of at most 100 records: %1 to %2. The editor shows the first.",
+                                "", parts)
+                                 .arg(written.front(), written.back()),
+                             10000);
     return true;
 }
 

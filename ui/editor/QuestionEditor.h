@@ -47,6 +47,9 @@ public:
     // Asks about unsaved changes: true when there are none any more (saved or dropped), false when the user stays.
     bool SettleChanges();
 
+    // The turns of the game's games (the options window's choice): a quiz with fewer questions repeats them.
+    void SetTurnsPerGame(int turns);
+
     // Who answers the editor's questions from now on (tests).
     void SetPrompts(std::unique_ptr<EditorPrompts> prompts);
 
@@ -105,6 +108,7 @@ private:
     void NewDocument(const QString& path, std::vector<QuestionRecord> records, bool windows1252, QStringList notes,
                      QString partial);
     bool SaveTo(const QString& path);
+    bool SaveParts(const QString& path, int parts);  // as files of 100 records named by SplitOutputName
     bool ReadFile(const QString& absolute);  // opens without asking about unsaved changes
     void WatchFile();  // the document's file and its folder, the watch renewed after a replacement
     void UpdateTitle();
@@ -143,6 +147,8 @@ private:
     QFileSystemWatcher* watcher_ = nullptr;
     QTimer* diskCheck_ = nullptr;  // a change is looked at once the writer is done
     bool checkingDisk_ = false;
+    bool oneFileChosen_ = false;  // more than 100 records, saved as one file: not asked again for this document
+    int turnsPerGame_ = 10;       // the game's own until it says otherwise
 };
 
 // Opens owner's question editor on `file`, made when none is open and shown or brought forward; one that is open on

@@ -451,6 +451,7 @@ void Form1::OpenEditor(const QString& questionFile)
     QuestionEditor& editor = OpenQuestionEditor(editor_, this, questionFile);
     if (made)
         ConnectEditor(editor);
+    editor.SetTurnsPerGame(state_.turnsPerGame);
 }
 
 void Form1::AdoptEditor(QuestionEditor& editor)
@@ -459,6 +460,7 @@ void Form1::AdoptEditor(QuestionEditor& editor)
         return;  // the game has its own editor already
     editor_.Open([&editor] { return &editor; });
     ConnectEditor(editor);
+    editor.SetTurnsPerGame(state_.turnsPerGame);
 }
 
 void Form1::ConnectEditor(QuestionEditor& editor)
