@@ -26,6 +26,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -233,8 +234,89 @@ INSTANTIATE_TEST_SUITE_P(
                        e.Table().setCurrentIndex(e.Model().index(3, 0));
                        e.PasteRecords();
                    },
-                   {Q1, Q2, Q3, "Just one value?"}}),
+                   {Q1, Q2, Q3, "Just one value?"}},
+        ChangeCase{"ReplaceEveryMatchInOneStep",
+                   [](QuestionEditor& e) {
+                       e.findChild<QAction*>("actionReplace")->trigger();
+                       e.findChild<QLineEdit*>("findText")->setText(QStringLiteral("NUMBER"));
+                       e.findChild<QLineEdit*>("replaceText")->setText(QStringLiteral("No."));
+                       EXPECT_EQ(e.ReplaceAll(), 4);
+                   },
+                   {"Question No. 1?", "Question No. 2?", "Question No. 3?", "Question No. 4?"}},
+        // Sorted A to Z already, the same command sorts Z to A.
+        ChangeCase{"SortByTheQuestion", [](QuestionEditor& e) { e.SortRecords(0); }, {Q4, Q3, Q2, Q1}},
+        ChangeCase{"DragARecordByItsHeader",
+                   [](QuestionEditor& e) {
+                       QHeaderView* header = e.Table().verticalHeader();
+                       header->moveSection(0, 2);
+                       for (int row = 0; row < 4; ++row)
+                           EXPECT_EQ(header->visualIndex(row), row) << "the header shows the records in order";
+                   },
+                   {Q2, Q3, Q1, Q4}}),
     [](const ::testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
+
+TEST_F(EditorTest, FindingReplacingSortingAndShufflingKeepEveryRecord)
+{
+    Records records = Numbered(12);
+    records[4].answers[0] = QStringLiteral("Alpha");
+    Open("q.qtn", FileOf(records));
+    editor->show();
+
+    // The matches are counted as the text is typed; Replace changes the match found, then finds the next.
+    editor->findChild<QAction*>("actionReplace")->trigger();
+    auto* find = editor->findChild<QLineEdit*>("findText");
+    auto* status = editor->findChild<QLabel*>("findStatus");
+    find->setText(QStringLiteral("number 1"));
+    EXPECT_EQ(status->text(), "4 matches") << "1, 10, 11 and 12";
+    editor->findChild<QLineEdit*>("replaceText")->setText(QStringLiteral("No. 1"));
+    ASSERT_TRUE(editor->FindNext(find->text()));  // after the current cell, record 1's question
+    EXPECT_EQ(editor->Table().currentIndex(), Model().index(9, 0));
+    editor->ReplaceOne();
+    EXPECT_EQ(Model().Field(9, 0), "Question No. 10?");
+    EXPECT_EQ(Model().Field(10, 0), "Question number 11?") << "only the match found";
+    EXPECT_EQ(editor->Table().currentIndex(), Model().index(10, 0)) << "and on to the next";
+    EXPECT_EQ(status->text(), "3 matches");
+
+    // Numbers sort as numbers; the chosen record goes with its row.
+    editor->Table().setCurrentIndex(Model().index(4, 1));
+    editor->SortRecords(1);
+    EXPECT_EQ(Model().Field(0, 1), "Alpha");
+    EXPECT_EQ(Model().Field(2, 1), "right 2");
+    EXPECT_EQ(Model().Field(9, 1), "right 10") << "10 after 9";
+    EXPECT_EQ(editor->Table().currentIndex(), Model().index(0, 1));
+
+    const auto sorted = [](Records r) {
+        std::sort(r.begin(), r.end(), [](const QuestionRecord& a, const QuestionRecord& b) { return a.question < b.question; });
+        return r;
+    };
+    const Records before = Model().Records();
+    editor->ShuffleRecords();
+    EXPECT_EQ(sorted(Model().Records()), sorted(before)) << "the same records";
+    editor->UndoStack().undo();
+    EXPECT_EQ(Model().Records(), before);
+}
+
+TEST_F(EditorTest, OnlyTheRecordsWithFindingsCanBeShown)
+{
+    Records records = Numbered(4);
+    records[1].question = QStringLiteral("Why?");
+    records[3].answers[2] = records[3].answers[0];
+    Open("q.qtn", FileOf(records));
+    editor->Table().setCurrentIndex(Model().index(0, 0));
+    editor->findChild<QAction*>("actionOnlyFindings")->trigger();
+    const auto shown = [&] {
+        QList<int> rows;
+        for (int row = 0; row < Model().RecordCount(); ++row)
+            if (!editor->Table().isRowHidden(row))
+                rows << row;
+        return rows;
+    };
+    EXPECT_EQ(shown(), QList<int>({0, 1, 3})) << "the current row stays in sight";
+    Model().EditCell(1, 0, QStringLiteral("Why not, then?"));
+    EXPECT_EQ(shown(), QList<int>({0, 3}));
+    editor->findChild<QAction*>("actionOnlyFindings")->trigger();
+    EXPECT_EQ(shown(), QList<int>({0, 1, 2, 3}));
+}
 
 TEST_F(EditorTest, MovingKeepsTheRecordsChosen)
 {

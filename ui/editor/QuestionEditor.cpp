@@ -20,10 +20,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCollator>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImage>
@@ -35,6 +37,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStyledItemDelegate>
@@ -47,8 +50,11 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <numeric>
+#include <random>
 
 // The table of records. A cell being edited holds its text in its editor until the edit ends; every command that
 // reads or replaces the records ends it first, so that Ctrl+S in the middle of typing saves what was typed. Tab in a
@@ -177,6 +183,37 @@ QKeySequence Keys(const char* portable) { return QKeySequence(QLatin1String(port
 constexpr int kRecordRole = Qt::UserRole;      // a finding's row in the findings list, -1 for none
 constexpr int kFieldRole = Qt::UserRole + 1;   // and its column
 
+// Texts in the order of the user's language, any case alike, and numbers in them by their value: "right 9" before
+// "right 10".
+int NaturalCompare(const QString& a, const QString& b, const QCollator& collator)
+{
+    qsizetype i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        const bool digits = a[i].isDigit() && b[j].isDigit();
+        qsizetype endA = i, endB = j;
+        while (endA < a.size() && a[endA].isDigit() == digits)
+            ++endA;
+        while (endB < b.size() && b[endB].isDigit() == digits)
+            ++endB;
+        QStringView x = QStringView(a).mid(i, endA - i), y = QStringView(b).mid(j, endB - j);
+        int order = 0;
+        if (digits) {
+            while (x.size() > 1 && x.front() == QLatin1Char('0'))
+                x = x.mid(1);
+            while (y.size() > 1 && y.front() == QLatin1Char('0'))
+                y = y.mid(1);
+            order = x.size() != y.size() ? (x.size() < y.size() ? -1 : 1) : x.compare(y);
+        } else {
+            order = collator.compare(x, y);
+        }
+        if (order != 0)
+            return order;
+        i = endA;
+        j = endB;
+    }
+    return (i < a.size()) - (j < b.size());
+}
+
 // The records of the rows, in the order given.
 std::vector<QuestionRecord> RecordsOf(const QuestionTableModel& model, const QList<int>& rows)
 {
@@ -241,6 +278,10 @@ QuestionEditor::QuestionEditor(QWidget* owner, std::unique_ptr<EditorPrompts> pr
     BuildMenus();
     connect(stack_, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
     connect(model_, &QuestionTableModel::findingsChanged, this, &QuestionEditor::RebuildFindings);
+    connect(model_, &QuestionTableModel::findingsChanged, this, [this] {
+        if (onlyFindings_)
+            ApplyFilter();
+    });
     connect(model_, &QuestionTableModel::touched, this, &QuestionEditor::ShowRows);
     connect(model_, &QAbstractItemModel::rowsInserted, this, &QuestionEditor::UpdateCount);
     connect(model_, &QAbstractItemModel::rowsRemoved, this, &QuestionEditor::UpdateCount);
@@ -305,6 +346,18 @@ void QuestionEditor::BuildWindow()
     table_->setWordWrap(false);
     table_->setAlternatingRowColors(true);
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // A record is dragged by its row's header to another place: the header only shows where it was dropped, the
+    // move itself is an undoable reordering of the records.
+    table_->verticalHeader()->setSectionsMovable(true);
+    connect(table_->verticalHeader(), &QHeaderView::sectionMoved, this, [this](int, int from, int to) {
+        if (undoingDrag_)
+            return;
+        {
+            const QScopedValueRollback<bool> guard(undoingDrag_, true);
+            table_->verticalHeader()->moveSection(to, from);
+        }
+        RowDragged(from, to);
+    });
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
     // The question, the longest text of a record, takes the width the window has to spare.
     QHeaderView* header = table_->horizontalHeader();
@@ -337,12 +390,36 @@ void QuestionEditor::BuildWindow()
     findStatus_ = new QLabel(findBar_);
     findStatus_->setTextFormat(Qt::PlainText);
     findStatus_->setObjectName(QStringLiteral("findStatus"));
-    findLayout->addWidget(findLabel);
-    findLayout->addWidget(findText_, 1);
-    findLayout->addWidget(next);
-    findLayout->addWidget(previous);
-    findLayout->addWidget(findStatus_);
-    findLayout->addWidget(hide);
+    //: & marks the access key, unique within the window.
+    auto* replaceLabel = new QLabel(tr("Replace &with:"), findBar_);
+    replaceText_ = new QLineEdit(findBar_);
+    replaceText_->setObjectName(QStringLiteral("replaceText"));
+    replaceText_->setAccessibleName(tr("Replace with"));
+    replaceText_->setClearButtonEnabled(true);
+    replaceLabel->setBuddy(replaceText_);
+    //: & marks the access key, unique within the window.
+    auto* replace = new QPushButton(tr("Rep&lace"), findBar_);
+    replace->setObjectName(QStringLiteral("replace"));
+    //: & marks the access key, unique within the window.
+    auto* replaceAll = new QPushButton(tr("Replace &All"), findBar_);
+    replaceAll->setObjectName(QStringLiteral("replaceAll"));
+    auto* grid = new QGridLayout;
+    grid->addWidget(findLabel, 0, 0);
+    grid->addWidget(findText_, 0, 1);
+    grid->addWidget(next, 0, 2);
+    grid->addWidget(previous, 0, 3);
+    grid->addWidget(findStatus_, 0, 4);
+    grid->addWidget(hide, 0, 5);
+    grid->addWidget(replaceLabel, 1, 0);
+    grid->addWidget(replaceText_, 1, 1);
+    grid->addWidget(replace, 1, 2);
+    grid->addWidget(replaceAll, 1, 3);
+    grid->setColumnStretch(1, 1);
+    findLayout->addLayout(grid);
+    replaceRow_ = {replaceLabel, replaceText_, replace, replaceAll};
+    connect(findText_, &QLineEdit::textChanged, this, &QuestionEditor::CountMatches);
+    connect(replace, &QPushButton::clicked, this, [this] { ReplaceOne(); });
+    connect(replaceAll, &QPushButton::clicked, this, [this] { ReplaceAll(); });
     connect(findText_, &QLineEdit::returnPressed, this, [this] { FindNext(findText_->text()); });
     connect(next, &QPushButton::clicked, this, [this] { FindNext(findText_->text()); });
     connect(previous, &QPushButton::clicked, this, [this] { FindNext(findText_->text(), true); });
@@ -425,7 +502,7 @@ void QuestionEditor::BuildMenus()
     const auto findAgain = [this](bool backwards) {
         return [this, backwards] {
             if (findText_->text().isEmpty())
-                ShowFindBar();
+                ShowFindBar(false);
             else
                 FindNext(findText_->text(), backwards);
         };
@@ -477,7 +554,9 @@ void QuestionEditor::BuildMenus()
              {"actionClear", tr("C&lear Cells"), QKeySequence::Delete, [this] { ClearCells(); }, true},
              separator,
              //: Entry of the editor's Edit menu; & marks the access key, unique within that menu.
-             {"actionFind", tr("&Find..."), QKeySequence::Find, [this] { ShowFindBar(); }},
+             {"actionFind", tr("&Find..."), QKeySequence::Find, [this] { ShowFindBar(false); }},
+             //: Entry of the editor's Edit menu; & marks the access key, unique within that menu.
+             {"actionReplace", tr("R&eplace..."), QKeySequence::Replace, [this] { ShowFindBar(true); }},
              //: Entry of the editor's Edit menu; & marks the access key, unique within that menu.
              {"actionFindNext", tr("Find &Next"), QKeySequence::FindNext, findAgain(false)},
              //: Entry of the editor's Edit menu; & marks the access key, unique within that menu.
@@ -501,11 +580,18 @@ void QuestionEditor::BuildMenus()
              {"actionMoveUp", tr("Move &Up"), Keys("Ctrl+Up"), [this] { MoveUp(); }, true},
              //: Entry of the editor's Records menu; & marks the access key, unique within that menu.
              {"actionMoveDown", tr("Move Do&wn"), Keys("Ctrl+Down"), [this] { MoveDown(); }, true},
+             separator,
+             {"menuSort", QString(), QKeySequence(), nullptr},
+             //: Entry of the editor's Records menu; & marks the access key, unique within that menu.
+             {"actionShuffle", tr("S&huffle Records"), QKeySequence(), [this] { ShuffleRecords(); }},
+             {"actionOnlyFindings", QString(), QKeySequence(), nullptr},
          }},
     };
     const std::map<QString, QAction*> fromStack = {{QStringLiteral("actionUndo"), UndoAction()},
                                                    {QStringLiteral("actionRedo"), RedoAction()},
-                                                   {QStringLiteral("menuRecent"), RecentMenu()}};
+                                                   {QStringLiteral("menuRecent"), RecentMenu()},
+                                                   {QStringLiteral("menuSort"), SortMenu()},
+                                                   {QStringLiteral("actionOnlyFindings"), OnlyFindingsAction()}};
     for (const Menu& m : menus) {
         QMenu* menu = menuBar()->addMenu(m.title);
         for (const Entry& e : m.entries) {
@@ -556,6 +642,91 @@ QAction* QuestionEditor::RecentMenu()
         });
     });
     return menu->menuAction();
+}
+
+QAction* QuestionEditor::SortMenu()
+{
+    //: Submenu of the editor's Records menu; & marks the access key, unique within that menu.
+    auto* menu = new QMenu(tr("&Sort By"), this);
+    menu->setObjectName(QStringLiteral("menuSort"));
+    const QString names[] = {
+        //: Entry of the editor's Sort By menu; & marks the access key, unique within that menu.
+        tr("&Question"),
+        //: Entry of the editor's Sort By menu; & marks the access key, unique within that menu.
+        tr("&Correct Answer"),
+        //: Entry of the editor's Sort By menu; & marks the access key, unique within that menu.
+        tr("Wrong Answer &1"),
+        //: Entry of the editor's Sort By menu; & marks the access key, unique within that menu.
+        tr("Wrong Answer &2"),
+        //: Entry of the editor's Sort By menu; & marks the access key, unique within that menu.
+        tr("Wrong Answer &3"),
+    };
+    for (int field = 0; field < QuestionTableModel::kFields; ++field) {
+        QAction* entry = menu->addAction(names[field]);
+        entry->setObjectName(QStringLiteral("actionSort%1").arg(field));
+        connect(entry, &QAction::triggered, this, [this, field] { SortRecords(field); });
+    }
+    return menu->menuAction();
+}
+
+QAction* QuestionEditor::OnlyFindingsAction()
+{
+    //: Entry of the editor's Records menu, on or off; & marks the access key, unique within that menu.
+    auto* action = new QAction(tr("Show &Only Records with Findings"), this);
+    action->setObjectName(QStringLiteral("actionOnlyFindings"));
+    action->setCheckable(true);
+    connect(action, &QAction::toggled, this, [this](bool on) {
+        onlyFindings_ = on;
+        ApplyFilter();
+    });
+    return action;
+}
+
+void QuestionEditor::SortRecords(int field)
+{
+    CommitEdit();
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::vector<int> order(static_cast<size_t>(model_->RecordCount()));
+    std::iota(order.begin(), order.end(), 0);
+    const auto by = [&](bool descending) {
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            const int c = NaturalCompare(model_->Field(a, field), model_->Field(b, field), collator);
+            return descending ? c > 0 : c < 0;
+        });
+    };
+    by(false);
+    // Sorted already: the same command sorts the other way round.
+    if (std::is_sorted(order.begin(), order.end()))
+        by(true);
+    model_->Reorder(order, tr("Sort by %1").arg(QuestionTableModel::FieldName(field)));
+}
+
+void QuestionEditor::ShuffleRecords()
+{
+    CommitEdit();
+    std::vector<int> order(static_cast<size_t>(model_->RecordCount()));
+    std::iota(order.begin(), order.end(), 0);
+    std::shuffle(order.begin(), order.end(), std::mt19937(QRandomGenerator::global()->generate()));
+    model_->Reorder(order, tr("Shuffle Records"));
+}
+
+void QuestionEditor::ApplyFilter()
+{
+    const int current = CurrentRow();
+    for (int row = 0; row < model_->RecordCount(); ++row)
+        table_->setRowHidden(row, onlyFindings_ && row != current && model_->RowFindings(row).empty());
+}
+
+void QuestionEditor::RowDragged(int from, int to)
+{
+    std::vector<int> order(static_cast<size_t>(model_->RecordCount()));
+    std::iota(order.begin(), order.end(), 0);
+    if (from < 0 || to < 0 || from >= model_->RecordCount() || to >= model_->RecordCount())
+        return;
+    order.erase(order.begin() + from);
+    order.insert(order.begin() + to, from);
+    model_->Reorder(order, tr("Move Record %1").arg(from + 1));
 }
 
 QStringList QuestionEditor::RecentFiles()
@@ -1170,17 +1341,61 @@ void QuestionEditor::AddRecords(const std::vector<QuestionRecord>& records, cons
     model_->InsertRecords(model_->RecordCount(), records, what);
 }
 
-void QuestionEditor::ShowFindBar()
+void QuestionEditor::ShowFindBar(bool replacing)
 {
+    for (QWidget* widget : replaceRow_)
+        widget->setVisible(replacing);
     findBar_->show();
     findText_->setFocus();
     findText_->selectAll();
+    CountMatches();
+}
+
+int QuestionEditor::CountMatches()
+{
+    const QString text = findText_->text();
+    int matches = 0;
+    if (!text.isEmpty())
+        for (int row = 0; row < model_->RecordCount(); ++row)
+            for (int field = 0; field < QuestionTableModel::kFields; ++field)
+                matches += static_cast<int>(model_->Field(row, field).count(text, Qt::CaseInsensitive));
+    findStatus_->setText(text.isEmpty() ? QString() : tr("%n match(es)", "", matches));
+    return matches;
+}
+
+void QuestionEditor::ReplaceOne()
+{
+    CommitEdit();
+    const QString text = findText_->text();
+    const QModelIndex current = table_->currentIndex();
+    // The match the find went to is replaced, then the find goes on to the next.
+    if (current.isValid() && current.column() < QuestionTableModel::kFields) {
+        const QString& field = model_->Field(current.row(), current.column());
+        const qsizetype at = field.indexOf(text, 0, Qt::CaseInsensitive);
+        if (!text.isEmpty() && at >= 0)
+            model_->EditCell(current.row(), current.column(),
+                             QString(field).replace(at, text.size(), replaceText_->text()));
+    }
+    FindNext(text);
+    CountMatches();
+}
+
+int QuestionEditor::ReplaceAll()
+{
+    CommitEdit();
+    const int matches = CountMatches();
+    model_->ReplaceAll(findText_->text(), replaceText_->text());
+    CountMatches();
+    statusBar()->showMessage(tr("%n match(es) replaced", "", matches), 5000);
+    return matches;
 }
 
 bool QuestionEditor::FindNext(const QString& text, bool backwards)
 {
     CommitEdit();
     findStatus_->clear();
+    if (findBar_->isVisible())
+        CountMatches();
     const int rows = model_->RecordCount();
     if (text.isEmpty() || rows == 0)
         return false;

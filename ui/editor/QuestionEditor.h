@@ -77,6 +77,13 @@ public:
     void CutRecords();
     void PasteRecords();
     bool FindNext(const QString& text, bool backwards = false);
+    // With the find bar's texts: the matches of what is to be found; the current match replaced and the next one
+    // found; every match replaced as one step (the matches there were).
+    int CountMatches();
+    void ReplaceOne();
+    int ReplaceAll();
+    void SortRecords(int field);  // by that text, A to Z; sorted so already, Z to A
+    void ShuffleRecords();
     // Saves (asking first) when the file does not hold what is shown, then asks the game to play it from now on;
     // false when nothing is played.
     bool PlayThisQuiz();
@@ -122,7 +129,11 @@ private:
     int CurrentRow() const;
     QString DisplayName() const;
     QString SuggestedPath() const;  // the document's file, or a new one in the working directory
-    void ShowFindBar();
+    void ShowFindBar(bool replacing);
+    QAction* SortMenu();
+    QAction* OnlyFindingsAction();
+    void ApplyFilter();  // only the rows with findings, and the current one, while that is asked for
+    void RowDragged(int from, int to);
     void CommitEdit();  // a cell being edited: its text goes into the record first
 
     std::unique_ptr<EditorPrompts> prompts_;
@@ -134,6 +145,8 @@ private:
     QWidget* findBar_ = nullptr;
     QLineEdit* findText_ = nullptr;
     QLabel* findStatus_ = nullptr;
+    QLineEdit* replaceText_ = nullptr;
+    QList<QWidget*> replaceRow_;  // shown when the find bar is opened to replace
     QLabel* countLabel_ = nullptr;
     QLabel* encodingLabel_ = nullptr;
     QList<QAction*> rowActions_;  // enabled while a row is chosen
@@ -149,6 +162,8 @@ private:
     bool checkingDisk_ = false;
     bool oneFileChosen_ = false;  // more than 100 records, saved as one file: not asked again for this document
     int turnsPerGame_ = 10;       // the game's own until it says otherwise
+    bool onlyFindings_ = false;
+    bool undoingDrag_ = false;
 };
 
 // Opens owner's question editor on `file`, made when none is open and shown or brought forward; one that is open on

@@ -266,6 +266,57 @@ void QuestionTableModel::MoveRecords(QList<int> rows, int by)
         delete command;
 }
 
+void QuestionTableModel::Reorder(const std::vector<int>& order, const QString& what)
+{
+    if (static_cast<int>(order.size()) != RecordCount())
+        return;
+    bool same = true;
+    for (size_t i = 0; i < order.size(); ++i)
+        same = same && order[i] == static_cast<int>(i);
+    if (!same)
+        stack_.push(new ReorderCommand(*this, order, what));
+}
+
+int QuestionTableModel::ReplaceAll(const QString& text, const QString& with)
+{
+    if (text.isEmpty())
+        return 0;
+    int changed = 0;
+    for (int row = 0; row < RecordCount(); ++row) {
+        for (int field = 0; field < kFields; ++field) {
+            if (!Field(row, field).contains(text, Qt::CaseInsensitive))
+                continue;
+            if (changed++ == 0)
+                //: Undo step; %1 is the text that was found, %2 what replaced it.
+                stack_.beginMacro(tr("Replace \"%1\" with \"%2\"").arg(text, with));
+            EditCell(row, field, QString(Field(row, field)).replace(text, with, Qt::CaseInsensitive));
+        }
+    }
+    if (changed > 0)
+        stack_.endMacro();
+    return changed;
+}
+
+void QuestionTableModel::ApplyOrder(const std::vector<int>& order)
+{
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<QuestionRecord> next;
+    next.reserve(order.size());
+    std::vector<int> place(order.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        next.push_back(std::move(records_[static_cast<size_t>(order[i])]));
+        place[static_cast<size_t>(order[i])] = static_cast<int>(i);
+    }
+    records_ = std::move(next);
+    const QModelIndexList from = persistentIndexList();
+    QModelIndexList to;
+    for (const QModelIndex& index : from)
+        to << (index.isValid() ? this->index(place[static_cast<size_t>(index.row())], index.column()) : index);
+    changePersistentIndexList(from, to);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    Recheck(true);
+}
+
 void QuestionTableModel::ApplyCell(int row, int field, const QString& text)
 {
     QuestionRecord& r = records_[static_cast<size_t>(row)];

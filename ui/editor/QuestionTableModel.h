@@ -54,12 +54,17 @@ public:
     void InsertRecords(int row, const std::vector<QuestionRecord>& records, const QString& what);
     void RemoveRecords(QList<int> rows);
     void MoveRecords(QList<int> rows, int by);  // -1 up, +1 down; rows at the edge stay where they are
+    // The records in a new order: record order[i] goes to row i. Nothing happens when the order is the same.
+    void Reorder(const std::vector<int>& order, const QString& what);
+    // Every field holding `text` (in any case), `with` in its place: one step; the number of fields changed.
+    int ReplaceAll(const QString& text, const QString& with);
 
     // The changes themselves, for the undo commands.
     void ApplyCell(int row, int field, const QString& text);
     void ApplyInsert(int row, const std::vector<QuestionRecord>& records);
     std::vector<QuestionRecord> ApplyRemove(int row, int count);
     void ApplySwap(int upper);  // rows upper and upper + 1 change places
+    void ApplyOrder(const std::vector<int>& order);  // the selection and the current cell go with their records
     // A row just made to be typed into: its findings wait until it has been left, so that a new row does not greet
     // its author with complaints about what is not typed yet. -1: none.
     void SetFreshRow(int row);

@@ -119,3 +119,15 @@ void MoveCommand::undo()
         model_.ApplySwap(*it);
     model_.Touch(before_, 0);
 }
+
+ReorderCommand::ReorderCommand(QuestionTableModel& model, std::vector<int> order, const QString& what)
+    : model_(model), order_(std::move(order)), inverse_(order_.size())
+{
+    for (size_t i = 0; i < order_.size(); ++i)
+        inverse_[static_cast<size_t>(order_[i])] = static_cast<int>(i);
+    setText(what);
+}
+
+void ReorderCommand::redo() { model_.ApplyOrder(order_); }
+
+void ReorderCommand::undo() { model_.ApplyOrder(inverse_); }

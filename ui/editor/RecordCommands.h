@@ -75,3 +75,15 @@ private:
     std::vector<int> swaps_;
     QList<int> before_, after_;
 };
+
+// The records in another order (sorted, shuffled, a row dragged elsewhere); undone, the order before.
+class ReorderCommand final : public QUndoCommand {
+public:
+    ReorderCommand(QuestionTableModel& model, std::vector<int> order, const QString& what);
+    void redo() override;
+    void undo() override;
+
+private:
+    QuestionTableModel& model_;
+    std::vector<int> order_, inverse_;
+};
