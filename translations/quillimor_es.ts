@@ -1676,6 +1676,16 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
             <numerusform>%n coincidencias reemplazadas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Help</source>
+        <extracomment>Menu of the question editor&apos;s menu bar; &amp; marks the access key, unique among the bar&apos;s menus.</extracomment>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>Question Editor &amp;Help</source>
+        <extracomment>Entry of the editor&apos;s Help menu: the help document&apos;s chapter on the editor; &amp; marks the access key.</extracomment>
+        <translation>Ay&amp;uda del editor de preguntas</translation>
+    </message>
 </context>
 <context>
     <name>QuestionFileWrite</name>

@@ -1674,6 +1674,16 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
             <numerusform>%n occurrences remplacées</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Help</source>
+        <extracomment>Menu of the question editor&apos;s menu bar; &amp; marks the access key, unique among the bar&apos;s menus.</extracomment>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Question Editor &amp;Help</source>
+        <extracomment>Entry of the editor&apos;s Help menu: the help document&apos;s chapter on the editor; &amp; marks the access key.</extracomment>
+        <translation>&amp;Aide de l’éditeur de questions</translation>
+    </message>
 </context>
 <context>
     <name>QuestionFileWrite</name>

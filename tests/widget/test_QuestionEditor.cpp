@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -37,6 +38,8 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTextBlock>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QUndoStack>
 
@@ -679,6 +682,31 @@ TEST_F(EditorTest, MoreThanAHundredRecordsAreSavedAsSeveralFilesOrAsOne)
     Model().EditCell(0, 0, QStringLiteral("Changed again?"));
     ASSERT_TRUE(editor->Save());
     EXPECT_EQ(prompts->asked.size(), 1);
+}
+
+TEST_F(EditorTest, HelpOpensAtTheChapterOnTheEditorInEveryLanguage)
+{
+    editor->show();
+    for (const char* language : {"", "i18n/de/", "i18n/es/", "i18n/fr/"}) {
+        SCOPED_TRACE(language);
+        QFile shipped(QStringLiteral(MIREL_SOURCE_DIR "/assets/") + QLatin1String(language) + "Mirel.hlp");
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+        const QByteArray html = shipped.readAll();
+        const qsizetype chapter = html.indexOf("<h2><a name=\"editing\">");
+        ASSERT_GE(chapter, 0);
+        ASSERT_GE(html.indexOf("<a href=\"#editing\">"), 0) << "listed in the contents";
+        const QString title =
+            QString::fromUtf8(html.mid(chapter + 22, html.indexOf("</a>", chapter) - chapter - 22));
+        dir.Write("Mirel.hlp", html);
+        editor->findChild<QAction*>("actionHelp")->trigger();
+        auto* viewer = editor->findChild<QTextBrowser*>();
+        ASSERT_NE(viewer, nullptr);
+        ASSERT_TRUE(viewer->isVisible());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(viewer->cursorForPosition(QPoint(4, 4)).block().text(), title) << "the chapter at the top";
+        viewer->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(EditorTest, RowsTravelAsTabSeparatedText)

@@ -135,8 +135,9 @@ HelpViewer::HelpViewer(QWidget* owner)
 // is shown only when it keeps the bounds that let it lay out in well under a second (ui/dialogs/HelpMarkup.h);
 // otherwise, as when it cannot be read, the next place is tried and, failing that, the viewer says why in one
 // sentence.
-void HelpViewer::ShowDocument(const QString& name)
+void HelpViewer::ShowDocument(const QString& name, const QString& place)
 {
+    place_ = place;
     const QDir data(InstalledDataFolder());
     QStringList places = {QDir::current().absoluteFilePath(name)};
     if (!InstalledLanguage().isEmpty())
@@ -200,6 +201,10 @@ void HelpViewer::showEvent(QShowEvent* event)
 void HelpViewer::OpenAtContents()
 {
     openAtContents_ = false;
+    if (!place_.isEmpty() && HasPlace(place_)) {
+        scrollToAnchor(place_);
+        return;
+    }
     const QString contents = QStringLiteral("contents");
     verticalScrollBar()->setValue(0);
     const QTextBlock block = PlaceBlock(contents);
@@ -283,9 +288,9 @@ QVariant HelpViewer::LoadFromFolder(int type, const QUrl& name)
     return QPixmap::fromImage(picture);
 }
 
-void OpenHelpViewer(WindowSlot<HelpViewer>& viewer, QWidget* owner, const QString& document)
+void OpenHelpViewer(WindowSlot<HelpViewer>& viewer, QWidget* owner, const QString& document, const QString& place)
 {
-    viewer.Open([&] { return new HelpViewer(owner); }).ShowDocument(document);
+    viewer.Open([&] { return new HelpViewer(owner); }).ShowDocument(document, place);
     viewer.Show();
 }
 

@@ -12,6 +12,7 @@
 #include "ui/Pictures.h"
 #include "ui/Preferences.h"
 #include "ui/UserPicture.h"
+#include "ui/dialogs/HelpViewer.h"
 #include "ui/editor/EditorPrompts.h"
 #include "ui/editor/ImportDialog.h"
 #include "ui/editor/QuestionTableModel.h"
@@ -585,6 +586,13 @@ void QuestionEditor::BuildMenus()
              //: Entry of the editor's Records menu; & marks the access key, unique within that menu.
              {"actionShuffle", tr("S&huffle Records"), QKeySequence(), [this] { ShuffleRecords(); }},
              {"actionOnlyFindings", QString(), QKeySequence(), nullptr},
+         }},
+        //: Menu of the question editor's menu bar; & marks the access key, unique among the bar's menus.
+        {tr("&Help"),
+         {
+             //: Entry of the editor's Help menu: the help document's chapter on the editor; & marks the access key.
+             {"actionHelp", tr("Question Editor &Help"), QKeySequence::HelpContents,
+              [this] { OpenHelpViewer(help_, this, QStringLiteral("Mirel.hlp"), QStringLiteral("editing")); }},
          }},
     };
     const std::map<QString, QAction*> fromStack = {{QStringLiteral("actionUndo"), UndoAction()},

@@ -11,6 +11,7 @@
 #include <vector>
 
 class EditorPrompts;
+class HelpViewer;
 class QAction;
 class QFileSystemWatcher;
 class QLabel;
@@ -150,6 +151,7 @@ private:
     QLabel* countLabel_ = nullptr;
     QLabel* encodingLabel_ = nullptr;
     QList<QAction*> rowActions_;  // enabled while a row is chosen
+    WindowSlot<HelpViewer> help_;
 
     QString path_;              // the document's file, absolute; empty: none yet
     bool windows1252_ = false;  // read as Windows-1252, and saved so while every character fits
