@@ -45,11 +45,12 @@ std::optional<int16_t> WholeScore(const QByteArray& line)
     return static_cast<int16_t>(value);
 }
 
-// Whether the table can hold all of the file: at most 15 entries, no lone LF in any line (it would not end the
-// line, and a save writes it as a blank), and every score line a whole score; the last name may lack its score.
+// Whether the table can hold all of the file as it defines it: at most 16 entries (the 16th goes into the spare
+// slot, which no save keeps), no lone LF in any line (it would not end the line, and a save writes it as a blank),
+// and every score line a whole score; the last name may lack its score.
 bool TableHoldsItAll(const std::vector<QByteArray>& lines)
 {
-    if (lines.size() > 30)
+    if (lines.size() > 32)
         return false;
     for (size_t k = 0; k < lines.size(); ++k) {
         if (lines[k].contains('\n') || (k % 2 == 1 && !WholeScore(lines[k])))

@@ -28,8 +28,9 @@ bool LoadScoreTable(const QString& scoreFile, HighNames& names, HighScores& scor
     // Every way out of the loop before the end of the file leaves something unread. The end itself is the end of
     // the file only when the reader neither failed nor ran out of budget there.
     bool asWritten = true;  // every line so far went into the table as it stands in the file
+    // A 16th entry, in the spare slot, is read as the table defines it: it is never saved, by design.
     const auto toTheEnd = [&](size_t entries) {
-        return asWritten && entries <= kScoreTableEntries && !file.Failed() && !file.Truncated();
+        return asWritten && entries <= names.size() && !file.Failed() && !file.Truncated();
     };
     // Any line that does not fit the pattern ends the reading; what was read before it stays.
     size_t j = 0;

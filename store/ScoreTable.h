@@ -16,13 +16,14 @@ using HighScores = std::array<int16_t, kScoreTableEntries + 1>;
 // first pair of lines that does not fit (a name without its score line, a score line without a table score, a 17th
 // entry); what was read before it stays.
 //
-// True when the table holds everything the file holds, so that saving the table gives every line of it back: the
-// file is missing, empty, or was read to its end, within its budget, with each line taken into an entry of 0..14 as
-// written (a name at the very end without its score line keeps the score 0). False when the file is there but could
-// not be read, when reading stopped before the end (a score line without a table score, a 17th entry, the budget
-// reached, a read that failed), when a 16th entry went into the spare slot, which is never saved, when a score line
-// holds more than blanks after its number, or when a line holds a lone LF (a file with LF line ends reads as one
-// long name, which a save would write as one line of blanks).
+// True when the table holds everything the file holds as the table defines it, so that saving the table gives every
+// line of it back but a 16th entry's: the file is missing, empty, or was read to its end, within its budget, with
+// each line taken into an entry as written (a name at the very end without its score line keeps the score 0; a 16th
+// entry, an empty last line among them, goes into the spare slot, which a save drops by design). False when the
+// file is there but could not be read, when reading stopped before the end (a score line without a table score, a
+// 17th entry, the budget reached, a read that failed), when a score line holds more than blanks after its number, or
+// when a line holds a lone LF (a file with LF line ends reads as one long name, which a save would write as one line
+// of blanks).
 bool LoadScoreTable(const QString& scoreFile, HighNames& names, HighScores& scores);
 
 // How a save went.
