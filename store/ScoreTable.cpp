@@ -7,8 +7,11 @@
 #include "store/ScoreFile.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+
+#include <sys/stat.h>
 
 #include <optional>
 #include <utility>
@@ -57,7 +60,12 @@ bool LoadScoreTable(const QString& scoreFile, HighNames& names, HighScores& scor
     return toTheEnd(j);
 }
 
-QString ScoreBackupName(const QString& scoreFile) { return scoreFile + QStringLiteral(".bak"); }
+QString ScoreBackupName(const QString& scoreFile, int number)
+{
+    if (number == 0)
+        return scoreFile + QStringLiteral(".bak");
+    return scoreFile + QStringLiteral(".%1.bak").arg(number);
+}
 
 namespace {
 struct ScoreTable {
@@ -67,37 +75,59 @@ struct ScoreTable {
 // How the old file was kept before a save.
 struct Kept {
     bool ok = true;        // kept, or there was nothing to keep
-    bool copied = false;   // NAME.bak is a copy; the file is still in its place
-    bool renamed = false;  // the file itself is NAME.bak now
+    bool copied = false;   // `backup` is a copy; the file is still in its place
+    bool renamed = false;  // the file itself is `backup` now
+    QString backup;        // the name it was kept under, or the last one tried
     QString error;         // why it could not be kept
 };
 
-Kept KeepOldFile(const QString& scoreFile, const QString& backup)
+// Far more copies than anyone keeps; past them a folder full of such names is taken as one that cannot take more.
+constexpr int kBackupNames = 1000;
+
+// Puts the old file under the first backup name that nothing has taken, by `keep`, which refuses a taken name.
+template <typename Keep>
+Kept KeepUnderAFreeName(const QString& scoreFile, Kept kept, Keep keep)
+{
+    for (int number = 0; number < kBackupNames; ++number) {
+        kept.backup = ScoreBackupName(scoreFile, number);
+        const FileWrite written = keep(kept.backup);
+        if (written)
+            return kept;
+        kept.error = written.error;
+        if (!written.taken)
+            break;
+    }
+    kept.ok = false;
+    kept.copied = kept.renamed = false;
+    return kept;
+}
+
+unsigned PermissionsOf(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? (info.st_mode & 0777) : 0666;
+}
+
+Kept KeepOldFile(const QString& scoreFile)
 {
     Kept kept;
     QByteArray bytes;
     switch (ReadRegularFile(scoreFile, FileBudget::kScoreFile, bytes)) {
-    case FileRefusal::None:
+    case FileRefusal::None: {
         if (bytes.isEmpty())
             return kept;
-        if (const FileWrite written = WriteWholeFile(backup, bytes); !written) {
-            kept.ok = false;
-            kept.error = written.error;
-            return kept;
-        }
         kept.copied = true;
-        return kept;
+        const unsigned mode = PermissionsOf(scoreFile);  // a copy is as private as the scores it holds
+        return KeepUnderAFreeName(scoreFile, kept,
+                                  [&](const QString& backup) { return WriteNewFile(backup, bytes, mode); });
+    }
     case FileRefusal::TooLarge:
     case FileRefusal::NoAccess:
     case FileRefusal::ReadFailed:
         // Too large to copy, or not to be read at all: the file itself moves aside, whatever it holds, in one step.
-        if (const FileWrite renamed = RenameReplacing(scoreFile, backup); !renamed) {
-            kept.ok = false;
-            kept.error = renamed.error;
-            return kept;
-        }
         kept.renamed = true;
-        return kept;
+        return KeepUnderAFreeName(scoreFile, kept,
+                                  [&](const QString& backup) { return RenameNoReplace(scoreFile, backup); });
     default:
         // Not there, or something that is no file, which holds no table and which the save refuses to replace.
         return kept;
@@ -113,27 +143,28 @@ ScoreSave SaveScoreTable(const QString& scoreFile, const HighNames& names, const
         lines << ScoreLineText(scores[i]);
     }
     ScoreSave save;
-    const QString backup = ScoreBackupName(scoreFile);
     Kept kept;
     if (keepOldFile) {
-        kept = KeepOldFile(scoreFile, backup);
+        kept = KeepOldFile(scoreFile);
         if (!kept.ok) {
-            save.error = ScoreTable::tr("the old file could not first be kept as \"%1\" (%2)").arg(backup, kept.error);
+            save.error =
+                ScoreTable::tr("the old file could not first be kept as \"%1\" (%2)").arg(kept.backup, kept.error);
             return save;
         }
         if (kept.copied || kept.renamed)
-            save.keptAs = backup;
+            save.keptAs = kept.backup;
     }
     if (const FileWrite written = WriteTextFile(scoreFile, lines); !written) {
         // A file that was moved aside goes back, so that the next start reads it as before.
-        if (kept.renamed && RenameReplacing(backup, scoreFile))
+        if (kept.renamed && RenameReplacing(kept.backup, scoreFile))
             save.keptAs.clear();
         save.error = written.error;
         return save;
     }
     save.saved = true;
     RemoveSaveLeftovers(scoreFile);
-    RemoveSaveLeftovers(backup);
+    // Saves that once wrote NAME.bak through a temporary may have left one behind too.
+    RemoveSaveLeftovers(ScoreBackupName(scoreFile));
     return save;
 }
 

@@ -30,17 +30,18 @@ bool LoadScoreTable(const QString& scoreFile, HighNames& names, HighScores& scor
 struct ScoreSave {
     bool saved = false;  // the file holds the table
     QString error;       // why not, as a phrase that follows "could not be written: "
-    QString keptAs;      // where the old file was kept before the save, when it was: ScoreBackupName(scoreFile)
+    QString keptAs;      // where the old file was kept before the save, when it was: a ScoreBackupName
 };
 
-// Where a score file's old contents are kept: NAME.bak beside it.
-QString ScoreBackupName(const QString& scoreFile);
+// The names under which a score file's old contents may be kept beside it, the first free one taken: NAME.bak for
+// `number` 0, then NAME.1.bak, NAME.2.bak, and so on.
+QString ScoreBackupName(const QString& scoreFile, int number = 0);
 
 // Writes entries 0..14, whole or not at all: a save that fails leaves the previous file as it was.
-// With `keepOldFile` (the table does not hold all that the file holds), a file with anything in it is first kept as
-// NAME.bak, replacing an older one: copied when it holds no more than the score file's budget, otherwise (or when
-// it cannot be read) renamed, and renamed back when the save then fails. An old file that cannot be kept is not
-// replaced: nothing is written.
+// With `keepOldFile` (the table does not hold all that the file holds), a file with anything in it is first kept
+// under the first ScoreBackupName that nothing has taken, so that no copy kept earlier is ever replaced: copied when
+// it holds no more than the score file's budget, otherwise (or when it cannot be read) renamed, and renamed back
+// when the save then fails. An old file that cannot be kept is not replaced: nothing is written.
 // A save that works removes the temporaries that earlier saves of the file and of its NAME.bak left behind
 // (SaveLeftovers in platform/FileWrite.h).
 ScoreSave SaveScoreTable(const QString& scoreFile, const HighNames& names, const HighScores& scores, bool keepOldFile);

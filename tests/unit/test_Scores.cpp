@@ -1,6 +1,7 @@
 // The score file: what LoadScores makes of files of every shape (short, long, cut, damaged, other line ends) and
-// whether it took in all of the file, the exact bytes SaveScores writes, the old file it keeps before it replaces one
-// that the table does not hold whole, the leftovers of earlier saves it removes, and saves that cannot write.
+// whether it took in all of the file, the exact bytes SaveScores writes, the old file it keeps (under a name nothing
+// has taken) before it replaces one that the table does not hold whole, the leftovers of earlier saves it removes,
+// and saves that cannot write.
 
 #include "engine/Game.h"
 #include "engine/GameState.h"
@@ -171,7 +172,91 @@ TEST(Scores, FifteenWellFormedEntriesSaveBackByteForByte)
     EXPECT_TRUE(h.screen.messageBoxes.empty());
 }
 
-TEST(Scores, TheKeptFileIsOneGenerationReplacedOnlyByTheNextSuchCase)
+// What stands beside the score file before the save, and where its old contents go: never over anything already
+// there, but under the first backup name that nothing has taken.
+struct BackupCase {
+    const char* name;
+    QByteArray bytes;
+    std::vector<const char*> present;  // there before the save: files, "folder:NAME" or "link:NAME" (a dangling link)
+    const char* keptAs;                // nullptr: the file is read as the table defines it, saved without a copy
+};
+void PrintTo(const BackupCase& c, std::ostream* os) { *os << c.name; }
+
+class ScoreBackup : public ::testing::TestWithParam<BackupCase> {};
+
+TEST_P(ScoreBackup, KeepsTheOldFileUnderAFreeNameOrNotAtAll)
+{
+    const BackupCase& c = GetParam();
+    ScopedWorkDir dir;
+    dir.Write("mirel.scr", c.bytes);
+    QStringList expected{"mirel.scr"};
+    for (const char* entry : c.present) {
+        const QString what = QString::fromLatin1(entry);
+        const QString name = what.section(':', -1);
+        if (what.startsWith("folder:"))
+            ASSERT_TRUE(QDir(dir.Path(QString())).mkdir(name));
+        else if (what.startsWith("link:"))
+            ASSERT_TRUE(QFile::link("nowhere", dir.Path(name)));
+        else
+            dir.Write(name, "an older copy of " + name.toUtf8());
+        expected << name;
+    }
+    if (c.keptAs)
+        expected << QString::fromLatin1(c.keptAs);
+    expected.sort();
+    Harness h;
+    h.game.LoadScores();
+    ASSERT_TRUE(h.game.SaveScores());
+    using Box = std::pair<QString, QString>;
+    EXPECT_EQ(h.screen.messageBoxes,
+              c.keptAs ? std::vector<Box>({{kKeptTitle, QStringLiteral("Not all of the score file \"mirel.scr\" was "
+                                                                       "in the high-score table, so the old file was "
+                                                                       "kept as \"%1\".")
+                                                            .arg(QString::fromLatin1(c.keptAs))}})
+                       : std::vector<Box>());
+    const auto listing = [&] {
+        return QDir(dir.Path(QString())).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                                   QDir::System, QDir::Name);
+    };
+    EXPECT_EQ(listing(), expected);
+    if (c.keptAs) {
+        EXPECT_EQ(dir.Read(QString::fromLatin1(c.keptAs)), c.bytes);
+    }
+    for (const char* entry : c.present) {
+        const QString what = QString::fromLatin1(entry);
+        if (!what.contains(':')) {
+            EXPECT_EQ(dir.Read(what), "an older copy of " + what.toUtf8()) << "left as it was";
+        }
+    }
+    EXPECT_FALSE(dir.Exists("nowhere")) << "nothing is written through a link";
+    // The file holds the table now: the next save replaces it without another copy or word.
+    h.st.highNames[0] = QStringLiteral("Next");
+    ASSERT_TRUE(h.game.SaveScores());
+    EXPECT_EQ(h.screen.messageBoxes.size(), c.keptAs ? 1u : 0u);
+    EXPECT_EQ(listing(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scores, ScoreBackup,
+    ::testing::Values(
+        BackupCase{"FifteenEntries", Entries(15), {}, nullptr},
+        BackupCase{"FifteenEntriesBesideAnOldCopy", Entries(15), {"mirel.scr.bak"}, nullptr},
+        BackupCase{"SixteenEntries", Entries(16), {}, nullptr},
+        BackupCase{"EmptyLastLine", Entries(15) + "\r\n", {}, nullptr},
+        BackupCase{"EmptyLastLineAfterThree", Entries(3) + "\r\n", {}, nullptr},
+        BackupCase{"CutShortInAName", Entries(3) + "Da", {}, nullptr},
+        BackupCase{"CutShortInAScoreLine", Entries(3) + "Dana\r\n 1", {}, nullptr},
+        BackupCase{"SeventeenthEntry", Entries(17), {}, "mirel.scr.bak"},
+        BackupCase{"ScoreOutOfRange", Entries(2) + "Dana\r\n 99999 \r\n", {}, "mirel.scr.bak"},
+        BackupCase{"LfLineEnds", "Ann\n 1650 \n", {}, "mirel.scr.bak"},
+        BackupCase{"AnOldCopyIsThere", Entries(17), {"mirel.scr.bak"}, "mirel.scr.1.bak"},
+        BackupCase{"TwoOldCopiesAreThere", Entries(17), {"mirel.scr.bak", "mirel.scr.1.bak"}, "mirel.scr.2.bak"},
+        BackupCase{"TheFirstFreeNameIsTaken", Entries(17), {"mirel.scr.1.bak"}, "mirel.scr.bak"},
+        BackupCase{"AFolderHasTheName", Entries(17), {"folder:mirel.scr.bak"}, "mirel.scr.1.bak"},
+        BackupCase{"ADanglingLinkHasTheName", Entries(17), {"link:mirel.scr.bak"}, "mirel.scr.1.bak"}),
+    [](const ::testing::TestParamInfo<BackupCase>& info) { return std::string(info.param.name); });
+
+TEST(Scores, EachCaseOfAPartlyReadFileKeepsACopyOfItsOwn)
 {
     ScopedWorkDir dir;
     const QByteArray first = Entries(2) + "Dana\r\n 99999 \r\n";
@@ -184,8 +269,10 @@ TEST(Scores, TheKeptFileIsOneGenerationReplacedOnlyByTheNextSuchCase)
         h.game.LoadScores();
         ASSERT_TRUE(h.game.SaveScores());
         EXPECT_EQ(h.screen.messageBoxes.size(), run == 2 ? 0u : 1u) << "run " << run;
-        EXPECT_EQ(dir.Read("mirel.scr.bak"), run < 3 ? first : second) << "run " << run;
+        EXPECT_EQ(dir.Read("mirel.scr.bak"), first) << "run " << run;
     }
+    EXPECT_EQ(dir.Read("mirel.scr.1.bak"), second);
+    EXPECT_FALSE(dir.Exists("mirel.scr.2.bak"));
 }
 
 TEST(Scores, AScoreFileChosenLaterIsKeptBeforeTheTableReplacesIt)
@@ -224,18 +311,22 @@ TEST(Scores, AnOldFileThatCannotBeKeptIsNotReplaced)
     ScopedWorkDir dir;
     const QByteArray partial = Entries(17);
     dir.Write("mirel.scr", partial);
-    QDir(dir.Path(QString())).mkdir("mirel.scr.bak");
     Harness h;
     h.game.LoadScores();
-    EXPECT_FALSE(h.game.SaveScores());
+    {
+        const FileSizeLimit limit(64);  // the copy cannot be written whole
+        EXPECT_FALSE(h.game.SaveScores());
+    }
     using Box = std::pair<QString, QString>;
     EXPECT_EQ(h.screen.messageBoxes,
               std::vector<Box>({{"Scores Not Saved",
                                  "The score file \"mirel.scr\" could not be written: the old file could not first be "
-                                 "kept as \"mirel.scr.bak\" (a folder, not a file). The new score stays in the table "
-                                 "only until the game is closed."}}));
+                                 "kept as \"mirel.scr.bak\" (the file would be larger than the system allows). The "
+                                 "new score stays in the table only until the game is closed."}}));
     EXPECT_EQ(dir.Read("mirel.scr"), partial);
-    EXPECT_TRUE(QFileInfo(dir.Path("mirel.scr.bak")).isDir());
+    EXPECT_EQ(QDir(dir.Path(QString())).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList({"mirel.scr"}))
+        << "nothing is left of the copy that failed";
 }
 
 TEST(Scores, AKeptCopyStaysWhenTheSaveThenFails)
