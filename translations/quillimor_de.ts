@@ -1813,6 +1813,10 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <source>the write failed</source>
         <translation>das Schreiben schlug fehl</translation>
     </message>
+    <message>
+        <source>something of that name is there already</source>
+        <translation>dort gibt es schon etwas mit diesem Namen</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

@@ -1814,6 +1814,10 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <source>the write failed</source>
         <translation>falló la escritura</translation>
     </message>
+    <message>
+        <source>something of that name is there already</source>
+        <translation>ya hay algo con ese nombre</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

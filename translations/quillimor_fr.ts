@@ -1812,6 +1812,10 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <source>the write failed</source>
         <translation>l’écriture a échoué</translation>
     </message>
+    <message>
+        <source>something of that name is there already</source>
+        <translation>quelque chose porte déjà ce nom</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
