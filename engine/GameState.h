@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <array>
+#include <map>
 #include <cstdint>
 
 // Everything the game remembers from one event to the next. Made by main() for the whole run, shared by the game and
@@ -57,6 +58,11 @@ struct GameState {
     // The score files whose whole contents the table holds (by its own rules, entries dropped off its end aside): the
     // one start-up read to its end, and each one saved since. A save to any other file keeps its old contents first.
     QStringList scoreFilesInTable;
+    // What the game knows of each score file it read or wrote, by name.
+    struct KnownScoreFile {
+        bool windows1252 = false;  // read as Windows-1252, and written so again while every name fits
+    };
+    std::map<QString, KnownScoreFile> knownScoreFiles;
 
     // What the settings file configured for the About window; unset until a line sets it.
     bool aboutLogoSet = false;  // the picture itself is kept by the window layer

@@ -34,9 +34,12 @@ void Game::EndGame()
 
 void Game::LoadScores()
 {
+    const ScoreRead read = LoadScoreTable(st_.scoreFile, st_.highNames, st_.highScores);
     st_.scoreFilesInTable.clear();
-    if (LoadScoreTable(st_.scoreFile, st_.highNames, st_.highScores))
+    if (read.whole)
         st_.scoreFilesInTable << st_.scoreFile;
+    st_.knownScoreFiles.clear();
+    st_.knownScoreFiles[st_.scoreFile].windows1252 = read.windows1252;
 }
 
 // Written whole or not at all: a failed save leaves the previous file as it was, and the player hears of it, since
@@ -46,9 +49,14 @@ void Game::LoadScores()
 bool Game::SaveScores()
 {
     const bool inTable = st_.scoreFilesInTable.contains(st_.scoreFile);
-    const ScoreSave save = SaveScoreTable(st_.scoreFile, st_.highNames, st_.highScores, !inTable);
+    // A file this game has not read keeps to the game's own encoding.
+    const auto known = st_.knownScoreFiles.find(st_.scoreFile);
+    const bool windows1252 = known != st_.knownScoreFiles.end() && known->second.windows1252;
+    const ScoreSave save = SaveScoreTable(st_.scoreFile, st_.highNames, st_.highScores, {!inTable, windows1252});
     if (!inTable && (save.saved || !save.keptAs.isEmpty()))
         st_.scoreFilesInTable << st_.scoreFile;
+    if (save.saved)
+        st_.knownScoreFiles[st_.scoreFile].windows1252 = save.windows1252;
     if (!save.keptAs.isEmpty()) {
         //: %1 is the score file's name, %2 the name of the copy of the old file.
         screen_.MessageBox(tr("Old Scores Kept"),

@@ -16,18 +16,27 @@
 #include <optional>
 #include <utility>
 
-bool LoadScoreTable(const QString& scoreFile, HighNames& names, HighScores& scores)
+ScoreRead LoadScoreTable(const QString& scoreFile, HighNames& names, HighScores& scores)
 {
     for (size_t i = 0; i < kScoreTableEntries; ++i) {
         names[i] = QString(20, QLatin1Char(' '));
         scores[i] = 0;
     }
+    ScoreRead read;
     // The score file exists from start-up on, even before the first entry is saved.
     if (!QFileInfo::exists(scoreFile) && !CreateEmptyFile(scoreFile))
-        return true;
+        return read;
     TextFileReader file(scoreFile, FileBudget::kScoreFile);
-    if (!file.Open())
-        return file.Refusal() == FileRefusal::Missing;
+    if (!file.Open()) {
+        read.whole = file.Refusal() == FileRefusal::Missing;
+        return read;
+    }
+    const auto readLine = [&](QString& line) {
+        if (!file.ReadLine(line))
+            return false;
+        read.windows1252 = read.windows1252 || !file.LastLineWasUtf8();
+        return true;
+    };
     // Every way out of the loop before the end of the file leaves something unread. The end itself is the end of
     // the file only when the reader neither failed nor ran out of budget there.
     bool asWritten = true;  // every line so far went into the table as it stands in the file
@@ -36,28 +45,32 @@ bool LoadScoreTable(const QString& scoreFile, HighNames& names, HighScores& scor
         return asWritten && entries <= names.size() && !file.Failed() && !file.Truncated();
     };
     // Any line that does not fit the pattern ends the reading; what was read before it stays.
-    size_t j = 0;
-    for (; !file.AtEnd(); ++j) {
-        if (j >= names.size())  // the 15 entries of the table and the spare slot for a 16th
-            return false;
-        if (!file.ReadLine(names[j]))
-            return false;
-        asWritten = asWritten && !file.LastLineHadLoneLf();
-        QString scoreLine;
-        if (!file.ReadLine(scoreLine)) {
-            scores[j] = 0;  // a name without its score line
-            return toTheEnd(j + 1);
+    const auto readEntries = [&] {
+        size_t j = 0;
+        for (; !file.AtEnd(); ++j) {
+            if (j >= names.size())  // the 15 entries of the table and the spare slot for a 16th
+                return false;
+            if (!readLine(names[j]))
+                return false;
+            asWritten = asWritten && !file.LastLineHadLoneLf();
+            QString scoreLine;
+            if (!readLine(scoreLine)) {
+                scores[j] = 0;  // a name without its score line
+                return toTheEnd(j + 1);
+            }
+            bool onlyTheScore = false;
+            const std::optional<int16_t> score = ParseScoreLine(scoreLine, &onlyTheScore);
+            if (!score) {
+                scores[j] = 0;
+                return false;
+            }
+            scores[j] = *score;
+            asWritten = asWritten && onlyTheScore && !file.LastLineHadLoneLf();
         }
-        bool onlyTheScore = false;
-        const std::optional<int16_t> score = ParseScoreLine(scoreLine, &onlyTheScore);
-        if (!score) {
-            scores[j] = 0;
-            return false;
-        }
-        scores[j] = *score;
-        asWritten = asWritten && onlyTheScore && !file.LastLineHadLoneLf();
-    }
-    return toTheEnd(j);
+        return toTheEnd(j);
+    };
+    read.whole = readEntries();
+    return read;
 }
 
 QString ScoreBackupName(const QString& scoreFile, int number)
@@ -135,16 +148,20 @@ Kept KeepOldFile(const QString& scoreFile)
 }
 }  // namespace
 
-ScoreSave SaveScoreTable(const QString& scoreFile, const HighNames& names, const HighScores& scores, bool keepOldFile)
+ScoreSave SaveScoreTable(const QString& scoreFile, const HighNames& names, const HighScores& scores,
+                         const ScoreSaveMode& mode)
 {
     QStringList lines;
+    bool fits = mode.windows1252;
     for (size_t i = 0; i < kScoreTableEntries; ++i) {
         lines << NameLineText(names[i]);
         lines << ScoreLineText(scores[i]);
+        fits = fits && FitsWindows1252(lines[lines.size() - 2]);
     }
     ScoreSave save;
+    save.windows1252 = fits;
     Kept kept;
-    if (keepOldFile) {
+    if (mode.keepOldFile) {
         kept = KeepOldFile(scoreFile);
         if (!kept.ok) {
             save.error =
@@ -154,7 +171,8 @@ ScoreSave SaveScoreTable(const QString& scoreFile, const HighNames& names, const
         if (kept.copied || kept.renamed)
             save.keptAs = kept.backup;
     }
-    if (const FileWrite written = WriteTextFile(scoreFile, lines); !written) {
+    const TextEncoding encoding = save.windows1252 ? TextEncoding::Windows1252 : TextEncoding::Utf8;
+    if (const FileWrite written = WriteTextFile(scoreFile, lines, encoding); !written) {
         // A file that was moved aside goes back, so that the next start reads it as before.
         if (kept.renamed && RenameReplacing(kept.backup, scoreFile))
             save.keptAs.clear();

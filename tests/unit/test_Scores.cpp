@@ -455,6 +455,76 @@ TEST(Scores, SaveThatCannotWriteMakesNothingAndLeavesNoLitter)
     EXPECT_EQ(h.st.highNames[0], "Ann");
 }
 
+// A score file made on the original platform is in Windows-1252 (a line that is not valid UTF-8 tells so); it is
+// written back so while every name fits, and in UTF-8, the game's own encoding, otherwise.
+struct EncodingCase {
+    const char* name;
+    QByteArray bytes;
+    const char* added;  // UTF-8 of the name put into slot 1 before the save
+    QByteArray saved;   // the first two entries as saved; the defaults follow
+};
+void PrintTo(const EncodingCase& c, std::ostream* os) { *os << c.name; }
+
+class ScoreFileEncoding : public ::testing::TestWithParam<EncodingCase> {};
+
+TEST_P(ScoreFileEncoding, IsKeptWhileEveryNameFits)
+{
+    const EncodingCase& c = GetParam();
+    ScopedWorkDir dir;
+    dir.Write("mirel.scr", c.bytes);
+    Harness h;
+    h.game.LoadScores();
+    h.st.highNames[1] = QString::fromUtf8(c.added);
+    h.st.highScores[1] = 800;
+    ASSERT_TRUE(h.game.SaveScores());
+    EXPECT_EQ(dir.Read("mirel.scr"), c.saved + kDefaultEntryBytes.repeated(13));
+    EXPECT_TRUE(h.screen.messageBoxes.empty());
+    // Read back, the names are what was saved.
+    const QString first = h.st.highNames[0];
+    h.game.LoadScores();
+    EXPECT_EQ(h.st.highNames[0], first);
+    EXPECT_EQ(h.st.highNames[1], QString::fromUtf8(c.added));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scores, ScoreFileEncoding,
+    ::testing::Values(
+        EncodingCase{"Windows1252StaysSo", "Zo\xEB\r\n 900 \r\n", "\xC3\x85sa \xE2\x82\xAC",
+                     "Zo\xEB\r\n 900 \r\n\xC5sa \x80\r\n 800 \r\n"},
+        EncodingCase{"ANameOutsideWindows1252MakesItUtf8", "Zo\xEB\r\n 900 \r\n", "\xE6\x97\xA5",
+                     "Zo\xC3\xAB\r\n 900 \r\n\xE6\x97\xA5\r\n 800 \r\n"},
+        // Its Windows-1252 bytes would read as the UTF-8 of another name.
+        EncodingCase{"ANameWhoseWindows1252BytesAreUtf8MakesItUtf8", "Zo\xEB\r\n 900 \r\n", "\xC3\x83\xC2\xA9",
+                     "Zo\xC3\xAB\r\n 900 \r\n\xC3\x83\xC2\xA9\r\n 800 \r\n"},
+        EncodingCase{"OneWindows1252LineAmongUtf8OnesMakesItWindows1252",
+                     "Zo\xC3\xAB\r\n 900 \r\nB\xF6rk\r\n 800 \r\n", "Bj\xC3\xB6rk",
+                     "Zo\xEB\r\n 900 \r\nBj\xF6rk\r\n 800 \r\n"},
+        EncodingCase{"Utf8StaysUtf8", "Zo\xC3\xAB\r\n 900 \r\n", "\xC3\x85sa",
+                     "Zo\xC3\xAB\r\n 900 \r\n\xC3\x85sa\r\n 800 \r\n"},
+        EncodingCase{"AsciiIsUtf8", "Zoe\r\n 900 \r\n", "\xC3\x85sa", "Zoe\r\n 900 \r\n\xC3\x85sa\r\n 800 \r\n"}),
+    [](const ::testing::TestParamInfo<EncodingCase>& info) { return std::string(info.param.name); });
+
+TEST(Scores, TheEncodingBelongsToTheFileThatWasReadAndGoesOverToUtf8ForGood)
+{
+    ScopedWorkDir dir;
+    dir.Write("mirel.scr", "Zo\xEB\r\n 900 \r\n");
+    Harness h;
+    h.game.LoadScores();
+    // A file the game never read is written in its own encoding, whatever the table came from.
+    h.st.scoreFile = QStringLiteral("geo.scr");
+    ASSERT_TRUE(h.game.SaveScores());
+    EXPECT_TRUE(dir.Read("geo.scr").startsWith("Zo\xC3\xAB\r\n"));
+    h.st.scoreFile = QStringLiteral("mirel.scr");
+    ASSERT_TRUE(h.game.SaveScores());
+    EXPECT_TRUE(dir.Read("mirel.scr").startsWith("Zo\xEB\r\n"));
+    // Once a name made it UTF-8, it stays UTF-8, as a file saved by the question editor does.
+    h.st.highNames[1] = QString::fromUtf8("\xE6\x97\xA5");
+    ASSERT_TRUE(h.game.SaveScores());
+    h.st.highNames[1] = QStringLiteral("Ann");
+    ASSERT_TRUE(h.game.SaveScores());
+    EXPECT_TRUE(dir.Read("mirel.scr").startsWith("Zo\xC3\xAB\r\n 900 \r\nAnn\r\n"));
+}
+
 struct ParseCase {
     const char* line;
     std::optional<int16_t> value;
