@@ -26,11 +26,13 @@ ScoreRead LoadScoreTable(const QString& scoreFile, HighNames& names, HighScores&
     // The score file exists from start-up on, even before the first entry is saved.
     if (!QFileInfo::exists(scoreFile) && !CreateEmptyFile(scoreFile))
         return read;
+    read.stamp = StampScoreFile(scoreFile);
     TextFileReader file(scoreFile, FileBudget::kScoreFile);
     if (!file.Open()) {
         read.whole = file.Refusal() == FileRefusal::Missing;
         return read;
     }
+    read.opened = true;
     const auto readLine = [&](QString& line) {
         if (!file.ReadLine(line))
             return false;
@@ -180,6 +182,7 @@ ScoreSave SaveScoreTable(const QString& scoreFile, const HighNames& names, const
         return save;
     }
     save.saved = true;
+    save.stamp = StampScoreFile(scoreFile);
     RemoveSaveLeftovers(scoreFile);
     // Saves that once wrote NAME.bak through a temporary may have left one behind too.
     RemoveSaveLeftovers(ScoreBackupName(scoreFile));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/SharedScoreFile.h"
+
 #include <QString>
 
 #include <array>
@@ -26,7 +28,9 @@ using HighScores = std::array<int16_t, kScoreTableEntries + 1>;
 // of blanks).
 struct ScoreRead {
     bool whole = true;
+    bool opened = false;       // there was a regular file to read (perhaps one just made empty)
     bool windows1252 = false;  // a line read was not valid UTF-8: a file made on the original platform
+    ScoreFileStamp stamp;      // taken before the reading, so that a change made meanwhile shows as one later
 };
 ScoreRead LoadScoreTable(const QString& scoreFile, HighNames& names, HighScores& scores);
 
@@ -42,6 +46,7 @@ struct ScoreSave {
     QString error;       // why not, as a phrase that follows "could not be written: "
     QString keptAs;      // where the old file was kept before the save, when it was: a ScoreBackupName
     bool windows1252 = false;  // it was written in Windows-1252 (or would have been, had it been written)
+    ScoreFileStamp stamp;      // how the file looks after a save that worked
 };
 
 // The names under which a score file's old contents may be kept beside it, the first free one taken: NAME.bak for
@@ -58,6 +63,12 @@ QString ScoreBackupName(const QString& scoreFile, int number = 0);
 // (SaveLeftovers in platform/FileWrite.h).
 ScoreSave SaveScoreTable(const QString& scoreFile, const HighNames& names, const HighScores& scores,
                          const ScoreSaveMode& mode);
+
+// One entry of the table.
+struct ScoreEntry {
+    int16_t score = 0;
+    QString name;
+};
 
 // Carries a new entry down the table: it takes the first entry whose score is lower, and the entry it displaces is
 // carried on in the same way, so equal scores keep the older entries above. The entry carried out of entry 14 is
