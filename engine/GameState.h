@@ -57,7 +57,8 @@ struct GameState {
     HighNames highNames;
     HighScores highScores{};
     // The score files whose whole contents the table holds (by its own rules, entries dropped off its end aside): the
-    // one start-up read to its end, and each one saved since. A save to any other file keeps its old contents first.
+    // one start-up (or a reading again) read to its end, and each one saved since. A save to any other file keeps
+    // its old contents first.
     QStringList scoreFilesInTable;
     // What the game knows of each score file it read or wrote, by name.
     struct KnownScoreFile {
