@@ -586,11 +586,6 @@
         <translation>Gelesen als:</translation>
     </message>
     <message>
-        <source>&amp;Records to add:</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation>Neue &amp;Datensätze:</translation>
-    </message>
-    <message>
         <source>Records to add</source>
         <translation>Neue Datensätze</translation>
     </message>
@@ -709,6 +704,117 @@
             <numerusform>%n Datensatz wird weggelassen.</numerusform>
             <numerusform>%n Datensätze werden weggelassen.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>UTF-8 with a byte-order mark</source>
+        <translation>UTF-8 mit Byte-Order-Mark</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Kodierung</translation>
+    </message>
+    <message>
+        <source>As detected: %1</source>
+        <extracomment>The first choice of the encoding list; %1 is the encoding the import found, as &quot;UTF-8&quot;.</extracomment>
+        <translation>Wie erkannt: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Encoding:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Kodierung:</translation>
+    </message>
+    <message>
+        <source>&amp;Records to add (untick those to leave out):</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>Neue &amp;Datensätze (ohne Haken bleiben sie weg):</translation>
+    </message>
+    <message>
+        <source>Tic&amp;k All</source>
+        <extracomment>Button under the import preview; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Alle ankreuzen</translation>
+    </message>
+    <message>
+        <source>U&amp;ntick All</source>
+        <extracomment>Button under the import preview; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>Alle a&amp;bwählen</translation>
+    </message>
+    <message>
+        <source>Add them to the qui&amp;z</source>
+        <extracomment>Where imported records go; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>Zum &amp;Quiz hinzufügen</translation>
+    </message>
+    <message>
+        <source>Write them as ne&amp;w question files of at most 100 records each</source>
+        <extracomment>Where imported records go; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>Als neue Fragendateien mit höchstens 100 Datensätzen &amp;speichern</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Schwierigkeit</translation>
+    </message>
+    <message>
+        <source>Ca&amp;tegory:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>Kate&amp;gorie:</translation>
+    </message>
+    <message>
+        <source>Difficult&amp;y:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>Sch&amp;wierigkeit:</translation>
+    </message>
+    <message>
+        <source>(any)</source>
+        <extracomment>The first choice of the category and difficulty filters.</extracomment>
+        <translation>(alle)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeat(s) a question already asked and start(s) unticked.</source>
+        <translation>
+            <numerusform>%n wiederholt eine schon gestellte Frage und ist zunächst nicht angekreuzt.</numerusform>
+            <numerusform>%n wiederholen eine schon gestellte Frage und sind zunächst nicht angekreuzt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) chosen.</source>
+        <translation>
+            <numerusform>%n Datensatz gewählt.</numerusform>
+            <numerusform>%n Datensätze gewählt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>With them the quiz has %n record(s), but the game reads only the first 100 of a file: write them as new question files instead, or save the quiz as several files.</source>
+        <translation>
+            <numerusform>Mit ihnen hat das Quiz %n Datensatz, aber das Spiel liest nur die ersten 100 einer Datei: Schreiben Sie sie stattdessen als neue Fragendateien oder speichern Sie das Quiz als mehrere Dateien.</numerusform>
+            <numerusform>Mit ihnen hat das Quiz %n Datensätze, aber das Spiel liest nur die ersten 100 einer Datei: Schreiben Sie sie stattdessen als neue Fragendateien oder speichern Sie das Quiz als mehrere Dateien.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>They make %n new question file(s).</source>
+        <translation>
+            <numerusform>Sie ergeben %n neue Fragendatei.</numerusform>
+            <numerusform>Sie ergeben %n neue Fragendateien.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Write Files</source>
+        <extracomment>The import window&apos;s button, when the records go into new files; &amp; marks the access key.</extracomment>
+        <translation>Dateien sc&amp;hreiben</translation>
+    </message>
+    <message>
+        <source>already in the quiz</source>
+        <translation>schon im Quiz</translation>
+    </message>
+    <message>
+        <source>repeats line %1</source>
+        <translation>wiederholt Zeile %1</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Wiederholt</translation>
     </message>
 </context>
 <context>
@@ -1693,6 +1799,13 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <source>Question Editor &amp;Help</source>
         <extracomment>Entry of the editor&apos;s Help menu: the help document&apos;s chapter on the editor; &amp; marks the access key.</extracomment>
         <translation>&amp;Hilfe zum Frageneditor</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question file(s) written: %1 to %2.</source>
+        <translation>
+            <numerusform>%n Fragendatei geschrieben: %1 bis %2.</numerusform>
+            <numerusform>%n Fragendateien geschrieben: %1 bis %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,34 @@
             <numerusform>%n records are left out.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n repeat(s) a question already asked and start(s) unticked.</source>
+        <translation>
+            <numerusform>%n repeats a question already asked and starts unticked.</numerusform>
+            <numerusform>%n repeat a question already asked and start unticked.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) chosen.</source>
+        <translation>
+            <numerusform>%n record chosen.</numerusform>
+            <numerusform>%n records chosen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>With them the quiz has %n record(s), but the game reads only the first 100 of a file: write them as new question files instead, or save the quiz as several files.</source>
+        <translation>
+            <numerusform>With them the quiz has %n record, but the game reads only the first 100 of a file: write them as new question files instead, or save the quiz as several files.</numerusform>
+            <numerusform>With them the quiz has %n records, but the game reads only the first 100 of a file: write them as new question files instead, or save the quiz as several files.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>They make %n new question file(s).</source>
+        <translation>
+            <numerusform>They make %n new question file.</numerusform>
+            <numerusform>They make %n new question files.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QuestionEditor</name>
@@ -151,6 +179,13 @@
         <translation>
             <numerusform>%n match replaced</numerusform>
             <numerusform>%n matches replaced</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question file(s) written: %1 to %2.</source>
+        <translation>
+            <numerusform>%n question file written: %1 to %2.</numerusform>
+            <numerusform>%n question files written: %1 to %2.</numerusform>
         </translation>
     </message>
 </context>

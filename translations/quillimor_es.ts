@@ -586,11 +586,6 @@
         <translation>Se lee como:</translation>
     </message>
     <message>
-        <source>&amp;Records to add:</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation>&amp;Registros que se añadirán:</translation>
-    </message>
-    <message>
         <source>Records to add</source>
         <translation>Registros que se añadirán</translation>
     </message>
@@ -709,6 +704,117 @@
             <numerusform>Se deja fuera %n registro.</numerusform>
             <numerusform>Se dejan fuera %n registros.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>UTF-8 with a byte-order mark</source>
+        <translation>UTF-8 con marca de orden de bytes</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Codificación</translation>
+    </message>
+    <message>
+        <source>As detected: %1</source>
+        <extracomment>The first choice of the encoding list; %1 is the encoding the import found, as &quot;UTF-8&quot;.</extracomment>
+        <translation>Según se detectó: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Encoding:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>C&amp;odificación:</translation>
+    </message>
+    <message>
+        <source>&amp;Records to add (untick those to leave out):</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Registros que se añadirán (desmarque los que quiera dejar fuera):</translation>
+    </message>
+    <message>
+        <source>Tic&amp;k All</source>
+        <extracomment>Button under the import preview; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Marcar todos</translation>
+    </message>
+    <message>
+        <source>U&amp;ntick All</source>
+        <extracomment>Button under the import preview; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Desmarcar todos</translation>
+    </message>
+    <message>
+        <source>Add them to the qui&amp;z</source>
+        <extracomment>Where imported records go; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>Añadirlos al c&amp;uestionario</translation>
+    </message>
+    <message>
+        <source>Write them as ne&amp;w question files of at most 100 records each</source>
+        <extracomment>Where imported records go; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Escribirlos en archivos de preguntas nuevos de 100 registros como máximo</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Dificultad</translation>
+    </message>
+    <message>
+        <source>Ca&amp;tegory:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>Ca&amp;tegoría:</translation>
+    </message>
+    <message>
+        <source>Difficult&amp;y:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>Di&amp;ficultad:</translation>
+    </message>
+    <message>
+        <source>(any)</source>
+        <extracomment>The first choice of the category and difficulty filters.</extracomment>
+        <translation>(todas)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeat(s) a question already asked and start(s) unticked.</source>
+        <translation>
+            <numerusform>%n repite una pregunta ya hecha y empieza sin marcar.</numerusform>
+            <numerusform>%n repiten una pregunta ya hecha y empiezan sin marcar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) chosen.</source>
+        <translation>
+            <numerusform>%n registro elegido.</numerusform>
+            <numerusform>%n registros elegidos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>With them the quiz has %n record(s), but the game reads only the first 100 of a file: write them as new question files instead, or save the quiz as several files.</source>
+        <translation>
+            <numerusform>Con ellos el cuestionario tiene %n registro, pero el juego solo lee los 100 primeros de un archivo: escríbalos mejor en archivos de preguntas nuevos o guarde el cuestionario en varios archivos.</numerusform>
+            <numerusform>Con ellos el cuestionario tiene %n registros, pero el juego solo lee los 100 primeros de un archivo: escríbalos mejor en archivos de preguntas nuevos o guarde el cuestionario en varios archivos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>They make %n new question file(s).</source>
+        <translation>
+            <numerusform>Forman %n archivo de preguntas nuevo.</numerusform>
+            <numerusform>Forman %n archivos de preguntas nuevos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Write Files</source>
+        <extracomment>The import window&apos;s button, when the records go into new files; &amp; marks the access key.</extracomment>
+        <translation>Escri&amp;bir archivos</translation>
+    </message>
+    <message>
+        <source>already in the quiz</source>
+        <translation>ya está en el cuestionario</translation>
+    </message>
+    <message>
+        <source>repeats line %1</source>
+        <translation>repite la línea %1</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Repite</translation>
     </message>
 </context>
 <context>
@@ -1694,6 +1800,13 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <source>Question Editor &amp;Help</source>
         <extracomment>Entry of the editor&apos;s Help menu: the help document&apos;s chapter on the editor; &amp; marks the access key.</extracomment>
         <translation>Ay&amp;uda del editor de preguntas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question file(s) written: %1 to %2.</source>
+        <translation>
+            <numerusform>%n archivo de preguntas escrito: de %1 a %2.</numerusform>
+            <numerusform>%n archivos de preguntas escritos: de %1 a %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -586,11 +586,6 @@
         <translation>Lu comme&#x202f;:</translation>
     </message>
     <message>
-        <source>&amp;Records to add:</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation>&amp;Fiches à ajouter&#x202f;:</translation>
-    </message>
-    <message>
         <source>Records to add</source>
         <translation>Fiches à ajouter</translation>
     </message>
@@ -709,6 +704,117 @@
             <numerusform>%n fiche est laissée de côté.</numerusform>
             <numerusform>%n fiches sont laissées de côté.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>UTF-8 with a byte-order mark</source>
+        <translation>UTF-8 avec indicateur d’ordre des octets</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Encodage</translation>
+    </message>
+    <message>
+        <source>As detected: %1</source>
+        <extracomment>The first choice of the encoding list; %1 is the encoding the import found, as &quot;UTF-8&quot;.</extracomment>
+        <translation>Comme détecté&#x202f;: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Encoding:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Encodage&#x202f;:</translation>
+    </message>
+    <message>
+        <source>&amp;Records to add (untick those to leave out):</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Fiches à ajouter (décochez celles à laisser de côté)&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Tic&amp;k All</source>
+        <extracomment>Button under the import preview; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Tout cocher</translation>
+    </message>
+    <message>
+        <source>U&amp;ntick All</source>
+        <extracomment>Button under the import preview; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>Tout &amp;décocher</translation>
+    </message>
+    <message>
+        <source>Add them to the qui&amp;z</source>
+        <extracomment>Where imported records go; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>Les ajouter au qui&amp;z</translation>
+    </message>
+    <message>
+        <source>Write them as ne&amp;w question files of at most 100 records each</source>
+        <extracomment>Where imported records go; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>Les écrire dans de nou&amp;veaux fichiers de questions d’au plus 100 fiches</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Difficulté</translation>
+    </message>
+    <message>
+        <source>Ca&amp;tegory:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>Caté&amp;gorie&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Difficult&amp;y:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>Diffic&amp;ulté&#x202f;:</translation>
+    </message>
+    <message>
+        <source>(any)</source>
+        <extracomment>The first choice of the category and difficulty filters.</extracomment>
+        <translation>(toutes)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeat(s) a question already asked and start(s) unticked.</source>
+        <translation>
+            <numerusform>%n répète une question déjà posée et commence décochée.</numerusform>
+            <numerusform>%n répètent une question déjà posée et commencent décochées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) chosen.</source>
+        <translation>
+            <numerusform>%n fiche choisie.</numerusform>
+            <numerusform>%n fiches choisies.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>With them the quiz has %n record(s), but the game reads only the first 100 of a file: write them as new question files instead, or save the quiz as several files.</source>
+        <translation>
+            <numerusform>Avec elles, le quiz a %n fiche, mais le jeu ne lit que les 100 premières d’un fichier&#x202f;: écrivez-les plutôt dans de nouveaux fichiers de questions, ou enregistrez le quiz en plusieurs fichiers.</numerusform>
+            <numerusform>Avec elles, le quiz a %n fiches, mais le jeu ne lit que les 100 premières d’un fichier&#x202f;: écrivez-les plutôt dans de nouveaux fichiers de questions, ou enregistrez le quiz en plusieurs fichiers.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>They make %n new question file(s).</source>
+        <translation>
+            <numerusform>Elles donnent %n nouveau fichier de questions.</numerusform>
+            <numerusform>Elles donnent %n nouveaux fichiers de questions.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Write Files</source>
+        <extracomment>The import window&apos;s button, when the records go into new files; &amp; marks the access key.</extracomment>
+        <translation>É&amp;crire les fichiers</translation>
+    </message>
+    <message>
+        <source>already in the quiz</source>
+        <translation>déjà dans le quiz</translation>
+    </message>
+    <message>
+        <source>repeats line %1</source>
+        <translation>répète la ligne %1</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Répète</translation>
     </message>
 </context>
 <context>
@@ -1692,6 +1798,13 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <source>Question Editor &amp;Help</source>
         <extracomment>Entry of the editor&apos;s Help menu: the help document&apos;s chapter on the editor; &amp; marks the access key.</extracomment>
         <translation>&amp;Aide de l’éditeur de questions</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question file(s) written: %1 to %2.</source>
+        <translation>
+            <numerusform>%n fichier de questions écrit&#x202f;: de %1 à %2.</numerusform>
+            <numerusform>%n fichiers de questions écrits&#x202f;: de %1 à %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

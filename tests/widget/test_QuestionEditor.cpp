@@ -13,6 +13,7 @@
 #include "support/TempDir.h"
 #include "ui/editor/EditorPrompts.h"
 #include "ui/editor/ImportDialog.h"
+#include "ui/editor/ImportPreview.h"
 #include "ui/editor/QuestionEditor.h"
 #include "ui/editor/QuestionTableModel.h"
 #include "ui/editor/RecordDetail.h"
@@ -22,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -1078,6 +1080,123 @@ TEST_F(EditorTest, ImportsTriviaServiceJson)
     ASSERT_TRUE(dialog.Readable()) << dialog.Error().toStdString();
     EXPECT_FALSE(dialog.IsSpreadsheet());
     EXPECT_EQ(dialog.Records(), Records({R("Is \"Au\" gold?", "True", "False", "", "")}));
+}
+
+TEST_F(EditorTest, TheImportWindowTicksOffRepeatsAndTheUserTicksTheRest)
+{
+    Open("q.qtn", FileOf({R("Capital of Norway?", "Oslo")}));
+    dir.Write("sheet.csv", "Capital of Norway?,Oslo,Bergen\r\nCapital of France?,Paris,Lyon\r\n"
+                           "Capital of Spain?,Madrid,Seville\r\n  Capital of France?,Paris,Nice\r\n");
+    prompts->importPath = dir.Path("sheet.csv");
+    prompts->run = [](QDialog& d) {
+        auto& dialog = static_cast<ImportDialog&>(d);
+        ImportPreviewModel& preview = dialog.Preview();
+        EXPECT_EQ(preview.Repeating(), 2);
+        const auto repeats = [&](int row) {
+            return preview.data(preview.index(row, ImportPreviewModel::Repeats), Qt::DisplayRole).toString();
+        };
+        EXPECT_EQ(repeats(0), "already in the quiz");
+        EXPECT_EQ(repeats(1), "");
+        EXPECT_EQ(repeats(3), "repeats line 2") << "blanks around a question aside";
+        EXPECT_EQ(preview.data(preview.index(0, 0), Qt::CheckStateRole).toInt(), Qt::Unchecked);
+        EXPECT_EQ(preview.data(preview.index(1, 0), Qt::CheckStateRole).toInt(), Qt::Checked);
+        // The user ticks a repeat back on and another one off, as a click on the box does.
+        EXPECT_TRUE(preview.setData(preview.index(3, 0), Qt::Checked, Qt::CheckStateRole));
+        EXPECT_TRUE(preview.setData(preview.index(2, 0), Qt::Unchecked, Qt::CheckStateRole));
+        EXPECT_TRUE(dialog.findChild<QLabel*>("importSummary")->text().contains("2 records chosen"));
+        return true;
+    };
+    editor->ImportFile();
+    EXPECT_EQ(Questions(Model()), QStringList({"Capital of Norway?", "Capital of France?", "Capital of France?"}));
+}
+
+TEST_F(EditorTest, TheImportWindowReadsTheEncodingAndDelimiterChosen)
+{
+    // Windows-1252 with semicolons; read as a comma file first, every record has one column only.
+    dir.Write("sheet.csv", "Caf\xE9 or tea?;Tea;Caf\xE9;Water;Milk\r\nWhich river runs here?;Vell;Tine;Marrow;Ash\r\n");
+    ImportDialog dialog(nullptr, dir.Path("sheet.csv"));
+    ASSERT_TRUE(dialog.Readable());
+    EXPECT_EQ(dialog.Encoding(), InputEncoding::Windows1252) << "shown as detected";
+    EXPECT_EQ(dialog.Records().front(), R("Caf\u00E9 or tea?", "Tea", "Caf\u00E9", "Water", "Milk"));
+    dialog.SetDelimiter(',');
+    for (int field = 0; field < 5; ++field)
+        EXPECT_EQ(dialog.findChild<QComboBox*>(QStringLiteral("importColumn(%1)").arg(field))->currentIndex(),
+                  field == 0 ? 1 : 0)
+            << "a column the table lacks is none, never the last one in its place";
+    dialog.SetDelimiter(';');
+    EXPECT_EQ(dialog.Records().size(), 2u);
+    EXPECT_EQ(dialog.Records().front().answers[3], "Milk");
+
+    // Read in another encoding at the user's word: the same bytes as UTF-8 lose their é.
+    dialog.SetEncoding(InputEncoding::Utf8);
+    EXPECT_EQ(dialog.Encoding(), InputEncoding::Utf8);
+    EXPECT_EQ(dialog.Records().front().question, "Caf\uFFFD or tea?");
+    EXPECT_EQ(dialog.Table().delimiter, ';') << "the delimiter chosen stays";
+    dialog.SetEncoding(std::nullopt);
+    EXPECT_EQ(dialog.Records().front().question, "Caf\u00E9 or tea?");
+
+    QByteArray utf16("\xFF\xFE");
+    for (const QChar c : QStringLiteral("\u00BFQu\u00E9 tal?;Bien;Mal\r\n"))
+        utf16 += QByteArray(reinterpret_cast<const char*>(&c), 2);
+    dir.Write("unicode.txt", utf16.mid(2));  // as saved without its byte-order mark
+    ImportDialog unicode(nullptr, dir.Path("unicode.txt"));
+    ASSERT_TRUE(unicode.Readable()) << unicode.Error().toStdString();
+    EXPECT_EQ(unicode.Encoding(), InputEncoding::Utf16) << "found, though no mark says so";
+    unicode.SetDelimiter(';');
+    ASSERT_EQ(unicode.Records().size(), 1u);
+    EXPECT_EQ(unicode.Records().front().question, "\u00BFQu\u00E9 tal?");
+}
+
+TEST_F(EditorTest, AnImportPastAHundredRecordsIsSaidAndCanBeWrittenAsFilesOf100)
+{
+    Open("q.qtn", FileOf(Numbered(40)));
+    QByteArray sheet;
+    for (int k = 1; k <= 250; ++k)
+        sheet += "Imported question " + QByteArray::number(k) + "?,right,wrong\r\n";
+    dir.Write("trivia.csv", sheet);
+    dir.Write("trivia-01.qtn", "taken\r\n");
+    prompts->importPath = dir.Path("trivia.csv");
+    prompts->run = [](QDialog& d) {
+        auto& dialog = static_cast<ImportDialog&>(d);
+        const QString summary = dialog.findChild<QLabel*>("importSummary")->text();
+        EXPECT_TRUE(summary.contains("the quiz has 290 records, but the game reads only the first 100"))
+            << summary.toStdString();
+        dialog.SetWhere(ImportDialog::Destination::Files);
+        EXPECT_TRUE(dialog.findChild<QLabel*>("importSummary")->text().contains("3 new question files"));
+        return true;
+    };
+    editor->ImportFile();
+    EXPECT_EQ(Model().RecordCount(), 40) << "the quiz is left as it is";
+    EXPECT_EQ(dir.Read("trivia-01.qtn"), "taken\r\n") << "no file is replaced";
+    for (const auto& [name, count] :
+         {std::pair{"trivia 2-01.qtn", 100}, {"trivia 2-02.qtn", 100}, {"trivia 2-03.qtn", 50}})
+        EXPECT_EQ(Loaded(name).questionCount, count) << name;
+    EXPECT_EQ(Loaded("trivia 2-03.qtn").questions[50], "Imported question 250?");
+}
+
+TEST_F(EditorTest, TriviaServiceRecordsShowTheirCategoryAndDifficultyAndFilterByThem)
+{
+    dir.Write("otdb.json", R"({"response_code":0,"results":[
+        {"category":"Science","difficulty":"easy","type":"boolean","question":"Is water wet?",
+         "correct_answer":"True","incorrect_answers":["False"]},
+        {"category":"History","difficulty":"hard","type":"boolean","question":"Was Rome built in a day?",
+         "correct_answer":"False","incorrect_answers":["True"]},
+        {"category":"Science","difficulty":"hard","type":"boolean","question":"Is the sun a star?",
+         "correct_answer":"True","incorrect_answers":["False"]}]})");
+    ImportDialog dialog(nullptr, dir.Path("otdb.json"));
+    ASSERT_TRUE(dialog.Readable()) << dialog.Error().toStdString();
+    ImportPreviewModel& preview = dialog.Preview();
+    EXPECT_EQ(preview.data(preview.index(1, ImportPreviewModel::Category), Qt::DisplayRole), "History");
+    EXPECT_EQ(preview.data(preview.index(1, ImportPreviewModel::Difficulty), Qt::DisplayRole), "hard");
+    auto* categories = dialog.findChild<QComboBox*>("importCategory");
+    ASSERT_NE(categories, nullptr);
+    EXPECT_EQ(categories->count(), 3) << "any, Science, History";
+    dialog.SetFilter(QStringLiteral("Science"), QString());
+    EXPECT_EQ(dialog.Records().size(), 2u);
+    dialog.SetFilter(QStringLiteral("Science"), QStringLiteral("hard"));
+    ASSERT_EQ(dialog.Records().size(), 1u);
+    EXPECT_EQ(dialog.Records().front().question, "Is the sun a star?");
+    EXPECT_EQ(dialog.findChild<QTableView*>("importPreview")->model()->rowCount(), 1) << "only those are shown";
 }
 
 TEST_F(EditorTest, ExportsASpreadsheetThatReadsBackToTheSameRecords)

@@ -1446,7 +1446,7 @@ void QuestionEditor::ImportFile()
     const QString path = prompts_->AskImportPath(this, path_.isEmpty() ? QDir::currentPath() : QFileInfo(path_).path());
     if (path.isEmpty())
         return;
-    ImportDialog dialog(this, path);
+    ImportDialog dialog(this, path, model_->Records());
     if (!dialog.Readable()) {
         prompts_->Tell(this, dialog.Error());
         return;
@@ -1454,7 +1454,49 @@ void QuestionEditor::ImportFile()
     if (!prompts_->Run(dialog))
         return;
     const std::vector<QuestionRecord> records = dialog.Records();
-    AddRecords(records, tr("Import %n Record(s)", "", static_cast<int>(records.size())));
+    if (dialog.Where() == ImportDialog::Destination::Quiz) {
+        AddRecords(records, tr("Import %n Record(s)", "", static_cast<int>(records.size())));
+        return;
+    }
+    // New question files of 100 records each, beside the quiz (or here), named after the imported file.
+    const QString folder = path_.isEmpty() ? QDir::currentPath() : QFileInfo(path_).path();
+    const QStringList names = NewPartNames(folder, QFileInfo(path).completeBaseName(),
+                                           (static_cast<int>(records.size()) + kRecordsPerFile - 1) / kRecordsPerFile);
+    if (names.isEmpty())
+        return;
+    for (int part = 0; part < names.size(); ++part) {
+        const auto from = records.begin() + part * kRecordsPerFile;
+        const auto to = records.begin() + qMin<int>((part + 1) * kRecordsPerFile, static_cast<int>(records.size()));
+        QString error;
+        if (!WriteQuestionFile(names[part], std::vector<QuestionRecord>(from, to), QuestionFileEncoding::Utf8,
+                               &error)) {
+            prompts_->Tell(this, tr("\"%1\" could not be saved: %2").arg(QFileInfo(names[part]).fileName(), error));
+            return;
+        }
+    }
+    statusBar()->showMessage(tr("%n question file(s) written: %1 to %2.", "", static_cast<int>(names.size()))
+                                 .arg(QFileInfo(names.front()).fileName(), QFileInfo(names.back()).fileName()),
+                             10000);
+}
+
+QStringList QuestionEditor::NewPartNames(const QString& folder, const QString& base, int parts)
+{
+    const QDir dir(folder);
+    // Never over a file that is there: "trivia-01.qtn", else "trivia 2-01.qtn", "trivia 3-01.qtn", ...
+    for (int n = 1; n <= 999; ++n) {
+        const QString name = (base.isEmpty() ? QStringLiteral("questions") : base) +
+                             (n == 1 ? QString() : QStringLiteral(" %1").arg(n)) + QStringLiteral(".qtn");
+        QStringList names;
+        bool free = true;
+        for (int part = 1; part <= parts && free; ++part) {
+            names << SplitOutputName(dir.absoluteFilePath(name), part, parts);
+            const QFileInfo info(names.back());
+            free = !info.exists() && !info.isSymLink();
+        }
+        if (free)
+            return names;
+    }
+    return {};
 }
 
 void QuestionEditor::ExportFile()

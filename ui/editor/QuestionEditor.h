@@ -117,6 +117,9 @@ private:
                      QString partial);
     bool SaveTo(const QString& path);
     bool SaveParts(const QString& path, int parts);  // as files of 100 records named by SplitOutputName
+    // The paths of `parts` new question files after `base` in `folder`, none of which exists; empty when every name
+    // is taken.
+    static QStringList NewPartNames(const QString& folder, const QString& base, int parts);
     bool ReadFile(const QString& absolute);  // opens without asking about unsaved changes
     void WatchFile();  // the document's file and its folder, the watch renewed after a replacement
     void UpdateTitle();
