@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QString>
 
 struct GameState;
+struct QuestionRecord;
 class Screen;
 class TimeSource;
 class RandomSource;
@@ -66,6 +68,16 @@ public:
     // The question editor has saved a question file (engine/Commands.cpp): when it is the game's own, the game plays
     // the saved questions from its next game on.
     void QuestionEditor_Saved(const QString& file);
+
+    // Questions from the trivia service (engine/OnlineQuestions.cpp). The menu command opens the window that fetches
+    // them; what it fetched (of `category`, empty for any category) is written to a new question file in the
+    // working folder, which the game then plays, and the window is told what became of them.
+    void mnuOnline_Click();
+    void OnlineQuestions_Fetched(const QString& category, const std::vector<QuestionRecord>& records);
+    // Plays the question file `path` from now on, as choosing it in the question-file chooser does: a running game
+    // ends without the high-score check, the question file and its score file follow the chooser's rule, and the
+    // bank is loaded from it.
+    void PlayQuestionFile(const QString& path);
 
     // What the answer buttons show, positions 1..4; the answer test compares with these stored texts.
     const QString& AnswerShown(int16_t index) const { return answerOrder_[static_cast<size_t>(index)]; }
