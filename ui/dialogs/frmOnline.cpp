@@ -125,7 +125,7 @@ frmOnline::frmOnline(QWidget* owner, Use use, const QUrl& base, TriviaFetch::Tim
     //: Trivia Database", %2 the link "CC BY-SA 4.0".
     credit->setText(tr("Questions from %1, under the licence %2.")
                         .arg(Link(kServiceAddress, tr("the Open Trivia Database")),
-                             Link(kLicenceAddress, QStringLiteral("CC BY-SA 4.0"))));
+                             Link(kLicenceAddress, QStringLiteral("CC\u00A0BY-SA\u00A04.0"))));  // never broken
     credit->setGeometry(Twips(120, 3240, 5370, 420));
     credit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     credit->setWordWrap(true);
