@@ -150,22 +150,6 @@
         <translation>Restzeit: %1 Min. %2 Sek.</translation>
     </message>
     <message>
-        <source>Time left: %1 minute %2 second</source>
-        <translation>Restzeit: %1 Minute %2 Sekunde</translation>
-    </message>
-    <message>
-        <source>Time left: %1 minute %2 seconds</source>
-        <translation>Restzeit: %1 Minute %2 Sekunden</translation>
-    </message>
-    <message>
-        <source>Time left: %1 minutes %2 second</source>
-        <translation>Restzeit: %1 Minuten %2 Sekunde</translation>
-    </message>
-    <message>
-        <source>Time left: %1 minutes %2 seconds</source>
-        <translation>Restzeit: %1 Minuten %2 Sekunden</translation>
-    </message>
-    <message>
         <source>&amp;Files</source>
         <extracomment>Menu on the menu bar; &amp; marks the access key, unique among the bar&apos;s entries.</extracomment>
         <translation>&amp;Datei</translation>
@@ -341,6 +325,27 @@
     <message>
         <source>The leprechaun peeks out in the bottom right corner</source>
         <translation>Der Leprechaun lugt in der Ecke unten rechts hervor</translation>
+    </message>
+    <message>
+        <source>Time left: %1 %2</source>
+        <extracomment>%1 is the minutes (&quot;3 minutes&quot;), %2 the seconds (&quot;1 second&quot;).</extracomment>
+        <translation>Restzeit: %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>time left, read out</comment>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <comment>time left, read out</comment>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -150,22 +150,6 @@
         <translation>Tiempo restante: %1 min %2 s</translation>
     </message>
     <message>
-        <source>Time left: %1 minute %2 second</source>
-        <translation>Tiempo restante: %1 minuto y %2 segundo</translation>
-    </message>
-    <message>
-        <source>Time left: %1 minute %2 seconds</source>
-        <translation>Tiempo restante: %1 minuto y %2 segundos</translation>
-    </message>
-    <message>
-        <source>Time left: %1 minutes %2 second</source>
-        <translation>Tiempo restante: %1 minutos y %2 segundo</translation>
-    </message>
-    <message>
-        <source>Time left: %1 minutes %2 seconds</source>
-        <translation>Tiempo restante: %1 minutos y %2 segundos</translation>
-    </message>
-    <message>
         <source>&amp;Files</source>
         <extracomment>Menu on the menu bar; &amp; marks the access key, unique among the bar&apos;s entries.</extracomment>
         <translation>&amp;Archivos</translation>
@@ -341,6 +325,27 @@
     <message>
         <source>The leprechaun peeks out in the bottom right corner</source>
         <translation>El leprechaun se asoma en la esquina inferior derecha</translation>
+    </message>
+    <message>
+        <source>Time left: %1 %2</source>
+        <extracomment>%1 is the minutes (&quot;3 minutes&quot;), %2 the seconds (&quot;1 second&quot;).</extracomment>
+        <translation>Tiempo restante: %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>time left, read out</comment>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <comment>time left, read out</comment>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -150,22 +150,6 @@
         <translation>Temps restant&#x202f;: %1 min %2 s</translation>
     </message>
     <message>
-        <source>Time left: %1 minute %2 second</source>
-        <translation>Temps restant&#x202f;: %1 minute %2 seconde</translation>
-    </message>
-    <message>
-        <source>Time left: %1 minute %2 seconds</source>
-        <translation>Temps restant&#x202f;: %1 minute %2 secondes</translation>
-    </message>
-    <message>
-        <source>Time left: %1 minutes %2 second</source>
-        <translation>Temps restant&#x202f;: %1 minutes %2 seconde</translation>
-    </message>
-    <message>
-        <source>Time left: %1 minutes %2 seconds</source>
-        <translation>Temps restant&#x202f;: %1 minutes %2 secondes</translation>
-    </message>
-    <message>
         <source>&amp;Files</source>
         <extracomment>Menu on the menu bar; &amp; marks the access key, unique among the bar&apos;s entries.</extracomment>
         <translation>&amp;Fichier</translation>
@@ -341,6 +325,27 @@
     <message>
         <source>The leprechaun peeks out in the bottom right corner</source>
         <translation>Le leprechaun passe la tête dans le coin en bas à droite</translation>
+    </message>
+    <message>
+        <source>Time left: %1 %2</source>
+        <extracomment>%1 is the minutes (&quot;3 minutes&quot;), %2 the seconds (&quot;1 second&quot;).</extracomment>
+        <translation>Temps restant : %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>time left, read out</comment>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <comment>time left, read out</comment>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -68,7 +68,9 @@ public:
             if (xml.name() == QLatin1String("source"))
                 Add(xml.readElementText());
             else if (xml.name() == QLatin1String("translation") && withTranslations)
-                Add(xml.readElementText());
+                Add(xml.readElementText(QXmlStreamReader::SkipChildElements));
+            else if (xml.name() == QLatin1String("numerusform") && withTranslations)
+                Add(xml.readElementText());  // each plural form of a text that counts
         }
     }
     // A text of several lines may be made of several translations, one a line, as the name prompt is.
@@ -91,7 +93,7 @@ private:
     {
         if (text.isEmpty())
             return;
-        static const QRegularExpression argument(QStringLiteral("%\\d+"));
+        static const QRegularExpression argument(QStringLiteral("%(\\d+|n)"));
         if (!text.contains(argument)) {
             exact_.insert(text);
             return;

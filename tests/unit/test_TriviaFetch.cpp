@@ -19,15 +19,6 @@
 #include <optional>
 
 namespace {
-void NeedApplication()
-{
-    static int argc = 1;
-    static char name[] = "test_TriviaFetch";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        static QCoreApplication app(argc, argv);
-}
-
 // One result of the service in base64, as the fetch asks for it.
 QJsonObject Base64Result(const QString& question, const QString& correct, const QStringList& incorrect,
                          const QString& type = QStringLiteral("multiple"))
@@ -54,7 +45,6 @@ class TriviaFetchTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        NeedApplication();
         server.SampleBank();
         ASSERT_TRUE(server.Listen());
     }
@@ -350,7 +340,6 @@ class TriviaFetchTlsTest : public TriviaFetchTest {
 protected:
     void SetUp() override
     {
-        NeedApplication();
         made = MakeTestCertificate();
         ASSERT_FALSE(made.certificate.isNull()) << "openssl could not make a certificate";
         server.SampleBank();
