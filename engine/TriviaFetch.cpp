@@ -512,10 +512,11 @@ void TriviaFetch::FinishFetch()
         return;
     }
     if (result.received < result.asked)
-        result.shortfall = noMore_ ? tr("The trivia service has no more questions of this choice: %n were fetched.",
-                                        "", result.received)
-                                   : tr("The trivia service has only %n question(s) of this choice, and all were "
-                                        "fetched.", "", result.received);
+        result.shortfall =
+            noMore_ ? tr("The trivia service has no more questions of this choice: %n question(s) were fetched.", "",
+                         result.received)
+                    : tr("The trivia service has only %n question(s) of this choice, and all were fetched.", "",
+                         result.received);
     result.ok = true;
     emit fetched(result);
 }

@@ -69,8 +69,8 @@ TEST(OnlineQuestions, FetchedQuestionsBecomeANewFileThatTheGamePlaysAsIfChosen)
     EXPECT_EQ(h.st.questionCount, 5);
     ASSERT_EQ(h.screen.onlineOutcomes.size(), 1u);
     EXPECT_TRUE(h.screen.onlineOutcomes[0].first);
-    EXPECT_TRUE(h.screen.onlineOutcomes[0].second.contains("\"General Knowledge.qtn\", which the game plays from now on"))
-        << h.screen.onlineOutcomes[0].second.toStdString();
+    const QString& said = h.screen.onlineOutcomes[0].second;
+    EXPECT_EQ(said, "5 questions written to \"General Knowledge.qtn\", which the game plays from now on.");
 
     h.game.btnBegin_Click();
     EXPECT_TRUE(h.st.currentQuestion.startsWith("New question")) << h.st.currentQuestion.toStdString();

@@ -137,7 +137,8 @@ TEST_F(TriviaFetchTest, FetchesInRequestsOfFiftyWithOneTokenAndTheServicesPauseB
     }
     // The server's clock counts whole milliseconds.
     for (size_t i = 1; i < server.requests.size(); ++i)
-        EXPECT_GE(server.requests[i].atMs - server.requests[i - 1].atMs, gap - 1) << "request " << i << " came too soon";
+        EXPECT_GE(server.requests[i].atMs - server.requests[i - 1].atMs, gap - 1)
+            << "request " << i << " came too soon";
     QSet<QString> questions;
     for (const ImportedQuestion& q : r.questions.records)
         questions.insert(q.record.question);
@@ -354,7 +355,8 @@ TEST_F(TriviaFetchTlsTest, ACertificateNobodyVouchesForIsRefused)
     fetch->ListCategories();
     ASSERT_TRUE(TriviaServer::WaitFor([&] { return categories.has_value(); }));
     EXPECT_FALSE(categories->ok);
-    EXPECT_TRUE(categories->error.startsWith("The secure connection to localhost failed: ")) << categories->error.toStdString();
+    EXPECT_TRUE(categories->error.startsWith("The secure connection to localhost failed: "))
+        << categories->error.toStdString();
     EXPECT_TRUE(server.requests.empty()) << "a request went to a server whose certificate was not checked";
 }
 
@@ -429,7 +431,8 @@ TEST_F(TriviaFetchTest, WhatComesGoesThroughTheImportersRules)
     for (const ImportFinding& f : r.questions.findings)
         findings << QString::number(f.line) + QStringLiteral(": ") + f.message;
     ASSERT_EQ(findings.size(), 3) << findings.join('\n').toStdString();
-    EXPECT_TRUE(findings[0].startsWith("1: wrong answer \"Aln\" is the same as the correct answer")) << findings[0].toStdString();
+    EXPECT_TRUE(findings[0].startsWith("1: wrong answer \"Aln\" is the same as the correct answer"))
+        << findings[0].toStdString();
     EXPECT_TRUE(findings[1].startsWith("2: question shorter than 5 characters")) << findings[1].toStdString();
     EXPECT_EQ(findings[2], "3: the same question as number 1");
 }

@@ -60,8 +60,7 @@ frmOnline::frmOnline(QWidget* owner, Use use, const QUrl& base, TriviaFetch::Tim
     setFont(DesignFont(8.25, false));
     setFixedSize(TwipsSize(5610, 4215));
 
-    // Created in tab order.
-    //: Fits a combo box of 266 x 22 px at 8.25 pt.
+    // Created in tab order; each choice is named for screen readers by what it chooses.
     cboCategory_ = MakeChoice(this, "cboCategory", tr("Category"), Twips(1500, 120, 3990, 330));
     //: The first category of the list; fits a combo box of 266 x 22 px at 8.25 pt.
     cboCategory_->addItem(tr("Any category"), 0);
@@ -125,7 +124,9 @@ frmOnline::frmOnline(QWidget* owner, Use use, const QUrl& base, TriviaFetch::Tim
     //: Trivia Database", %2 the link "CC BY-SA 4.0".
     credit->setText(tr("Questions from %1, under the licence %2.")
                         .arg(Link(kServiceAddress, tr("the Open Trivia Database")),
-                             Link(kLicenceAddress, QStringLiteral("CC\u00A0BY-SA\u00A04.0"))));  // never broken
+                             // The licence's name is never broken across lines.
+                             QStringLiteral("<nobr>%1</nobr>")
+                                 .arg(Link(kLicenceAddress, QStringLiteral("CC BY-SA 4.0")))));
     credit->setGeometry(Twips(120, 3240, 5370, 420));
     credit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     credit->setWordWrap(true);
