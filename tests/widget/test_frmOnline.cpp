@@ -94,8 +94,8 @@ TEST_F(OnlineWindow, OffersTheServicesCategoriesAfterAnyCategoryAsPlainText)
     EXPECT_EQ(Child<QLabel>(window.get(), "lblStatus")->textFormat(), Qt::PlainText);
     const QLabel* credit = Child<QLabel>(window.get(), "lblCredit");
     EXPECT_EQ(credit->text(), "Questions from <a href=\"https://opentdb.com\">the Open Trivia Database</a>, under the "
-                              "licence <nobr><a href=\"https://creativecommons.org/licenses/by-sa/4.0/\">"
-                              "CC BY-SA 4.0</a></nobr>.");
+                              "licence <a href=\"https://creativecommons.org/licenses/by-sa/4.0/\">"
+                              "CC\u00A0BY-\u2060SA\u00A04.0</a>.");
     for (QWidget* control : window->findChildren<QWidget*>()) {
         if (control->parentWidget() != window.get())
             continue;  // the parts a control is made of

@@ -124,9 +124,9 @@ frmOnline::frmOnline(QWidget* owner, Use use, const QUrl& base, TriviaFetch::Tim
     //: Trivia Database", %2 the link "CC BY-SA 4.0".
     credit->setText(tr("Questions from %1, under the licence %2.")
                         .arg(Link(kServiceAddress, tr("the Open Trivia Database")),
-                             // The licence's name is never broken across lines.
-                             QStringLiteral("<nobr>%1</nobr>")
-                                 .arg(Link(kLicenceAddress, QStringLiteral("CC BY-SA 4.0")))));
+                             // The licence's name is never broken across lines: no-break spaces, and a word joiner
+                             // after its hyphen.
+                             Link(kLicenceAddress, QStringLiteral("CC\u00A0BY-\u2060SA\u00A04.0"))));
     credit->setGeometry(Twips(120, 3240, 5370, 420));
     credit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     credit->setWordWrap(true);
