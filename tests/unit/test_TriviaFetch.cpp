@@ -195,7 +195,7 @@ TEST_F(TriviaFetchTest, ResponseCodesEachGetTheirOwnEnd)
         {"a code the service does not describe", {S::Code(7)}, false, "response code 7, which it does not describe", 1},
         {"no more questions at once", {S::Code(4)}, false, "has no questions of this choice", 1},
         {"no more questions after some", {S::Service(), S::Code(4)}, true,
-         "has no more questions of this choice: 50 were fetched", 2},
+         "has no more questions of this choice: 50 questions were fetched", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
