@@ -76,7 +76,7 @@ public:
     void OnlineQuestions_Fetched(const QString& category, const std::vector<QuestionRecord>& records);
     // Plays the question file `path` from now on, as choosing it in the question-file chooser does: a running game
     // ends without the high-score check, the question file and its score file follow the chooser's rule, and the
-    // bank is loaded from it.
+    // bank is loaded from it. While a high score is being named and saved, this waits until it has been.
     void PlayQuestionFile(const QString& path);
 
     // What the answer buttons show, positions 1..4; the answer test compares with these stored texts.
@@ -93,4 +93,6 @@ private:
     std::array<QString, 5> answerOrder_;  // DisplayQuestion's answer order, positions 1..4
     bool savedQuestionsWaiting_ = false;  // the question file was saved during a game: reload before the next one
     bool judging_ = false;  // btnAnswer_Click is judging a click and has not yet hidden the buttons
+    bool recordingScore_ = false;  // RecordHighScore asks for a name and saves the table
+    QString waitingQuestionFile_;  // PlayQuestionFile's file, waiting for RecordHighScore to end
 };

@@ -49,6 +49,12 @@ void Game::OnlineQuestions_Fetched(const QString& category, const std::vector<Qu
 
 void Game::PlayQuestionFile(const QString& path)
 {
+    // A file can come in while the player names a high score (a fetch ends whenever it ends): the score belongs to
+    // the file it was played on and is saved under that file's score file first.
+    if (recordingScore_) {
+        waitingQuestionFile_ = path;
+        return;
+    }
     const QFileInfo file(path);
     screen_.SetVisible(Control::Frame2, 0, false);
     st_.highScoreCheck = 0;

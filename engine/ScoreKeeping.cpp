@@ -5,6 +5,8 @@
 #include "store/ScoreFile.h"
 #include "store/ScoreTable.h"
 
+#include <utility>
+
 namespace {
 const QString kNewEntry = QStringLiteral("***");  // a new entry until its player has named it
 }  // namespace
@@ -76,6 +78,7 @@ void Game::RecordHighScore()
     InsertScore(st_.highNames, st_.highScores, TableScore(st_.score), kNewEntry);
     st_.score = 0;
     st_.timeBonus = 0;
+    recordingScore_ = true;
 
     // Every entry still marked as new is named now, a name typed as "***" earlier included.
     for (size_t i = 0; i < GameState::kTableEntries; ++i) {
@@ -92,4 +95,7 @@ void Game::RecordHighScore()
     SaveScores();
     screen_.OpenHighScores(tr("%1 Scores--%2", "%1 is the game's title, %2 the score file's name")
                                .arg(st_.gameTitle, st_.scoreFile));
+    recordingScore_ = false;
+    if (!waitingQuestionFile_.isEmpty())
+        PlayQuestionFile(std::exchange(waitingQuestionFile_, QString()));
 }

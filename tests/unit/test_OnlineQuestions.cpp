@@ -153,6 +153,29 @@ TEST(OnlineQuestions, NewFilesHaveSafeNamesAndNeverTakeAnExistingOnesPlace)
     EXPECT_TRUE(NewQuestionFileName(dir.Path(QString()), "Art", "Mixed").endsWith("/Art 2.qtn"));
 }
 
+TEST(OnlineQuestions, QuestionsThatComeWhileAHighScoreIsNamedWaitUntilItIsSaved)
+{
+    Harness h;
+    h.PlayingForAHighScore();
+    h.screen.inputAnswers = {"Ann"};
+    h.screen.onInputBox = [&] {
+        h.game.OnlineQuestions_Fetched(QStringLiteral("Art"), Fetched("New", 5));
+        EXPECT_EQ(h.st.scoreFile, "mirel.scr") << "the file changed under the name prompt";
+    };
+    h.st.highScoreCheck = 1;  // the clock ran out
+    h.game.EndGame();
+
+    EXPECT_TRUE(h.dir.Read("mirel.scr").startsWith("Ann\r\n")) << h.dir.Read("mirel.scr").toStdString();
+    EXPECT_FALSE(h.dir.Exists("Art.scr"));
+    EXPECT_TRUE(h.screen.log.contains("OpenHighScores Quillimor by Vellmar Scores--mirel.scr"));
+    // Then the fetched file is the game's.
+    EXPECT_EQ(h.st.questionFile, QDir(h.dir.Path(QString())).absoluteFilePath("Art.qtn"));
+    EXPECT_EQ(h.st.scoreFile, "Art.scr");
+    EXPECT_EQ(h.st.questionCount, 5);
+    ASSERT_EQ(h.screen.onlineOutcomes.size(), 1u);
+    EXPECT_TRUE(h.screen.onlineOutcomes[0].first);
+}
+
 TEST(OnlineQuestions, PlayingAFileFollowsTheChoosersRuleForItsScoreFile)
 {
     Harness h;
