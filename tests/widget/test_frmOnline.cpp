@@ -23,6 +23,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 
 #include <memory>
 
@@ -54,10 +55,10 @@ protected:
         server.SampleBank();
         ASSERT_TRUE(server.Listen());
     }
-    std::unique_ptr<frmOnline> Open(frmOnline::Use use = frmOnline::Use::HandOver)
+    // In the editor's use, which leaves the window to its owner when it closes.
+    std::unique_ptr<frmOnline> Open()
     {
-        auto window = std::make_unique<frmOnline>(nullptr, use, server.Base(), kFast);
-        window->setAttribute(Qt::WA_DeleteOnClose, false);  // the test owns it
+        auto window = std::make_unique<frmOnline>(nullptr, frmOnline::Use::HandOver, server.Base(), kFast);
         QObject::connect(window.get(), &frmOnline::fetched, [this] { ++fetched; });
         window->show();
         return window;
@@ -107,18 +108,26 @@ TEST_F(OnlineWindow, OffersTheServicesCategoriesAfterAnyCategoryAsPlainText)
 
 TEST_F(OnlineWindow, AFetchIsHandedOverAndTheWindowCloses)
 {
-    const auto window = Open();
-    ASSERT_TRUE(ListReady(*window));
-    window->ChooseCategory(17);
-    window->ChooseDifficulty(TriviaDifficulty::Any);
-    window->ChooseAmount(10);
-    Child<QPushButton>(window.get(), "cmdGet")->click();
-    ASSERT_TRUE(TriviaServer::WaitFor([&] { return !window->isVisible(); })) << Status(window.get()).toStdString();
-    EXPECT_EQ(window->result(), QDialog::Accepted);
+    // As the question editor runs it: modal, on the stack, read once it has closed.
+    frmOnline window(nullptr, frmOnline::Use::HandOver, server.Base(), kFast);
+    QObject::connect(&window, &frmOnline::fetched, [this] { ++fetched; });
+    // The player chooses once the list of categories is there.
+    QTimer player;
+    QObject::connect(&player, &QTimer::timeout, [&] {
+        if (Child<QComboBox>(&window, "cboCategory")->count() < 2)
+            return;
+        player.stop();
+        window.ChooseCategory(17);
+        window.ChooseAmount(10);
+        Child<QPushButton>(&window, "cmdGet")->click();
+    });
+    player.start(10);
+    QTimer::singleShot(10000, &window, &QDialog::reject);  // a fetch that never ends fails the test, not the run
+    ASSERT_EQ(window.exec(), QDialog::Accepted) << Status(&window).toStdString();
     EXPECT_EQ(fetched, 1);
-    EXPECT_EQ(window->ResultCategory(), "Science & Nature");
-    EXPECT_EQ(window->Result().questions.records.size(), 8u);
-    EXPECT_TRUE(window->Result().shortfall.startsWith("The trivia service has only 8 "));
+    EXPECT_EQ(window.ResultCategory(), "Science & Nature");
+    EXPECT_EQ(window.Result().questions.records.size(), 8u);
+    EXPECT_TRUE(window.Result().shortfall.startsWith("The trivia service has only 8 "));
     EXPECT_EQ(server.requests.back().query.queryItemValue("category"), "17");
 }
 

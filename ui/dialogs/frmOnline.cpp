@@ -55,6 +55,9 @@ frmOnline::frmOnline(QWidget* owner, Use use, const QUrl& base, TriviaFetch::Tim
       use_(use)
 {
     setObjectName(QStringLiteral("frmOnline"));
+    // The editor's window lives on its caller's stack and is read after it closes.
+    if (use == Use::HandOver)
+        setAttribute(Qt::WA_DeleteOnClose, false);
     //: Window title until the caller puts the game's title before it.
     setWindowTitle(tr("Get Questions Online"));
     setFont(DesignFont(8.25, false));
