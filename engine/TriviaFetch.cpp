@@ -129,13 +129,12 @@ void TriviaFetch::Start(Step step)
 }
 
 // The service takes one request from each address every few seconds: the next one waits for the rest of the gap.
+// Even without a wait it goes through the event loop, so that no signal comes from within the call that started it
+// (a command-line program connects its end to QCoreApplication::exit before it runs exec).
 void TriviaFetch::Send()
 {
     const qint64 wait = sinceLast_.isValid() ? timing_.gapMs - sinceLast_.elapsed() : 0;
-    if (wait > 0)
-        gap_->start(static_cast<int>(wait));
-    else
-        SendNow();
+    gap_->start(static_cast<int>(std::max<qint64>(0, wait)));
 }
 
 QUrl TriviaFetch::Endpoint(const QString& script, const QUrlQuery& query) const

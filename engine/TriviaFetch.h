@@ -19,7 +19,7 @@ class QTimer;
 
 // Questions from the Open Trivia Database, fetched over HTTPS on Qt's event loop: the game's window, the question
 // editor and mirel-import (with a QCoreApplication) all use it the same way. Nothing here blocks or runs a nested
-// event loop; every result comes as a signal.
+// event loop; every result comes as a signal, from the event loop, never from within the call that asked for it.
 
 // Where the service is: https://opentdb.com, unless the environment variable QUILLIMOR_TRIVIA_URL names another
 // base address (a mirror, or a local server), http or https.

@@ -307,6 +307,8 @@ TEST_F(TriviaFetchTest, ConnectionsThatCannotBeMadeSayWhy)
         categories.reset();
         auto fetch = Make({20, 20000}, c.base);
         fetch->ListCategories();
+        // Even what fails at once ends from the event loop, which a command-line program starts only after this.
+        EXPECT_FALSE(categories.has_value()) << "the end came within the call";
         ASSERT_TRUE(TriviaServer::WaitFor([&] { return categories.has_value(); }, 25000));
         EXPECT_FALSE(categories->ok);
         EXPECT_TRUE(categories->error.contains(QLatin1String(c.says))) << categories->error.toStdString();
