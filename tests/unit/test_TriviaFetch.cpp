@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -108,6 +109,23 @@ TEST_F(TriviaFetchTest, ListsTheCategoriesInTheServicesOrderAsPlainText)
     EXPECT_EQ(FindTriviaCategory(categories->categories, QStringLiteral("17"))->name, "Science & Nature");
     EXPECT_EQ(FindTriviaCategory(categories->categories, QStringLiteral("general knowledge"))->id, 9);
     EXPECT_EQ(FindTriviaCategory(categories->categories, QStringLiteral("Nature")), nullptr);
+}
+
+TEST_F(TriviaFetchTest, ACommandLineProgramRunsItInItsOwnEventLoop)
+{
+    // As mirel-import would: no widgets, the end of the fetch ends the program's event loop.
+    TriviaFetch fetch(server.Base(), {20, 3000});
+    QStringList lines;
+    QObject::connect(&fetch, &TriviaFetch::categoriesListed, [&](const TriviaCategories& list) {
+        for (const TriviaCategory& c : list.categories)
+            lines << QString::number(c.id) + QLatin1Char(' ') + c.name;
+        QCoreApplication::exit(list.ok ? 0 : 2);
+    });
+    QTimer::singleShot(10000, &fetch, [] { QCoreApplication::exit(3); });  // gone with the fetch
+    fetch.ListCategories();
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_EQ(lines, QStringList({"9 General Knowledge", "17 Science & Nature", "22 Geography: Rivers",
+                                  "25 Art <b>& Craft</b>"}));
 }
 
 TEST_F(TriviaFetchTest, FetchesInRequestsOfFiftyWithOneTokenAndTheServicesPauseBetweenThem)
