@@ -85,6 +85,7 @@ public:
 
 private:
     bool HasAskableQuestion() const;
+    void EnterHighScore();  // RecordHighScore's work
     std::vector<ScoreEntry> TakeInScoresSavedMeanwhile();
     void TellDropped(const std::vector<ScoreEntry>& dropped);  // entries that no longer make the table
     static int32_t AddClamped(int32_t a, int32_t b);  // a + b, held inside the 32 bits of a score

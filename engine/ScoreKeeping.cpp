@@ -138,7 +138,18 @@ bool Game::SaveScores()
     return save.saved;
 }
 
+// From its first box to its last the table belongs to the current score file: a question file that comes meanwhile
+// (questions fetched online) is played once the score is saved.
 void Game::RecordHighScore()
+{
+    recordingScore_ = true;
+    EnterHighScore();
+    recordingScore_ = false;
+    if (!waitingQuestionFile_.isEmpty())
+        PlayQuestionFile(std::exchange(waitingQuestionFile_, QString()));
+}
+
+void Game::EnterHighScore()
 {
     // The table to beat is the one in the file, should another game have saved scores meanwhile.
     TellDropped(TakeInScoresSavedMeanwhile());
@@ -150,7 +161,6 @@ void Game::RecordHighScore()
     const int place = InsertScore(st_.highNames, st_.highScores, TableScore(st_.score), kNewEntry);
     st_.score = 0;
     st_.timeBonus = 0;
-    recordingScore_ = true;
 
     // Every entry still marked as new is named now, a name typed as "***" earlier included.
     for (size_t i = 0; i < GameState::kTableEntries; ++i) {
@@ -172,7 +182,4 @@ void Game::RecordHighScore()
     SaveScores();
     screen_.OpenHighScores(tr("%1 Scores--%2", "%1 is the game's title, %2 the score file's name")
                                .arg(st_.gameTitle, st_.scoreFile));
-    recordingScore_ = false;
-    if (!waitingQuestionFile_.isEmpty())
-        PlayQuestionFile(std::exchange(waitingQuestionFile_, QString()));
 }
