@@ -1,7 +1,6 @@
 #include "engine/Game.h"
 
 #include "engine/GameState.h"
-#include "engine/QuestionFileChoice.h"
 #include "engine/Screen.h"
 
 #include <QFileInfo>
@@ -51,17 +50,7 @@ void Game::QuestionEditor_Saved(const QString& file)
 void Game::QuestionEditor_Play(const QString& file)
 {
     PlayQuestionFile(file);
-    btnBegin_Click();
-}
-
-void Game::PlayQuestionFile(const QString& path)
-{
-    const QFileInfo file(path);
-    screen_.SetVisible(Control::Frame2, 0, false);
-    st_.highScoreCheck = 0;
-    EndGame();
-    const QuestionFileChoice choice = ChooseQuestionFile(file.absolutePath(), file.fileName());
-    st_.questionFile = choice.questionFile;
-    st_.scoreFile = choice.scoreFile;
-    LoadData();
+    // While a high score is being named, the file waits for it (PlayQuestionFile), and so does the new game.
+    if (!recordingScore_)
+        btnBegin_Click();
 }

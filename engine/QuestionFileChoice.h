@@ -25,3 +25,10 @@ inline constexpr char kSettingsFile[] = "Mirel.ini";
 // The question file that the game started in the working directory would play: kDefaultQuestionFile, unless the
 // settings file names another, read by start-up's own rules, which stop at a logo that loadLogo refuses.
 QString StartupQuestionFile(const std::function<bool(const QString& picture)>& loadLogo);
+
+// The full path of a new question file named after `title` in `folder`, never one that exists: "General
+// Knowledge.qtn", or "General Knowledge 2.qtn", "General Knowledge 3.qtn", ... when that is taken. The title is made
+// a safe file name: characters that systems refuse in names or that end one (/ \ : * ? " < > |, control
+// characters) and dots (the first dot ends the score file's name) become blanks, blanks run together, and at most
+// 64 characters are kept; `fallback` stands in for a title that leaves nothing. Empty when every number is taken.
+QString NewQuestionFileName(const QString& folder, const QString& title, const QString& fallback);
