@@ -631,7 +631,9 @@
     </message>
     <message>
         <source>&amp;Add Records</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <extracomment>&amp; marks the access key, unique within the window.
+----------
+The import window&apos;s button, when the records go into new files; &amp; marks the access key.</extracomment>
         <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
@@ -836,11 +838,6 @@
         </translation>
     </message>
     <message>
-        <source>&amp;Write Files</source>
-        <extracomment>The import window&apos;s button, when the records go into new files; &amp; marks the access key.</extracomment>
-        <translation>Dateien sc&amp;hreiben</translation>
-    </message>
-    <message>
         <source>already in the quiz</source>
         <translation>schon im Quiz</translation>
     </message>
@@ -851,6 +848,22 @@
     <message>
         <source>Repeats</source>
         <translation>Wiederholt</translation>
+    </message>
+    <message numerus="yes">
+        <source>They are of %n categor(y/ies), each written to a file of its own.</source>
+        <translation>
+            <numerusform>Sie gehören zu %n Kategorie, die in eine eigene Datei geschrieben wird.</numerusform>
+            <numerusform>Sie gehören zu %n Kategorien, jede wird in eine eigene Datei geschrieben.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Write a new question file f&amp;or each category, named after it</source>
+        <extracomment>Where imported records go; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>Für jede Kategorie eine eigene Fragendatei anlegen, nach ihr be&amp;nannt</translation>
+    </message>
+    <message>
+        <source>Wr&amp;ite Files</source>
+        <translation>Dateien sc&amp;hreiben</translation>
     </message>
 </context>
 <context>
@@ -1842,6 +1855,15 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
             <numerusform>%n Fragendatei geschrieben: %1 bis %2.</numerusform>
             <numerusform>%n Fragendateien geschrieben: %1 bis %2.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Imported Questions</source>
+        <extracomment>The name of a question file for imported records of no category.</extracomment>
+        <translation>Importierte Fragen</translation>
+    </message>
+    <message>
+        <source>No new file name is left for &quot;%1&quot;.</source>
+        <translation>Für „%1“ ist kein neuer Dateiname mehr frei.</translation>
     </message>
 </context>
 <context>

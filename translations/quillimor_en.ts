@@ -75,6 +75,13 @@
             <numerusform>They make %n new question files.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>They are of %n categor(y/ies), each written to a file of its own.</source>
+        <translation>
+            <numerusform>They are of %n category, written to a file of its own.</numerusform>
+            <numerusform>They are of %n categories, each written to a file of its own.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QuestionEditor</name>

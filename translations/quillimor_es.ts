@@ -631,7 +631,9 @@
     </message>
     <message>
         <source>&amp;Add Records</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <extracomment>&amp; marks the access key, unique within the window.
+----------
+The import window&apos;s button, when the records go into new files; &amp; marks the access key.</extracomment>
         <translation>&amp;Añadir registros</translation>
     </message>
     <message>
@@ -836,11 +838,6 @@
         </translation>
     </message>
     <message>
-        <source>&amp;Write Files</source>
-        <extracomment>The import window&apos;s button, when the records go into new files; &amp; marks the access key.</extracomment>
-        <translation>Escri&amp;bir archivos</translation>
-    </message>
-    <message>
         <source>already in the quiz</source>
         <translation>ya está en el cuestionario</translation>
     </message>
@@ -851,6 +848,22 @@
     <message>
         <source>Repeats</source>
         <translation>Repite</translation>
+    </message>
+    <message numerus="yes">
+        <source>They are of %n categor(y/ies), each written to a file of its own.</source>
+        <translation>
+            <numerusform>Son de %n categoría, que se escribe en un archivo propio.</numerusform>
+            <numerusform>Son de %n categorías, cada una escrita en un archivo propio.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Write a new question file f&amp;or each category, named after it</source>
+        <extracomment>Where imported records go; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>Escribir un archivo de preguntas nuevo por cada cate&amp;goría, con su nombre</translation>
+    </message>
+    <message>
+        <source>Wr&amp;ite Files</source>
+        <translation>Escri&amp;bir archivos</translation>
     </message>
 </context>
 <context>
@@ -1843,6 +1856,15 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
             <numerusform>%n archivo de preguntas escrito: de %1 a %2.</numerusform>
             <numerusform>%n archivos de preguntas escritos: de %1 a %2.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Imported Questions</source>
+        <extracomment>The name of a question file for imported records of no category.</extracomment>
+        <translation>Preguntas importadas</translation>
+    </message>
+    <message>
+        <source>No new file name is left for &quot;%1&quot;.</source>
+        <translation>No queda ningún nombre de archivo nuevo para «%1».</translation>
     </message>
 </context>
 <context>

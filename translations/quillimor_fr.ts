@@ -631,7 +631,9 @@
     </message>
     <message>
         <source>&amp;Add Records</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <extracomment>&amp; marks the access key, unique within the window.
+----------
+The import window&apos;s button, when the records go into new files; &amp; marks the access key.</extracomment>
         <translation>&amp;Ajouter les fiches</translation>
     </message>
     <message>
@@ -836,11 +838,6 @@
         </translation>
     </message>
     <message>
-        <source>&amp;Write Files</source>
-        <extracomment>The import window&apos;s button, when the records go into new files; &amp; marks the access key.</extracomment>
-        <translation>É&amp;crire les fichiers</translation>
-    </message>
-    <message>
         <source>already in the quiz</source>
         <translation>déjà dans le quiz</translation>
     </message>
@@ -851,6 +848,22 @@
     <message>
         <source>Repeats</source>
         <translation>Répète</translation>
+    </message>
+    <message numerus="yes">
+        <source>They are of %n categor(y/ies), each written to a file of its own.</source>
+        <translation>
+            <numerusform>Elles sont de %n catégorie, écrite dans un fichier à elle.</numerusform>
+            <numerusform>Elles sont de %n catégories, chacune écrite dans un fichier à elle.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Write a new question file f&amp;or each category, named after it</source>
+        <extracomment>Where imported records go; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>Écrire un nouveau fichier de questions par catégorie, à son &amp;nom</translation>
+    </message>
+    <message>
+        <source>Wr&amp;ite Files</source>
+        <translation>É&amp;crire les fichiers</translation>
     </message>
 </context>
 <context>
@@ -1841,6 +1854,15 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
             <numerusform>%n fichier de questions écrit&#x202f;: de %1 à %2.</numerusform>
             <numerusform>%n fichiers de questions écrits&#x202f;: de %1 à %2.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Imported Questions</source>
+        <extracomment>The name of a question file for imported records of no category.</extracomment>
+        <translation>Questions importées</translation>
+    </message>
+    <message>
+        <source>No new file name is left for &quot;%1&quot;.</source>
+        <translation>Il ne reste aucun nouveau nom de fichier pour &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

@@ -1197,6 +1197,21 @@ TEST_F(EditorTest, TriviaServiceRecordsShowTheirCategoryAndDifficultyAndFilterBy
     ASSERT_EQ(dialog.Records().size(), 1u);
     EXPECT_EQ(dialog.Records().front().question, "Is the sun a star?");
     EXPECT_EQ(dialog.findChild<QTableView*>("importPreview")->model()->rowCount(), 1) << "only those are shown";
+
+    // One new file for each category, named after it with a safe name, never over a file that is there.
+    dir.Write("Science.qtn", "taken\r\n");
+    Open("quiz.qtn", FileOf(Numbered(2)));
+    prompts->importPath = dir.Path("otdb.json");
+    prompts->run = [](QDialog& d) {
+        static_cast<ImportDialog&>(d).SetWhere(ImportDialog::Destination::Categories);
+        return true;
+    };
+    editor->ImportFile();
+    EXPECT_EQ(Model().RecordCount(), 2);
+    EXPECT_EQ(dir.Read("Science.qtn"), "taken\r\n");
+    EXPECT_EQ(Loaded("Science 2.qtn").questionCount, 2);
+    EXPECT_EQ(Loaded("Science 2.qtn").questions[2], "Is the sun a star?");
+    EXPECT_EQ(Loaded("History.qtn").questionCount, 1);
 }
 
 TEST_F(EditorTest, ExportsASpreadsheetThatReadsBackToTheSameRecords)

@@ -193,13 +193,18 @@ ImportDialog::ImportDialog(QWidget* parent, const QString& path, const std::vect
     //: Where imported records go; & marks the access key, unique within the window.
     toFiles_ = new QRadioButton(tr("Write them as ne&w question files of at most 100 records each"), this);
     toFiles_->setObjectName(QStringLiteral("importToFiles"));
+    //: Where imported records go; & marks the access key, unique within the window.
+    toCategories_ = new QRadioButton(tr("Write a new question file f&or each category, named after it"), this);
+    toCategories_->setObjectName(QStringLiteral("importToCategories"));
     toQuiz_->setChecked(true);
     auto* where = new QButtonGroup(this);
     where->addButton(toQuiz_);
     where->addButton(toFiles_);
-    connect(toQuiz_, &QRadioButton::toggled, this, &ImportDialog::Summarise);
+    where->addButton(toCategories_);
+    connect(where, &QButtonGroup::buttonToggled, this, &ImportDialog::Summarise);
     layout->addWidget(toQuiz_);
     layout->addWidget(toFiles_);
+    layout->addWidget(toCategories_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
     //: & marks the access key, unique within the window.
@@ -318,14 +323,19 @@ void ImportDialog::SetFilter(const QString& category, const QString& difficulty)
 
 ImportDialog::Destination ImportDialog::Where() const
 {
-    return toFiles_ && toFiles_->isChecked() ? Destination::Files : Destination::Quiz;
+    if (toFiles_ && toFiles_->isChecked())
+        return Destination::Files;
+    if (toCategories_ && toCategories_->isChecked() && toCategories_->isEnabled())
+        return Destination::Categories;
+    return Destination::Quiz;
 }
 
 void ImportDialog::SetWhere(Destination where)
 {
     if (!toQuiz_)
         return;
-    (where == Destination::Files ? toFiles_ : toQuiz_)->setChecked(true);
+    (where == Destination::Files ? toFiles_ : where == Destination::Categories ? toCategories_ : toQuiz_)
+        ->setChecked(true);
     Summarise();
 }
 
@@ -447,6 +457,8 @@ void ImportDialog::Recompute()
         filter_->Choose(QString(), QString());
     }
     preview_->setColumnHidden(ImportPreviewModel::Category, !previewModel_->HasCategories());
+    toCategories_->setVisible(previewModel_->HasCategories());
+    toCategories_->setEnabled(previewModel_->HasCategories());
     preview_->setColumnHidden(ImportPreviewModel::Difficulty, !previewModel_->HasDifficulties());
 
     findings_->clear();
@@ -479,19 +491,34 @@ void ImportDialog::Summarise()
     else if (Where() == Destination::Files && chosen > 0)
         summary += QLatin1Char(' ') + tr("They make %n new question file(s).", "",
                                          (chosen + kRecordsPerFile - 1) / kRecordsPerFile);
+    else if (Where() == Destination::Categories && chosen > 0) {
+        QSet<QString> categories;
+        for (const ImportedQuestion& q : Chosen())
+            categories.insert(q.category);
+        summary += QLatin1Char(' ') + tr("They are of %n categor(y/ies), each written to a file of its own.", "",
+                                         static_cast<int>(categories.size()));
+    }
     summary_->setText(summary);
     add_->setEnabled(chosen > 0);
     //: The import window's button, when the records go into new files; & marks the access key.
-    add_->setText(Where() == Destination::Files ? tr("&Write Files") : tr("&Add Records"));
+    add_->setText(Where() == Destination::Quiz ? tr("&Add Records") : tr("Wr&ite Files"));
 }
 
 std::vector<QuestionRecord> ImportDialog::Records() const
 {
     std::vector<QuestionRecord> records;
+    for (const ImportedQuestion& q : Chosen())
+        records.push_back(q.record);
+    return records;
+}
+
+std::vector<ImportedQuestion> ImportDialog::Chosen() const
+{
+    std::vector<ImportedQuestion> chosen;
     if (!previewModel_)
-        return records;
+        return chosen;
     for (int row = 0; row < previewModel_->rowCount(); ++row)
         if (previewModel_->Ticked(row) && filter_->Accepts(row))
-            records.push_back(previewModel_->Record(row).record);
-    return records;
+            chosen.push_back(previewModel_->Record(row));
+    return chosen;
 }

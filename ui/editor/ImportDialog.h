@@ -45,6 +45,7 @@ public:
     const QuestionImport& Result() const { return result_; }
     // The records to add: those ticked, of the category and difficulty chosen.
     std::vector<QuestionRecord> Records() const;
+    std::vector<ImportedQuestion> Chosen() const;  // the same, with their categories
     ImportPreviewModel& Preview() const { return *previewModel_; }
 
     // The choices, as the controls set them.
@@ -56,8 +57,9 @@ public:
     void SetFilter(const QString& category, const QString& difficulty);  // empty: any
     const CsvTable& Table() const { return table_; }
 
-    // Where the records go: into the quiz, or into new question files of at most 100 records each.
-    enum class Destination { Quiz, Files };
+    // Where the records go: into the quiz, into new question files of at most 100 records each, or into a new file
+    // for each category (records that carry categories only).
+    enum class Destination { Quiz, Files, Categories };
     Destination Where() const;
     void SetWhere(Destination where);
 
@@ -96,6 +98,7 @@ private:
     QListWidget* findings_ = nullptr;
     QRadioButton* toQuiz_ = nullptr;
     QRadioButton* toFiles_ = nullptr;
+    QRadioButton* toCategories_ = nullptr;
     QPushButton* add_ = nullptr;
     bool filling_ = false;
 };

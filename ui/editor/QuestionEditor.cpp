@@ -1458,25 +1458,52 @@ void QuestionEditor::ImportFile()
         AddRecords(records, tr("Import %n Record(s)", "", static_cast<int>(records.size())));
         return;
     }
-    // New question files of 100 records each, beside the quiz (or here), named after the imported file.
+    // New question files of at most 100 records each, beside the quiz (or here): named after the imported file, or
+    // one (or its parts) for each category, named after it.
     const QString folder = path_.isEmpty() ? QDir::currentPath() : QFileInfo(path_).path();
-    const QStringList names = NewPartNames(folder, QFileInfo(path).completeBaseName(),
-                                           (static_cast<int>(records.size()) + kRecordsPerFile - 1) / kRecordsPerFile);
-    if (names.isEmpty())
-        return;
-    for (int part = 0; part < names.size(); ++part) {
-        const auto from = records.begin() + part * kRecordsPerFile;
-        const auto to = records.begin() + qMin<int>((part + 1) * kRecordsPerFile, static_cast<int>(records.size()));
-        QString error;
-        if (!WriteQuestionFile(names[part], std::vector<QuestionRecord>(from, to), QuestionFileEncoding::Utf8,
-                               &error)) {
-            prompts_->Tell(this, tr("\"%1\" could not be saved: %2").arg(QFileInfo(names[part]).fileName(), error));
-            return;
+    std::vector<std::pair<QString, std::vector<QuestionRecord>>> groups;  // a file's title and its records
+    if (dialog.Where() == ImportDialog::Destination::Files) {
+        groups.push_back({QFileInfo(path).completeBaseName(), records});
+    } else {
+        for (const ImportedQuestion& q : dialog.Chosen()) {
+            auto group = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == q.category; });
+            if (group == groups.end())
+                group = groups.insert(groups.end(), {q.category, {}});
+            group->second.push_back(q.record);
         }
     }
-    statusBar()->showMessage(tr("%n question file(s) written: %1 to %2.", "", static_cast<int>(names.size()))
-                                 .arg(QFileInfo(names.front()).fileName(), QFileInfo(names.back()).fileName()),
-                             10000);
+    QStringList written;
+    for (const auto& [title, part] : groups) {
+        const int parts = (static_cast<int>(part.size()) + kRecordsPerFile - 1) / kRecordsPerFile;
+        //: The name of a question file for imported records of no category.
+        const QString fallback = tr("Imported Questions");
+        // A safe name of the title, never over a file that is there; parts of a large one numbered after it.
+        const QString single = NewQuestionFileName(folder, title.isEmpty() ? fallback : title, fallback);
+        QStringList names;
+        if (parts == 1 && dialog.Where() == ImportDialog::Destination::Categories && !single.isEmpty())
+            names << single;
+        else if (!single.isEmpty())
+            names = NewPartNames(folder, QFileInfo(single).completeBaseName(), parts);
+        if (names.isEmpty()) {
+            prompts_->Tell(this, tr("No new file name is left for \"%1\".").arg(title.isEmpty() ? fallback : title));
+            return;
+        }
+        for (int i = 0; i < names.size(); ++i) {
+            const auto from = part.begin() + i * kRecordsPerFile;
+            const auto to = part.begin() + qMin<int>((i + 1) * kRecordsPerFile, static_cast<int>(part.size()));
+            QString error;
+            if (!WriteQuestionFile(names[i], std::vector<QuestionRecord>(from, to), QuestionFileEncoding::Utf8,
+                                   &error)) {
+                prompts_->Tell(this, tr("\"%1\" could not be saved: %2").arg(QFileInfo(names[i]).fileName(), error));
+                return;
+            }
+            written << QFileInfo(names[i]).fileName();
+        }
+    }
+    if (!written.isEmpty())
+        statusBar()->showMessage(tr("%n question file(s) written: %1 to %2.", "", static_cast<int>(written.size()))
+                                     .arg(written.front(), written.back()),
+                                 10000);
 }
 
 QStringList QuestionEditor::NewPartNames(const QString& folder, const QString& base, int parts)
