@@ -865,6 +865,15 @@ The import window&apos;s button, when the records go into new files; &amp; marks
         <source>Wr&amp;ite Files</source>
         <translation>Dateien sc&amp;hreiben</translation>
     </message>
+    <message>
+        <source>Add Questions from the Trivia Service: %1</source>
+        <extracomment>Title of the import window for questions fetched online; %1 names them, as &quot;Science &amp; Nature&quot;.</extracomment>
+        <translation>Fragen vom Quizdienst hinzufügen: %1</translation>
+    </message>
+    <message>
+        <source>questions from the trivia service</source>
+        <translation>Fragen vom Quizdienst</translation>
+    </message>
 </context>
 <context>
     <name>ImportFormats</name>
@@ -1864,6 +1873,23 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     <message>
         <source>No new file name is left for &quot;%1&quot;.</source>
         <translation>Für „%1“ ist kein neuer Dateiname mehr frei.</translation>
+    </message>
+    <message>
+        <source>Get Questions On&amp;line...</source>
+        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Fragen &amp;online holen...</translation>
+    </message>
+    <message>
+        <source>Mixed Questions</source>
+        <extracomment>What questions fetched online of any category are called.</extracomment>
+        <translation>Gemischte Fragen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %n Record(s) from the Trivia Service</source>
+        <translation>
+            <numerusform>%n Datensatz vom Quizdienst hinzufügen</numerusform>
+            <numerusform>%n Datensätze vom Quizdienst hinzufügen</numerusform>
+        </translation>
     </message>
 </context>
 <context>

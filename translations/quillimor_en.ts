@@ -206,6 +206,13 @@
             <numerusform>%n question files written: %1 to %2.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Add %n Record(s) from the Trivia Service</source>
+        <translation>
+            <numerusform>Add %n Record from the Trivia Service</numerusform>
+            <numerusform>Add %n Records from the Trivia Service</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QuestionTableModel</name>

@@ -865,6 +865,15 @@ The import window&apos;s button, when the records go into new files; &amp; marks
         <source>Wr&amp;ite Files</source>
         <translation>Escri&amp;bir archivos</translation>
     </message>
+    <message>
+        <source>Add Questions from the Trivia Service: %1</source>
+        <extracomment>Title of the import window for questions fetched online; %1 names them, as &quot;Science &amp; Nature&quot;.</extracomment>
+        <translation>Añadir preguntas del servicio de trivial: %1</translation>
+    </message>
+    <message>
+        <source>questions from the trivia service</source>
+        <translation>preguntas del servicio de trivial</translation>
+    </message>
 </context>
 <context>
     <name>ImportFormats</name>
@@ -1865,6 +1874,23 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     <message>
         <source>No new file name is left for &quot;%1&quot;.</source>
         <translation>No queda ningún nombre de archivo nuevo para «%1».</translation>
+    </message>
+    <message>
+        <source>Get Questions On&amp;line...</source>
+        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Preguntas en &amp;línea...</translation>
+    </message>
+    <message>
+        <source>Mixed Questions</source>
+        <extracomment>What questions fetched online of any category are called.</extracomment>
+        <translation>Preguntas variadas</translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %n Record(s) from the Trivia Service</source>
+        <translation>
+            <numerusform>Añadir %n registro del servicio de trivial</numerusform>
+            <numerusform>Añadir %n registros del servicio de trivial</numerusform>
+        </translation>
     </message>
 </context>
 <context>

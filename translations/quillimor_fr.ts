@@ -865,6 +865,15 @@ The import window&apos;s button, when the records go into new files; &amp; marks
         <source>Wr&amp;ite Files</source>
         <translation>É&amp;crire les fichiers</translation>
     </message>
+    <message>
+        <source>Add Questions from the Trivia Service: %1</source>
+        <extracomment>Title of the import window for questions fetched online; %1 names them, as &quot;Science &amp; Nature&quot;.</extracomment>
+        <translation>Ajouter des questions du service de quiz&#x202f;: %1</translation>
+    </message>
+    <message>
+        <source>questions from the trivia service</source>
+        <translation>des questions du service de quiz</translation>
+    </message>
 </context>
 <context>
     <name>ImportFormats</name>
@@ -1863,6 +1872,23 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     <message>
         <source>No new file name is left for &quot;%1&quot;.</source>
         <translation>Il ne reste aucun nouveau nom de fichier pour &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Get Questions On&amp;line...</source>
+        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Questions en &amp;ligne...</translation>
+    </message>
+    <message>
+        <source>Mixed Questions</source>
+        <extracomment>What questions fetched online of any category are called.</extracomment>
+        <translation>Questions variées</translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %n Record(s) from the Trivia Service</source>
+        <translation>
+            <numerusform>l’ajout de %n fiche du service de quiz</numerusform>
+            <numerusform>l’ajout de %n fiches du service de quiz</numerusform>
+        </translation>
     </message>
 </context>
 <context>

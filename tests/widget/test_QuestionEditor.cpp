@@ -11,6 +11,8 @@
 #include "support/QuestionRecords.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
+#include "support/TriviaServer.h"
+#include "ui/dialogs/frmOnline.h"
 #include "ui/editor/EditorPrompts.h"
 #include "ui/editor/ImportDialog.h"
 #include "ui/editor/ImportPreview.h"
@@ -1212,6 +1214,52 @@ TEST_F(EditorTest, TriviaServiceRecordsShowTheirCategoryAndDifficultyAndFilterBy
     EXPECT_EQ(Loaded("Science 2.qtn").questionCount, 2);
     EXPECT_EQ(Loaded("Science 2.qtn").questions[2], "Is the sun a star?");
     EXPECT_EQ(Loaded("History.qtn").questionCount, 1);
+}
+
+TEST_F(EditorTest, QuestionsFetchedOnlineAreCheckedInTheImportWindowAndAddedAsOneStep)
+{
+    TriviaServer server;
+    server.SampleBank();
+    ASSERT_TRUE(server.Listen());
+    editor->SetTriviaService(server.Base(), TriviaFetch::Timing{20, 3000});
+    Open("q.qtn", FileOf(Numbered(2)));
+    QString repeated;
+    int windows = 0;
+    prompts->run = [&](QDialog& d) {
+        if (++windows == 1) {
+            // The online window: the quiz-maker chooses once the list of categories is there, and gets them.
+            auto& online = static_cast<frmOnline&>(d);
+            QTimer player;
+            QObject::connect(&player, &QTimer::timeout, [&] {
+                if (online.findChild<QComboBox*>("cboCategory")->count() < 2)
+                    return;
+                player.stop();
+                online.ChooseCategory(17);
+                online.ChooseAmount(10);
+                online.GetQuestions();
+            });
+            player.start(10);
+            QTimer::singleShot(10000, &online, &QDialog::reject);
+            return online.exec() == QDialog::Accepted;
+        }
+        // Then the import window, with its checks, on what was fetched.
+        auto& dialog = static_cast<ImportDialog&>(d);
+        EXPECT_EQ(dialog.windowTitle(), "Add Questions from the Trivia Service: Science & Nature");
+        EXPECT_EQ(dialog.Preview().rowCount(), 8);
+        EXPECT_EQ(dialog.Preview().data(dialog.Preview().index(0, ImportPreviewModel::Category), Qt::DisplayRole),
+                  "Science & Nature");
+        dialog.Preview().SetTicked(0, false);
+        repeated = dialog.Preview().Record(1).record.question;
+        return true;
+    };
+    editor->GetQuestionsOnline();
+    EXPECT_EQ(windows, 2);
+    EXPECT_EQ(Model().RecordCount(), 2 + 7) << "the unticked one left out";
+    EXPECT_EQ(Model().Field(2, 0), repeated);
+    EXPECT_EQ(editor->UndoStack().count(), 1);
+    EXPECT_EQ(editor->UndoStack().undoText(), "Add 7 Records from the Trivia Service");
+    editor->UndoStack().undo();
+    EXPECT_EQ(Model().RecordCount(), 2);
 }
 
 TEST_F(EditorTest, ExportsASpreadsheetThatReadsBackToTheSameRecords)

@@ -52,18 +52,9 @@ const InputEncoding kEncodings[] = {InputEncoding::Utf8, InputEncoding::Windows1
 ImportDialog::ImportDialog(QWidget* parent, const QString& path, const std::vector<QuestionRecord>& quiz)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("ImportDialog"));
     name_ = QFileInfo(path).fileName();
     setWindowTitle(tr("Import %1").arg(name_));
-    setSizeGripEnabled(true);
-    // Room for the preview, within the screen it opens on.
-    QSize size(1000, 720);
-    if (const QScreen* screen = parent ? parent->screen() : nullptr)
-        size = size.boundedTo(screen->availableGeometry().size() - QSize(40, 80));
-    resize(size);
-    quizRecords_ = static_cast<int>(quiz.size());
-    for (const QuestionRecord& r : quiz)
-        quizQuestions_.insert(r.question.trimmed());
+    Begin(quiz);
 
     // The importer's own steps: a regular file within its budget, decoded, not binary, of a format it knows.
     const InputFile in = ReadInputFile(path);
@@ -90,7 +81,47 @@ ImportDialog::ImportDialog(QWidget* parent, const QString& path, const std::vect
         return;
     }
     format_ = *format;
+    Build(FormatName(format_));
+    if (IsSpreadsheet()) {
+        SetDelimiter(0);  // detected by the reader, a comma when it finds none
+    } else {
+        Recompute();
+        if (!result_.ok)
+            error_ = tr("\"%1\" cannot be imported: %2").arg(name_, result_.error);
+    }
+}
 
+ImportDialog::ImportDialog(QWidget* parent, const QuestionImport& fetched, const QString& title,
+                           const std::vector<QuestionRecord>& quiz)
+    : QDialog(parent)
+{
+    name_ = title;
+    //: Title of the import window for questions fetched online; %1 names them, as "Science & Nature".
+    setWindowTitle(tr("Add Questions from the Trivia Service: %1").arg(title));
+    Begin(quiz);
+    fetched_ = true;
+    format_ = ImportFormat::TriviaJson;
+    result_ = fetched;
+    Build(tr("questions from the trivia service"));
+    Recompute();
+}
+
+void ImportDialog::Begin(const std::vector<QuestionRecord>& quiz)
+{
+    setObjectName(QStringLiteral("ImportDialog"));
+    setSizeGripEnabled(true);
+    // Room for the preview, within the screen it opens on.
+    QSize size(1000, 720);
+    if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : nullptr)
+        size = size.boundedTo(screen->availableGeometry().size() - QSize(40, 80));
+    resize(size);
+    quizRecords_ = static_cast<int>(quiz.size());
+    for (const QuestionRecord& r : quiz)
+        quizQuestions_.insert(r.question.trimmed());
+}
+
+void ImportDialog::Build(const QString& readAs)
+{
     auto* layout = new QVBoxLayout(this);
     // The choices in two columns at their natural widths, so that the preview below has the window's room.
     auto* choices = new QHBoxLayout;
@@ -103,24 +134,26 @@ ImportDialog::ImportDialog(QWidget* parent, const QString& path, const std::vect
     choices->addLayout(right);
     choices->addStretch(1);
     layout->addLayout(choices);
-    auto* kind = new QLabel(FormatName(format_), this);
+    auto* kind = new QLabel(readAs, this);
     kind->setTextFormat(Qt::PlainText);
     kind->setObjectName(QStringLiteral("importFormat"));
     left->addRow(tr("Read as:"), kind);
 
-    encodingBox_ = new QComboBox(this);
-    encodingBox_->setObjectName(QStringLiteral("importEncoding"));
-    encodingBox_->setAccessibleName(tr("Encoding"));
-    //: The first choice of the encoding list; %1 is the encoding the import found, as "UTF-8".
-    encodingBox_->addItem(tr("As detected: %1").arg(EncodingName(detected_)));
-    for (const InputEncoding encoding : kEncodings)
-        encodingBox_->addItem(EncodingName(encoding));
-    //: & marks the access key, unique within the window.
-    left->addRow(tr("&Encoding:"), encodingBox_);
-    connect(encodingBox_, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (!filling_ && i >= 0)
-            SetEncoding(i == 0 ? std::nullopt : std::optional<InputEncoding>(kEncodings[i - 1]));
-    });
+    if (!fetched_) {
+        encodingBox_ = new QComboBox(this);
+        encodingBox_->setObjectName(QStringLiteral("importEncoding"));
+        encodingBox_->setAccessibleName(tr("Encoding"));
+        //: The first choice of the encoding list; %1 is the encoding the import found, as "UTF-8".
+        encodingBox_->addItem(tr("As detected: %1").arg(EncodingName(detected_)));
+        for (const InputEncoding encoding : kEncodings)
+            encodingBox_->addItem(EncodingName(encoding));
+        //: & marks the access key, unique within the window.
+        left->addRow(tr("&Encoding:"), encodingBox_);
+        connect(encodingBox_, &QComboBox::currentIndexChanged, this, [this](int i) {
+            if (!filling_ && i >= 0)
+                SetEncoding(i == 0 ? std::nullopt : std::optional<InputEncoding>(kEncodings[i - 1]));
+        });
+    }
     if (IsSpreadsheet())
         BuildCsvControls(left);
     if (IsSpreadsheet()) {
@@ -213,14 +246,6 @@ ImportDialog::ImportDialog(QWidget* parent, const QString& path, const std::vect
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-
-    if (IsSpreadsheet()) {
-        SetDelimiter(0);  // detected by the reader, a comma when it finds none
-    } else {
-        Recompute();
-        if (!result_.ok)
-            error_ = tr("\"%1\" cannot be imported: %2").arg(name_, result_.error);
-    }
 }
 
 ImportDialog::~ImportDialog() = default;
@@ -429,7 +454,7 @@ void ImportDialog::Recompute()
     previewModel_->Set(nullptr, {});
     if (IsSpreadsheet())
         result_ = JudgeImportedFile(CsvRecords(table_, ChosenColumns(), header_->isChecked()));
-    else
+    else if (!fetched_)
         result_ = ImportQuestionText(text_, format_);
     result_.format = format_;
     previewModel_->Set(&result_.records, quizQuestions_);

@@ -35,6 +35,9 @@ class ImportDialog final : public QDialog {
 public:
     // `quiz`: the records of the quiz they would be added to.
     ImportDialog(QWidget* parent, const QString& path, const std::vector<QuestionRecord>& quiz = {});
+    // The records fetched from the trivia service (`title` names where from), with the same checks and choices.
+    ImportDialog(QWidget* parent, const QuestionImport& fetched, const QString& title,
+                 const std::vector<QuestionRecord>& quiz);
     ~ImportDialog() override;
 
     // False when the file cannot be imported at all; Error() then says why in one sentence.
@@ -64,6 +67,8 @@ public:
     void SetWhere(Destination where);
 
 private:
+    void Begin(const std::vector<QuestionRecord>& quiz);
+    void Build(const QString& readAs);
     void BuildCsvControls(QFormLayout* form);
     void BuildFilterControls(QFormLayout* form);
     void Decode();
@@ -80,6 +85,7 @@ private:
     InputEncoding detected_ = InputEncoding::Utf8;
     InputEncoding encoding_ = InputEncoding::Utf8;
     ImportFormat format_ = ImportFormat::Csv;
+    bool fetched_ = false;  // records from the trivia service, not a file
     CsvTable table_;
     QuestionImport result_;
     QSet<QString> quizQuestions_;

@@ -13,6 +13,7 @@
 #include "ui/Preferences.h"
 #include "ui/UserPicture.h"
 #include "ui/dialogs/HelpViewer.h"
+#include "ui/dialogs/frmOnline.h"
 #include "ui/editor/EditorPrompts.h"
 #include "ui/editor/ImportDialog.h"
 #include "ui/editor/QuestionTableModel.h"
@@ -534,6 +535,8 @@ void QuestionEditor::BuildMenus()
              {"actionImport", tr("&Import..."), Keys("Ctrl+I"), [this] { ImportFile(); }},
              //: Entry of the editor's File menu; & marks the access key, unique within that menu.
              {"actionExport", tr("&Export as Spreadsheet..."), Keys("Ctrl+E"), [this] { ExportFile(); }},
+             //: Entry of the editor's File menu; & marks the access key, unique within that menu.
+             {"actionOnline", tr("Get Questions On&line..."), QKeySequence(), [this] { GetQuestionsOnline(); }},
              separator,
              //: Entry of the editor's File menu; & marks the access key, unique within that menu.
              {"actionClose", tr("&Close"), QKeySequence::Close, [this] { close(); }},
@@ -1453,9 +1456,36 @@ void QuestionEditor::ImportFile()
     }
     if (!prompts_->Run(dialog))
         return;
+    const int chosen = static_cast<int>(dialog.Records().size());
+    ApplyImport(dialog, QFileInfo(path).completeBaseName(), tr("Import %n Record(s)", "", chosen));
+}
+
+void QuestionEditor::GetQuestionsOnline()
+{
+    CommitEdit();
+    frmOnline online(this, frmOnline::Use::HandOver, triviaBase_, triviaTiming_);
+    if (!prompts_->Run(online) || online.Result().questions.records.empty())
+        return;
+    //: What questions fetched online of any category are called.
+    const QString title = online.ResultCategory().isEmpty() ? tr("Mixed Questions") : online.ResultCategory();
+    ImportDialog dialog(this, online.Result().questions, title, model_->Records());
+    if (!prompts_->Run(dialog))
+        return;
+    const int chosen = static_cast<int>(dialog.Records().size());
+    ApplyImport(dialog, title, tr("Add %n Record(s) from the Trivia Service", "", chosen));
+}
+
+void QuestionEditor::SetTriviaService(const QUrl& base, TriviaFetch::Timing timing)
+{
+    triviaBase_ = base;
+    triviaTiming_ = timing;
+}
+
+void QuestionEditor::ApplyImport(const ImportDialog& dialog, const QString& name, const QString& what)
+{
     const std::vector<QuestionRecord> records = dialog.Records();
     if (dialog.Where() == ImportDialog::Destination::Quiz) {
-        AddRecords(records, tr("Import %n Record(s)", "", static_cast<int>(records.size())));
+        AddRecords(records, what);
         return;
     }
     // New question files of at most 100 records each, beside the quiz (or here): named after the imported file, or
@@ -1463,7 +1493,7 @@ void QuestionEditor::ImportFile()
     const QString folder = path_.isEmpty() ? QDir::currentPath() : QFileInfo(path_).path();
     std::vector<std::pair<QString, std::vector<QuestionRecord>>> groups;  // a file's title and its records
     if (dialog.Where() == ImportDialog::Destination::Files) {
-        groups.push_back({QFileInfo(path).completeBaseName(), records});
+        groups.push_back({name, records});
     } else {
         for (const ImportedQuestion& q : dialog.Chosen()) {
             auto group = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == q.category; });

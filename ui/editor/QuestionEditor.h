@@ -1,17 +1,20 @@
 #pragma once
 
+#include "engine/TriviaFetch.h"
 #include "platform/FileStamp.h"
 #include "ui/SecondaryWindow.h"
 
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <memory>
 #include <vector>
 
 class EditorPrompts;
 class HelpViewer;
+class ImportDialog;
 class QAction;
 class QFileSystemWatcher;
 class QLabel;
@@ -90,6 +93,9 @@ public:
     bool PlayThisQuiz();
     void NextFinding();
     void ImportFile();
+    // Questions fetched from the trivia service, shown in the import window with its checks before any is added.
+    void GetQuestionsOnline();
+    void SetTriviaService(const QUrl& base, TriviaFetch::Timing timing);  // another server (tests)
     void ExportFile();
     // Adds records (imported ones, say) after the last record, as one step to undo.
     void AddRecords(const std::vector<QuestionRecord>& records, const QString& what);
@@ -116,6 +122,8 @@ private:
     void NewDocument(const QString& path, std::vector<QuestionRecord> records, bool windows1252, QStringList notes,
                      QString partial);
     bool SaveTo(const QString& path);
+    // The records an import window chose, added as one step `what`, or written as new files named after `name`.
+    void ApplyImport(const ImportDialog& dialog, const QString& name, const QString& what);
     bool SaveParts(const QString& path, int parts);  // as files of 100 records named by SplitOutputName
     // The paths of `parts` new question files after `base` in `folder`, none of which exists; empty when every name
     // is taken.
@@ -168,6 +176,8 @@ private:
     bool oneFileChosen_ = false;  // more than 100 records, saved as one file: not asked again for this document
     int turnsPerGame_ = 10;       // the game's own until it says otherwise
     bool onlyFindings_ = false;
+    QUrl triviaBase_ = TriviaServiceBase();
+    TriviaFetch::Timing triviaTiming_;
     bool undoingDrag_ = false;
 };
 
