@@ -1679,10 +1679,6 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         </translation>
     </message>
     <message>
-        <source>No questions yet. To begin, type a question, paste rows copied from a spreadsheet (Ctrl+V), or import a file (Ctrl+I).</source>
-        <translation>Noch keine Fragen. Tippen Sie zum Anfangen eine Frage ein, fügen Sie aus einer Tabellenkalkulation kopierte Zeilen ein (Strg+V) oder importieren Sie eine Datei (Strg+I).</translation>
-    </message>
-    <message>
         <source>&amp;New</source>
         <extracomment>Entry of the editor&apos;s File menu: an untitled quiz; &amp; marks the access key, unique within that menu.</extracomment>
         <translation>&amp;Neu</translation>
@@ -1890,6 +1886,10 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
             <numerusform>%n Datensatz vom Quizdienst hinzufügen</numerusform>
             <numerusform>%n Datensätze vom Quizdienst hinzufügen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No questions yet. To begin, type a question, paste rows copied from a spreadsheet (Ctrl+V), import a file (Ctrl+I), or get questions online (File menu).</source>
+        <translation>Noch keine Fragen. Tippen Sie zum Anfangen eine Frage ein, fügen Sie aus einer Tabellenkalkulation kopierte Zeilen ein (Strg+V), importieren Sie eine Datei (Strg+I) oder holen Sie Fragen online (Menü Datei).</translation>
     </message>
 </context>
 <context>

@@ -1680,10 +1680,6 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         </translation>
     </message>
     <message>
-        <source>No questions yet. To begin, type a question, paste rows copied from a spreadsheet (Ctrl+V), or import a file (Ctrl+I).</source>
-        <translation>Aún no hay preguntas. Para empezar, escriba una pregunta, pegue filas copiadas de una hoja de cálculo (Ctrl+V) o importe un archivo (Ctrl+I).</translation>
-    </message>
-    <message>
         <source>&amp;New</source>
         <extracomment>Entry of the editor&apos;s File menu: an untitled quiz; &amp; marks the access key, unique within that menu.</extracomment>
         <translation>&amp;Nuevo</translation>
@@ -1891,6 +1887,10 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
             <numerusform>Añadir %n registro del servicio de trivial</numerusform>
             <numerusform>Añadir %n registros del servicio de trivial</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No questions yet. To begin, type a question, paste rows copied from a spreadsheet (Ctrl+V), import a file (Ctrl+I), or get questions online (File menu).</source>
+        <translation>Aún no hay preguntas. Para empezar, escriba una pregunta, pegue filas copiadas de una hoja de cálculo (Ctrl+V), importe un archivo (Ctrl+I) u obtenga preguntas en línea (menú Archivo).</translation>
     </message>
 </context>
 <context>

@@ -1678,10 +1678,6 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         </translation>
     </message>
     <message>
-        <source>No questions yet. To begin, type a question, paste rows copied from a spreadsheet (Ctrl+V), or import a file (Ctrl+I).</source>
-        <translation>Pas encore de questions. Pour commencer, tapez une question, collez des lignes copiées d’un tableur (Ctrl+V) ou importez un fichier (Ctrl+I).</translation>
-    </message>
-    <message>
         <source>&amp;New</source>
         <extracomment>Entry of the editor&apos;s File menu: an untitled quiz; &amp; marks the access key, unique within that menu.</extracomment>
         <translation>&amp;Nouveau</translation>
@@ -1889,6 +1885,10 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
             <numerusform>l’ajout de %n fiche du service de quiz</numerusform>
             <numerusform>l’ajout de %n fiches du service de quiz</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No questions yet. To begin, type a question, paste rows copied from a spreadsheet (Ctrl+V), import a file (Ctrl+I), or get questions online (File menu).</source>
+        <translation>Pas encore de questions. Pour commencer, tapez une question, collez des lignes copiées d’un tableur (Ctrl+V), importez un fichier (Ctrl+I) ou obtenez des questions en ligne (menu Fichier).</translation>
     </message>
 </context>
 <context>

@@ -325,7 +325,7 @@ void QuestionEditor::BuildWindow()
 {
     table_ = new RecordTable([this] { AddRecord(); },
                              tr("No questions yet. To begin, type a question, paste rows copied from a spreadsheet "
-                                "(Ctrl+V), or import a file (Ctrl+I)."));
+                                "(Ctrl+V), import a file (Ctrl+I), or get questions online (File menu)."));
     table_->setObjectName(QStringLiteral("records"));
     table_->setAccessibleName(tr("Records"));
     table_->setAccessibleDescription(tr("One row a record: the question, the correct answer, three wrong answers "
