@@ -1261,9 +1261,9 @@ Exit-Status: 0 geschrieben, nichts zu melden; 1 geschrieben, etwas gemeldet; 2 n
     </message>
     <message>
         <source>&amp;Save</source>
-        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.
+        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.
 ----------
-Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
         <translation>&amp;Speichern</translation>
     </message>
     <message>
@@ -1373,9 +1373,9 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.
+        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.
 ----------
-Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
         <translation>Speichern &amp;unter...</translation>
     </message>
     <message>

@@ -1262,9 +1262,9 @@ Código de salida: 0 escrito, nada que avisar; 1 escrito, con avisos; 2 no se ha
     </message>
     <message>
         <source>&amp;Save</source>
-        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.
+        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.
 ----------
-Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
         <translation>&amp;Guardar</translation>
     </message>
     <message>
@@ -1374,9 +1374,9 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.
+        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.
 ----------
-Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
         <translation>Guardar co&amp;mo...</translation>
     </message>
     <message>

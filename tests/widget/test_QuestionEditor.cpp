@@ -293,7 +293,8 @@ TEST_F(EditorTest, FindingReplacingSortingAndShufflingKeepEveryRecord)
     EXPECT_EQ(editor->Table().currentIndex(), Model().index(0, 1));
 
     const auto sorted = [](Records r) {
-        std::sort(r.begin(), r.end(), [](const QuestionRecord& a, const QuestionRecord& b) { return a.question < b.question; });
+        std::sort(r.begin(), r.end(),
+                  [](const QuestionRecord& a, const QuestionRecord& b) { return a.question < b.question; });
         return r;
     };
     const Records before = Model().Records();

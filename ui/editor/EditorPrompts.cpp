@@ -104,7 +104,8 @@ EditorPrompts::Split EditorPrompts::AskSplit(QWidget* parent, int records, int p
                        .arg(parts)
                        .arg(first, last);
     if (existing > 0)
-        text += QLatin1Char(' ') + QuestionEditor::tr("%n of those files exist(s) and would be replaced.", "", existing);
+        text += QLatin1Char(' ') +
+                QuestionEditor::tr("%n of those files exist(s) and would be replaced.", "", existing);
     QMessageBox box(QMessageBox::Question, QuestionEditor::tr("Question Editor"), text, QMessageBox::Cancel, parent);
     box.setTextFormat(Qt::PlainText);
     //: Button of a question box of the editor; & marks the access key, unique within the box.
