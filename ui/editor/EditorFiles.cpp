@@ -17,10 +17,12 @@
 #include "ui/editor/QuestionTableModel.h"
 #include "ui/editor/RecordTable.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QScopedValueRollback>
+#include <QTimer>
 #include <QStatusBar>
 #include <QUndoStack>
 
@@ -262,6 +264,11 @@ void QuestionEditor::CheckDisk()
 {
     if (path_.isEmpty() || checkingDisk_)
         return;
+    // Not over a box or a dialog that is open: looked at again once it has closed.
+    if (QApplication::activeModalWidget()) {
+        diskCheck_->start();
+        return;
+    }
     const QScopedValueRollback<bool> guard(checkingDisk_, true);
     if (QFileInfo(path_).isFile() && !watcher_->files().contains(path_))
         watcher_->addPath(path_);
