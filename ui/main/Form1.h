@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 
+class QAction;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -22,6 +23,8 @@ class PictureBox;
 class QuestionEditor;
 class QuestionFrame;
 class QuestionLabel;
+class QShortcut;
+class Scene;
 class frmAbout;
 struct GameState;
 
@@ -38,6 +41,14 @@ public:
     QTimer* Timer1() const { return timer1_; }
     // What "end the program at once" does; tests replace it so that Exit can be observed.
     void SetEndProgram(std::function<void()> endProgram) { endProgram_ = std::move(endProgram); }
+
+    // Full screen is a way of presenting the game, for a classroom: the whole designed window, menu bar and client
+    // area, drawn at the largest scale that fits the screen, centred, with the scene carried on round it. Leaving it
+    // gives back the window as designed.
+    void SetFullScreen(bool on);
+    bool IsFullScreen() const { return fullScreen_; }
+    // The scale the window is drawn at: 1 unless full screen.
+    double Scale() const { return scale_; }
 
     // Screen
     void SetCaption(Control control, int16_t index, const QString& text) override;
@@ -79,14 +90,19 @@ signals:
     void aboutChosen();                     // mnuAbout_Click
     void editQuestionsChosen();             // mnuEdit_Click
     void questionFileSaved(const QString& file);  // QuestionEditor_Saved
+    void fullScreenChanged(bool on);              // the player's choice, for the next start
 
 protected:
     // Closing the window by its frame: the question editor asks about unsaved changes first, and closes with it.
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildMenus();
     void BuildAnswerKeys();
+    void BuildFullScreenKeys();
+    void FitToWindow();
+    bool AnyWindowOpen() const;
     void PressAnswerKey(int16_t index);
     void RefreshAccessibleName(Control control);
     void BuildStatusBar(QWidget* scene);
@@ -104,6 +120,13 @@ private:
     WindowSlot<HelpViewer> help_;
     WindowSlot<QuestionEditor> editor_;
     QImage aboutLogo_;
+
+    bool fullScreen_ = false;
+    double scale_ = 1.0;
+    int designedBar_ = 0;  // the menu bar's height as designed
+    QAction* mnuFullScreen_ = nullptr;
+    QShortcut* escapeKey_ = nullptr;
+    Scene* scene_ = nullptr;
 
     QTimer* timer1_ = nullptr;
     QFrame* frame1_ = nullptr;
