@@ -50,22 +50,32 @@ qreal LayOut(QTextLayout& layout, int width, Qt::Alignment alignment)
 }
 
 // The text laid out at a scale: its lines are those of the text at the designed font in the designed width, each
-// laid out at the scaled font in width, so that a larger window shows the same lines, not a new wrapping of them.
+// laid out at the scaled font and aligned in width, so that a larger window shows the same lines, not a new wrapping
+// of them. The scaled size is rounded down: a line is never wider than its room times the scale.
 qreal LayOutScaled(QTextLayout& layout, const QFont& font, int designedWidth, int width, Qt::Alignment alignment,
                    double scale)
 {
     QTextLayout design(layout.text(), font);
     LayOut(design, designedWidth, alignment);
-    layout.setFont(ScaledFont(font, scale));
-    layout.setTextOption(QTextOption(alignment & Qt::AlignHorizontal_Mask));
+    QFont scaled = font;
+    scaled.setPixelSize(qMax(1, static_cast<int>(font.pixelSize() * scale)));
+    layout.setFont(scaled);
+    // Aligned here, not by the layout: the line's own room is made wide enough never to break it anew.
+    constexpr qreal kNoBreak = 1e6;
+    layout.setTextOption(QTextOption(Qt::AlignLeft));
     layout.beginLayout();
     qreal y = 0;
     for (int i = 0; i < design.lineCount(); ++i) {
         QTextLine line = layout.createLine();
         if (!line.isValid())
             break;
-        line.setNumColumns(design.lineAt(i).textLength(), width);
-        line.setPosition(QPointF(0, y));
+        line.setNumColumns(design.lineAt(i).textLength(), kNoBreak);
+        qreal x = 0;
+        if (alignment & Qt::AlignHCenter)
+            x = (width - line.naturalTextWidth()) / 2;
+        else if (alignment & Qt::AlignRight)
+            x = width - line.naturalTextWidth();
+        line.setPosition(QPointF(qMax<qreal>(0, x), y));
         y += line.height();
     }
     layout.endLayout();
