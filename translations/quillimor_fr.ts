@@ -347,6 +347,20 @@
             <numerusform>%n secondes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <extracomment>Options menu entry: shows the game over the whole screen, or the window again; &amp; marks the access key, unique within the Options menu.</extracomment>
+        <translation>&amp;Plein écran</translation>
+    </message>
+    <message>
+        <source>Full screen is on</source>
+        <extracomment>Read out with the Full Screen menu entry while the game fills the screen.</extracomment>
+        <translation>Le plein écran est activé</translation>
+    </message>
+    <message>
+        <source>Full screen is off</source>
+        <translation>Le plein écran est désactivé</translation>
+    </message>
 </context>
 <context>
     <name>Form4</name>

@@ -339,10 +339,10 @@ void Form1::BuildMenus()
     add(options, "mnuGameLength", tr("&Game Length"), &Form1::gameLengthChosen);
     // No shortcut and no check mark, as no item has one: F11 and Esc are keys of the window, and the item tells a
     // screen reader whether full screen is on.
-    //: Options menu entry: shows the game over the whole screen, or the window again; & marks the access key,
-    //: unique within the Options menu.
     static const bool accessible = (QAccessible::installFactory(MakeFullScreenItemAccessible), true);
     Q_UNUSED(accessible);
+    //: Options menu entry: shows the game over the whole screen, or the window again; & marks the access key,
+    //: unique within the Options menu.
     mnuFullScreen_ = options->addAction(tr("&Full Screen"));
     mnuFullScreen_->setObjectName(QStringLiteral("mnuFullScreen"));
     connect(mnuFullScreen_, &QAction::triggered, this, [this] { SetFullScreen(!fullScreen_); });
@@ -402,8 +402,10 @@ void Form1::SetFullScreen(bool on)
     const bool changed = on != fullScreen_;
     fullScreen_ = on;
     escapeKey_->setEnabled(on);
-    //: Read out with the Full Screen menu entry.
-    const QString state = on ? tr("Full screen is on") : tr("Full screen is off");
+    //: Read out with the Full Screen menu entry while the game fills the screen.
+    const QString state = on ? tr("Full screen is on")
+                             //: Read out with the Full Screen menu entry while the game is a window.
+                             : tr("Full screen is off");
     mnuFullScreen_->setStatusTip(state);
     if (!changed)
         return;
