@@ -3,8 +3,8 @@
 // The whole designed window is drawn at one scale there: every control where its designed place times the scale
 // puts it, centred; the scene carried on round it, never white or black; the question in the lines it has at the
 // designed size; clicks on what is drawn. Leaving full screen gives the designed window back exactly, and an
-// ordinary window that is made larger moves and grows nothing. The secondary windows open at the scale, centred on
-// the main window and above it.
+// ordinary window that is made larger moves and grows nothing. The secondary windows and the boxes open at the
+// scale, centred on the main window and above it (the About window on its screen).
 
 #include "support/Fakes.h"
 #include "support/Form1Rig.h"
@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <cmath>
@@ -357,5 +358,48 @@ TEST_F(FullScreen, SecondaryWindowsOpenAtTheScaleCentredOnTheMainWindowAndAboveI
     Leave();
     EXPECT_EQ(scores->size(), QSize(453, 287));
     EXPECT_EQ(ok->geometry(), QRect(208, 256, 65, 25));
+}
+
+TEST_F(FullScreen, TheAboutWindowAndTheBoxesOpenAtTheScale)
+{
+    EnterOn("uhd");
+    const double scale = rig->form.Scale();
+    rig->form.OpenAbout();
+    QCoreApplication::processEvents();
+    QWidget* about = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("frmAbout") && w->isVisible())
+            about = w;
+    ASSERT_NE(about, nullptr);
+    // Centred on the main window's screen, its pictures drawn at the size they are shown at.
+    const QPoint offset = about->frameGeometry().center() - rig->form.screen()->availableGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << "," << offset.y();
+    EXPECT_EQ(about->size(), QSize(static_cast<int>(std::lround(490 * scale)),
+                                   static_cast<int>(std::lround(237 * scale))));
+    auto* leprechaun = about->findChild<QLabel*>(QStringLiteral("Image2"));
+    ASSERT_NE(leprechaun, nullptr);
+    EXPECT_EQ(leprechaun->pixmap().size(), leprechaun->size());
+    EXPECT_GT(leprechaun->width(), 150 * 3);
+    rig->form.CloseSecondaryWindows();
+
+    // The wrong-answer box: its text at the scaled font, centred on the main window.
+    QFont shown;
+    QPoint boxOffset(1000, 1000);
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box)
+            return;
+        shown = box->font();
+        boxOffset = box->frameGeometry().center() - rig->form.frameGeometry().center();
+        box->close();
+    });
+    rig->form.MessageBox(QStringLiteral("Wrong"), QStringLiteral("The answer is the river."));
+    const QFont designed = QApplication::font();
+    if (designed.pixelSize() > 0) {
+        EXPECT_EQ(shown.pixelSize(), static_cast<int>(std::lround(designed.pixelSize() * scale)));
+    } else {
+        EXPECT_DOUBLE_EQ(shown.pointSizeF(), designed.pointSizeF() * scale);
+    }
+    EXPECT_LE(boxOffset.manhattanLength(), 2) << boxOffset.x() << "," << boxOffset.y();
 }
 }  // namespace
