@@ -406,13 +406,12 @@ void Form1::SetFullScreen(bool on)
     const QString state = on ? tr("Full screen is on")
                              //: Read out with the Full Screen menu entry while the game is a window.
                              : tr("Full screen is off");
-    mnuFullScreen_->setStatusTip(state);
+    mnuFullScreen_->setStatusTip(state);  // what FullScreenItemAccessible reads out as the item's description
     if (!changed)
         return;
-    // A window that was maximised is maximised again when it leaves full screen.
+    // A window that was maximised is maximised again when it leaves full screen. A window not shown yet takes the
+    // state when it is shown.
     setWindowState(on ? windowState() | Qt::WindowFullScreen : windowState() & ~Qt::WindowFullScreen);
-    if (isVisible() && on)
-        showFullScreen();
     FitToWindow();
     emit fullScreenChanged(on);
 }
