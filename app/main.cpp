@@ -5,6 +5,7 @@
 #include "platform/Translations.h"
 #include "ui/Fonts.h"
 #include "ui/LastWindow.h"
+#include "ui/Preferences.h"
 #include "ui/main/Form1.h"
 #include "ui/editor/QuestionEditor.h"
 #include "ui/main/Form1Handlers.h"
@@ -35,16 +36,20 @@ int main(int argc, char* argv[])
         Form1 form1{state};
         Game game{state, form1, clock, random};
     };
+    const QStringList arguments = QApplication::arguments();
     std::unique_ptr<TheGame> game;
-    const auto startGame = [&game] {
+    const auto startGame = [&game, &arguments] {
         game = std::make_unique<TheGame>();
-        ConnectHandlers(game->form1, game->game);
+        Form1& form1 = game->form1;
+        ConnectHandlers(form1, game->game);
         game->game.Form_Load();
-        game->form1.show();
+        // quillimor --full-screen: for a classroom's projector. Otherwise as the player last left it.
+        form1.SetFullScreen(arguments.contains(QStringLiteral("--full-screen")) || Preferences::FullScreen());
+        QObject::connect(&form1, &Form1::fullScreenChanged, &form1, [](bool on) { Preferences::SetFullScreen(on); });
+        form1.show();
     };
 
     // quillimor --edit [FILE]: the question editor on its own, on FILE or on the game's current question file.
-    const QStringList arguments = QApplication::arguments();
     if (const qsizetype edit = arguments.indexOf(QStringLiteral("--edit")); edit > 0) {
         const QString file = edit + 1 < arguments.size() ? arguments[edit + 1] : CurrentQuestionFile();
         QPointer<QuestionEditor> editor = new QuestionEditor(nullptr);  // deletes itself when closed

@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSettings>
 #include <QUndoStack>
 
 #include <functional>
@@ -189,7 +188,7 @@ QAction* QuestionEditor::RecentMenu()
         menu->addSeparator();
         //: Entry of the editor's Open Recent menu; & marks the access key, unique within that menu.
         connect(menu->addAction(tr("&Clear the List")), &QAction::triggered, this, [] {
-            QSettings(PreferencesFile(), QSettings::IniFormat).remove(QStringLiteral("editor/recentFiles"));
+            Preferences::SetRecentFiles({});
         });
     });
     return menu->menuAction();
@@ -235,9 +234,7 @@ QAction* QuestionEditor::OnlyFindingsAction()
 
 QStringList QuestionEditor::RecentFiles()
 {
-    return QSettings(PreferencesFile(), QSettings::IniFormat)
-        .value(QStringLiteral("editor/recentFiles"))
-        .toStringList();
+    return Preferences::RecentFiles();
 }
 
 void QuestionEditor::RememberRecent(const QString& path)
@@ -248,7 +245,7 @@ void QuestionEditor::RememberRecent(const QString& path)
     files.prepend(path);
     while (files.size() > kRecentFiles)
         files.removeLast();
-    QSettings(PreferencesFile(), QSettings::IniFormat).setValue(QStringLiteral("editor/recentFiles"), files);
+    Preferences::SetRecentFiles(files);
 }
 
 QAction* QuestionEditor::UndoAction()

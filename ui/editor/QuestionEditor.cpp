@@ -31,7 +31,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
@@ -93,10 +92,7 @@ QuestionEditor::QuestionEditor(QWidget* owner, std::unique_ptr<EditorPrompts> pr
     connect(watcher_, &QFileSystemWatcher::fileChanged, diskCheck_, qOverload<>(&QTimer::start));
     connect(watcher_, &QFileSystemWatcher::directoryChanged, diskCheck_, qOverload<>(&QTimer::start));
     NewDocument(QString(), {}, false, {}, QString());
-    resize(QSettings(PreferencesFile(), QSettings::IniFormat)
-               .value(QStringLiteral("editor/size"), QSize(1040, 760))
-               .toSize()
-               .expandedTo(minimumSizeHint()));
+    resize(Preferences::EditorSize(QSize(1040, 760)).expandedTo(minimumSizeHint()));
 }
 
 QuestionEditor::~QuestionEditor() = default;
@@ -366,7 +362,7 @@ void QuestionEditor::closeEvent(QCloseEvent* event)
         return;
     }
     if (isVisible() && !isMaximized() && !isFullScreen())
-        QSettings(PreferencesFile(), QSettings::IniFormat).setValue(QStringLiteral("editor/size"), size());
+        Preferences::SetEditorSize(size());
     SecondaryWindow<QMainWindow>::closeEvent(event);
 }
 
