@@ -1,11 +1,11 @@
 // The help viewer on documents of every shape that makes Qt's rich-text engine slow, each made as large as the
-// viewer's bounds allow (ui/dialogs/HelpMarkup.h), and on hostile ones beyond them. For each: whether it is shown,
+// viewer's bounds allow (store/HelpMarkup.h), and on hostile ones beyond them. For each: whether it is shown,
 // and the time from opening the viewer until the whole document is laid out and painted once (the fastest of three
 // openings). The bounds are right when every shown document takes well under a second.
 //   bench_HelpViewer [HELP_DOCUMENT]   also times the given document (the shipped help)
 // Prints "SHAPE  BYTES  shown|refused  MS" per line.
 
-#include "ui/dialogs/HelpMarkup.h"
+#include "store/HelpMarkup.h"
 #include "ui/dialogs/HelpViewer.h"
 
 #include <QApplication>

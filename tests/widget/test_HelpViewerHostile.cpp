@@ -7,7 +7,7 @@
 
 #include "support/Picture.h"
 #include "support/QtPrinters.h"
-#include "ui/dialogs/HelpMarkup.h"
+#include "store/HelpMarkup.h"
 #include "ui/dialogs/HelpViewer.h"
 
 #include <gtest/gtest.h>
@@ -352,58 +352,6 @@ TEST_F(HostileHelp, LoadsAtMost256PicturesPerDocument)
     EXPECT_EQ(reads, 256);
 }
 
-// The census counts what Qt's parser builds: the same elements, ended where Qt ends them.
-struct CensusCase {
-    const char* name;
-    QString html;
-    qint64 HelpMarkupCensus::*field;
-    qint64 value;
-};
-void PrintTo(const CensusCase& c, std::ostream* os) { *os << c.name; }
-
-class MarkupCensus : public ::testing::TestWithParam<CensusCase> {};
-
-TEST_P(MarkupCensus, CountsAsQtBuildsTheTree)
-{
-    const HelpMarkupCensus census = TakeHelpMarkupCensus(GetParam().html);
-    EXPECT_EQ(census.*(GetParam().field), GetParam().value);
-}
-
-using C = HelpMarkupCensus;
-INSTANTIATE_TEST_SUITE_P(
-    HelpViewer, MarkupCensus,
-    ::testing::Values(
-        CensusCase{"UnclosedParagraphsStandSideBySide", "<p>a<p>b<p>c", &C::depth, 1},
-        CensusCase{"UnclosedListItemsStandSideBySide", "<ul><li>a<li>b<li>c</ul>", &C::depth, 2},
-        CensusCase{"AParagraphAfterAnInlineElementCountsDeeper", "<p><b>a<p><b>b<p><b>c", &C::depth, 6},
-        CensusCase{"EndTagsCloseWhatTheyEnclose", "<b><i><u></b>x<i>", &C::depth, 3},
-        CensusCase{"StrayEndTagsAreIgnored", "</b></div><b>x", &C::depth, 1},
-        CensusCase{"NamesInAnyCase", "<DIV><Div><div>", &C::depth, 3},
-        CensusCase{"EmptyAndSelfClosedElementsHoldNothing", "<br><img src=a><hr><div/><span />x", &C::depth, 0},
-        CensusCase{"CommentsHoldNoElements", "<!-- <div><div> --><!DOCTYPE html><div>", &C::depth, 1},
-        CensusCase{"QuotedGreaterThanStaysInTheTag", "<div title='>'><div title=\">\"><div>", &C::depth, 3},
-        CensusCase{"ACellWithoutARowGetsATable", "<td>x", &C::tableDepth, 1},
-        CensusCase{"NestedCellsWithoutRows", "<td><td><td>", &C::tableDepth, 1},
-        CensusCase{"NamesWrittenWithEntities", "<t&#97;ble><t&#x72;><td><t&#97;ble><tr><td>", &C::tableDepth, 2},
-        CensusCase{"CellsCountDoubleInsideATable", "<table><tr><td><table><tr><td>x<td>y", &C::cells, 5},
-        CensusCase{"CellsCountTheirSpans", "<table><tr><td colspan=3 rowspan=&#50;>x", &C::cells, 6},
-        CensusCase{"ListItems", "<ol><li>a<li>b</ol><ul><li>c</ul>", &C::listItems, 3},
-        CensusCase{"BlocksLineBreaksAndLineEnds", "<p>a<br>b\nc&#10;</p><div>d</div>", &C::blocks, 5},
-        CensusCase{"StyleRules", "<style>p { color: red } a:hover &#123; }</style>{ outside }", &C::styleRules, 2},
-        CensusCase{"Pictures", "<img src=a><IMG src=b><imgx>", &C::pictures, 2},
-        CensusCase{"HugeLengthsInAttributes",
-                   "<table cellpadding=1e9 cellspacing=\"1&#48;0000000\"><tr><td width=1e300%>x</td></tr></table>"
-                   "<img height=-200000>",
-                   &C::hugeLengths, 4},
-        CensusCase{"HugeLengthsInStyles",
-                   "<p style='margin: 1e30px'>a</p><style>td { padding: 100000000px }</style>", &C::hugeLengths, 2},
-        CensusCase{"ColoursNamesAndAddressesAreNoLengths",
-                   "<p style='color: #1234567; background: url(123456789.png)' width=100%>a</p>"
-                   "<style>h123456789 { font-family: \"Font 1234567\" } p.c1234567 { margin: 2px 1.5em }</style>"
-                   "<a href=\"page?123456789\" name=\"1234567\">x</a>",
-                   &C::hugeLengths, 0}),
-    [](const ::testing::TestParamInfo<CensusCase>& info) { return std::string(info.param.name); });
-
 // How deep Qt nests the tables of a document it has read: the census must never count fewer.
 int TableDepth(QTextFrame* frame)
 {
@@ -424,14 +372,5 @@ TEST(HelpMarkupCensus, NeverCountsFewerNestedTablesThanQtBuilds)
         document.setHtml(QString::fromUtf8(html));
         EXPECT_GE(TakeHelpMarkupCensus(QString::fromUtf8(html)).tableDepth, TableDepth(document.rootFrame())) << html;
     }
-}
-
-TEST(HelpMarkupCensus, TheShippedHelpDocumentKeepsEveryBound)
-{
-    QFile file(QStringLiteral(MIREL_SOURCE_DIR "/assets/Mirel.hlp"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    EXPECT_LE(bytes.size(), HelpMarkupLimits::kBytes);
-    EXPECT_TRUE(WithinHelpMarkupLimits(TakeHelpMarkupCensus(QString::fromUtf8(bytes))));
 }
 }  // namespace

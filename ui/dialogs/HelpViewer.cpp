@@ -1,11 +1,10 @@
 #include "ui/dialogs/HelpViewer.h"
 
 #include "platform/RegularFile.h"
-#include "platform/TextFile.h"
 #include "platform/Translations.h"
+#include "store/HelpMarkup.h"
 #include "ui/Fonts.h"
 #include "ui/UserPicture.h"
-#include "ui/dialogs/HelpMarkup.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -14,7 +13,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
-#include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextObjectInterface>
@@ -96,16 +94,6 @@ private:
     QtMessageHandler previous_;
 };
 
-// The document's text: in the charset it declares (or its byte-order mark names), else as UTF-8, or as Windows-1252
-// when the bytes are not valid UTF-8, so that a document written on another system still reads.
-QString Decode(const QByteArray& bytes)
-{
-    QStringDecoder declared = QStringDecoder::decoderForHtml(bytes);
-    if (declared.isValid() && QByteArrayView(declared.name()) != "UTF-8")
-        return declared.decode(bytes);
-    return DecodeLine(bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes);
-}
-
 }  // namespace
 
 // The viewer wears its owner's icon.
@@ -132,7 +120,7 @@ HelpViewer::HelpViewer(QWidget* owner)
 
 // Shows the document from the working directory, else from the installed data directory (the player's language's
 // document first), at its contents. A document
-// is shown only when it keeps the bounds that let it lay out in well under a second (ui/dialogs/HelpMarkup.h);
+// is shown only when it keeps the bounds that let it lay out in well under a second (store/HelpMarkup.h);
 // otherwise, as when it cannot be read, the next place is tried and, failing that, the viewer says why in one
 // sentence.
 void HelpViewer::ShowDocument(const QString& name)
@@ -155,7 +143,7 @@ void HelpViewer::ShowDocument(const QString& name)
             outcome = qMax(outcome, why == FileRefusal::TooLarge ? TooLarge : NotRead);
             continue;
         }
-        const QString html = Decode(bytes);
+        const QString html = DecodeHelpDocument(bytes);
         const HelpMarkupCensus census = TakeHelpMarkupCensus(html);
         if (!WithinHelpMarkupLimits(census)) {
             outcome = TooLarge;
@@ -268,7 +256,7 @@ QVariant HelpViewer::LoadFromFolder(int type, const QUrl& name)
         return {};
     resourceBudget_ -= bytes.size();
     if (type == QTextDocument::StyleSheetResource) {
-        const QString sheet = Decode(bytes);
+        const QString sheet = DecodeHelpDocument(bytes);
         // Each rule is tried on every element.
         const qint64 rules = sheet.count(QLatin1Char('{'));
         if ((styleRules_ + rules) * elements_ > HelpMarkupLimits::kStyleWork || HasHugeLength(sheet))

@@ -1,6 +1,10 @@
-#include "ui/dialogs/HelpMarkup.h"
+#include "store/HelpMarkup.h"
 
+#include "platform/TextFile.h"
+
+#include <QByteArrayView>
 #include <QHash>
+#include <QStringDecoder>
 #include <QStringView>
 
 #include <vector>
@@ -371,6 +375,14 @@ private:
     HelpMarkupCensus result_;
 };
 }  // namespace
+
+QString DecodeHelpDocument(const QByteArray& bytes)
+{
+    QStringDecoder declared = QStringDecoder::decoderForHtml(bytes);
+    if (declared.isValid() && QByteArrayView(declared.name()) != "UTF-8")
+        return declared.decode(bytes);
+    return DecodeLine(bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes);
+}
 
 HelpMarkupCensus TakeHelpMarkupCensus(const QString& html) { return Census(html).Take(); }
 

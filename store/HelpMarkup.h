@@ -1,5 +1,9 @@
 #pragma once
 
+// The help document as data: its text from the bytes of its file, and a census of its markup that says, before Qt
+// reads it, whether Qt can lay it out quickly. The viewer (ui/dialogs/HelpViewer.h) shows only what passes.
+
+#include <QByteArray>
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
@@ -22,6 +26,11 @@ struct HelpMarkupCensus {
     qint64 styleRules = 0;  // rules of the document's own style sheets
     qint64 hugeLengths = 0;  // lengths in attributes or style sheets beyond HelpMarkupLimits::kLength
 };
+
+// The text of a help document or of a style sheet it loads: in the charset it declares (or its byte-order mark
+// names), else as UTF-8, or as Windows-1252 when the bytes are not valid UTF-8, so that a document written on
+// another system still reads.
+QString DecodeHelpDocument(const QByteArray& bytes);
 
 HelpMarkupCensus TakeHelpMarkupCensus(const QString& html);
 
