@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
@@ -301,6 +302,14 @@ INSTANTIATE_TEST_SUITE_P(
         // Lengths that overflow Qt's layout, which then never ends.
         HelpCase{"AnEnormousCellPadding", "<table cellpadding=100000000><tr><td>Shown</td></tr></table>",
                  kDocumentOnly, kTooLarge},
+        // Pictures stacked beyond what Qt's fixed-point layout can take, which then never ends: as the document
+        // asks for them, or as their own shape makes them. Side by side within the bound they show.
+        HelpCase{"PicturesStackedHigh", "<p>Shown</p>" + Repeat("<img src=inside.png height=99999>", 85),
+                 kDocumentOnly, kTooLarge},
+        HelpCase{"PicturesStackedHighByTheirOwnShape", "<p>Shown</p>" + Repeat("<img src=inside.png width=99999>", 85),
+                 {"help/Mirel.hlp", "help/inside.png"}, kTooLarge},
+        HelpCase{"PicturesWithinTheBound", "<p>Shown</p>" + Repeat("<img src=inside.png height=99999>", 5),
+                 {"help/Mirel.hlp", "help/inside.png"}, {}},
         HelpCase{"AStyleSheetWithAnEnormousLength",
                  "<html><head><link rel=stylesheet type=text/css href=\"huge.css\"></head><table><tr><td>Shown</td>"
                  "</tr></table></html>",
@@ -332,6 +341,21 @@ TEST_F(HostileHelp, ADocumentThatIsNoRegularFileIsNeverOpened)
         help.Close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+TEST_F(HostileHelp, PicturesTheCheckCannotNameStillEndTheirLayout)
+{
+    // A name with a named entity, which the census leaves as written and Qt reads as "&": the check finds no such
+    // picture, so the pictures seem low, while the picture Qt loads is 100 times as high as it is wide. The layout
+    // stops stacking them at the bound.
+    Write("help/thin&tall.png", Picture(Qt::blue, "PNG", QSize(1, 100)));
+    Write("help/Mirel.hlp", "<p>Shown</p>" + Repeat("<img src=\"thin&amp;tall.png\" width=1000>", 85));
+    std::vector<std::string> paths;
+    QTextBrowser* viewer = Show(paths);
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->toPlainText().contains(QStringLiteral("Shown")));
+    // Qt lays a paragraph of pictures out one picture higher than their sum.
+    EXPECT_LE(viewer->document()->size().height(), HelpMarkupLimits::kPictureHeight + 101000);
 }
 
 TEST_F(HostileHelp, LoadsAtMost256PicturesPerDocument)
@@ -371,6 +395,36 @@ TEST(HelpMarkupCensus, NeverCountsFewerNestedTablesThanQtBuilds)
         QTextDocument document;
         document.setHtml(QString::fromUtf8(html));
         EXPECT_GE(TakeHelpMarkupCensus(QString::fromUtf8(html)).tableDepth, TableDepth(document.rootFrame())) << html;
+    }
+}
+
+// The pictures the census finds are the ones Qt lays out, by the same names and with the same width and height: the
+// viewer checks a document's pictures by them.
+TEST(HelpMarkupCensus, FindsThePicturesQtLaysOut)
+{
+    auto side = [](const QTextImageFormat& f, QTextFormat::Property p) {
+        return f.hasProperty(p) ? QString::number(f.doubleProperty(p)) : QStringLiteral("-");
+    };
+    for (const char* html :
+         {"<p>a<img src=a.png height=99999>b<IMG SRC=\"b c.png\" width=3></p>", "<img src=a width=50% height=' 77 '>",
+          "<img src=a width=12px height=1e3><img source=b height=3 height=4 width=-5>",
+          "<img src=\"a&#46;png\"><img src='a&#46;png'><img src=a&#x2e;b&#9;c>",
+          "<table><tr><td><img src=t.png height=2></td></tr></table><ul><li><img src=l.png width=4>",
+          "<img src=a style='width: 300px; height: 40px'><img height=7><imgx src=c>",
+          "<!-- <img src=hidden> --><div title='<img src=quoted>'><img src=\"x\"/></div>"}) {
+        QTextDocument document;
+        document.setHtml(QString::fromUtf8(html));
+        QStringList qt, census;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+            for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().isImageFormat()) {
+                    const QTextImageFormat f = it.fragment().charFormat().toImageFormat();
+                    qt << f.name() + " " + side(f, QTextFormat::ImageWidth) + " x " + side(f, QTextFormat::ImageHeight);
+                }
+        for (const HelpPicture& p : TakeHelpMarkupCensus(QString::fromUtf8(html)).pictures)
+            census << p.name + " " + (p.width ? QString::number(*p.width) : "-") + " x " +
+                          (p.height ? QString::number(*p.height) : "-");
+        EXPECT_EQ(census, qt) << html;
     }
 }
 }  // namespace
