@@ -62,8 +62,21 @@ QString TranslationsFolder()
     return InstalledDataFolder() + QStringLiteral("/translations");
 }
 
+bool InstallEnglishForms(QCoreApplication& app)
+{
+    auto* english = new QTranslator(&app);
+    if (!english->load(QStringLiteral(":/quillimor/translations/quillimor_en.qm")) ||
+        !QCoreApplication::installTranslator(english)) {
+        delete english;
+        return false;
+    }
+    return true;
+}
+
 void InstallTranslations(QCoreApplication& app)
 {
+    // The translator installed last is asked first: the player's language, then English for what it lacks.
+    InstallEnglishForms(app);
     const QDir folder(TranslationsFolder());
     QStringList available;
     for (const QString& file : folder.entryList({QStringLiteral("quillimor_*.qm")}, QDir::Files | QDir::Readable))

@@ -17,7 +17,14 @@ class QCoreApplication;
 QString ChoosePlayerLanguage(const QStringList& available,
                              const std::function<QString(const char* name)>& environment);
 
-// Installs the translations of the player's language into `app`: the program's own (quillimor_<lang>.qm) and Qt's
+// Installs the English plural forms into `app`: the code's texts that count say "%n record(s)", and only a
+// translation gives each number its form ("1 record", "2 records"), English included. They are built into the
+// library, so every program and test can have them; InstallTranslations installs them first, beneath the player's
+// language. False only when Qt refuses them.
+bool InstallEnglishForms(QCoreApplication& app);
+
+// Installs the English plural forms (InstallEnglishForms), then the translations of the player's language into
+// `app`: the program's own (quillimor_<lang>.qm) and Qt's
 // (qtbase_<lang>.qm, for the buttons of its boxes), both when they exist. The program's come from
 // $QUILLIMOR_TRANSLATIONS when that is set (tests point it at the build tree), otherwise from
 // <the program's folder>/../share/quillimor/translations. Where no translation exists the program stays in English,

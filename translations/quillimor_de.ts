@@ -150,22 +150,6 @@
         <translation>Restzeit: %1 Min. %2 Sek.</translation>
     </message>
     <message>
-        <source>Time left: %1 minute %2 second</source>
-        <translation>Restzeit: %1 Minute %2 Sekunde</translation>
-    </message>
-    <message>
-        <source>Time left: %1 minute %2 seconds</source>
-        <translation>Restzeit: %1 Minute %2 Sekunden</translation>
-    </message>
-    <message>
-        <source>Time left: %1 minutes %2 second</source>
-        <translation>Restzeit: %1 Minuten %2 Sekunde</translation>
-    </message>
-    <message>
-        <source>Time left: %1 minutes %2 seconds</source>
-        <translation>Restzeit: %1 Minuten %2 Sekunden</translation>
-    </message>
-    <message>
         <source>&amp;Files</source>
         <extracomment>Menu on the menu bar; &amp; marks the access key, unique among the bar&apos;s entries.</extracomment>
         <translation>&amp;Datei</translation>
@@ -342,6 +326,27 @@
         <source>The leprechaun peeks out in the bottom right corner</source>
         <translation>Der Leprechaun lugt in der Ecke unten rechts hervor</translation>
     </message>
+    <message>
+        <source>Time left: %1 %2</source>
+        <extracomment>%1 is the minutes (&quot;3 minutes&quot;), %2 the seconds (&quot;1 second&quot;).</extracomment>
+        <translation>Restzeit: %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>time left, read out</comment>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <comment>time left, read out</comment>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Form4</name>
@@ -484,6 +489,15 @@
         <source>%1 Scores--%2</source>
         <comment>%1 is the game&apos;s title, %2 the score file&apos;s name</comment>
         <translation>%1 Bestenliste--%2</translation>
+    </message>
+    <message>
+        <source>High Scores Changed</source>
+        <extracomment>%1 is the score file&apos;s name, %2 the score, as a plain number.</extracomment>
+        <translation>Bestenliste geändert</translation>
+    </message>
+    <message>
+        <source>Another game has saved higher scores in &quot;%1&quot; in the meantime, so the score of %2 no longer makes the high-score list.</source>
+        <translation>Ein anderes Spiel hat inzwischen höhere Punktestände in „%1“ gespeichert, deshalb kommt der Punktestand %2 nicht mehr in die Bestenliste.</translation>
     </message>
 </context>
 <context>
@@ -1697,6 +1711,14 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     </message>
 </context>
 <context>
+    <name>SharedScoreFile</name>
+    <message>
+        <source>another game is still saving it (lock file &quot;%1&quot;)</source>
+        <extracomment>Follows &quot;could not be written: &quot;; %1 is the lock file&apos;s name, as &quot;mirel.scr.lock&quot;.</extracomment>
+        <translation>ein anderes Spiel speichert sie gerade (Sperrdatei „%1“)</translation>
+    </message>
+</context>
+<context>
     <name>TriviaArchive</name>
     <message>
         <source>no &quot;^&quot; line gives the correct answer: %1 is left out</source>
@@ -1812,6 +1834,10 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     <message>
         <source>the write failed</source>
         <translation>das Schreiben schlug fehl</translation>
+    </message>
+    <message>
+        <source>something of that name is there already</source>
+        <translation>dort gibt es schon etwas mit diesem Namen</translation>
     </message>
 </context>
 <context>

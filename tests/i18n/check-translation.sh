@@ -15,8 +15,11 @@ ts=$top/translations/quillimor_$lang.ts
 work=$(mktemp -d "${TMPDIR:-/tmp}/quillimor-ts.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 cp "$ts" "$work/quillimor_$lang.ts"
+# English, the language of the code, has only the plural forms of the texts that count.
+plural_only=
+[ "$lang" != en ] || plural_only=-pluralonly
 cd "$top"
-"$lupdate" -silent -locations none -no-ui-lines "$@" -ts "$work/quillimor_$lang.ts" >"$work/lupdate.log" 2>&1 \
+"$lupdate" -silent -locations none -no-ui-lines $plural_only "$@" -ts "$work/quillimor_$lang.ts" >"$work/lupdate.log" 2>&1 \
     || { cat "$work/lupdate.log" >&2; exit 1; }
 status=0
 "$check_ts" "$work/quillimor_$lang.ts" >"$work/faults" || status=$?

@@ -17,7 +17,9 @@ faulty.ts: Sample: "%1 records": the translation "Datensätze" does not keep the
 faulty.ts: Sample: "&Open...": the translation "&Ö&ffnen …" needs exactly one access-key marker (&)
 faulty.ts: Sample: "&Save": the translation "Speichern" needs exactly one access-key marker (&)
 faulty.ts: Sample: "Records": the translation "&Datensätze" has an access-key marker (&) its source has not
-faulty.ts: 8 to do
+faulty.ts: Sample: "%n record(s)": 1 of its 2 plural forms not translated
+faulty.ts: Sample: "%n of %1 read": the plural form "einer von %1 gelesen" does not show the count %n
+faulty.ts: 10 to do
 END
 if ! diff -u "$work/expected" "$work/found"; then
   echo "FAIL: check-ts did not report the sample's faults as expected" >&2

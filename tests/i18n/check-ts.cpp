@@ -1,12 +1,17 @@
 // check-ts FILE.ts: whether a Qt Linguist source is complete. Every message must be translated and finished, none
 // may be left over from texts the code no longer has, and each translation keeps its source's %1 arguments and its
-// access-key marker (one "&", where the source has one). Prints one line for each fault; exit status 0 when there is
-// none, 1 when there are, 2 when the file cannot be read.
+// access-key marker (one "&", where the source has one). A text that counts ("%n record(s)") has one form for each
+// plural form of the language (lupdate gives it as many as the language's rule has: two in English, three in
+// Polish), and every form is written and keeps the count %n. Prints one line for each fault; exit status 0 when there
+// is none, 1 when there are, 2 when the file cannot be read.
 
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QXmlStreamReader>
+
+#include <algorithm>
 
 #include <cstdio>
 
@@ -58,7 +63,8 @@ int main(int argc, char* argv[])
     QXmlStreamReader xml(&file);
     int faults = 0;
     QString context, source, translation, type;
-    bool inMessage = false;
+    QStringList forms;  // of a text that counts
+    bool inMessage = false, numerus = false;
     const auto fault = [&](const QString& what) {
         ++faults;
         Print(QStringLiteral("%1: %2: \"%3\": %4").arg(path, context, source, what));
@@ -74,13 +80,16 @@ int main(int argc, char* argv[])
                 source.clear();
                 translation.clear();
                 type.clear();
-                if (xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes"))
-                    fault(QStringLiteral("plural forms, which the code never asks for"));
+                forms.clear();
+                numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
             } else if (name == QLatin1String("source") && inMessage) {
                 source = xml.readElementText();
             } else if (name == QLatin1String("translation") && inMessage) {
                 type = xml.attributes().value(QLatin1String("type")).toString();
-                translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                if (!numerus)
+                    translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            } else if (name == QLatin1String("numerusform") && inMessage) {
+                forms << xml.readElementText();
             }
         } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
             inMessage = false;
@@ -88,20 +97,39 @@ int main(int argc, char* argv[])
                 fault(QStringLiteral("left over: the code no longer has this text (run the lupdate target)"));
                 continue;
             }
-            if (type == QLatin1String("unfinished") || translation.isEmpty()) {
+            if (numerus) {
+                if (forms.isEmpty()) {
+                    fault(QStringLiteral("no plural forms (run the lupdate target)"));
+                    continue;
+                }
+                const qsizetype missing = std::count(forms.cbegin(), forms.cend(), QString());
+                if (type == QLatin1String("unfinished") || missing > 0) {
+                    fault(missing > 0 ? QStringLiteral("%1 of its %2 plural forms not translated")
+                                            .arg(missing)
+                                            .arg(forms.size())
+                                      : QStringLiteral("unfinished"));
+                    continue;
+                }
+            } else if (type == QLatin1String("unfinished") || translation.isEmpty()) {
                 fault(translation.isEmpty() ? QStringLiteral("not translated") : QStringLiteral("unfinished"));
                 continue;
             }
-            if (Arguments(source) != Arguments(translation))
-                fault(QStringLiteral("the translation \"%1\" does not keep the arguments of its source")
-                          .arg(translation));
-            const int keys = AccessKeys(source);
-            if (AccessKeys(translation) != keys)
-                fault(keys == 0 ? QStringLiteral("the translation \"%1\" has an access-key marker (&) its source "
-                                                 "has not")
-                                      .arg(translation)
-                                : QStringLiteral("the translation \"%1\" needs exactly one access-key marker (&)")
-                                      .arg(translation));
+            for (const QString& text : numerus ? forms : QStringList{translation}) {
+                if (Arguments(source) != Arguments(text))
+                    fault(QStringLiteral("the translation \"%1\" does not keep the arguments of its source")
+                              .arg(text));
+                // Every form shows the number: in French the singular form is also the one for 0.
+                if (numerus && !text.contains(QLatin1String("%n")))
+                    fault(QStringLiteral("the plural form \"%1\" does not show the count %n").arg(text));
+                const int keys = AccessKeys(source);
+                if (AccessKeys(text) != keys)
+                    fault(keys == 0 ? QStringLiteral("the translation \"%1\" has an access-key marker (&) its "
+                                                     "source has not")
+                                          .arg(text)
+                                    : QStringLiteral("the translation \"%1\" needs exactly one access-key marker "
+                                                     "(&)")
+                                          .arg(text));
+            }
         }
     }
     if (xml.hasError()) {

@@ -1,5 +1,6 @@
-// main() for widget tests: one QApplication in the Fusion style, as the game runs.
+// main() for widget tests: one QApplication in the Fusion style with the English plural forms, as the game runs.
 
+#include "platform/Translations.h"
 #include "ui/Fonts.h"
 
 #include <QApplication>
@@ -23,5 +24,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // As the game does: one face in every window, at the platform's size where the design gives none.
     QApplication::setFont(WithDesignFace(QApplication::font()));
+    // As every program: a text that counts reads "1 record", "2 records".
+    InstallEnglishForms(app);
     return RUN_ALL_TESTS();
 }

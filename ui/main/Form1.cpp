@@ -122,12 +122,9 @@ QString TimeLeftName(const QString& minutes, const QString& seconds)
         return Form1::tr("Time left: %1 min. %2 sec.").arg(minutes, seconds);
     if (m < 0 || s < 0)
         return Form1::tr("Time left: none");
-    // One whole sentence for each of the four forms, so that each language words its own.
-    const QString sentence = m == 1 ? (s == 1 ? Form1::tr("Time left: %1 minute %2 second")
-                                              : Form1::tr("Time left: %1 minute %2 seconds"))
-                                    : (s == 1 ? Form1::tr("Time left: %1 minutes %2 second")
-                                              : Form1::tr("Time left: %1 minutes %2 seconds"));
-    return sentence.arg(m).arg(s);
+    //: %1 is the minutes ("3 minutes"), %2 the seconds ("1 second").
+    return Form1::tr("Time left: %1 %2")
+        .arg(Form1::tr("%n minute(s)", "time left, read out", m), Form1::tr("%n second(s)", "time left, read out", s));
 }
 
 }  // namespace
