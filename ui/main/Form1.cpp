@@ -11,6 +11,7 @@
 #include "ui/dialogs/InputBox.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/dialogs/frmAbout.h"
+#include "ui/dialogs/frmOnline.h"
 #include "ui/editor/QuestionEditor.h"
 #include "ui/main/Form1Layout.h"
 #include "ui/main/PictureBox.h"
@@ -172,6 +173,9 @@ void Form1::BuildMenus()
     add(files, "mnuBegin", tr("&Begin New Game"), &Form1::beginChosen);
     //: Files menu entry: choose another question file; & marks the access key, unique within the Files menu.
     add(files, "mnuQuiz", tr("&New Questions"), &Form1::newQuestionsChosen);
+    //: Files menu entry: opens the window that fetches questions from the Open Trivia Database; & marks the access
+    //: key, unique within the Files menu.
+    add(files, "mnuOnline", tr("Get Questions &Online..."), &Form1::onlineQuestionsChosen);
     //: Files menu entry: opens the question editor; & marks the access key, unique within the Files menu.
     add(files, "mnuEdit", tr("E&dit Questions"), &Form1::editQuestionsChosen);
     //: Files menu entry: ends the program; & marks the access key, unique within the Files menu.
@@ -471,6 +475,26 @@ void Form1::closeEvent(QCloseEvent* event)
         timer1_->stop();
 }
 
+void Form1::OpenOnlineQuestions(const QString& caption)
+{
+    if (!OpenOnlineWindow(online_, this, caption, onlineTiming_))
+        return;
+    connect(online_.Current(), &frmOnline::fetched, this,
+            [this](const TriviaFetchResult& result, const QString& category) {
+                std::vector<QuestionRecord> records;
+                records.reserve(result.questions.records.size());
+                for (const ImportedQuestion& q : result.questions.records)
+                    records.push_back(q.record);
+                emit onlineQuestionsFetched(category, records);
+            });
+}
+
+void Form1::ShowOnlineOutcome(bool written, const QString& text)
+{
+    if (frmOnline* online = online_.Current())
+        online->ShowOutcome(written, text);
+}
+
 void Form1::CloseSecondaryWindows()
 {
     form4_.Close();
@@ -478,6 +502,7 @@ void Form1::CloseSecondaryWindows()
     form6_.Close();
     about_.Close();
     help_.Close();
+    online_.Close();
 }
 
 void Form1::MinimizeMainWindow() { modMirel::MinimizeForm(*this); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Screen.h"
+#include "engine/TriviaFetch.h"
 #include "ui/SecondaryWindow.h"
 
 #include <QImage>
@@ -8,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class QFrame;
 class QLabel;
@@ -23,7 +25,9 @@ class QuestionEditor;
 class QuestionFrame;
 class QuestionLabel;
 class frmAbout;
+class frmOnline;
 struct GameState;
+struct QuestionRecord;
 
 // The main window: its controls laid out as designed, the Screen the game works through, and its events as signals,
 // which ConnectHandlers (Form1Handlers.h) hands to the game. It has no rules of its own and knows nothing of the game;
@@ -38,6 +42,8 @@ public:
     QTimer* Timer1() const { return timer1_; }
     // What "end the program at once" does; tests replace it so that Exit can be observed.
     void SetEndProgram(std::function<void()> endProgram) { endProgram_ = std::move(endProgram); }
+    // How the online window paces its requests; tests shorten the service's pause.
+    void SetOnlineTiming(TriviaFetch::Timing timing) { onlineTiming_ = timing; }
 
     // Screen
     void SetCaption(Control control, int16_t index, const QString& text) override;
@@ -59,6 +65,8 @@ public:
     bool LoadAboutLogo(const QString& path) override;
     void OpenEditor(const QString& questionFile) override;
     bool CloseEditor() override;
+    void OpenOnlineQuestions(const QString& caption) override;
+    void ShowOnlineOutcome(bool written, const QString& text) override;
     void CloseSecondaryWindows() override;
     void MinimizeMainWindow() override;
     void EndProgram() override;
@@ -72,6 +80,7 @@ signals:
     void timerTicked();                     // Timer1_Timer, once a second for the whole run
     void beginChosen();                     // mnuBegin_Click
     void newQuestionsChosen();              // mnuQuiz_Click
+    void onlineQuestionsChosen();           // mnuOnline_Click
     void exitChosen();                      // mnuExit_Click
     void gameLengthChosen();                // mnuGameLength_Click
     void highScoresChosen();                // mnuScores_Click
@@ -79,6 +88,8 @@ signals:
     void aboutChosen();                     // mnuAbout_Click
     void editQuestionsChosen();             // mnuEdit_Click
     void questionFileSaved(const QString& file);  // QuestionEditor_Saved
+    // OnlineQuestions_Fetched: the online window fetched these records, of this category (empty for any).
+    void onlineQuestionsFetched(const QString& category, const std::vector<QuestionRecord>& records);
 
 protected:
     // Closing the window by its frame: the question editor asks about unsaved changes first, and closes with it.
@@ -103,6 +114,8 @@ private:
     WindowSlot<frmAbout> about_;
     WindowSlot<HelpViewer> help_;
     WindowSlot<QuestionEditor> editor_;
+    WindowSlot<frmOnline> online_;
+    TriviaFetch::Timing onlineTiming_;
     QImage aboutLogo_;
 
     QTimer* timer1_ = nullptr;
