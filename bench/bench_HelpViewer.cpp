@@ -101,7 +101,8 @@ std::vector<Shape> Shapes()
         {"refused pictures", Repeat("<img src=\"/no/such/picture.png\">", L::kPictures)},
         {"a picture blown up", "<img src=\"picture.png\" width=100000 height=100000>"},
         {"256 full-HD screenshots", Repeat("<p><img src=\"screenshot.png\"></p>\n", 256)},
-        {"pictures stacked to the bound", Repeat("<img src=\"picture.png\" width=600 height=100000><br>", L::kPictureHeight / 100000)},
+        {"pictures stacked to the bound",
+         Repeat("<img src=\"picture.png\" width=600 height=100000><br>", L::kPictureHeight / 100000)},
         {"a huge font", "<p style=\"font-size: 100000px\">Huge</p>"},
         {"cell spans", "<table><tr><td colspan=40 rowspan=50>x</td></tr></table>"},
         {"everything at once", "<style>" + Repeat("td { color: red }\n", 15) + "</style>" +

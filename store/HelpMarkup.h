@@ -27,8 +27,9 @@ struct HelpPicture {
 // parser walks up the tree for every element), nested tables (each level lays its cells out again), long lists
 // (each item looks up its number), style rules (each is tried on every element), and many cells, paragraphs and
 // line breaks; and a length so large that Qt's fixed-point layout overflows (a cell padding of 100 million pixels
-// makes it loop for ever), which pictures stacked high reach as well. The census follows Qt's own rules for where an element ends up in the tree, and where it cannot know
-// (an element turned into a block by a style sheet) it counts the deeper case.
+// makes it loop for ever), which pictures stacked high reach as well. The census follows Qt's own rules for where
+// an element ends up in the tree, and where it cannot know (an element turned into a block by a style sheet) it
+// counts the deeper case.
 struct HelpMarkupCensus {
     qint64 elements = 0;    // start tags
     qint64 depth = 0;       // deepest nesting of elements

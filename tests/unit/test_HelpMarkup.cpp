@@ -175,14 +175,12 @@ TEST(HelpMarkup, PicturesStackedBeyondTheBoundAreRefused)
              Case{"many small ones", repeat("<img src=p>", 256), true, 256},
          }) {
         int looks = 0;
-        const bool within = PicturesWithinHelpMarkupLimits(TakeHelpMarkupCensus(c.html).pictures,
-                                                           [&looks](const QString& name) {
-                                                               ++looks;
-                                                               const QStringList sides = name.split('x');
-                                                               return sides.size() == 2
-                                                                          ? QSizeF(sides[0].toDouble(), sides[1].toDouble())
-                                                                          : QSizeF(4, 4);
-                                                           });
+        auto ownSize = [&looks](const QString& name) {
+            ++looks;
+            const QStringList sides = name.split('x');
+            return sides.size() == 2 ? QSizeF(sides[0].toDouble(), sides[1].toDouble()) : QSizeF(4, 4);
+        };
+        const bool within = PicturesWithinHelpMarkupLimits(TakeHelpMarkupCensus(c.html).pictures, ownSize);
         EXPECT_EQ(within, c.within) << c.name;
         EXPECT_EQ(looks, c.looks) << c.name;
     }
