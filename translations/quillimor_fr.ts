@@ -348,6 +348,20 @@
         </translation>
     </message>
     <message>
+        <source>&amp;Full Screen</source>
+        <extracomment>Options menu entry: shows the game over the whole screen, or the window again; &amp; marks the access key, unique within the Options menu.</extracomment>
+        <translation>&amp;Plein écran</translation>
+    </message>
+    <message>
+        <source>Full screen is on</source>
+        <extracomment>Read out with the Full Screen menu entry while the game fills the screen.</extracomment>
+        <translation>Le plein écran est activé</translation>
+    </message>
+    <message>
+        <source>Full screen is off</source>
+        <translation>Le plein écran est désactivé</translation>
+    </message>
+    <message>
         <source>Get Questions &amp;Online...</source>
         <extracomment>Files menu entry: opens the window that fetches questions from the Open Trivia Database; &amp; marks the access key, unique within the Files menu.</extracomment>
         <translation>Questions en &amp;ligne...</translation>

@@ -2,6 +2,7 @@
 
 #include "ui/Fonts.h"
 #include "ui/Pictures.h"
+#include "ui/Scaling.h"
 #include "ui/Twips.h"
 
 #include <QComboBox>
@@ -18,7 +19,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRe
 {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
+    Scaling::Place(*label, geometry);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setBuddy(buddy);
     return label;
@@ -28,7 +29,7 @@ QComboBox* MakeChoice(QWidget* parent, const char* name, const QString& accessib
 {
     auto* box = new QComboBox(parent);
     box->setObjectName(QLatin1String(name));
-    box->setGeometry(geometry);
+    Scaling::Place(*box, geometry);
     box->setAccessibleName(accessibleName);
     return box;
 }
@@ -37,7 +38,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
-    button->setGeometry(geometry);
+    Scaling::Place(*button, geometry);
     button->setAutoDefault(false);
     return button;
 }
@@ -60,8 +61,8 @@ frmOnline::frmOnline(QWidget* owner, Use use, const QUrl& base, TriviaFetch::Tim
         setAttribute(Qt::WA_DeleteOnClose, false);
     //: Window title until the caller puts the game's title before it.
     setWindowTitle(tr("Get Questions Online"));
-    setFont(DesignFont(8.25, false));
-    setFixedSize(TwipsSize(5610, 4215));
+    Scaling::SetFont(*this, DesignFont(8.25, false));
+    Scaling::SetClientSize(*this, TwipsSize(5610, 4215), true);
 
     // Created in tab order; each choice is named for screen readers by what it chooses.
     cboCategory_ = MakeChoice(this, "cboCategory", tr("Category"), Twips(1500, 120, 3990, 330));
@@ -85,7 +86,7 @@ frmOnline::frmOnline(QWidget* owner, Use use, const QUrl& base, TriviaFetch::Tim
     cboKind_->addItem(tr("True/false"), static_cast<int>(TriviaKind::Boolean));
     spnAmount_ = new QSpinBox(this);
     spnAmount_->setObjectName(QStringLiteral("spnAmount"));
-    spnAmount_->setGeometry(Twips(1500, 1380, 1095, 330));
+    Scaling::Place(*spnAmount_, Twips(1500, 1380, 1095, 330));
     spnAmount_->setRange(kFewest, kMost);
     spnAmount_->setValue(kUsual);
     spnAmount_->setAccessibleName(tr("How many questions"));
@@ -101,7 +102,7 @@ frmOnline::frmOnline(QWidget* owner, Use use, const QUrl& base, TriviaFetch::Tim
 
     prgFetch_ = new QProgressBar(this);
     prgFetch_->setObjectName(QStringLiteral("prgFetch"));
-    prgFetch_->setGeometry(Twips(120, 1920, 4095, 300));
+    Scaling::Place(*prgFetch_, Twips(120, 1920, 4095, 300));
     prgFetch_->setRange(0, kUsual);
     prgFetch_->setValue(0);
     prgFetch_->setTextVisible(false);
@@ -114,7 +115,7 @@ frmOnline::frmOnline(QWidget* owner, Use use, const QUrl& base, TriviaFetch::Tim
     lblStatus_ = new QLabel(this);
     lblStatus_->setObjectName(QStringLiteral("lblStatus"));
     lblStatus_->setTextFormat(Qt::PlainText);  // sentences that may quote what the service or the system said
-    lblStatus_->setGeometry(Twips(120, 2340, 5370, 810));
+    Scaling::Place(*lblStatus_, Twips(120, 2340, 5370, 810));
     lblStatus_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblStatus_->setWordWrap(true);
     lblStatus_->setAccessibleName(tr("Status"));
@@ -130,7 +131,7 @@ frmOnline::frmOnline(QWidget* owner, Use use, const QUrl& base, TriviaFetch::Tim
                              // The licence's name is never broken across lines: no-break spaces, and a word joiner
                              // after its hyphen.
                              Link(kLicenceAddress, QStringLiteral("CC\u00A0BY-\u2060SA\u00A04.0"))));
-    credit->setGeometry(Twips(120, 3240, 5370, 420));
+    Scaling::Place(*credit, Twips(120, 3240, 5370, 420));
     credit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     credit->setWordWrap(true);
     credit->setOpenExternalLinks(true);
@@ -291,7 +292,9 @@ bool OpenOnlineWindow(WindowSlot<frmOnline>& window, QWidget* owner, const QStri
     frmOnline& online =
         window.Open([&] { return new frmOnline(owner, frmOnline::Use::PlayInGame, TriviaServiceBase(), timing); },
                     &made);
+    if (made)
+        online.FollowOwner();  // at its owner's scale, centred on it
     online.setWindowTitle(caption);
-    window.Show();  // the first time centred on its owner, as a dialog is
+    window.Show();
     return made;
 }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+class QAction;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -24,6 +25,8 @@ class PictureBox;
 class QuestionEditor;
 class QuestionFrame;
 class QuestionLabel;
+class QShortcut;
+class Scene;
 class frmAbout;
 class frmOnline;
 struct GameState;
@@ -44,6 +47,14 @@ public:
     void SetEndProgram(std::function<void()> endProgram) { endProgram_ = std::move(endProgram); }
     // How the online window paces its requests; tests shorten the service's pause.
     void SetOnlineTiming(TriviaFetch::Timing timing) { onlineTiming_ = timing; }
+
+    // Full screen is a way of presenting the game, for a classroom: the whole designed window, menu bar and client
+    // area, drawn at the largest scale that fits the screen, centred, with the scene carried on round it. Leaving it
+    // gives back the window as designed.
+    void SetFullScreen(bool on);
+    bool IsFullScreen() const { return fullScreen_; }
+    // The scale the window is drawn at: 1 unless full screen.
+    double Scale() const { return scale_; }
 
     // Screen
     void SetCaption(Control control, int16_t index, const QString& text) override;
@@ -88,16 +99,21 @@ signals:
     void aboutChosen();                     // mnuAbout_Click
     void editQuestionsChosen();             // mnuEdit_Click
     void questionFileSaved(const QString& file);  // QuestionEditor_Saved
+    void fullScreenChanged(bool on);              // the player's choice, for the next start
     // OnlineQuestions_Fetched: the online window fetched these records, of this category (empty for any).
     void onlineQuestionsFetched(const QString& category, const std::vector<QuestionRecord>& records);
 
 protected:
     // Closing the window by its frame: the question editor asks about unsaved changes first, and closes with it.
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildMenus();
     void BuildAnswerKeys();
+    void BuildFullScreenKeys();
+    void FitToWindow();
+    bool AnyWindowOpen() const;
     void PressAnswerKey(int16_t index);
     void RefreshAccessibleName(Control control);
     void BuildStatusBar(QWidget* scene);
@@ -117,6 +133,13 @@ private:
     WindowSlot<frmOnline> online_;
     TriviaFetch::Timing onlineTiming_;
     QImage aboutLogo_;
+
+    bool fullScreen_ = false;
+    double scale_ = 1.0;
+    int designedBar_ = 0;  // the menu bar's height as designed
+    QAction* mnuFullScreen_ = nullptr;
+    QShortcut* escapeKey_ = nullptr;
+    Scene* scene_ = nullptr;
 
     QTimer* timer1_ = nullptr;
     QFrame* frame1_ = nullptr;
