@@ -1,11 +1,11 @@
 // The help viewer on documents of every shape that makes Qt's rich-text engine slow, each made as large as the
-// viewer's bounds allow (ui/dialogs/HelpMarkup.h), and on hostile ones beyond them. For each: whether it is shown,
+// viewer's bounds allow (store/HelpMarkup.h), and on hostile ones beyond them. For each: whether it is shown,
 // and the time from opening the viewer until the whole document is laid out and painted once (the fastest of three
 // openings). The bounds are right when every shown document takes well under a second.
 //   bench_HelpViewer [HELP_DOCUMENT]   also times the given document (the shipped help)
 // Prints "SHAPE  BYTES  shown|refused  MS" per line.
 
-#include "ui/dialogs/HelpMarkup.h"
+#include "store/HelpMarkup.h"
 #include "ui/dialogs/HelpViewer.h"
 
 #include <QApplication>
@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -57,9 +58,9 @@ QByteArray TableTree(int depth, int branches)
     return "<table border=1><tr>" + cells + "</tr></table>";
 }
 
-QByteArray Png(int size)
+QByteArray Png(int width, int height)
 {
-    QImage image(size, size, QImage::Format_RGB32);
+    QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::darkGreen);
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -99,6 +100,9 @@ std::vector<Shape> Shapes()
         {"distinct pictures", [] { QByteArray h; for (qint64 i = 0; i < L::kPictures; ++i) h += "<img src=\"picture.png?" + QByteArray::number(i) + "\">"; return h; }()},
         {"refused pictures", Repeat("<img src=\"/no/such/picture.png\">", L::kPictures)},
         {"a picture blown up", "<img src=\"picture.png\" width=100000 height=100000>"},
+        {"256 full-HD screenshots", Repeat("<p><img src=\"screenshot.png\"></p>\n", 256)},
+        {"pictures stacked to the bound",
+         Repeat("<img src=\"picture.png\" width=600 height=100000><br>", L::kPictureHeight / 100000)},
         {"a huge font", "<p style=\"font-size: 100000px\">Huge</p>"},
         {"cell spans", "<table><tr><td colspan=40 rowspan=50>x</td></tr></table>"},
         {"everything at once", "<style>" + Repeat("td { color: red }\n", 15) + "</style>" +
@@ -115,6 +119,8 @@ std::vector<Shape> Shapes()
         {"a cell spanning 20480 columns", "<table><tr><td colspan=20480>x</td></tr></table>"},
         {"a cell padding of 100000000", "<table cellpadding=100000000><tr><td>x</td></tr></table>"},
         {"a 2000000000-row span", "<table><tr><td rowspan=2000000000>x</td></tr></table>"},
+        {"85 pictures of 99999 pixels", Repeat("<img src=\"picture.png\" height=99999>", 85)},
+        {"85 pictures tall by shape", Repeat("<img src=\"picture.png\" width=99999>", 85)},
         {"15.6 MB of paragraphs", Fill("", "<p>The leprechaun hides behind the hill and peeks out now and then, watch out.</p>\n", "", 15600000)},
     };
     return shapes;
@@ -151,10 +157,10 @@ int main(int argc, char* argv[])
     }
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
-    {
-        QFile picture(QStringLiteral("picture.png"));
+    for (const auto& [name, width, height] : {std::tuple{"picture.png", 64, 64}, {"screenshot.png", 1920, 1080}}) {
+        QFile picture{QLatin1String(name)};
         picture.open(QIODevice::WriteOnly);
-        picture.write(Png(64));
+        picture.write(Png(width, height));
     }
     std::vector<Shape> shapes = Shapes();
     if (!shipped.isEmpty())

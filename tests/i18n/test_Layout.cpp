@@ -4,6 +4,7 @@
 // each menu and each window. Run for one language with `ctest --test-dir build -R layout.de --output-on-failure`.
 
 #include "engine/GameState.h"
+#include "support/ModalBoxes.h"
 #include "support/TempDir.h"
 #include "ui/dialogs/Form4.h"
 #include "ui/dialogs/Form5.h"
@@ -37,7 +38,6 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStyleOption>
-#include <QTimer>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -303,21 +303,12 @@ struct Layout {
 // Runs `check` on the modal box that `open` shows, then closes it.
 void WithModal(const std::function<void()>& open, const std::function<void(QWidget*)>& check)
 {
-    bool seen = false;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* box = QApplication::activeModalWidget();
-        if (!box || !box->isVisible())
-            return;
-        poll.stop();
-        seen = true;
-        check(box);
-        box->close();
-    });
-    poll.start();
-    open();
-    EXPECT_TRUE(seen) << "no box was shown";
+    WithModalBox(open,
+                 [&](QWidget* box) {
+                     check(box);
+                     box->close();
+                 },
+                 "the box");
 }
 
 class LayoutTest : public ::testing::TestWithParam<std::string> {

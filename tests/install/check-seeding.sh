@@ -4,7 +4,8 @@
 #  - for every line of the language table (tests/data/player-languages.txt, which the programs' unit test reads too)
 #    a new player gets the files of the language the table names;
 #  - a player's own files are never replaced; a help document still as shipped follows a change of language; a
-#    language without a help document of its own gets the English one.
+#    language without a help document of its own gets the English one;
+#  - an XDG_DATA_HOME that is relative or empty is ignored: the player's folder is under ~/.local/share.
 #     check-seeding.sh LAUNCHER TABLE
 set -u
 launcher=$1
@@ -82,6 +83,20 @@ launch spanish LANG=es_ES.UTF-8
 [ "$(first_word "$work/spanish/quillimor/mirel.qtn")" = es ] || fail "the Spanish player did not get Spanish questions"
 [ "$(first_word "$work/spanish/quillimor/Mirel.hlp")" = en ] \
   || fail "without a Spanish help document the Spanish player did not get the English one"
+
+# A relative XDG_DATA_HOME names no folder by the XDG rules, whatever folder the launcher is started in.
+k=0
+for value in rel ./rel "" "rel/../abs"; do
+  k=$((k + 1))
+  home=$work/xdg$k
+  mkdir -p "$home/started-here"
+  (cd "$home/started-here" && env -i PATH="$PATH" HOME="$home" XDG_DATA_HOME="$value" LANG=C.UTF-8 \
+    "$prefix/bin/quillimor-launch" </dev/null) || fail "the launcher failed with XDG_DATA_HOME=\"$value\""
+  [ "$(first_word "$home/.local/share/quillimor/mirel.qtn")" = en ] \
+    || fail "with XDG_DATA_HOME=\"$value\" the player's folder is not ~/.local/share/quillimor"
+  [ -z "$(ls -A "$home/started-here")" ] \
+    || fail "with XDG_DATA_HOME=\"$value\" the launcher wrote into the folder it was started in"
+done
 
 [ "$n" -gt 0 ] || fail "the language table $table has no cases"
 if [ "$failures" -ne 0 ]; then

@@ -1,7 +1,8 @@
 // main() for the unit tests: one QCoreApplication with the English plural forms installed, as every program has them,
-// so that a text that counts reads "1 record" and "2 records" here too.
+// so that a text that counts reads "1 record" and "2 records" here too; and a bound on each test (support/Watchdog.h).
 
 #include "platform/Translations.h"
+#include "support/Watchdog.h"
 
 #include <QCoreApplication>
 
@@ -17,5 +18,6 @@ int main(int argc, char** argv)
         std::fputs("the English plural forms cannot be installed\n", stderr);
         return 1;
     }
+    const TestWatchdog watchdog;
     return RUN_ALL_TESTS();
 }

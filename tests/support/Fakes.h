@@ -12,14 +12,20 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
 // Records what the game does to its window. The hooks let a test fire a tick, a menu command or a click at the
-// moment the game lets events in (DoEvents, a wait inside Pause, an open message box or input box).
+// moment the game lets events in (DoEvents, a wait inside Pause, an open message box or input box, the chooser).
+// Each of these returns at once here, so a wait of the game that never ends would spin for ever: past
+// kMaxEventsLetIn of them the fake throws, and the test fails at once with a message that says so. A loop that never
+// ends gets there within milliseconds; no test comes within a hundredth of it.
 class FakeScreen final : public Screen {
 public:
     using Key = std::pair<Control, int16_t>;
+    static constexpr int kMaxEventsLetIn = 10000;
 
     explicit FakeScreen(FakeClock& clock) : clock_(clock) {}
 
@@ -34,6 +40,7 @@ public:
     std::deque<QString> inputAnswers;                       // what the player types; empty queue: Cancel
     QStringList log;                                        // windows opened and closed, in order
     int doEvents = 0;
+    int eventsLetIn = 0;  // DoEvents, waits, boxes and chooser runs
     double waited = 0.0;
     bool ended = false;
     QString aboutLogoPath;
@@ -78,12 +85,14 @@ public:
     void SetTimerInterval(int ms) override { timerInterval = ms; }
     void MessageBox(const QString& title, const QString& text) override
     {
+        LetIn("a message box");
         messageBoxes.emplace_back(title, text);
         if (onMessageBox)
             onMessageBox();
     }
     QString InputBox(const QString& title, const QString& prompt, const QString&) override
     {
+        LetIn("an input box");
         inputBoxes.emplace_back(title, prompt);
         if (onInputBox)
             onInputBox();
@@ -95,12 +104,14 @@ public:
     }
     void DoEvents() override
     {
+        LetIn("DoEvents");
         ++doEvents;
         if (onDoEvents)
             onDoEvents();
     }
     void WaitForEvents(double maxSeconds) override
     {
+        LetIn("a wait for events");
         waited += maxSeconds;
         if (onWait)
             onWait(maxSeconds);
@@ -112,6 +123,7 @@ public:
     void PrepareChooser(const QString& caption) override { log << QStringLiteral("PrepareChooser ") + caption; }
     void RunChooser() override
     {
+        LetIn("the chooser");
         log << QStringLiteral("RunChooser");
         if (onRunChooser)
             onRunChooser();
@@ -141,5 +153,13 @@ public:
     }
 
 private:
+    void LetIn(const char* how)
+    {
+        if (++eventsLetIn > kMaxEventsLetIn)
+            throw std::runtime_error("the game let events in more than " + std::to_string(kMaxEventsLetIn) +
+                                     " times in one test (the last time by " + how +
+                                     "): a wait or a loop that never ends");
+    }
+
     FakeClock& clock_;
 };

@@ -1,6 +1,8 @@
-// main() for widget tests: one QApplication in the Fusion style with the English plural forms, as the game runs.
+// main() for widget tests: one QApplication in the Fusion style with the English plural forms, as the game runs, and
+// a bound on each test (support/Watchdog.h).
 
 #include "platform/Translations.h"
+#include "support/Watchdog.h"
 #include "ui/Fonts.h"
 
 #include <QApplication>
@@ -30,5 +32,6 @@ int main(int argc, char** argv)
     QApplication::setFont(WithDesignFace(QApplication::font()));
     // As every program: a text that counts reads "1 record", "2 records".
     InstallEnglishForms(app);
+    const TestWatchdog watchdog;
     return RUN_ALL_TESTS();
 }

@@ -250,6 +250,30 @@ TEST(ImportFormat, RecognisedFromContent)
     }
 }
 
+// The importer's own line rule, for the bytes of an input and its text alike: a line ends at CR LF, at a CR or at an
+// LF, so an LF right after a CR LF ends an empty line (the game's files keep a lone LF in the text instead).
+TEST(ImportInput, LinesEndAtCrLfCrOrLf)
+{
+    struct Case {
+        QByteArray text;
+        QStringList lines;
+    };
+    for (const Case& c : {
+             Case{"a\r\nb", {"a", "b"}}, Case{"a\rb\r", {"a", "b"}}, Case{"a\nb\n", {"a", "b"}},
+             Case{"a\r\n\nb", {"a", "", "b"}}, Case{"a\n\rb", {"a", "", "b"}}, Case{"a\r\r\n", {"a", ""}},
+             Case{"\r\n", {""}}, Case{"", {}},
+         }) {
+        QStringList fromBytes, fromText;
+        const QString text = QString::fromLatin1(c.text);
+        for (qsizetype start = 0, next = 0; start < c.text.size(); start = next)
+            fromBytes << QString::fromLatin1(c.text.mid(start, ImportLineEnd(c.text, start, next) - start));
+        for (qsizetype start = 0, next = 0; start < text.size(); start = next)
+            fromText << text.mid(start, ImportLineEnd(text, start, next) - start);
+        EXPECT_EQ(fromBytes, c.lines) << c.text.toStdString();
+        EXPECT_EQ(fromText, c.lines) << c.text.toStdString();
+    }
+}
+
 TEST(ImportInput, DecodesEachEncodingAndTellsBinaryFromText)
 {
     struct Case {

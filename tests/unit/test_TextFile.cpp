@@ -47,6 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"OneLineEnd", "\r\n", {""}},
         LineCase{"TwoCrsAreTwoEmptyLines", "\r\r", {"", ""}},
         LineCase{"LfThenCr", "a\n\rb", {"a\n", "b"}},
+        LineCase{"LfRightAfterCrLfBeginsTheNextLine", "a\r\n\nb\r\n", {"a", "\nb"}},
+        LineCase{"LfRightAfterTheLastCrLf", "a\r\n\n", {"a", "\n"}},
         LineCase{"BlanksStay", "  a b  \r\n", {"  a b  "}},
         LineCase{"Utf8", "km\xC2\xB2\r\n\xC3\xA9t\xC3\xA9", {QString::fromUtf8("km\xC2\xB2"), QString::fromUtf8("\xC3\xA9t\xC3\xA9")}},
         LineCase{"Windows1252", "caf\xE9 \x80\x96\r\n", {QString::fromUtf8("caf\xC3\xA9 \xE2\x82\xAC\xE2\x80\x93")}},
@@ -57,14 +59,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TextFile, LineEndAcrossTheReadBuffer)
 {
-    // A CR as the last byte of one buffer and its LF as the first of the next still make one line end.
-    for (int length : {65535, 65536, 65534}) {
-        QByteArray bytes(length, 'x');
-        bytes += "\r\nnext";
-        const QStringList lines = ReadAll(bytes);
-        ASSERT_EQ(lines.size(), 2) << length;
-        EXPECT_EQ(lines[0].size(), length);
-        EXPECT_EQ(lines[1], "next");
+    // A CR as the last byte of one buffer and its LF as the first of the next still make one line end; a lone LF
+    // after them stays in the next line.
+    for (const char* next : {"next", "\nnext"}) {
+        for (int length : {65535, 65536, 65534}) {
+            QByteArray bytes(length, 'x');
+            bytes += QByteArray("\r\n") + next;
+            const QStringList lines = ReadAll(bytes);
+            ASSERT_EQ(lines.size(), 2) << length;
+            EXPECT_EQ(lines[0].size(), length);
+            EXPECT_EQ(lines[1], next);
+        }
     }
 }
 

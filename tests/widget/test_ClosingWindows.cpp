@@ -5,6 +5,7 @@
 #include "support/Bank.h"
 #include "support/Fakes.h"
 #include "support/Form1Rig.h"
+#include "support/ModalBoxes.h"
 #include "support/TempDir.h"
 #include "ui/LastWindow.h"
 
@@ -14,7 +15,6 @@
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 
 #include <functional>
 
@@ -29,8 +29,7 @@ void Settle()
 void Activate(QWidget* window)
 {
     window->activateWindow();
-    for (int i = 0; i < 100 && QApplication::activeWindow() != window; ++i)
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    WaitFor([window] { return QApplication::activeWindow() == window; }, "the window to become the active one");
     ASSERT_EQ(QApplication::activeWindow(), window);
 }
 
@@ -64,26 +63,11 @@ protected:
                 return window;
         return nullptr;
     }
-    // Runs a modal box from the game and closes it, by `close`, once it is up.
+    // Runs a modal box from the game and closes it, by `close`, once it is up and has the keyboard.
     void CloseTheBox(const std::function<void()>& show, const std::function<void(QWidget*)>& close)
     {
-        bool closed = false;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            QWidget* box = QApplication::activeModalWidget();
-            if (!box || !box->isVisible() || QApplication::activeWindow() != box)
-                return;
-            poll.stop();
-            closed = true;
-            close(box);
-        });
-        poll.start(5);
-        QTimer::singleShot(5000, [] {
-            if (QWidget* box = QApplication::activeModalWidget())
-                box->close();
-        });
-        show();
-        EXPECT_TRUE(closed);
+        WithModalBox(show, close, "the box",
+                     [](QWidget* box) { return box->isVisible() && QApplication::activeWindow() == box; });
     }
 };
 

@@ -5,6 +5,7 @@
 #include "support/Bank.h"
 #include "support/Fakes.h"
 #include "support/Form1Rig.h"
+#include "support/ModalBoxes.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
 #include "ui/dialogs/Form4.h"
@@ -20,7 +21,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
 namespace {
 void DeleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -253,29 +253,9 @@ TEST_F(Form4Test, CloseClosesOnlyWhatIsOpen)
     EXPECT_TRUE(window.isNull());
 }
 
-// Closes every modal box that opens and keeps its title, so that a box that should not appear fails the test
-// instead of blocking it.
-class ModalWatch {
-public:
-    ModalWatch()
-    {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                titles << modal->windowTitle();
-                modal->close();
-            }
-        });
-        timer_.start(10);
-    }
-    QStringList titles;
-
-private:
-    QTimer timer_;
-};
-
 class Form4InGame : public Form1Fixture {
 protected:
-    ModalWatch modals;
+    ModalBoxCloser modals;
 
     void SetUp() override
     {

@@ -5,6 +5,7 @@
 #include "engine/GameState.h"
 #include "support/Fakes.h"
 #include "support/Form1Rig.h"
+#include "support/ModalBoxes.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
 #include "ui/dialogs/Form5.h"
@@ -22,7 +23,6 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <functional>
@@ -384,30 +384,17 @@ protected:
     // closed after a few seconds, so that a fault fails the test instead of blocking it.
     void NewQuestions(const std::function<void(QDialog*)>& inside)
     {
-        bool ran = false;
-        QTimer poll;  // the game lets events in before the chooser shows, so wait until it is the modal window
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || ran)
-                return;
-            if (modal->objectName() != "Form5") {  // such as a name prompt: the game was not ended quietly
-                ADD_FAILURE() << "unexpected box: " << modal->windowTitle().toStdString();
-                modal->close();
-                return;
-            }
-            ran = true;
-            poll.stop();
-            inside(static_cast<QDialog*>(modal));
-        });
-        poll.start(10);
-        QTimer guard;
-        QObject::connect(&guard, &QTimer::timeout, [this] {
-            if (QWidget* chooser = rig->form.findChild<QDialog*>("Form5"))
-                chooser->close();
-        });
-        guard.start(5000);
-        rig->form.findChild<QAction*>("mnuQuiz")->trigger();
-        EXPECT_TRUE(ran);
+        // The game lets events in before the chooser shows, so the test waits until it is the modal window.
+        WithModalBox([this] { rig->form.findChild<QAction*>("mnuQuiz")->trigger(); },
+                     [&](QWidget* chooser) { inside(static_cast<QDialog*>(chooser)); }, "the chooser",
+                     [](QWidget* box) {
+                         if (box->objectName() == "Form5")
+                             return true;
+                         // Such as a name prompt: the game was not ended quietly.
+                         ADD_FAILURE() << "unexpected box: " << TitleOf(box);
+                         box->close();
+                         return false;
+                     });
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
 };

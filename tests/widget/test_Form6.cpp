@@ -3,6 +3,7 @@
 
 #include "support/Fakes.h"
 #include "support/Form1Rig.h"
+#include "support/ModalBoxes.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
 #include "ui/dialogs/Form6.h"
@@ -14,11 +15,10 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QKeyEvent>
-#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -59,19 +59,14 @@ protected:
     // Ends a game with a new entry; the name prompt is answered with name.
     void RecordEntry(int32_t score, const QString& name)
     {
-        QTimer answer;
-        answer.setInterval(5);
-        QObject::connect(&answer, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                answer.stop();
-                box->findChild<QLineEdit*>()->setText(name);
-                box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-            }
-        });
-        answer.start();
         rig->state.score = score;
         rig->state.correctCount = 6;
-        rig->game.RecordHighScore();
+        WithModalBox([this] { rig->game.RecordHighScore(); },
+                     [&](QWidget* box) {
+                         box->findChild<QLineEdit*>()->setText(name);
+                         box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+                     },
+                     "the name prompt", [](QWidget* box) { return qobject_cast<QDialog*>(box) != nullptr; });
     }
 };
 

@@ -5,6 +5,7 @@
 #include "support/Bank.h"
 #include "support/Fakes.h"
 #include "support/Form1Rig.h"
+#include "support/ModalBoxes.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
 #include "ui/FittedText.h"
@@ -105,30 +106,19 @@ TEST_F(GamePlay, TheWrongAnswerBoxShowsTheCorrectAnswerAsPlainText)
     QMessageBox::Icon icon = QMessageBox::Critical;
     QStringList buttons;
     bool potsWhileOpen = false;
-    int tries = 0;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            if (++tries > 500) {  // never leave the test hanging in the box's loop
-                for (QWidget* w : QApplication::topLevelWidgets())
-                    if (auto* any = qobject_cast<QMessageBox*>(w))
-                        any->done(0);
-            }
-            return;
-        }
-        closer.stop();
-        title = box->windowTitle();
-        text = box->text();
-        format = box->textFormat();
-        icon = box->icon();
-        for (QAbstractButton* b : box->buttons())
-            buttons << (box->standardButton(b) == QMessageBox::Ok ? "Ok" : b->text());
-        potsWhileOpen = Widget(Control::Gold, 0)->isVisible();
-        box->button(QMessageBox::Ok)->click();
-    });
-    closer.start(10);
-    Answer(3)->click();
+    WithModalBox([&] { Answer(3)->click(); },
+                 [&](QWidget* up) {
+                     auto* box = static_cast<QMessageBox*>(up);
+                     title = box->windowTitle();
+                     text = box->text();
+                     format = box->textFormat();
+                     icon = box->icon();
+                     for (QAbstractButton* b : box->buttons())
+                         buttons << (box->standardButton(b) == QMessageBox::Ok ? "Ok" : b->text());
+                     potsWhileOpen = Widget(Control::Gold, 0)->isVisible();
+                     box->button(QMessageBox::Ok)->click();
+                 },
+                 "the wrong-answer box", [](QWidget* box) { return qobject_cast<QMessageBox*>(box) != nullptr; });
 
     EXPECT_EQ(title, "WRONG!  The correct answer is:");
     EXPECT_EQ(text, "Salt & <b>pepper</b>");
@@ -289,7 +279,7 @@ TEST(GamePlayTimer, TicksGoOnWhileATickWaitsInANestedLoop)
                 modal.quit();
         });
         poll.start(5);
-        QTimer::singleShot(5000, &modal, &QEventLoop::quit);  // bounded: a missing tick fails, never hangs
+        QTimer::singleShot(kWaitBound, &modal, &QEventLoop::quit);  // bounded: a missing tick fails, never hangs
         modal.exec();
         nestedTicks = random.numbers - before;
         done = true;
@@ -301,7 +291,7 @@ TEST(GamePlayTimer, TicksGoOnWhileATickWaitsInANestedLoop)
             outer.quit();
     });
     check.start(5);
-    QTimer::singleShot(10000, &outer, &QEventLoop::quit);
+    QTimer::singleShot(2 * kWaitBound, &outer, &QEventLoop::quit);
     outer.exec();
     ASSERT_TRUE(done);
     EXPECT_GE(nestedTicks, 1);

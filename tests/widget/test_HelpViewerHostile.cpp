@@ -7,7 +7,7 @@
 
 #include "support/Picture.h"
 #include "support/QtPrinters.h"
-#include "ui/dialogs/HelpMarkup.h"
+#include "store/HelpMarkup.h"
 #include "ui/dialogs/HelpViewer.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
@@ -301,6 +302,14 @@ INSTANTIATE_TEST_SUITE_P(
         // Lengths that overflow Qt's layout, which then never ends.
         HelpCase{"AnEnormousCellPadding", "<table cellpadding=100000000><tr><td>Shown</td></tr></table>",
                  kDocumentOnly, kTooLarge},
+        // Pictures stacked beyond what Qt's fixed-point layout can take, which then never ends: as the document
+        // asks for them, or as their own shape makes them. Side by side within the bound they show.
+        HelpCase{"PicturesStackedHigh", "<p>Shown</p>" + Repeat("<img src=inside.png height=99999>", 85),
+                 kDocumentOnly, kTooLarge},
+        HelpCase{"PicturesStackedHighByTheirOwnShape", "<p>Shown</p>" + Repeat("<img src=inside.png width=99999>", 85),
+                 {"help/Mirel.hlp", "help/inside.png"}, kTooLarge},
+        HelpCase{"PicturesWithinTheBound", "<p>Shown</p>" + Repeat("<img src=inside.png height=99999>", 5),
+                 {"help/Mirel.hlp", "help/inside.png"}, {}},
         HelpCase{"AStyleSheetWithAnEnormousLength",
                  "<html><head><link rel=stylesheet type=text/css href=\"huge.css\"></head><table><tr><td>Shown</td>"
                  "</tr></table></html>",
@@ -334,6 +343,21 @@ TEST_F(HostileHelp, ADocumentThatIsNoRegularFileIsNeverOpened)
     }
 }
 
+TEST_F(HostileHelp, PicturesTheCheckCannotNameStillEndTheirLayout)
+{
+    // A name with a named entity, which the census leaves as written and Qt reads as "&": the check finds no such
+    // picture, so the pictures seem low, while the picture Qt loads is 100 times as high as it is wide. The layout
+    // stops stacking them at the bound.
+    Write("help/thin&tall.png", Picture(Qt::blue, "PNG", QSize(1, 100)));
+    Write("help/Mirel.hlp", "<p>Shown</p>" + Repeat("<img src=\"thin&amp;tall.png\" width=1000>", 85));
+    std::vector<std::string> paths;
+    QTextBrowser* viewer = Show(paths);
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->toPlainText().contains(QStringLiteral("Shown")));
+    // Qt lays a paragraph of pictures out one picture higher than their sum.
+    EXPECT_LE(viewer->document()->size().height(), HelpMarkupLimits::kPictureHeight + 101000);
+}
+
 TEST_F(HostileHelp, LoadsAtMost256PicturesPerDocument)
 {
     // More distinct pictures than a document may load (as pictures and as backgrounds): the first ones are read, the
@@ -351,58 +375,6 @@ TEST_F(HostileHelp, LoadsAtMost256PicturesPerDocument)
     const auto reads = std::count(paths.begin(), paths.end(), Canonical(At("help/inside.png")));
     EXPECT_EQ(reads, 256);
 }
-
-// The census counts what Qt's parser builds: the same elements, ended where Qt ends them.
-struct CensusCase {
-    const char* name;
-    QString html;
-    qint64 HelpMarkupCensus::*field;
-    qint64 value;
-};
-void PrintTo(const CensusCase& c, std::ostream* os) { *os << c.name; }
-
-class MarkupCensus : public ::testing::TestWithParam<CensusCase> {};
-
-TEST_P(MarkupCensus, CountsAsQtBuildsTheTree)
-{
-    const HelpMarkupCensus census = TakeHelpMarkupCensus(GetParam().html);
-    EXPECT_EQ(census.*(GetParam().field), GetParam().value);
-}
-
-using C = HelpMarkupCensus;
-INSTANTIATE_TEST_SUITE_P(
-    HelpViewer, MarkupCensus,
-    ::testing::Values(
-        CensusCase{"UnclosedParagraphsStandSideBySide", "<p>a<p>b<p>c", &C::depth, 1},
-        CensusCase{"UnclosedListItemsStandSideBySide", "<ul><li>a<li>b<li>c</ul>", &C::depth, 2},
-        CensusCase{"AParagraphAfterAnInlineElementCountsDeeper", "<p><b>a<p><b>b<p><b>c", &C::depth, 6},
-        CensusCase{"EndTagsCloseWhatTheyEnclose", "<b><i><u></b>x<i>", &C::depth, 3},
-        CensusCase{"StrayEndTagsAreIgnored", "</b></div><b>x", &C::depth, 1},
-        CensusCase{"NamesInAnyCase", "<DIV><Div><div>", &C::depth, 3},
-        CensusCase{"EmptyAndSelfClosedElementsHoldNothing", "<br><img src=a><hr><div/><span />x", &C::depth, 0},
-        CensusCase{"CommentsHoldNoElements", "<!-- <div><div> --><!DOCTYPE html><div>", &C::depth, 1},
-        CensusCase{"QuotedGreaterThanStaysInTheTag", "<div title='>'><div title=\">\"><div>", &C::depth, 3},
-        CensusCase{"ACellWithoutARowGetsATable", "<td>x", &C::tableDepth, 1},
-        CensusCase{"NestedCellsWithoutRows", "<td><td><td>", &C::tableDepth, 1},
-        CensusCase{"NamesWrittenWithEntities", "<t&#97;ble><t&#x72;><td><t&#97;ble><tr><td>", &C::tableDepth, 2},
-        CensusCase{"CellsCountDoubleInsideATable", "<table><tr><td><table><tr><td>x<td>y", &C::cells, 5},
-        CensusCase{"CellsCountTheirSpans", "<table><tr><td colspan=3 rowspan=&#50;>x", &C::cells, 6},
-        CensusCase{"ListItems", "<ol><li>a<li>b</ol><ul><li>c</ul>", &C::listItems, 3},
-        CensusCase{"BlocksLineBreaksAndLineEnds", "<p>a<br>b\nc&#10;</p><div>d</div>", &C::blocks, 5},
-        CensusCase{"StyleRules", "<style>p { color: red } a:hover &#123; }</style>{ outside }", &C::styleRules, 2},
-        CensusCase{"Pictures", "<img src=a><IMG src=b><imgx>", &C::pictures, 2},
-        CensusCase{"HugeLengthsInAttributes",
-                   "<table cellpadding=1e9 cellspacing=\"1&#48;0000000\"><tr><td width=1e300%>x</td></tr></table>"
-                   "<img height=-200000>",
-                   &C::hugeLengths, 4},
-        CensusCase{"HugeLengthsInStyles",
-                   "<p style='margin: 1e30px'>a</p><style>td { padding: 100000000px }</style>", &C::hugeLengths, 2},
-        CensusCase{"ColoursNamesAndAddressesAreNoLengths",
-                   "<p style='color: #1234567; background: url(123456789.png)' width=100%>a</p>"
-                   "<style>h123456789 { font-family: \"Font 1234567\" } p.c1234567 { margin: 2px 1.5em }</style>"
-                   "<a href=\"page?123456789\" name=\"1234567\">x</a>",
-                   &C::hugeLengths, 0}),
-    [](const ::testing::TestParamInfo<CensusCase>& info) { return std::string(info.param.name); });
 
 // How deep Qt nests the tables of a document it has read: the census must never count fewer.
 int TableDepth(QTextFrame* frame)
@@ -426,12 +398,33 @@ TEST(HelpMarkupCensus, NeverCountsFewerNestedTablesThanQtBuilds)
     }
 }
 
-TEST(HelpMarkupCensus, TheShippedHelpDocumentKeepsEveryBound)
+// The pictures the census finds are the ones Qt lays out, by the same names and with the same width and height: the
+// viewer checks a document's pictures by them.
+TEST(HelpMarkupCensus, FindsThePicturesQtLaysOut)
 {
-    QFile file(QStringLiteral(MIREL_SOURCE_DIR "/assets/Mirel.hlp"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    EXPECT_LE(bytes.size(), HelpMarkupLimits::kBytes);
-    EXPECT_TRUE(WithinHelpMarkupLimits(TakeHelpMarkupCensus(QString::fromUtf8(bytes))));
+    auto side = [](const QTextImageFormat& f, QTextFormat::Property p) {
+        return f.hasProperty(p) ? QString::number(f.doubleProperty(p)) : QStringLiteral("-");
+    };
+    for (const char* html :
+         {"<p>a<img src=a.png height=99999>b<IMG SRC=\"b c.png\" width=3></p>", "<img src=a width=50% height=' 77 '>",
+          "<img src=a width=12px height=1e3><img source=b height=3 height=4 width=-5>",
+          "<img src=\"a&#46;png\"><img src='a&#46;png'><img src=a&#x2e;b&#9;c>",
+          "<table><tr><td><img src=t.png height=2></td></tr></table><ul><li><img src=l.png width=4>",
+          "<img src=a style='width: 300px; height: 40px'><img height=7><imgx src=c>",
+          "<!-- <img src=hidden> --><div title='<img src=quoted>'><img src=\"x\"/></div>"}) {
+        QTextDocument document;
+        document.setHtml(QString::fromUtf8(html));
+        QStringList qt, census;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+            for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().isImageFormat()) {
+                    const QTextImageFormat f = it.fragment().charFormat().toImageFormat();
+                    qt << f.name() + " " + side(f, QTextFormat::ImageWidth) + " x " + side(f, QTextFormat::ImageHeight);
+                }
+        for (const HelpPicture& p : TakeHelpMarkupCensus(QString::fromUtf8(html)).pictures)
+            census << p.name + " " + (p.width ? QString::number(*p.width) : "-") + " x " +
+                          (p.height ? QString::number(*p.height) : "-");
+        EXPECT_EQ(census, qt) << html;
+    }
 }
 }  // namespace

@@ -1,6 +1,7 @@
 // The modal input box of the name prompt: the prompt as plain text on two lines, the initial text, what OK, Cancel
 // and the close box give back, and events that go on while it is open.
 
+#include "support/ModalBoxes.h"
 #include "support/QtPrinters.h"
 #include "ui/dialogs/InputBox.h"
 
@@ -23,16 +24,11 @@ QString RunBox(const QString& prompt, const QString& initial, std::function<void
 {
     QWidget owner;
     owner.show();
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            poll.stop();
-            act(*box);
-        }
-    });
-    poll.start();
-    return ShowInputBox(&owner, QStringLiteral("High Score"), prompt, initial);
+    QString typed;
+    WithModalBox([&] { typed = ShowInputBox(&owner, QStringLiteral("High Score"), prompt, initial); },
+                 [&](QWidget* box) { act(static_cast<QDialog&>(*box)); }, "the input box",
+                 [](QWidget* box) { return qobject_cast<QDialog*>(box) != nullptr; });
+    return typed;
 }
 
 QPushButton* Button(QDialog& box, QDialogButtonBox::StandardButton which)

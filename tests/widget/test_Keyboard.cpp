@@ -4,6 +4,7 @@
 
 #include "support/Fakes.h"
 #include "support/Form1Rig.h"
+#include "support/ModalBoxes.h"
 #include "support/TempDir.h"
 #include "ui/FittedText.h"
 #include "ui/dialogs/Form6.h"
@@ -17,7 +18,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTimer>
 #include <QWindow>
 
 #include <array>
@@ -57,8 +57,7 @@ protected:
         QObject::connect(Action("mnuScores"), &QAction::triggered, [this] { ++scores; });
         QObject::connect(Action("mnuMirelHelp"), &QAction::triggered, [this] { ++help; });
         rig->form.activateWindow();
-        for (int i = 0; i < 200 && QApplication::activeWindow() != &rig->form; ++i)
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        WaitFor([this] { return QApplication::activeWindow() == &rig->form; }, "the main window to become active");
         ASSERT_EQ(QApplication::activeWindow(), &rig->form);
     }
     void TearDown() override
@@ -105,16 +104,16 @@ protected:
     }
     int TotalClicks() const { return clicks[1] + clicks[2] + clicks[3] + clicks[4]; }
 
-    // The wrong-answer box is modal; this closes it once it is up, after running `during` while it is open.
-    void CloseNextModal(std::function<void()> during = {})
+    // The wrong-answer box is modal: open() shows it, and it is closed once it is up, after running `during` while
+    // it is open.
+    void WithTheBox(const std::function<void()>& open, const std::function<void()>& during)
     {
-        QTimer::singleShot(0, &rig->form, [during] {
-            QWidget* box = QApplication::activeModalWidget();
-            if (during)
-                during();
-            if (box)
-                box->close();
-        });
+        WithModalBox(open,
+                     [during](QWidget* box) {
+                         during();
+                         box->close();
+                     },
+                     "the wrong-answer box");
     }
 };
 
@@ -159,13 +158,13 @@ TEST_F(Keyboard, WrongAnswerByKeypadAndNoKeyGetsThroughTheBox)
     const int16_t wrong = Position(false);
     ASSERT_GT(wrong, 0);
     int blocked = -1;
-    CloseNextModal([this, &blocked] {
-        const int before = TotalClicks();
-        for (int16_t n = 1; n <= 3; ++n)
-            Digit(n);
-        blocked = TotalClicks() - before;
-    });
-    Digit(wrong, Qt::KeypadModifier);  // the keypad's digits count too
+    WithTheBox([&] { Digit(wrong, Qt::KeypadModifier); },  // the keypad's digits count too
+               [this, &blocked] {
+                   const int before = TotalClicks();
+                   for (int16_t n = 1; n <= 3; ++n)
+                       Digit(n);
+                   blocked = TotalClicks() - before;
+               });
     EXPECT_EQ(blocked, 0);
     EXPECT_EQ(clicks[static_cast<size_t>(wrong)], 1);
     EXPECT_EQ(rig->state.turnsUsed, 1);
@@ -207,8 +206,10 @@ TEST_F(Keyboard, TabAndSpaceReachTheAnswerButtons)
             << (widget ? widget->objectName().toStdString() : "no focus");
     EXPECT_TRUE(reached.contains(Button(1)) && reached.contains(Button(2)) && reached.contains(Button(3)));
 
-    while (QApplication::focusWidget() != Button(Position(true)))
+    for (int tabs = 0; QApplication::focusWidget() != Button(Position(true)); ++tabs) {
+        ASSERT_LT(tabs, 10) << "Tab never reached the right answer";
         Key(Qt::Key_Tab);
+    }
     Key(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     EXPECT_EQ(TotalClicks(), 1);
     EXPECT_EQ(rig->state.score, 150);

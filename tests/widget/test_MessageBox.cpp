@@ -1,6 +1,7 @@
 // The message box, as the wrong-answer box uses it: its title, plain-text message and single OK button, wide enough
 // for the whole title in a window manager's title bar, and wrapping a long message on the screen.
 
+#include "support/ModalBoxes.h"
 #include "support/QtPrinters.h"
 #include "ui/dialogs/MessageBox.h"
 
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
-#include <QTimer>
 
 #include <functional>
 
@@ -22,24 +22,13 @@ const QString kTitle = QStringLiteral("WRONG!  The correct answer is:");
 // Shows the box over owner and runs look on it once it is up, then presses OK.
 void WhileShown(QWidget* owner, const QString& title, const QString& text, const std::function<void(QMessageBox&)>& look)
 {
-    bool seen = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        poll.stop();
-        seen = true;
-        look(*box);
-        box->button(QMessageBox::Ok)->click();
-    });
-    poll.start(5);
-    QTimer::singleShot(5000, [] {  // never leave the test hanging in the box's loop
-        if (QWidget* box = QApplication::activeModalWidget())
-            box->close();
-    });
-    ShowMessageBox(owner, title, text);
-    EXPECT_TRUE(seen);
+    WithModalBox([&] { ShowMessageBox(owner, title, text); },
+                 [&](QWidget* up) {
+                     auto& box = static_cast<QMessageBox&>(*up);
+                     look(box);
+                     box.button(QMessageBox::Ok)->click();
+                 },
+                 "the message box", [](QWidget* box) { return qobject_cast<QMessageBox*>(box) && box->isVisible(); });
 }
 
 TEST(MessageBox, TitleTextAndOneOkAsDesigned)

@@ -1,11 +1,10 @@
 #include "ui/dialogs/HelpViewer.h"
 
 #include "platform/RegularFile.h"
-#include "platform/TextFile.h"
 #include "platform/Translations.h"
+#include "store/HelpMarkup.h"
 #include "ui/Fonts.h"
 #include "ui/UserPicture.h"
-#include "ui/dialogs/HelpMarkup.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -14,7 +13,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
-#include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextObjectInterface>
@@ -40,26 +38,25 @@ QPixmap NoPicture()
 
 // Lays out and draws the document's pictures from what the viewer answered for them, and from nothing else. Qt's own
 // picture handler loads a picture by its name, from wherever that points, whenever the answer it finds is no picture.
+// The viewer has checked the pictures' height before it showed the document; should a picture still come out
+// otherwise than the check found it (a name the check read another way than Qt), the pictures past
+// HelpMarkupLimits::kPictureHeight are laid out as nothing, so that the layout ends all the same.
 class PictureHandler final : public QObject, public QTextObjectInterface {
     Q_OBJECT
     Q_INTERFACES(QTextObjectInterface)
 
 public:
-    explicit PictureHandler(QObject* parent) : QObject(parent) {}
-
-    QSizeF intrinsicSize(QTextDocument* doc, int, const QTextFormat& format) override
+    explicit PictureHandler(QTextDocument* doc) : QObject(doc)
     {
-        const QTextImageFormat picture = format.toImageFormat();
-        const bool hasWidth = picture.hasProperty(QTextFormat::ImageWidth);
-        const bool hasHeight = picture.hasProperty(QTextFormat::ImageHeight);
-        QSizeF size(picture.width(), picture.height());
-        if (!hasWidth || !hasHeight) {
-            const QSizeF own = Pixmap(doc, picture).deviceIndependentSize();
-            if (!hasWidth)
-                size.setWidth(hasHeight && own.height() > 0 ? size.height() * own.width() / own.height() : own.width());
-            if (!hasHeight)
-                size.setHeight(hasWidth && own.width() > 0 ? size.width() * own.height() / own.width() : own.height());
-        }
+        connect(doc, &QTextDocument::contentsChange, this, [this] {
+            sizes_.clear();
+            stacked_ = 0;
+        });
+    }
+
+    QSizeF intrinsicSize(QTextDocument* doc, int position, const QTextFormat& format) override
+    {
+        QSizeF size = Size(doc, position, format.toImageFormat());
         // Picture sizes are in pixels of a 96 dpi screen, as in Qt's own handler.
         if (QPaintDevice* device = doc->documentLayout()->paintDevice())
             size *= device->logicalDpiY() / 96.0;
@@ -73,6 +70,26 @@ public:
     }
 
 private:
+    // Each picture once, by its place in the document, by the rule the viewer checked the pictures by.
+    QSizeF Size(QTextDocument* doc, int position, const QTextImageFormat& picture)
+    {
+        const auto known = sizes_.constFind(position);
+        if (known != sizes_.constEnd())
+            return *known;
+        std::optional<double> width, height;
+        if (picture.hasProperty(QTextFormat::ImageWidth))
+            width = picture.width();
+        if (picture.hasProperty(QTextFormat::ImageHeight))
+            height = picture.height();
+        QSizeF size = HelpPictureSize(width, height,
+                                      width && height ? QSizeF() : Pixmap(doc, picture).deviceIndependentSize());
+        stacked_ += qAbs(size.height());
+        if (!(stacked_ <= HelpMarkupLimits::kPictureHeight))
+            size = QSizeF(0, 0);
+        sizes_.insert(position, size);
+        return size;
+    }
+
     static QPixmap Pixmap(QTextDocument* doc, const QTextImageFormat& picture)
     {
         const QVariant answer = doc->resource(QTextDocument::ImageResource, QUrl(picture.name()));
@@ -80,6 +97,9 @@ private:
             return qvariant_cast<QPixmap>(answer);
         return NoPicture();
     }
+
+    QHash<int, QSizeF> sizes_;  // of the document shown
+    double stacked_ = 0;        // their heights added up
 };
 
 // Qt's own remarks on a document's markup (an unknown colour name, say) go nowhere while it reads one: the console
@@ -96,16 +116,6 @@ private:
     QtMessageHandler previous_;
 };
 
-// The document's text: in the charset it declares (or its byte-order mark names), else as UTF-8, or as Windows-1252
-// when the bytes are not valid UTF-8, so that a document written on another system still reads.
-QString Decode(const QByteArray& bytes)
-{
-    QStringDecoder declared = QStringDecoder::decoderForHtml(bytes);
-    if (declared.isValid() && QByteArrayView(declared.name()) != "UTF-8")
-        return declared.decode(bytes);
-    return DecodeLine(bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes);
-}
-
 }  // namespace
 
 // The viewer wears its owner's icon.
@@ -119,7 +129,7 @@ HelpViewer::HelpViewer(QWidget* owner)
     setOpenLinks(false);
     setOpenExternalLinks(false);
     connect(this, &QTextBrowser::anchorClicked, this, &HelpViewer::FollowLink);
-    document()->documentLayout()->registerHandler(QTextFormat::ImageObject, new PictureHandler(this));
+    document()->documentLayout()->registerHandler(QTextFormat::ImageObject, new PictureHandler(document()));
     // Lines break between words only: breaking a word longer than the line anywhere costs time that grows with the
     // square of its length.
     setWordWrapMode(QTextOption::WordWrap);
@@ -129,10 +139,10 @@ HelpViewer::HelpViewer(QWidget* owner)
 }
 
 // Shows the document from the working directory, else from the installed data directory (the player's language's
-// document first), at its contents. A document
-// is shown only when it keeps the bounds that let it lay out in well under a second (ui/dialogs/HelpMarkup.h);
-// otherwise, as when it cannot be read, the next place is tried and, failing that, the viewer says why in one
-// sentence.
+// document first), at its contents (or at `place`). A document is shown only when it keeps the bounds that let it lay out in well
+// under a second (store/HelpMarkup.h), its markup counted first, then the height of its pictures, those whose
+// height follows from their own size loaded for it; otherwise, as when it cannot be read, the next place is tried
+// and, failing that, the viewer says why in one sentence.
 void HelpViewer::ShowDocument(const QString& name, const QString& place)
 {
     place_ = place;
@@ -143,8 +153,12 @@ void HelpViewer::ShowDocument(const QString& name, const QString& place)
     places << data.absoluteFilePath(name);
     enum Outcome { NotFound, NotRead, TooLarge };
     Outcome outcome = NotFound;
-    document_.clear();
-    folder_.clear();
+    auto forget = [this] {
+        document_.clear();
+        folder_.clear();
+        pictures_.clear();
+    };
+    forget();
     for (const QString& place : places) {
         QByteArray bytes;
         const FileRefusal why = ReadRegularFile(place, HelpMarkupLimits::kBytes, bytes);
@@ -154,7 +168,7 @@ void HelpViewer::ShowDocument(const QString& name, const QString& place)
             outcome = qMax(outcome, why == FileRefusal::TooLarge ? TooLarge : NotRead);
             continue;
         }
-        const QString html = Decode(bytes);
+        const QString html = DecodeHelpDocument(bytes);
         const HelpMarkupCensus census = TakeHelpMarkupCensus(html);
         if (!WithinHelpMarkupLimits(census)) {
             outcome = TooLarge;
@@ -171,6 +185,13 @@ void HelpViewer::ShowDocument(const QString& name, const QString& place)
         resourcesLeft_ = kMaxResources;
         elements_ = census.elements;
         styleRules_ = census.styleRules;
+        if (!PicturesWithinHelpMarkupLimits(census.pictures, [this](const QString& picture) {
+                return Picture(QUrl(picture)).deviceIndependentSize();
+            })) {
+            forget();
+            outcome = TooLarge;
+            continue;
+        }
         const QuietQt quiet;
         document()->setBaseUrl(QUrl::fromLocalFile(document_));
         setHtml(html);
@@ -248,8 +269,23 @@ bool HelpViewer::InDocumentFolder(const QString& canonicalPath) const
 
 QVariant HelpViewer::loadResource(int type, const QUrl& name)
 {
+    if (type == QTextDocument::ImageResource)
+        return Picture(name);
     const QVariant found = LoadFromFolder(type, name);
     return found.isValid() ? found : QVariant(NoPicture());
+}
+
+// A picture of the document, loaded once: the one the viewer checked the document by is the one Qt lays out.
+QPixmap HelpViewer::Picture(const QUrl& name)
+{
+    const QUrl url = name.isRelative() ? QUrl::fromLocalFile(document_).resolved(name) : name;
+    const auto known = pictures_.constFind(url);
+    if (known != pictures_.constEnd())
+        return *known;
+    const QVariant found = LoadFromFolder(QTextDocument::ImageResource, url);
+    const QPixmap picture = found.userType() == QMetaType::QPixmap ? qvariant_cast<QPixmap>(found) : NoPicture();
+    pictures_.insert(url, picture);
+    return picture;
 }
 
 // A picture or a style sheet inside the document's folder, within what the document may still load; nothing
@@ -271,7 +307,7 @@ QVariant HelpViewer::LoadFromFolder(int type, const QUrl& name)
         return {};
     resourceBudget_ -= bytes.size();
     if (type == QTextDocument::StyleSheetResource) {
-        const QString sheet = Decode(bytes);
+        const QString sheet = DecodeHelpDocument(bytes);
         // Each rule is tried on every element.
         const qint64 rules = sheet.count(QLatin1Char('{'));
         if ((styleRules_ + rules) * elements_ > HelpMarkupLimits::kStyleWork || HasHugeLength(sheet))

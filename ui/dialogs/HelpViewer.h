@@ -3,11 +3,12 @@
 #include "ui/SecondaryWindow.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <QPixmap>
 #include <QString>
 #include <QTextBlock>
 #include <QTextBrowser>
-
-class QUrl;
+#include <QUrl>
 
 // The program's own help viewer. It shows one HTML document; its links lead only to places in that document, and it
 // loads pictures and style sheets only from the document's own folder. Nothing in it starts another program.
@@ -30,6 +31,7 @@ private:
     bool HasPlace(const QString& name) const;
     bool InDocumentFolder(const QString& canonicalPath) const;
     QVariant LoadFromFolder(int type, const QUrl& name);
+    QPixmap Picture(const QUrl& name);
 
     QString document_;  // the document shown, canonical; empty when none could be read
     QString folder_;    // its folder, canonical
@@ -40,6 +42,7 @@ private:
     int resourcesLeft_ = 0;
     qint64 elements_ = 0;
     qint64 styleRules_ = 0;
+    QHash<QUrl, QPixmap> pictures_;  // each picture once, by its full name, as answered
 };
 
 // Opens owner's help viewer, made when none is open, on the help document at its contents (or at `place`, where the

@@ -1,8 +1,13 @@
-#include "ui/dialogs/HelpMarkup.h"
+#include "store/HelpMarkup.h"
 
+#include "platform/TextFile.h"
+
+#include <QByteArrayView>
 #include <QHash>
+#include <QStringDecoder>
 #include <QStringView>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -79,6 +84,14 @@ bool IsHugeLengthValue(QString value)
     bool ok = false;
     const double number = value.toDouble(&ok);
     return ok && !(qAbs(number) <= HelpMarkupLimits::kLength);  // a NaN counts as huge too
+}
+
+// A picture's width or height as Qt reads it from an attribute: a number, or -2 when the value is none.
+double PictureLength(const QString& value)
+{
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    return ok ? number : -2;
 }
 
 qint64 SaturatingAdd(qint64 a, qint64 b) { return a > (qint64(1) << 60) - b ? qint64(1) << 60 : a + b; }
@@ -215,6 +228,8 @@ private:
             return;
         }
         const QString name = Word().toLower();
+        const bool isPicture = Classify(name) == ::Tag::Img;
+        HelpPicture picture;
         qint64 rowSpan = 1, colSpan = 1;
         if (i_ < n_ && s_[i_].isSpace()) {
             for (;;) {
@@ -240,6 +255,12 @@ private:
                     rowSpan = qMax(1, number);
                 else if (ok && key == QLatin1String("colspan"))
                     colSpan = qBound(1, number, 20480);
+                else if (isPicture && (key == QLatin1String("src") || key == QLatin1String("source")))
+                    picture.name = value;
+                else if (isPicture && key == QLatin1String("width"))
+                    picture.width = PictureLength(value);
+                else if (isPicture && key == QLatin1String("height"))
+                    picture.height = PictureLength(value);
             }
         }
         bool closed = false;  // written as <name ... />
@@ -249,7 +270,7 @@ private:
             ++i_;
         }
         ++i_;
-        Start(name, rowSpan * colSpan, closed);
+        Start(name, rowSpan * colSpan, closed, std::move(picture));
     }
 
     void SkipPast(QChar end)
@@ -287,7 +308,7 @@ private:
         }
     }
 
-    void Start(const QString& name, qint64 spans, bool closed)
+    void Start(const QString& name, qint64 spans, bool closed, HelpPicture picture)
     {
         if (name.isEmpty())
             return;  // no element: Qt keeps only its text
@@ -318,7 +339,7 @@ private:
         if (tag == ::Tag::Li)
             ++result_.listItems;
         if (tag == ::Tag::Img)
-            ++result_.pictures;
+            result_.pictures.push_back(std::move(picture));
         if (StartsBlock(tag))
             ++result_.blocks;
         if (!IsEmptyElement(tag) && !closed)
@@ -372,6 +393,14 @@ private:
 };
 }  // namespace
 
+QString DecodeHelpDocument(const QByteArray& bytes)
+{
+    QStringDecoder declared = QStringDecoder::decoderForHtml(bytes);
+    if (declared.isValid() && QByteArrayView(declared.name()) != "UTF-8")
+        return declared.decode(bytes);
+    return DecodeLine(bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes);
+}
+
 HelpMarkupCensus TakeHelpMarkupCensus(const QString& html) { return Census(html).Take(); }
 
 bool HasHugeLength(QStringView css)
@@ -417,6 +446,31 @@ bool WithinHelpMarkupLimits(const HelpMarkupCensus& c)
 {
     using L = HelpMarkupLimits;
     return c.depth <= L::kDepth && c.tableDepth <= L::kTableDepth && c.cells <= L::kCells &&
-           c.listItems <= L::kListItems && c.blocks <= L::kBlocks && c.pictures <= L::kPictures &&
+           c.listItems <= L::kListItems && c.blocks <= L::kBlocks &&
+           static_cast<qint64>(c.pictures.size()) <= L::kPictures &&
            c.styleRules * c.elements <= L::kStyleWork && c.hugeLengths == 0;
+}
+
+QSizeF HelpPictureSize(std::optional<double> width, std::optional<double> height, QSizeF own)
+{
+    QSizeF size(width.value_or(0), height.value_or(0));
+    if (!width)
+        size.setWidth(height && own.height() > 0 ? size.height() * own.width() / own.height() : own.width());
+    if (!height)
+        size.setHeight(width && own.width() > 0 ? size.width() * own.height() / own.width() : own.height());
+    return size;
+}
+
+bool PicturesWithinHelpMarkupLimits(const std::vector<HelpPicture>& pictures,
+                                    const std::function<QSizeF(const QString& name)>& ownSize)
+{
+    double stacked = 0;
+    for (const HelpPicture& picture : pictures) {
+        const QSizeF own = picture.height ? QSizeF() : ownSize(picture.name);
+        // A negative height counts as large as a positive one; a NaN or an infinity is beyond the bound.
+        stacked += qAbs(HelpPictureSize(picture.width, picture.height, own).height());
+        if (!(stacked <= HelpMarkupLimits::kPictureHeight))
+            return false;
+    }
+    return true;
 }
