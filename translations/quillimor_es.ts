@@ -227,8 +227,8 @@
     </message>
     <message>
         <source>Score:</source>
-        <extracomment>Status bar label; fits 43 px at 9.75 pt bold.</extracomment>
-        <translation>Ptos.:</translation>
+        <extracomment>Status bar label; fits 43 px at 9.75 pt bold, the width of its label (the score follows 5 px after it). Use a whole word that fits, not an abbreviation.</extracomment>
+        <translation>Total:</translation>
     </message>
     <message>
         <source>Bonus:</source>
@@ -247,7 +247,7 @@
     <message>
         <source>E&amp;xit</source>
         <comment>Exit button</comment>
-        <extracomment>Button in the status bar: ends the program; fits a 57 x 22 px button at 12 pt bold. &amp; marks the access key, unique in the main window.</extracomment>
+        <extracomment>Button in the status bar: ends the program; a 57 x 22 px button at 12 pt bold. Leave the caption a margin as the English one has: at most about 30 px of text (&quot;Exit&quot; is 29 px), not the whole button. &amp; marks the access key, unique in the main window.</extracomment>
         <translation>&amp;Salir</translation>
     </message>
     <message>
@@ -507,7 +507,8 @@
     <message>
         <source>%1 Scores--%2</source>
         <comment>%1 is the game&apos;s title, %2 the score file&apos;s name</comment>
-        <translation>Récords de %1--%2</translation>
+        <extracomment>The high-score window&apos;s caption after a new entry: the title, a blank, the word for scores, two hyphens and the score file, in that order, as the window&apos;s other caption is the title, two hyphens and the score file.</extracomment>
+        <translation>%1 Puntuaciones--%2</translation>
     </message>
     <message>
         <source>%1--Get Questions Online</source>

@@ -227,7 +227,7 @@
     </message>
     <message>
         <source>Score:</source>
-        <extracomment>Status bar label; fits 43 px at 9.75 pt bold.</extracomment>
+        <extracomment>Status bar label; fits 43 px at 9.75 pt bold, the width of its label (the score follows 5 px after it). Use a whole word that fits, not an abbreviation.</extracomment>
         <translation>Score&#x202f;:</translation>
     </message>
     <message>
@@ -247,8 +247,8 @@
     <message>
         <source>E&amp;xit</source>
         <comment>Exit button</comment>
-        <extracomment>Button in the status bar: ends the program; fits a 57 x 22 px button at 12 pt bold. &amp; marks the access key, unique in the main window.</extracomment>
-        <translation>&amp;Quitter</translation>
+        <extracomment>Button in the status bar: ends the program; a 57 x 22 px button at 12 pt bold. Leave the caption a margin as the English one has: at most about 30 px of text (&quot;Exit&quot; is 29 px), not the whole button. &amp; marks the access key, unique in the main window.</extracomment>
+        <translation>F&amp;in</translation>
     </message>
     <message>
         <source>Pot of gold %1</source>
@@ -507,7 +507,8 @@
     <message>
         <source>%1 Scores--%2</source>
         <comment>%1 is the game&apos;s title, %2 the score file&apos;s name</comment>
-        <translation>Scores de %1--%2</translation>
+        <extracomment>The high-score window&apos;s caption after a new entry: the title, a blank, the word for scores, two hyphens and the score file, in that order, as the window&apos;s other caption is the title, two hyphens and the score file.</extracomment>
+        <translation>%1 Scores--%2</translation>
     </message>
     <message>
         <source>%1--Get Questions Online</source>
