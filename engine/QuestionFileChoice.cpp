@@ -1,5 +1,7 @@
 #include "engine/QuestionFileChoice.h"
 
+#include "store/Settings.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -13,6 +15,12 @@ QuestionFileChoice ChooseQuestionFile(const QString& folder, const QString& name
     const qsizetype dot = name.indexOf(QLatin1Char('.'));
     choice.scoreFile = (dot >= 1 ? name.left(dot) : name) + QStringLiteral(".scr");
     return choice;
+}
+
+QString StartupQuestionFile(const std::function<bool(const QString& picture)>& loadLogo)
+{
+    const Settings settings = ReadSettingsFile(QLatin1String(kSettingsFile), loadLogo);
+    return settings.questionFile.value_or(QLatin1String(kDefaultQuestionFile));
 }
 
 namespace {

@@ -72,6 +72,34 @@ InputText DecodeInputText(const QByteArray& bytes)
     return out;
 }
 
+InputText DecodeInputTextAs(const QByteArray& bytes, InputEncoding encoding)
+{
+    InputText out;
+    out.encoding = encoding;
+    switch (encoding) {
+    case InputEncoding::Utf8:
+    case InputEncoding::Utf8WithBom: {
+        const bool bom = bytes.startsWith("\xEF\xBB\xBF");
+        out.encoding = bom ? InputEncoding::Utf8WithBom : InputEncoding::Utf8;
+        out.text = QString::fromUtf8(QByteArrayView(bytes).sliced(bom ? 3 : 0));
+        break;
+    }
+    case InputEncoding::Windows1252: {
+        QStringDecoder cp1252("windows-1252");
+        out.text = cp1252.isValid() ? cp1252.decode(bytes) : QString::fromLatin1(bytes);
+        break;
+    }
+    case InputEncoding::Utf16: {
+        const bool big = bytes.startsWith("\xFE\xFF");
+        const bool bom = big || bytes.startsWith("\xFF\xFE");
+        QStringDecoder utf16(big ? QStringConverter::Utf16BE : QStringConverter::Utf16LE);
+        out.text = utf16.decode(QByteArrayView(bytes).sliced(bom ? 2 : 0));
+        break;
+    }
+    }
+    return out;
+}
+
 bool LooksBinary(const QString& text)
 {
     if (text.contains(QChar(0)))

@@ -36,6 +36,11 @@ struct InputText {
 // Windows-1252 otherwise, by the same rule as the game's files; the line ends stay in the text.
 InputText DecodeInputText(const QByteArray& bytes);
 
+// The text of an input read in the encoding the user chose instead of the detected one: every byte as UTF-8 (a
+// byte-order mark left out, invalid bytes as replacement characters), as Windows-1252, or as UTF-16 (little-endian
+// without a byte-order mark, as Windows writes it).
+InputText DecodeInputTextAs(const QByteArray& bytes, InputEncoding encoding);
+
 // The importer's line rule, for bytes and for decoded text alike: a line ends at CR LF, at a CR or at an LF. Returns
 // where the line that begins at `start` ends, its line end left out, and sets `next` to where the line after it
 // begins (the text's size after the last line).

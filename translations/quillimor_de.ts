@@ -637,11 +637,6 @@
         <translation>Gelesen als:</translation>
     </message>
     <message>
-        <source>&amp;Records to add:</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation>Neue &amp;Datensätze:</translation>
-    </message>
-    <message>
         <source>Records to add</source>
         <translation>Neue Datensätze</translation>
     </message>
@@ -651,7 +646,9 @@
     </message>
     <message>
         <source>&amp;Add Records</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <extracomment>&amp; marks the access key, unique within the window.
+----------
+The import window&apos;s button, when the records go into new files; &amp; marks the access key.</extracomment>
         <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
@@ -743,25 +740,154 @@
         <translation>Zeile %1: %2</translation>
     </message>
     <message>
-        <source>1 record can be added.</source>
-        <translation>1 Datensatz kann hinzugefügt werden.</translation>
-    </message>
-    <message>
-        <source>%1 records can be added.</source>
-        <translation>%1 Datensätze können hinzugefügt werden.</translation>
-    </message>
-    <message>
-        <source>1 record is left out.</source>
-        <translation>1 Datensatz wird weggelassen.</translation>
-    </message>
-    <message>
-        <source>%1 records are left out.</source>
-        <translation>%1 Datensätze werden weggelassen.</translation>
-    </message>
-    <message>
         <source>What the import re&amp;ports:</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
         <translation>Was der Import &amp;meldet:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) can be added.</source>
+        <translation>
+            <numerusform>%n Datensatz kann hinzugefügt werden.</numerusform>
+            <numerusform>%n Datensätze können hinzugefügt werden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) left out.</source>
+        <translation>
+            <numerusform>%n Datensatz wird weggelassen.</numerusform>
+            <numerusform>%n Datensätze werden weggelassen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>UTF-8 with a byte-order mark</source>
+        <translation>UTF-8 mit Byte-Order-Mark</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Kodierung</translation>
+    </message>
+    <message>
+        <source>As detected: %1</source>
+        <extracomment>The first choice of the encoding list; %1 is the encoding the import found, as &quot;UTF-8&quot;.</extracomment>
+        <translation>Wie erkannt: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Encoding:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Kodierung:</translation>
+    </message>
+    <message>
+        <source>&amp;Records to add (untick those to leave out):</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>Neue &amp;Datensätze (ohne Haken bleiben sie weg):</translation>
+    </message>
+    <message>
+        <source>Tic&amp;k All</source>
+        <extracomment>Button under the import preview; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Alle ankreuzen</translation>
+    </message>
+    <message>
+        <source>U&amp;ntick All</source>
+        <extracomment>Button under the import preview; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>Alle a&amp;bwählen</translation>
+    </message>
+    <message>
+        <source>Add them to the qui&amp;z</source>
+        <extracomment>Where imported records go; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>Zum &amp;Quiz hinzufügen</translation>
+    </message>
+    <message>
+        <source>Write them as ne&amp;w question files of at most 100 records each</source>
+        <extracomment>Where imported records go; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>Als neue Fragendateien mit höchstens 100 Datensätzen &amp;speichern</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Schwierigkeit</translation>
+    </message>
+    <message>
+        <source>Ca&amp;tegory:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>Kate&amp;gorie:</translation>
+    </message>
+    <message>
+        <source>Difficult&amp;y:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>Sch&amp;wierigkeit:</translation>
+    </message>
+    <message>
+        <source>(any)</source>
+        <extracomment>The first choice of the category and difficulty filters.</extracomment>
+        <translation>(alle)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeat(s) a question already asked and start(s) unticked.</source>
+        <translation>
+            <numerusform>%n wiederholt eine schon gestellte Frage und ist zunächst nicht angekreuzt.</numerusform>
+            <numerusform>%n wiederholen eine schon gestellte Frage und sind zunächst nicht angekreuzt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) chosen.</source>
+        <translation>
+            <numerusform>%n Datensatz gewählt.</numerusform>
+            <numerusform>%n Datensätze gewählt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>With them the quiz has %n record(s), but the game reads only the first 100 of a file: write them as new question files instead, or save the quiz as several files.</source>
+        <translation>
+            <numerusform>Mit ihnen hat das Quiz %n Datensatz, aber das Spiel liest nur die ersten 100 einer Datei: Schreiben Sie sie stattdessen als neue Fragendateien oder speichern Sie das Quiz als mehrere Dateien.</numerusform>
+            <numerusform>Mit ihnen hat das Quiz %n Datensätze, aber das Spiel liest nur die ersten 100 einer Datei: Schreiben Sie sie stattdessen als neue Fragendateien oder speichern Sie das Quiz als mehrere Dateien.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>They make %n new question file(s).</source>
+        <translation>
+            <numerusform>Sie ergeben %n neue Fragendatei.</numerusform>
+            <numerusform>Sie ergeben %n neue Fragendateien.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>already in the quiz</source>
+        <translation>schon im Quiz</translation>
+    </message>
+    <message>
+        <source>repeats line %1</source>
+        <translation>wiederholt Zeile %1</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Wiederholt</translation>
+    </message>
+    <message numerus="yes">
+        <source>They are of %n categor(y/ies), each written to a file of its own.</source>
+        <translation>
+            <numerusform>Sie gehören zu %n Kategorie, die in eine eigene Datei geschrieben wird.</numerusform>
+            <numerusform>Sie gehören zu %n Kategorien, jede wird in eine eigene Datei geschrieben.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Write a new question file f&amp;or each category, named after it</source>
+        <extracomment>Where imported records go; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>Für jede Kategorie eine eigene Fragendatei anlegen, nach ihr be&amp;nannt</translation>
+    </message>
+    <message>
+        <source>Wr&amp;ite Files</source>
+        <translation>Dateien sc&amp;hreiben</translation>
+    </message>
+    <message>
+        <source>Add Questions from the Trivia Service: %1</source>
+        <extracomment>Title of the import window for questions fetched online; %1 names them, as &quot;Science &amp; Nature&quot;.</extracomment>
+        <translation>Fragen vom Quizdienst hinzufügen: %1</translation>
+    </message>
+    <message>
+        <source>questions from the trivia service</source>
+        <translation>Fragen vom Quizdienst</translation>
     </message>
 </context>
 <context>
@@ -1121,60 +1247,12 @@ Exit-Status: 0 geschrieben, nichts zu melden; 1 geschrieben, etwas gemeldet; 2 n
         <translation>Frageneditor</translation>
     </message>
     <message>
-        <source>there is no such file</source>
-        <translation>die Datei gibt es nicht</translation>
-    </message>
-    <message>
-        <source>it is a folder, not a file</source>
-        <translation>es ist ein Ordner, keine Datei</translation>
-    </message>
-    <message>
-        <source>it is a named pipe (FIFO), not a file</source>
-        <translation>es ist eine benannte Pipe (FIFO), keine Datei</translation>
-    </message>
-    <message>
-        <source>it is a device, not a file</source>
-        <translation>es ist ein Gerät, keine Datei</translation>
-    </message>
-    <message>
-        <source>it is a socket, not a file</source>
-        <translation>es ist ein Socket, keine Datei</translation>
-    </message>
-    <message>
-        <source>it is not a regular file</source>
-        <translation>es ist keine reguläre Datei</translation>
-    </message>
-    <message>
-        <source>its symbolic links lead round in a loop</source>
-        <translation>ihre symbolischen Links führen im Kreis</translation>
-    </message>
-    <message>
-        <source>permission denied</source>
-        <translation>der Zugriff wurde verweigert</translation>
-    </message>
-    <message>
-        <source>it is too large</source>
-        <translation>sie ist zu groß</translation>
-    </message>
-    <message>
-        <source>reading it failed</source>
-        <translation>das Lesen schlug fehl</translation>
-    </message>
-    <message>
         <source>The file is empty: the game loads no questions from it.</source>
         <translation>Die Datei ist leer: Das Spiel lädt daraus keine Fragen.</translation>
     </message>
     <message>
         <source>The file has only 1 byte: the game loads no questions from it.</source>
         <translation>Die Datei hat nur 1 Byte: Das Spiel lädt daraus keine Fragen.</translation>
-    </message>
-    <message>
-        <source>The file is in Windows-1252: 1 line is not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
-        <translation>Die Datei ist in Windows-1252: 1 Zeile ist kein gültiges UTF-8. Sie wird wieder in Windows-1252 gespeichert, solange Windows-1252 jedes Zeichen darstellen kann.</translation>
-    </message>
-    <message>
-        <source>The file is in Windows-1252: %1 lines are not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
-        <translation>Die Datei ist in Windows-1252: %1 Zeilen sind kein gültiges UTF-8. Sie wird wieder in Windows-1252 gespeichert, solange Windows-1252 jedes Zeichen darstellen kann.</translation>
     </message>
     <message>
         <source>Line %1 (record %2, %3) holds a line feed without a carriage return, which does not end a line: it stays in the text, shown as ↵.</source>
@@ -1198,9 +1276,9 @@ Exit-Status: 0 geschrieben, nichts zu melden; 1 geschrieben, etwas gemeldet; 2 n
     </message>
     <message>
         <source>&amp;Save</source>
-        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.
+        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.
 ----------
-Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
         <translation>&amp;Speichern</translation>
     </message>
     <message>
@@ -1310,7 +1388,9 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.
+----------
+Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
         <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
@@ -1431,18 +1511,6 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <translation>%1 von %2 Datensätzen</translation>
     </message>
     <message>
-        <source>%1 records: the game reads the first %2, %3 are ignored</source>
-        <translation>%1 Datensätze: Das Spiel liest nur die ersten %2, den Rest (%3) nicht</translation>
-    </message>
-    <message>
-        <source>1 finding</source>
-        <translation>1 Hinweis</translation>
-    </message>
-    <message>
-        <source>%1 findings</source>
-        <translation>%1 Hinweise</translation>
-    </message>
-    <message>
         <source>Windows-1252</source>
         <translation>Windows-1252</translation>
     </message>
@@ -1507,44 +1575,8 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <translation>Datensatz %1 duplizieren</translation>
     </message>
     <message>
-        <source>Duplicate %1 Records</source>
-        <translation>%1 Datensätze duplizieren</translation>
-    </message>
-    <message>
-        <source>Clear Cell</source>
-        <translation>Zelle leeren</translation>
-    </message>
-    <message>
-        <source>Clear %1 Cells</source>
-        <translation>%1 Zellen leeren</translation>
-    </message>
-    <message>
-        <source>1 record copied</source>
-        <translation>1 Datensatz kopiert</translation>
-    </message>
-    <message>
-        <source>%1 records copied</source>
-        <translation>%1 Datensätze kopiert</translation>
-    </message>
-    <message>
-        <source>Paste Record</source>
-        <translation>Datensatz aus der Zwischenablage einfügen</translation>
-    </message>
-    <message>
-        <source>Paste %1 Records</source>
-        <translation>%1 Datensätze aus der Zwischenablage einfügen</translation>
-    </message>
-    <message>
         <source>Not found</source>
         <translation>Nicht gefunden</translation>
-    </message>
-    <message>
-        <source>Import 1 Record</source>
-        <translation>1 Datensatz importieren</translation>
-    </message>
-    <message>
-        <source>Import %1 Records</source>
-        <translation>%1 Datensätze importieren</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be written: %2</source>
@@ -1564,9 +1596,315 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <extracomment>Entry of the editor&apos;s Edit menu: %1 is the step it does again, as &quot;Edit Record 3&quot;; &amp; marks the access key.</extracomment>
         <translation>Wieder&amp;herstellen: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>The file is in Windows-1252: %n line(s) not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
+        <translation>
+            <numerusform>Die Datei ist in Windows-1252: %n Zeile ist kein gültiges UTF-8. Sie wird wieder in Windows-1252 gespeichert, solange Windows-1252 jedes Zeichen darstellen kann.</numerusform>
+            <numerusform>Die Datei ist in Windows-1252: %n Zeilen sind kein gültiges UTF-8. Sie wird wieder in Windows-1252 gespeichert, solange Windows-1252 jedes Zeichen darstellen kann.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 records: the game reads the first %2, %n ignored</source>
+        <extracomment>%1 is more than %2, the records the game reads; %n of them are ignored.</extracomment>
+        <translation>
+            <numerusform>%1 Datensätze: Das Spiel liest nur die ersten %2, den Rest (%n) nicht</numerusform>
+            <numerusform>%1 Datensätze: Das Spiel liest nur die ersten %2, den Rest (%n) nicht</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finding(s)</source>
+        <translation>
+            <numerusform>%n Hinweis</numerusform>
+            <numerusform>%n Hinweise</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Duplicate %n Records</source>
+        <translation>
+            <numerusform>%n Datensatz duplizieren</numerusform>
+            <numerusform>%n Datensätze duplizieren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clear %n Cell(s)</source>
+        <translation>
+            <numerusform>%n Zelle leeren</numerusform>
+            <numerusform>%n Zellen leeren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) copied</source>
+        <translation>
+            <numerusform>%n Datensatz kopiert</numerusform>
+            <numerusform>%n Datensätze kopiert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Paste %n Record(s)</source>
+        <translation>
+            <numerusform>%n Datensatz aus der Zwischenablage einfügen</numerusform>
+            <numerusform>%n Datensätze aus der Zwischenablage einfügen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Import %n Record(s)</source>
+        <translation>
+            <numerusform>%n Datensatz importieren</numerusform>
+            <numerusform>%n Datensätze importieren</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1 records: the game reads the first %2, 1 is ignored</source>
-        <translation>%1 Datensätze: Das Spiel liest nur die ersten %2, den letzten nicht</translation>
+        <source>&quot;%1&quot; was changed by another program since it was opened or last saved. Saving now replaces that change with the questions shown here.</source>
+        <translation>„%1“ wurde von einem anderen Programm geändert, seit es geöffnet oder zuletzt gespeichert wurde. Speichern ersetzt diese Änderung jetzt durch die Fragen, die hier stehen.</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>&amp;Überschreiben</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program. Read it again? The editor has no unsaved changes.</source>
+        <translation>„%1“ wurde von einem anderen Programm geändert. Neu einlesen? Im Editor ist nichts ungespeichert.</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>&amp;Neu einlesen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was removed from the disk: saving makes it again.</source>
+        <translation>„%1“ wurde von der Festplatte gelöscht: Beim Speichern wird die Datei wieder angelegt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program: saving asks before it replaces that change.</source>
+        <translation>„%1“ wurde von einem anderen Programm geändert: Vor dem Speichern fragt der Editor, ob diese Änderung ersetzt werden soll.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This text has %n character(s), too many to edit: paste another text over it, or empty it with Delete.</source>
+        <translation>
+            <numerusform>Dieser Text hat %n Zeichen, zu viele zum Bearbeiten: Fügen Sie einen anderen Text darüber ein oder leeren Sie ihn mit Entf.</numerusform>
+            <numerusform>Dieser Text hat %n Zeichen, zu viele zum Bearbeiten: Fügen Sie einen anderen Text darüber ein oder leeren Sie ihn mit Entf.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The clipboard holds more records than the quiz has room for: the editor holds at most %n record(s). Nothing was pasted.</source>
+        <translation>
+            <numerusform>Die Zwischenablage enthält mehr Datensätze, als das Quiz aufnehmen kann: Der Editor fasst höchstens %n Datensatz. Es wurde nichts eingefügt.</numerusform>
+            <numerusform>Die Zwischenablage enthält mehr Datensätze, als das Quiz aufnehmen kann: Der Editor fasst höchstens %n Datensätze. Es wurde nichts eingefügt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <extracomment>Entry of the editor&apos;s File menu: an untitled quiz; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <extracomment>Submenu of the editor&apos;s File menu: the files opened or saved last; &amp; marks the access key.</extracomment>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Keine zuletzt geöffneten Dateien</translation>
+    </message>
+    <message>
+        <source>&amp;Clear the List</source>
+        <extracomment>Entry of the editor&apos;s Open Recent menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Liste &amp;leeren</translation>
+    </message>
+    <message>
+        <source>The game plays the questions as they are saved. Save &quot;%1&quot; first?</source>
+        <translation>Das Spiel spielt die Fragen so, wie sie gespeichert sind. „%1“ zuerst speichern?</translation>
+    </message>
+    <message>
+        <source>&amp;Save and Play</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>&amp;Speichern und spielen</translation>
+    </message>
+    <message>
+        <source>&amp;Play This Quiz</source>
+        <extracomment>Entry of the editor&apos;s File menu: the game plays this file from now on; &amp; marks the access key.</extracomment>
+        <translation>Dieses Quiz s&amp;pielen</translation>
+    </message>
+    <message numerus="yes">
+        <source>The quiz has %n record(s), but the game reads only the first 100 of a file. Save them as %1 files of at most 100 records each, &quot;%2&quot; to &quot;%3&quot;, or as one file?</source>
+        <translation>
+            <numerusform>Das Quiz hat %n Datensatz, aber das Spiel liest nur die ersten 100 einer Datei. Als %1 Dateien mit höchstens 100 Datensätzen speichern, „%2“ bis „%3“, oder als eine Datei?</numerusform>
+            <numerusform>Das Quiz hat %n Datensätze, aber das Spiel liest nur die ersten 100 einer Datei. Als %1 Dateien mit höchstens 100 Datensätzen speichern, „%2“ bis „%3“, oder als eine Datei?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of those files exist(s) and would be replaced.</source>
+        <translation>
+            <numerusform>%n dieser Dateien gibt es schon; sie würde ersetzt.</numerusform>
+            <numerusform>%n dieser Dateien gibt es schon; sie würden ersetzt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save as &amp;Several Files</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>Als &amp;mehrere Dateien speichern</translation>
+    </message>
+    <message>
+        <source>Save as &amp;One File</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>Als &amp;eine Datei speichern</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) for %1 turns: questions repeat</source>
+        <extracomment>%n questions the game can ask, %1 the turns of a game (5, 10 or 15).</extracomment>
+        <translation>
+            <numerusform>%n Frage für %1 Runden: Fragen wiederholen sich</numerusform>
+            <numerusform>%n Fragen für %1 Runden: Fragen wiederholen sich</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saved before it: %1.</source>
+        <translation>Davor gespeichert: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved as %n file(s) of at most 100 records: %1 to %2. The editor shows the first.</source>
+        <translation>
+            <numerusform>Als %n Datei mit höchstens 100 Datensätzen gespeichert: %1 bis %2. Der Editor zeigt die erste.</numerusform>
+            <numerusform>Als %n Dateien mit höchstens 100 Datensätzen gespeichert: %1 bis %2. Der Editor zeigt die erste.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace &amp;with:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Ersetzen durch:</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>Ersetzen durch</translation>
+    </message>
+    <message>
+        <source>Rep&amp;lace</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>Erse&amp;tzen</translation>
+    </message>
+    <message>
+        <source>Replace &amp;All</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>A&amp;lle ersetzen</translation>
+    </message>
+    <message>
+        <source>R&amp;eplace...</source>
+        <extracomment>Entry of the editor&apos;s Edit menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Erse&amp;tzen...</translation>
+    </message>
+    <message>
+        <source>S&amp;huffle Records</source>
+        <extracomment>Entry of the editor&apos;s Records menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Datensätze &amp;mischen</translation>
+    </message>
+    <message>
+        <source>&amp;Sort By</source>
+        <extracomment>Submenu of the editor&apos;s Records menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Sortieren nach</translation>
+    </message>
+    <message>
+        <source>&amp;Question</source>
+        <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Frage</translation>
+    </message>
+    <message>
+        <source>&amp;Correct Answer</source>
+        <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Richtige Antwort</translation>
+    </message>
+    <message>
+        <source>Wrong Answer &amp;1</source>
+        <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Falsche Antwort &amp;1</translation>
+    </message>
+    <message>
+        <source>Wrong Answer &amp;2</source>
+        <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Falsche Antwort &amp;2</translation>
+    </message>
+    <message>
+        <source>Wrong Answer &amp;3</source>
+        <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Falsche Antwort &amp;3</translation>
+    </message>
+    <message>
+        <source>Show &amp;Only Records with Findings</source>
+        <extracomment>Entry of the editor&apos;s Records menu, on or off; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Nur Datensätze mit Hinweisen</translation>
+    </message>
+    <message>
+        <source>Sort by %1</source>
+        <translation>Nach %1 sortieren</translation>
+    </message>
+    <message>
+        <source>Shuffle Records</source>
+        <translation>Datensätze mischen</translation>
+    </message>
+    <message>
+        <source>Move Record %1</source>
+        <translation>Datensatz %1 verschieben</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n match(es)</source>
+        <translation>
+            <numerusform>%n Treffer</numerusform>
+            <numerusform>%n Treffer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n match(es) replaced</source>
+        <translation>
+            <numerusform>%n Treffer ersetzt</numerusform>
+            <numerusform>%n Treffer ersetzt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <extracomment>Menu of the question editor&apos;s menu bar; &amp; marks the access key, unique among the bar&apos;s menus.</extracomment>
+        <translation>H&amp;ilfe</translation>
+    </message>
+    <message>
+        <source>Question Editor &amp;Help</source>
+        <extracomment>Entry of the editor&apos;s Help menu: the help document&apos;s chapter on the editor; &amp; marks the access key.</extracomment>
+        <translation>&amp;Hilfe zum Frageneditor</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question file(s) written: %1 to %2.</source>
+        <translation>
+            <numerusform>%n Fragendatei geschrieben: %1 bis %2.</numerusform>
+            <numerusform>%n Fragendateien geschrieben: %1 bis %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Imported Questions</source>
+        <extracomment>The name of a question file for imported records of no category.</extracomment>
+        <translation>Importierte Fragen</translation>
+    </message>
+    <message>
+        <source>No new file name is left for &quot;%1&quot;.</source>
+        <translation>Für „%1“ ist kein neuer Dateiname mehr frei.</translation>
+    </message>
+    <message>
+        <source>Get Questions On&amp;line...</source>
+        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Fragen &amp;online holen...</translation>
+    </message>
+    <message>
+        <source>Mixed Questions</source>
+        <extracomment>What questions fetched online of any category are called.</extracomment>
+        <translation>Gemischte Fragen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %n Record(s) from the Trivia Service</source>
+        <translation>
+            <numerusform>%n Datensatz vom Quizdienst hinzufügen</numerusform>
+            <numerusform>%n Datensätze vom Quizdienst hinzufügen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No questions yet. To begin, type a question, paste rows copied from a spreadsheet (Ctrl+V), import a file (Ctrl+I), or get questions online (File menu).</source>
+        <translation>Noch keine Fragen. Tippen Sie zum Anfangen eine Frage ein, fügen Sie aus einer Tabellenkalkulation kopierte Zeilen ein (Strg+V), importieren Sie eine Datei (Strg+I) oder holen Sie Fragen online (Menü Datei).</translation>
     </message>
 </context>
 <context>
@@ -1609,10 +1947,6 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     <message>
         <source>Delete Record %1</source>
         <translation>Datensatz %1 löschen</translation>
-    </message>
-    <message>
-        <source>Delete %1 Records</source>
-        <translation>%1 Datensätze löschen</translation>
     </message>
     <message>
         <source>Move Up</source>
@@ -1705,6 +2039,59 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     <message>
         <source>Record %1</source>
         <translation>Datensatz %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n Records</source>
+        <translation>
+            <numerusform>%n Datensatz löschen</numerusform>
+            <numerusform>%n Datensätze löschen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace &quot;%1&quot; with &quot;%2&quot;</source>
+        <extracomment>Undo step; %1 is the text that was found, %2 what replaced it.</extracomment>
+        <translation>„%1“ durch „%2“ ersetzen</translation>
+    </message>
+</context>
+<context>
+    <name>RecordDetail</name>
+    <message>
+        <source>Q&amp;uestion:</source>
+        <extracomment>Label of the record pane&apos;s question field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
+        <translation>&amp;Frage:</translation>
+    </message>
+    <message>
+        <source>C&amp;orrect answer:</source>
+        <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
+        <translation>Richtige &amp;Antwort:</translation>
+    </message>
+    <message>
+        <source>Wrong answer &amp;1:</source>
+        <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
+        <translation>Falsche Antwort &amp;1:</translation>
+    </message>
+    <message>
+        <source>Wrong answer &amp;2:</source>
+        <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
+        <translation>Falsche Antwort &amp;2:</translation>
+    </message>
+    <message>
+        <source>Wrong answer &amp;3:</source>
+        <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
+        <translation>Falsche Antwort &amp;3:</translation>
+    </message>
+    <message>
+        <source>As the game shows it (the answers in shuffled order):</source>
+        <extracomment>Heading above the preview of the game&apos;s question frame.</extracomment>
+        <translation>So zeigt es das Spiel (die Antworten in gemischter Reihenfolge):</translation>
+    </message>
+    <message>
+        <source>Preview of the question as the game shows it</source>
+        <translation>Vorschau der Frage, wie das Spiel sie zeigt</translation>
+    </message>
+    <message>
+        <source>A text here is too long to edit and shows only its start: paste another text over its cell in the table, or empty it with Delete.</source>
+        <translation>Ein Text hier ist zu lang zum Bearbeiten und zeigt nur seinen Anfang: Fügen Sie in der Tabelle einen anderen Text über seine Zelle ein oder leeren Sie sie mit Entf.</translation>
     </message>
 </context>
 <context>

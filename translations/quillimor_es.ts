@@ -637,11 +637,6 @@
         <translation>Se lee como:</translation>
     </message>
     <message>
-        <source>&amp;Records to add:</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation>&amp;Registros que se añadirán:</translation>
-    </message>
-    <message>
         <source>Records to add</source>
         <translation>Registros que se añadirán</translation>
     </message>
@@ -651,7 +646,9 @@
     </message>
     <message>
         <source>&amp;Add Records</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <extracomment>&amp; marks the access key, unique within the window.
+----------
+The import window&apos;s button, when the records go into new files; &amp; marks the access key.</extracomment>
         <translation>&amp;Añadir registros</translation>
     </message>
     <message>
@@ -743,25 +740,154 @@
         <translation>Línea %1: %2</translation>
     </message>
     <message>
-        <source>1 record can be added.</source>
-        <translation>Se puede añadir 1 registro.</translation>
-    </message>
-    <message>
-        <source>%1 records can be added.</source>
-        <translation>Se pueden añadir %1 registros.</translation>
-    </message>
-    <message>
-        <source>1 record is left out.</source>
-        <translation>Se deja fuera 1 registro.</translation>
-    </message>
-    <message>
-        <source>%1 records are left out.</source>
-        <translation>Se dejan fuera %1 registros.</translation>
-    </message>
-    <message>
         <source>What the import re&amp;ports:</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
         <translation>A&amp;visos de la importación:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) can be added.</source>
+        <translation>
+            <numerusform>Se puede añadir %n registro.</numerusform>
+            <numerusform>Se pueden añadir %n registros.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) left out.</source>
+        <translation>
+            <numerusform>Se deja fuera %n registro.</numerusform>
+            <numerusform>Se dejan fuera %n registros.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>UTF-8 with a byte-order mark</source>
+        <translation>UTF-8 con marca de orden de bytes</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Codificación</translation>
+    </message>
+    <message>
+        <source>As detected: %1</source>
+        <extracomment>The first choice of the encoding list; %1 is the encoding the import found, as &quot;UTF-8&quot;.</extracomment>
+        <translation>Según se detectó: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Encoding:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>C&amp;odificación:</translation>
+    </message>
+    <message>
+        <source>&amp;Records to add (untick those to leave out):</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Registros que se añadirán (desmarque los que quiera dejar fuera):</translation>
+    </message>
+    <message>
+        <source>Tic&amp;k All</source>
+        <extracomment>Button under the import preview; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Marcar todos</translation>
+    </message>
+    <message>
+        <source>U&amp;ntick All</source>
+        <extracomment>Button under the import preview; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Desmarcar todos</translation>
+    </message>
+    <message>
+        <source>Add them to the qui&amp;z</source>
+        <extracomment>Where imported records go; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>Añadirlos al c&amp;uestionario</translation>
+    </message>
+    <message>
+        <source>Write them as ne&amp;w question files of at most 100 records each</source>
+        <extracomment>Where imported records go; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Escribirlos en archivos de preguntas nuevos de 100 registros como máximo</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Dificultad</translation>
+    </message>
+    <message>
+        <source>Ca&amp;tegory:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>Ca&amp;tegoría:</translation>
+    </message>
+    <message>
+        <source>Difficult&amp;y:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>Di&amp;ficultad:</translation>
+    </message>
+    <message>
+        <source>(any)</source>
+        <extracomment>The first choice of the category and difficulty filters.</extracomment>
+        <translation>(todas)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeat(s) a question already asked and start(s) unticked.</source>
+        <translation>
+            <numerusform>%n repite una pregunta ya hecha y empieza sin marcar.</numerusform>
+            <numerusform>%n repiten una pregunta ya hecha y empiezan sin marcar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) chosen.</source>
+        <translation>
+            <numerusform>%n registro elegido.</numerusform>
+            <numerusform>%n registros elegidos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>With them the quiz has %n record(s), but the game reads only the first 100 of a file: write them as new question files instead, or save the quiz as several files.</source>
+        <translation>
+            <numerusform>Con ellos el cuestionario tiene %n registro, pero el juego solo lee los 100 primeros de un archivo: escríbalos mejor en archivos de preguntas nuevos o guarde el cuestionario en varios archivos.</numerusform>
+            <numerusform>Con ellos el cuestionario tiene %n registros, pero el juego solo lee los 100 primeros de un archivo: escríbalos mejor en archivos de preguntas nuevos o guarde el cuestionario en varios archivos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>They make %n new question file(s).</source>
+        <translation>
+            <numerusform>Forman %n archivo de preguntas nuevo.</numerusform>
+            <numerusform>Forman %n archivos de preguntas nuevos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>already in the quiz</source>
+        <translation>ya está en el cuestionario</translation>
+    </message>
+    <message>
+        <source>repeats line %1</source>
+        <translation>repite la línea %1</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Repite</translation>
+    </message>
+    <message numerus="yes">
+        <source>They are of %n categor(y/ies), each written to a file of its own.</source>
+        <translation>
+            <numerusform>Son de %n categoría, que se escribe en un archivo propio.</numerusform>
+            <numerusform>Son de %n categorías, cada una escrita en un archivo propio.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Write a new question file f&amp;or each category, named after it</source>
+        <extracomment>Where imported records go; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>Escribir un archivo de preguntas nuevo por cada cate&amp;goría, con su nombre</translation>
+    </message>
+    <message>
+        <source>Wr&amp;ite Files</source>
+        <translation>Escri&amp;bir archivos</translation>
+    </message>
+    <message>
+        <source>Add Questions from the Trivia Service: %1</source>
+        <extracomment>Title of the import window for questions fetched online; %1 names them, as &quot;Science &amp; Nature&quot;.</extracomment>
+        <translation>Añadir preguntas del servicio de trivial: %1</translation>
+    </message>
+    <message>
+        <source>questions from the trivia service</source>
+        <translation>preguntas del servicio de trivial</translation>
     </message>
 </context>
 <context>
@@ -1122,60 +1248,12 @@ Código de salida: 0 escrito, nada que avisar; 1 escrito, con avisos; 2 no se ha
         <translation>Editor de preguntas</translation>
     </message>
     <message>
-        <source>there is no such file</source>
-        <translation>no existe ese archivo</translation>
-    </message>
-    <message>
-        <source>it is a folder, not a file</source>
-        <translation>es una carpeta, no un archivo</translation>
-    </message>
-    <message>
-        <source>it is a named pipe (FIFO), not a file</source>
-        <translation>es una tubería con nombre (FIFO), no un archivo</translation>
-    </message>
-    <message>
-        <source>it is a device, not a file</source>
-        <translation>es un dispositivo, no un archivo</translation>
-    </message>
-    <message>
-        <source>it is a socket, not a file</source>
-        <translation>es un socket, no un archivo</translation>
-    </message>
-    <message>
-        <source>it is not a regular file</source>
-        <translation>no es un archivo normal</translation>
-    </message>
-    <message>
-        <source>its symbolic links lead round in a loop</source>
-        <translation>sus enlaces simbólicos forman un bucle</translation>
-    </message>
-    <message>
-        <source>permission denied</source>
-        <translation>permiso denegado</translation>
-    </message>
-    <message>
-        <source>it is too large</source>
-        <translation>es demasiado grande</translation>
-    </message>
-    <message>
-        <source>reading it failed</source>
-        <translation>falló su lectura</translation>
-    </message>
-    <message>
         <source>The file is empty: the game loads no questions from it.</source>
         <translation>El archivo está vacío: el juego no carga ninguna pregunta de él.</translation>
     </message>
     <message>
         <source>The file has only 1 byte: the game loads no questions from it.</source>
         <translation>El archivo tiene solo 1 byte: el juego no carga ninguna pregunta de él.</translation>
-    </message>
-    <message>
-        <source>The file is in Windows-1252: 1 line is not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
-        <translation>El archivo está en Windows-1252: 1 línea no es UTF-8 válido. Se vuelve a guardar en Windows-1252 mientras todos sus caracteres existan en esa codificación.</translation>
-    </message>
-    <message>
-        <source>The file is in Windows-1252: %1 lines are not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
-        <translation>El archivo está en Windows-1252: %1 líneas no son UTF-8 válido. Se vuelve a guardar en Windows-1252 mientras todos sus caracteres existan en esa codificación.</translation>
     </message>
     <message>
         <source>Line %1 (record %2, %3) holds a line feed without a carriage return, which does not end a line: it stays in the text, shown as ↵.</source>
@@ -1199,9 +1277,9 @@ Código de salida: 0 escrito, nada que avisar; 1 escrito, con avisos; 2 no se ha
     </message>
     <message>
         <source>&amp;Save</source>
-        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.
+        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.
 ----------
-Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
         <translation>&amp;Guardar</translation>
     </message>
     <message>
@@ -1311,7 +1389,9 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.
+----------
+Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
         <translation>Guardar co&amp;mo...</translation>
     </message>
     <message>
@@ -1432,18 +1512,6 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <translation>%1 de %2 registros</translation>
     </message>
     <message>
-        <source>%1 records: the game reads the first %2, %3 are ignored</source>
-        <translation>%1 registros: el juego lee los %2 primeros; el resto (%3) se ignora</translation>
-    </message>
-    <message>
-        <source>1 finding</source>
-        <translation>1 aviso</translation>
-    </message>
-    <message>
-        <source>%1 findings</source>
-        <translation>%1 avisos</translation>
-    </message>
-    <message>
         <source>Windows-1252</source>
         <translation>Windows-1252</translation>
     </message>
@@ -1508,44 +1576,8 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <translation>Duplicar registro %1</translation>
     </message>
     <message>
-        <source>Duplicate %1 Records</source>
-        <translation>Duplicar %1 registros</translation>
-    </message>
-    <message>
-        <source>Clear Cell</source>
-        <translation>Vaciar celda</translation>
-    </message>
-    <message>
-        <source>Clear %1 Cells</source>
-        <translation>Vaciar %1 celdas</translation>
-    </message>
-    <message>
-        <source>1 record copied</source>
-        <translation>1 registro copiado</translation>
-    </message>
-    <message>
-        <source>%1 records copied</source>
-        <translation>%1 registros copiados</translation>
-    </message>
-    <message>
-        <source>Paste Record</source>
-        <translation>Pegar registro</translation>
-    </message>
-    <message>
-        <source>Paste %1 Records</source>
-        <translation>Pegar %1 registros</translation>
-    </message>
-    <message>
         <source>Not found</source>
         <translation>No encontrado</translation>
-    </message>
-    <message>
-        <source>Import 1 Record</source>
-        <translation>Importar 1 registro</translation>
-    </message>
-    <message>
-        <source>Import %1 Records</source>
-        <translation>Importar %1 registros</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be written: %2</source>
@@ -1565,9 +1597,315 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <extracomment>Entry of the editor&apos;s Edit menu: %1 is the step it does again, as &quot;Edit Record 3&quot;; &amp; marks the access key.</extracomment>
         <translation>&amp;Rehacer: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>The file is in Windows-1252: %n line(s) not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
+        <translation>
+            <numerusform>El archivo está en Windows-1252: %n línea no es UTF-8 válido. Se vuelve a guardar en Windows-1252 mientras todos sus caracteres existan en esa codificación.</numerusform>
+            <numerusform>El archivo está en Windows-1252: %n líneas no son UTF-8 válido. Se vuelve a guardar en Windows-1252 mientras todos sus caracteres existan en esa codificación.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 records: the game reads the first %2, %n ignored</source>
+        <extracomment>%1 is more than %2, the records the game reads; %n of them are ignored.</extracomment>
+        <translation>
+            <numerusform>%1 registros: el juego lee los %2 primeros; %n se ignora</numerusform>
+            <numerusform>%1 registros: el juego lee los %2 primeros; %n se ignoran</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finding(s)</source>
+        <translation>
+            <numerusform>%n aviso</numerusform>
+            <numerusform>%n avisos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Duplicate %n Records</source>
+        <translation>
+            <numerusform>Duplicar %n registro</numerusform>
+            <numerusform>Duplicar %n registros</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clear %n Cell(s)</source>
+        <translation>
+            <numerusform>Vaciar %n celda</numerusform>
+            <numerusform>Vaciar %n celdas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) copied</source>
+        <translation>
+            <numerusform>%n registro copiado</numerusform>
+            <numerusform>%n registros copiados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Paste %n Record(s)</source>
+        <translation>
+            <numerusform>Pegar %n registro</numerusform>
+            <numerusform>Pegar %n registros</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Import %n Record(s)</source>
+        <translation>
+            <numerusform>Importar %n registro</numerusform>
+            <numerusform>Importar %n registros</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1 records: the game reads the first %2, 1 is ignored</source>
-        <translation>%1 registros: el juego lee los %2 primeros; el último se ignora</translation>
+        <source>&quot;%1&quot; was changed by another program since it was opened or last saved. Saving now replaces that change with the questions shown here.</source>
+        <translation>«%1» ha sido modificado por otro programa desde que se abrió o se guardó por última vez. Guardar ahora sustituye ese cambio por las preguntas que se muestran aquí.</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>&amp;Sobrescribir</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program. Read it again? The editor has no unsaved changes.</source>
+        <translation>«%1» ha sido modificado por otro programa. ¿Volver a leerlo? El editor no tiene cambios sin guardar.</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>&amp;Volver a leer</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was removed from the disk: saving makes it again.</source>
+        <translation>«%1» se ha eliminado del disco: al guardar se vuelve a crear.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program: saving asks before it replaces that change.</source>
+        <translation>«%1» ha sido modificado por otro programa: antes de guardar se preguntará si se sustituye ese cambio.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This text has %n character(s), too many to edit: paste another text over it, or empty it with Delete.</source>
+        <translation>
+            <numerusform>Este texto tiene %n carácter, demasiados para editarlo: pegue otro texto encima o vacíelo con Supr.</numerusform>
+            <numerusform>Este texto tiene %n caracteres, demasiados para editarlo: pegue otro texto encima o vacíelo con Supr.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The clipboard holds more records than the quiz has room for: the editor holds at most %n record(s). Nothing was pasted.</source>
+        <translation>
+            <numerusform>El portapapeles contiene más registros de los que caben en el cuestionario: el editor admite como máximo %n registro. No se ha pegado nada.</numerusform>
+            <numerusform>El portapapeles contiene más registros de los que caben en el cuestionario: el editor admite como máximo %n registros. No se ha pegado nada.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <extracomment>Entry of the editor&apos;s File menu: an untitled quiz; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <extracomment>Submenu of the editor&apos;s File menu: the files opened or saved last; &amp; marks the access key.</extracomment>
+        <translation>Abrir &amp;reciente</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>No hay archivos recientes</translation>
+    </message>
+    <message>
+        <source>&amp;Clear the List</source>
+        <extracomment>Entry of the editor&apos;s Open Recent menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Vaciar la lista</translation>
+    </message>
+    <message>
+        <source>The game plays the questions as they are saved. Save &quot;%1&quot; first?</source>
+        <translation>El juego usa las preguntas tal como están guardadas. ¿Guardar «%1» primero?</translation>
+    </message>
+    <message>
+        <source>&amp;Save and Play</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>&amp;Guardar y jugar</translation>
+    </message>
+    <message>
+        <source>&amp;Play This Quiz</source>
+        <extracomment>Entry of the editor&apos;s File menu: the game plays this file from now on; &amp; marks the access key.</extracomment>
+        <translation>&amp;Jugar este cuestionario</translation>
+    </message>
+    <message numerus="yes">
+        <source>The quiz has %n record(s), but the game reads only the first 100 of a file. Save them as %1 files of at most 100 records each, &quot;%2&quot; to &quot;%3&quot;, or as one file?</source>
+        <translation>
+            <numerusform>El cuestionario tiene %n registro, pero el juego solo lee los 100 primeros de un archivo. ¿Guardarlos en %1 archivos de 100 registros como máximo, de «%2» a «%3», o en un solo archivo?</numerusform>
+            <numerusform>El cuestionario tiene %n registros, pero el juego solo lee los 100 primeros de un archivo. ¿Guardarlos en %1 archivos de 100 registros como máximo, de «%2» a «%3», o en un solo archivo?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of those files exist(s) and would be replaced.</source>
+        <translation>
+            <numerusform>%n de esos archivos ya existe y se sustituiría.</numerusform>
+            <numerusform>%n de esos archivos ya existen y se sustituirían.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save as &amp;Several Files</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>Guardar en &amp;varios archivos</translation>
+    </message>
+    <message>
+        <source>Save as &amp;One File</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>Guardar en &amp;un solo archivo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) for %1 turns: questions repeat</source>
+        <extracomment>%n questions the game can ask, %1 the turns of a game (5, 10 or 15).</extracomment>
+        <translation>
+            <numerusform>%n pregunta para %1 turnos: se repiten preguntas</numerusform>
+            <numerusform>%n preguntas para %1 turnos: se repiten preguntas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saved before it: %1.</source>
+        <translation>Guardados antes: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved as %n file(s) of at most 100 records: %1 to %2. The editor shows the first.</source>
+        <translation>
+            <numerusform>Guardado en %n archivo de 100 registros como máximo: de %1 a %2. El editor muestra el primero.</numerusform>
+            <numerusform>Guardado en %n archivos de 100 registros como máximo: de %1 a %2. El editor muestra el primero.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace &amp;with:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>Reempla&amp;zar por:</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>Reemplazar por</translation>
+    </message>
+    <message>
+        <source>Rep&amp;lace</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>Ree&amp;mplazar</translation>
+    </message>
+    <message>
+        <source>Replace &amp;All</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>Reemplazar &amp;todo</translation>
+    </message>
+    <message>
+        <source>R&amp;eplace...</source>
+        <extracomment>Entry of the editor&apos;s Edit menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>R&amp;eemplazar...</translation>
+    </message>
+    <message>
+        <source>S&amp;huffle Records</source>
+        <extracomment>Entry of the editor&apos;s Records menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Mezclar registros</translation>
+    </message>
+    <message>
+        <source>&amp;Sort By</source>
+        <extracomment>Submenu of the editor&apos;s Records menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Ordenar por</translation>
+    </message>
+    <message>
+        <source>&amp;Question</source>
+        <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Pregunta</translation>
+    </message>
+    <message>
+        <source>&amp;Correct Answer</source>
+        <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Respuesta &amp;correcta</translation>
+    </message>
+    <message>
+        <source>Wrong Answer &amp;1</source>
+        <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Respuesta incorrecta &amp;1</translation>
+    </message>
+    <message>
+        <source>Wrong Answer &amp;2</source>
+        <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Respuesta incorrecta &amp;2</translation>
+    </message>
+    <message>
+        <source>Wrong Answer &amp;3</source>
+        <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Respuesta incorrecta &amp;3</translation>
+    </message>
+    <message>
+        <source>Show &amp;Only Records with Findings</source>
+        <extracomment>Entry of the editor&apos;s Records menu, on or off; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Mostrar solo registros con a&amp;visos</translation>
+    </message>
+    <message>
+        <source>Sort by %1</source>
+        <translation>Ordenar por %1</translation>
+    </message>
+    <message>
+        <source>Shuffle Records</source>
+        <translation>Mezclar registros</translation>
+    </message>
+    <message>
+        <source>Move Record %1</source>
+        <translation>Mover el registro %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n match(es)</source>
+        <translation>
+            <numerusform>%n coincidencia</numerusform>
+            <numerusform>%n coincidencias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n match(es) replaced</source>
+        <translation>
+            <numerusform>%n coincidencia reemplazada</numerusform>
+            <numerusform>%n coincidencias reemplazadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <extracomment>Menu of the question editor&apos;s menu bar; &amp; marks the access key, unique among the bar&apos;s menus.</extracomment>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>Question Editor &amp;Help</source>
+        <extracomment>Entry of the editor&apos;s Help menu: the help document&apos;s chapter on the editor; &amp; marks the access key.</extracomment>
+        <translation>Ay&amp;uda del editor de preguntas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question file(s) written: %1 to %2.</source>
+        <translation>
+            <numerusform>%n archivo de preguntas escrito: de %1 a %2.</numerusform>
+            <numerusform>%n archivos de preguntas escritos: de %1 a %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Imported Questions</source>
+        <extracomment>The name of a question file for imported records of no category.</extracomment>
+        <translation>Preguntas importadas</translation>
+    </message>
+    <message>
+        <source>No new file name is left for &quot;%1&quot;.</source>
+        <translation>No queda ningún nombre de archivo nuevo para «%1».</translation>
+    </message>
+    <message>
+        <source>Get Questions On&amp;line...</source>
+        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Preguntas en &amp;línea...</translation>
+    </message>
+    <message>
+        <source>Mixed Questions</source>
+        <extracomment>What questions fetched online of any category are called.</extracomment>
+        <translation>Preguntas variadas</translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %n Record(s) from the Trivia Service</source>
+        <translation>
+            <numerusform>Añadir %n registro del servicio de trivial</numerusform>
+            <numerusform>Añadir %n registros del servicio de trivial</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No questions yet. To begin, type a question, paste rows copied from a spreadsheet (Ctrl+V), import a file (Ctrl+I), or get questions online (File menu).</source>
+        <translation>Aún no hay preguntas. Para empezar, escriba una pregunta, pegue filas copiadas de una hoja de cálculo (Ctrl+V), importe un archivo (Ctrl+I) u obtenga preguntas en línea (menú Archivo).</translation>
     </message>
 </context>
 <context>
@@ -1610,10 +1948,6 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     <message>
         <source>Delete Record %1</source>
         <translation>Eliminar registro %1</translation>
-    </message>
-    <message>
-        <source>Delete %1 Records</source>
-        <translation>Eliminar %1 registros</translation>
     </message>
     <message>
         <source>Move Up</source>
@@ -1706,6 +2040,59 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     <message>
         <source>Record %1</source>
         <translation>Registro %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n Records</source>
+        <translation>
+            <numerusform>Eliminar %n registro</numerusform>
+            <numerusform>Eliminar %n registros</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace &quot;%1&quot; with &quot;%2&quot;</source>
+        <extracomment>Undo step; %1 is the text that was found, %2 what replaced it.</extracomment>
+        <translation>Reemplazar «%1» por «%2»</translation>
+    </message>
+</context>
+<context>
+    <name>RecordDetail</name>
+    <message>
+        <source>Q&amp;uestion:</source>
+        <extracomment>Label of the record pane&apos;s question field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
+        <translation>&amp;Pregunta:</translation>
+    </message>
+    <message>
+        <source>C&amp;orrect answer:</source>
+        <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
+        <translation>Respuesta &amp;correcta:</translation>
+    </message>
+    <message>
+        <source>Wrong answer &amp;1:</source>
+        <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
+        <translation>Respuesta incorrecta &amp;1:</translation>
+    </message>
+    <message>
+        <source>Wrong answer &amp;2:</source>
+        <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
+        <translation>Respuesta incorrecta &amp;2:</translation>
+    </message>
+    <message>
+        <source>Wrong answer &amp;3:</source>
+        <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
+        <translation>Respuesta incorrecta &amp;3:</translation>
+    </message>
+    <message>
+        <source>As the game shows it (the answers in shuffled order):</source>
+        <extracomment>Heading above the preview of the game&apos;s question frame.</extracomment>
+        <translation>Tal como lo muestra el juego (las respuestas en orden aleatorio):</translation>
+    </message>
+    <message>
+        <source>Preview of the question as the game shows it</source>
+        <translation>Vista previa de la pregunta tal como la muestra el juego</translation>
+    </message>
+    <message>
+        <source>A text here is too long to edit and shows only its start: paste another text over its cell in the table, or empty it with Delete.</source>
+        <translation>Un texto de aquí es demasiado largo para editarlo y solo muestra su comienzo: pegue otro texto sobre su celda en la tabla o vacíela con Supr.</translation>
     </message>
 </context>
 <context>

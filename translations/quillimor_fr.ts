@@ -637,11 +637,6 @@
         <translation>Lu comme&#x202f;:</translation>
     </message>
     <message>
-        <source>&amp;Records to add:</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation>&amp;Fiches à ajouter&#x202f;:</translation>
-    </message>
-    <message>
         <source>Records to add</source>
         <translation>Fiches à ajouter</translation>
     </message>
@@ -651,7 +646,9 @@
     </message>
     <message>
         <source>&amp;Add Records</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <extracomment>&amp; marks the access key, unique within the window.
+----------
+The import window&apos;s button, when the records go into new files; &amp; marks the access key.</extracomment>
         <translation>&amp;Ajouter les fiches</translation>
     </message>
     <message>
@@ -743,25 +740,154 @@
         <translation>Ligne %1&#x202f;: %2</translation>
     </message>
     <message>
-        <source>1 record can be added.</source>
-        <translation>1 fiche peut être ajoutée.</translation>
-    </message>
-    <message>
-        <source>%1 records can be added.</source>
-        <translation>%1 fiches peuvent être ajoutées.</translation>
-    </message>
-    <message>
-        <source>1 record is left out.</source>
-        <translation>1 fiche est laissée de côté.</translation>
-    </message>
-    <message>
-        <source>%1 records are left out.</source>
-        <translation>%1 fiches sont laissées de côté.</translation>
-    </message>
-    <message>
         <source>What the import re&amp;ports:</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
         <translation>Ce que l’importation &amp;signale&#x202f;:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) can be added.</source>
+        <translation>
+            <numerusform>%n fiche peut être ajoutée.</numerusform>
+            <numerusform>%n fiches peuvent être ajoutées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) left out.</source>
+        <translation>
+            <numerusform>%n fiche est laissée de côté.</numerusform>
+            <numerusform>%n fiches sont laissées de côté.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>UTF-8 with a byte-order mark</source>
+        <translation>UTF-8 avec indicateur d’ordre des octets</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Encodage</translation>
+    </message>
+    <message>
+        <source>As detected: %1</source>
+        <extracomment>The first choice of the encoding list; %1 is the encoding the import found, as &quot;UTF-8&quot;.</extracomment>
+        <translation>Comme détecté&#x202f;: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Encoding:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Encodage&#x202f;:</translation>
+    </message>
+    <message>
+        <source>&amp;Records to add (untick those to leave out):</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Fiches à ajouter (décochez celles à laisser de côté)&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Tic&amp;k All</source>
+        <extracomment>Button under the import preview; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Tout cocher</translation>
+    </message>
+    <message>
+        <source>U&amp;ntick All</source>
+        <extracomment>Button under the import preview; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>Tout &amp;décocher</translation>
+    </message>
+    <message>
+        <source>Add them to the qui&amp;z</source>
+        <extracomment>Where imported records go; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>Les ajouter au qui&amp;z</translation>
+    </message>
+    <message>
+        <source>Write them as ne&amp;w question files of at most 100 records each</source>
+        <extracomment>Where imported records go; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>Les écrire dans de nou&amp;veaux fichiers de questions d’au plus 100 fiches</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Difficulté</translation>
+    </message>
+    <message>
+        <source>Ca&amp;tegory:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>Caté&amp;gorie&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Difficult&amp;y:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>Diffic&amp;ulté&#x202f;:</translation>
+    </message>
+    <message>
+        <source>(any)</source>
+        <extracomment>The first choice of the category and difficulty filters.</extracomment>
+        <translation>(toutes)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeat(s) a question already asked and start(s) unticked.</source>
+        <translation>
+            <numerusform>%n répète une question déjà posée et commence décochée.</numerusform>
+            <numerusform>%n répètent une question déjà posée et commencent décochées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) chosen.</source>
+        <translation>
+            <numerusform>%n fiche choisie.</numerusform>
+            <numerusform>%n fiches choisies.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>With them the quiz has %n record(s), but the game reads only the first 100 of a file: write them as new question files instead, or save the quiz as several files.</source>
+        <translation>
+            <numerusform>Avec elles, le quiz a %n fiche, mais le jeu ne lit que les 100 premières d’un fichier&#x202f;: écrivez-les plutôt dans de nouveaux fichiers de questions, ou enregistrez le quiz en plusieurs fichiers.</numerusform>
+            <numerusform>Avec elles, le quiz a %n fiches, mais le jeu ne lit que les 100 premières d’un fichier&#x202f;: écrivez-les plutôt dans de nouveaux fichiers de questions, ou enregistrez le quiz en plusieurs fichiers.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>They make %n new question file(s).</source>
+        <translation>
+            <numerusform>Elles donnent %n nouveau fichier de questions.</numerusform>
+            <numerusform>Elles donnent %n nouveaux fichiers de questions.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>already in the quiz</source>
+        <translation>déjà dans le quiz</translation>
+    </message>
+    <message>
+        <source>repeats line %1</source>
+        <translation>répète la ligne %1</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Répète</translation>
+    </message>
+    <message numerus="yes">
+        <source>They are of %n categor(y/ies), each written to a file of its own.</source>
+        <translation>
+            <numerusform>Elles sont de %n catégorie, écrite dans un fichier à elle.</numerusform>
+            <numerusform>Elles sont de %n catégories, chacune écrite dans un fichier à elle.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Write a new question file f&amp;or each category, named after it</source>
+        <extracomment>Where imported records go; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>Écrire un nouveau fichier de questions par catégorie, à son &amp;nom</translation>
+    </message>
+    <message>
+        <source>Wr&amp;ite Files</source>
+        <translation>É&amp;crire les fichiers</translation>
+    </message>
+    <message>
+        <source>Add Questions from the Trivia Service: %1</source>
+        <extracomment>Title of the import window for questions fetched online; %1 names them, as &quot;Science &amp; Nature&quot;.</extracomment>
+        <translation>Ajouter des questions du service de quiz&#x202f;: %1</translation>
+    </message>
+    <message>
+        <source>questions from the trivia service</source>
+        <translation>des questions du service de quiz</translation>
     </message>
 </context>
 <context>
@@ -1120,60 +1246,12 @@ Code de sortie : 0 écrit, rien à signaler ; 1 écrit, quelque chose signalé ;
         <translation>Éditeur de questions</translation>
     </message>
     <message>
-        <source>there is no such file</source>
-        <translation>ce fichier n’existe pas</translation>
-    </message>
-    <message>
-        <source>it is a folder, not a file</source>
-        <translation>c’est un dossier, pas un fichier</translation>
-    </message>
-    <message>
-        <source>it is a named pipe (FIFO), not a file</source>
-        <translation>c’est un tube nommé (FIFO), pas un fichier</translation>
-    </message>
-    <message>
-        <source>it is a device, not a file</source>
-        <translation>c’est un périphérique, pas un fichier</translation>
-    </message>
-    <message>
-        <source>it is a socket, not a file</source>
-        <translation>c’est une socket, pas un fichier</translation>
-    </message>
-    <message>
-        <source>it is not a regular file</source>
-        <translation>ce n’est pas un fichier ordinaire</translation>
-    </message>
-    <message>
-        <source>its symbolic links lead round in a loop</source>
-        <translation>ses liens symboliques tournent en boucle</translation>
-    </message>
-    <message>
-        <source>permission denied</source>
-        <translation>permission refusée</translation>
-    </message>
-    <message>
-        <source>it is too large</source>
-        <translation>il est trop grand</translation>
-    </message>
-    <message>
-        <source>reading it failed</source>
-        <translation>sa lecture a échoué</translation>
-    </message>
-    <message>
         <source>The file is empty: the game loads no questions from it.</source>
         <translation>Le fichier est vide&#x202f;: le jeu n’en charge aucune question.</translation>
     </message>
     <message>
         <source>The file has only 1 byte: the game loads no questions from it.</source>
         <translation>Le fichier n’a qu’un octet&#x202f;: le jeu n’en charge aucune question.</translation>
-    </message>
-    <message>
-        <source>The file is in Windows-1252: 1 line is not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
-        <translation>Le fichier est en Windows-1252&#x202f;: 1 ligne n’est pas de l’UTF-8 valide. Il est de nouveau enregistré en Windows-1252 tant que chaque caractère y existe.</translation>
-    </message>
-    <message>
-        <source>The file is in Windows-1252: %1 lines are not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
-        <translation>Le fichier est en Windows-1252&#x202f;: %1 lignes ne sont pas de l’UTF-8 valide. Il est de nouveau enregistré en Windows-1252 tant que chaque caractère y existe.</translation>
     </message>
     <message>
         <source>Line %1 (record %2, %3) holds a line feed without a carriage return, which does not end a line: it stays in the text, shown as ↵.</source>
@@ -1197,9 +1275,9 @@ Code de sortie : 0 écrit, rien à signaler ; 1 écrit, quelque chose signalé ;
     </message>
     <message>
         <source>&amp;Save</source>
-        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.
+        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.
 ----------
-Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
         <translation>&amp;Enregistrer</translation>
     </message>
     <message>
@@ -1309,7 +1387,9 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.
+----------
+Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
         <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
@@ -1430,18 +1510,6 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <translation>%1 fiches sur %2</translation>
     </message>
     <message>
-        <source>%1 records: the game reads the first %2, %3 are ignored</source>
-        <translation>%1 fiches&#x202f;: le jeu lit les %2 premières, %3 sont ignorées</translation>
-    </message>
-    <message>
-        <source>1 finding</source>
-        <translation>1 constat</translation>
-    </message>
-    <message>
-        <source>%1 findings</source>
-        <translation>%1 constats</translation>
-    </message>
-    <message>
         <source>Windows-1252</source>
         <translation>Windows-1252</translation>
     </message>
@@ -1506,44 +1574,8 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <translation>la duplication de la fiche %1</translation>
     </message>
     <message>
-        <source>Duplicate %1 Records</source>
-        <translation>la duplication de %1 fiches</translation>
-    </message>
-    <message>
-        <source>Clear Cell</source>
-        <translation>le vidage d’une cellule</translation>
-    </message>
-    <message>
-        <source>Clear %1 Cells</source>
-        <translation>le vidage de %1 cellules</translation>
-    </message>
-    <message>
-        <source>1 record copied</source>
-        <translation>1 fiche copiée</translation>
-    </message>
-    <message>
-        <source>%1 records copied</source>
-        <translation>%1 fiches copiées</translation>
-    </message>
-    <message>
-        <source>Paste Record</source>
-        <translation>le collage d’une fiche</translation>
-    </message>
-    <message>
-        <source>Paste %1 Records</source>
-        <translation>le collage de %1 fiches</translation>
-    </message>
-    <message>
         <source>Not found</source>
         <translation>Introuvable</translation>
-    </message>
-    <message>
-        <source>Import 1 Record</source>
-        <translation>l’importation d’une fiche</translation>
-    </message>
-    <message>
-        <source>Import %1 Records</source>
-        <translation>l’importation de %1 fiches</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be written: %2</source>
@@ -1563,9 +1595,315 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <extracomment>Entry of the editor&apos;s Edit menu: %1 is the step it does again, as &quot;Edit Record 3&quot;; &amp; marks the access key.</extracomment>
         <translation>&amp;Rétablir %1</translation>
     </message>
+    <message numerus="yes">
+        <source>The file is in Windows-1252: %n line(s) not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
+        <translation>
+            <numerusform>Le fichier est en Windows-1252 : %n ligne n’est pas de l’UTF-8 valide. Il est de nouveau enregistré en Windows-1252 tant que chaque caractère y existe.</numerusform>
+            <numerusform>Le fichier est en Windows-1252 : %n lignes ne sont pas de l’UTF-8 valide. Il est de nouveau enregistré en Windows-1252 tant que chaque caractère y existe.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 records: the game reads the first %2, %n ignored</source>
+        <extracomment>%1 is more than %2, the records the game reads; %n of them are ignored.</extracomment>
+        <translation>
+            <numerusform>%1 fiches : le jeu lit les %2 premières, %n est ignorée</numerusform>
+            <numerusform>%1 fiches : le jeu lit les %2 premières, %n sont ignorées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finding(s)</source>
+        <translation>
+            <numerusform>%n constat</numerusform>
+            <numerusform>%n constats</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Duplicate %n Records</source>
+        <translation>
+            <numerusform>la duplication de %n fiche</numerusform>
+            <numerusform>la duplication de %n fiches</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clear %n Cell(s)</source>
+        <translation>
+            <numerusform>le vidage de %n cellule</numerusform>
+            <numerusform>le vidage de %n cellules</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) copied</source>
+        <translation>
+            <numerusform>%n fiche copiée</numerusform>
+            <numerusform>%n fiches copiées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Paste %n Record(s)</source>
+        <translation>
+            <numerusform>le collage de %n fiche</numerusform>
+            <numerusform>le collage de %n fiches</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Import %n Record(s)</source>
+        <translation>
+            <numerusform>l’importation de %n fiche</numerusform>
+            <numerusform>l’importation de %n fiches</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1 records: the game reads the first %2, 1 is ignored</source>
-        <translation>%1 fiches&#x202f;: le jeu lit les %2 premières, la dernière est ignorée</translation>
+        <source>&quot;%1&quot; was changed by another program since it was opened or last saved. Saving now replaces that change with the questions shown here.</source>
+        <translation>&quot;%1&quot; a été modifié par un autre programme depuis son ouverture ou son dernier enregistrement. Enregistrer maintenant remplace cette modification par les questions affichées ici.</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>&amp;Écraser</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program. Read it again? The editor has no unsaved changes.</source>
+        <translation>&quot;%1&quot; a été modifié par un autre programme. Le relire&#x202f;? L’éditeur n’a aucune modification non enregistrée.</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>&amp;Relire</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was removed from the disk: saving makes it again.</source>
+        <translation>&quot;%1&quot; a été supprimé du disque&#x202f;: l’enregistrement le recrée.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program: saving asks before it replaces that change.</source>
+        <translation>&quot;%1&quot; a été modifié par un autre programme&#x202f;: l’enregistrement demandera avant de remplacer cette modification.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This text has %n character(s), too many to edit: paste another text over it, or empty it with Delete.</source>
+        <translation>
+            <numerusform>Ce texte a %n caractère, trop pour être modifié&#x202f;: collez un autre texte par-dessus, ou videz-le avec Suppr.</numerusform>
+            <numerusform>Ce texte a %n caractères, trop pour être modifié&#x202f;: collez un autre texte par-dessus, ou videz-le avec Suppr.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The clipboard holds more records than the quiz has room for: the editor holds at most %n record(s). Nothing was pasted.</source>
+        <translation>
+            <numerusform>Le presse-papiers contient plus de fiches que le quiz ne peut en recevoir&#x202f;: l’éditeur en garde au plus %n. Rien n’a été collé.</numerusform>
+            <numerusform>Le presse-papiers contient plus de fiches que le quiz ne peut en recevoir&#x202f;: l’éditeur en garde au plus %n. Rien n’a été collé.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <extracomment>Entry of the editor&apos;s File menu: an untitled quiz; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <extracomment>Submenu of the editor&apos;s File menu: the files opened or saved last; &amp; marks the access key.</extracomment>
+        <translation>Fichiers &amp;récents</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Aucun fichier récent</translation>
+    </message>
+    <message>
+        <source>&amp;Clear the List</source>
+        <extracomment>Entry of the editor&apos;s Open Recent menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Vider la liste</translation>
+    </message>
+    <message>
+        <source>The game plays the questions as they are saved. Save &quot;%1&quot; first?</source>
+        <translation>Le jeu joue les questions telles qu’elles sont enregistrées. Enregistrer d’abord &quot;%1&quot;&#x202f;?</translation>
+    </message>
+    <message>
+        <source>&amp;Save and Play</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>&amp;Enregistrer et jouer</translation>
+    </message>
+    <message>
+        <source>&amp;Play This Quiz</source>
+        <extracomment>Entry of the editor&apos;s File menu: the game plays this file from now on; &amp; marks the access key.</extracomment>
+        <translation>&amp;Jouer ce quiz</translation>
+    </message>
+    <message numerus="yes">
+        <source>The quiz has %n record(s), but the game reads only the first 100 of a file. Save them as %1 files of at most 100 records each, &quot;%2&quot; to &quot;%3&quot;, or as one file?</source>
+        <translation>
+            <numerusform>Le quiz a %n fiche, mais le jeu ne lit que les 100 premières d’un fichier. Les enregistrer en %1 fichiers d’au plus 100 fiches, de &quot;%2&quot; à &quot;%3&quot;, ou en un seul fichier&#x202f;?</numerusform>
+            <numerusform>Le quiz a %n fiches, mais le jeu ne lit que les 100 premières d’un fichier. Les enregistrer en %1 fichiers d’au plus 100 fiches, de &quot;%2&quot; à &quot;%3&quot;, ou en un seul fichier&#x202f;?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of those files exist(s) and would be replaced.</source>
+        <translation>
+            <numerusform>%n de ces fichiers existe déjà et serait remplacé.</numerusform>
+            <numerusform>%n de ces fichiers existent déjà et seraient remplacés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save as &amp;Several Files</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>Enregistrer en &amp;plusieurs fichiers</translation>
+    </message>
+    <message>
+        <source>Save as &amp;One File</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>Enregistrer en &amp;un seul fichier</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) for %1 turns: questions repeat</source>
+        <extracomment>%n questions the game can ask, %1 the turns of a game (5, 10 or 15).</extracomment>
+        <translation>
+            <numerusform>%n question pour %1 tours&#x202f;: des questions reviennent</numerusform>
+            <numerusform>%n questions pour %1 tours&#x202f;: des questions reviennent</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saved before it: %1.</source>
+        <translation>Enregistrés avant lui&#x202f;: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved as %n file(s) of at most 100 records: %1 to %2. The editor shows the first.</source>
+        <translation>
+            <numerusform>Enregistré en %n fichier d’au plus 100 fiches&#x202f;: de %1 à %2. L’éditeur affiche le premier.</numerusform>
+            <numerusform>Enregistré en %n fichiers d’au plus 100 fiches&#x202f;: de %1 à %2. L’éditeur affiche le premier.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace &amp;with:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>Re&amp;mplacer par&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>Remplacer par</translation>
+    </message>
+    <message>
+        <source>Rep&amp;lace</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>Remp&amp;lacer</translation>
+    </message>
+    <message>
+        <source>Replace &amp;All</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Tout remplacer</translation>
+    </message>
+    <message>
+        <source>R&amp;eplace...</source>
+        <extracomment>Entry of the editor&apos;s Edit menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>R&amp;emplacer...</translation>
+    </message>
+    <message>
+        <source>S&amp;huffle Records</source>
+        <extracomment>Entry of the editor&apos;s Records menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Mélanger les fiches</translation>
+    </message>
+    <message>
+        <source>&amp;Sort By</source>
+        <extracomment>Submenu of the editor&apos;s Records menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Trier par</translation>
+    </message>
+    <message>
+        <source>&amp;Question</source>
+        <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Question</translation>
+    </message>
+    <message>
+        <source>&amp;Correct Answer</source>
+        <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Bonne réponse</translation>
+    </message>
+    <message>
+        <source>Wrong Answer &amp;1</source>
+        <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Mauvaise réponse &amp;1</translation>
+    </message>
+    <message>
+        <source>Wrong Answer &amp;2</source>
+        <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Mauvaise réponse &amp;2</translation>
+    </message>
+    <message>
+        <source>Wrong Answer &amp;3</source>
+        <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Mauvaise réponse &amp;3</translation>
+    </message>
+    <message>
+        <source>Show &amp;Only Records with Findings</source>
+        <extracomment>Entry of the editor&apos;s Records menu, on or off; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Seulement les fiches avec &amp;constats</translation>
+    </message>
+    <message>
+        <source>Sort by %1</source>
+        <translation>le tri par %1</translation>
+    </message>
+    <message>
+        <source>Shuffle Records</source>
+        <translation>le mélange des fiches</translation>
+    </message>
+    <message>
+        <source>Move Record %1</source>
+        <translation>le déplacement de la fiche %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n match(es)</source>
+        <translation>
+            <numerusform>%n occurrence</numerusform>
+            <numerusform>%n occurrences</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n match(es) replaced</source>
+        <translation>
+            <numerusform>%n occurrence remplacée</numerusform>
+            <numerusform>%n occurrences remplacées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <extracomment>Menu of the question editor&apos;s menu bar; &amp; marks the access key, unique among the bar&apos;s menus.</extracomment>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Question Editor &amp;Help</source>
+        <extracomment>Entry of the editor&apos;s Help menu: the help document&apos;s chapter on the editor; &amp; marks the access key.</extracomment>
+        <translation>&amp;Aide de l’éditeur de questions</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question file(s) written: %1 to %2.</source>
+        <translation>
+            <numerusform>%n fichier de questions écrit&#x202f;: de %1 à %2.</numerusform>
+            <numerusform>%n fichiers de questions écrits&#x202f;: de %1 à %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Imported Questions</source>
+        <extracomment>The name of a question file for imported records of no category.</extracomment>
+        <translation>Questions importées</translation>
+    </message>
+    <message>
+        <source>No new file name is left for &quot;%1&quot;.</source>
+        <translation>Il ne reste aucun nouveau nom de fichier pour &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Get Questions On&amp;line...</source>
+        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Questions en &amp;ligne...</translation>
+    </message>
+    <message>
+        <source>Mixed Questions</source>
+        <extracomment>What questions fetched online of any category are called.</extracomment>
+        <translation>Questions variées</translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %n Record(s) from the Trivia Service</source>
+        <translation>
+            <numerusform>l’ajout de %n fiche du service de quiz</numerusform>
+            <numerusform>l’ajout de %n fiches du service de quiz</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No questions yet. To begin, type a question, paste rows copied from a spreadsheet (Ctrl+V), import a file (Ctrl+I), or get questions online (File menu).</source>
+        <translation>Pas encore de questions. Pour commencer, tapez une question, collez des lignes copiées d’un tableur (Ctrl+V), importez un fichier (Ctrl+I) ou obtenez des questions en ligne (menu Fichier).</translation>
     </message>
 </context>
 <context>
@@ -1608,10 +1946,6 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     <message>
         <source>Delete Record %1</source>
         <translation>la suppression de la fiche %1</translation>
-    </message>
-    <message>
-        <source>Delete %1 Records</source>
-        <translation>la suppression de %1 fiches</translation>
     </message>
     <message>
         <source>Move Up</source>
@@ -1704,6 +2038,59 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     <message>
         <source>Record %1</source>
         <translation>Fiche %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n Records</source>
+        <translation>
+            <numerusform>Supprimer %n fiche</numerusform>
+            <numerusform>Supprimer %n fiches</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace &quot;%1&quot; with &quot;%2&quot;</source>
+        <extracomment>Undo step; %1 is the text that was found, %2 what replaced it.</extracomment>
+        <translation>le remplacement de &quot;%1&quot; par &quot;%2&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>RecordDetail</name>
+    <message>
+        <source>Q&amp;uestion:</source>
+        <extracomment>Label of the record pane&apos;s question field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
+        <translation>&amp;Question&#x202f;:</translation>
+    </message>
+    <message>
+        <source>C&amp;orrect answer:</source>
+        <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
+        <translation>&amp;Bonne réponse&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Wrong answer &amp;1:</source>
+        <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
+        <translation>Mauvaise réponse &amp;1&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Wrong answer &amp;2:</source>
+        <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
+        <translation>Mauvaise réponse &amp;2&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Wrong answer &amp;3:</source>
+        <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
+        <translation>Mauvaise réponse &amp;3&#x202f;:</translation>
+    </message>
+    <message>
+        <source>As the game shows it (the answers in shuffled order):</source>
+        <extracomment>Heading above the preview of the game&apos;s question frame.</extracomment>
+        <translation>Tel que le jeu l’affiche (les réponses dans un ordre mélangé)&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Preview of the question as the game shows it</source>
+        <translation>Aperçu de la question telle que le jeu l’affiche</translation>
+    </message>
+    <message>
+        <source>A text here is too long to edit and shows only its start: paste another text over its cell in the table, or empty it with Delete.</source>
+        <translation>Un texte ici est trop long pour être modifié et n’en montre que le début&#x202f;: collez un autre texte sur sa cellule dans le tableau, ou videz-la avec Suppr.</translation>
     </message>
 </context>
 <context>

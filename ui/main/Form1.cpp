@@ -11,6 +11,7 @@
 #include "ui/dialogs/HelpViewer.h"
 #include "ui/dialogs/InputBox.h"
 #include "ui/dialogs/MessageBox.h"
+#include "ui/UserPicture.h"
 #include "ui/dialogs/frmAbout.h"
 #include "ui/dialogs/frmOnline.h"
 #include "ui/editor/QuestionEditor.h"
@@ -725,7 +726,30 @@ void Form1::OpenEditor(const QString& questionFile)
     const bool made = !editor_.Current();
     QuestionEditor& editor = OpenQuestionEditor(editor_, this, questionFile);
     if (made)
-        connect(&editor, &QuestionEditor::saved, this, &Form1::questionFileSaved);
+        ConnectEditor(editor);
+    editor.SetTurnsPerGame(state_.turnsPerGame);
+}
+
+void Form1::AdoptEditor(QuestionEditor& editor)
+{
+    if (editor_.Current())
+        return;  // the game has its own editor already
+    editor_.Open([&editor] { return &editor; });
+    ConnectEditor(editor);
+    editor.SetTurnsPerGame(state_.turnsPerGame);
+}
+
+void Form1::ConnectEditor(QuestionEditor& editor)
+{
+    connect(&editor, &QuestionEditor::saved, this, &Form1::questionFileSaved);
+    connect(&editor, &QuestionEditor::playRequested, this, [this](const QString& file) {
+        // The game's window comes forward for the game that starts now.
+        if (isMinimized())
+            showNormal();
+        raise();
+        activateWindow();
+        emit questionFilePlayed(file);
+    });
 }
 
 bool Form1::CloseEditor()
