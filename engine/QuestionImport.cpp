@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
+#include <QStringEncoder>
 
 #include <algorithm>
 #include <atomic>
@@ -38,9 +39,9 @@ void SortByLine(std::vector<ImportFinding>& findings)
                      [](const ImportFinding& a, const ImportFinding& b) { return a.line < b.line; });
 }
 
-QuestionImport Failed(const QString& error)
+ImportOutcome Failed(const QString& error)
 {
-    QuestionImport out;
+    ImportOutcome out;
     out.error = error;
     return out;
 }
@@ -50,75 +51,142 @@ QString NoFormat()
     return ImportReport::tr("neither a spreadsheet file (CSV or TSV: no comma, semicolon or tab divides its lines "
                               "into columns) nor trivia-service JSON nor trivia-archive text");
 }
+
+// Judges each record a reader hands over by the game's rules and passes on what can be asked.
+class Judge final : public ImportReceiver {
+public:
+    explicit Judge(ImportedQuestionReceiver& to) : to_(to) {}
+
+    void Record(ImportedRecord&& raw) override
+    {
+        ImportJudgement j = JudgeImportedRecord(raw);
+        for (ImportFinding& f : j.findings)
+            to_.Finding(std::move(f));
+        if (!j.kept) {
+            ++leftOut_;
+            return;
+        }
+        to_.Question(
+            {raw.line, std::move(j.record), CleanImportedText(raw.category), CleanImportedText(raw.difficulty)});
+    }
+    void Finding(ImportFinding&& finding) override
+    {
+        if (finding.leftOut)
+            ++leftOut_;
+        to_.Finding(std::move(finding));
+    }
+    int LeftOut() const { return leftOut_; }
+
+private:
+    ImportedQuestionReceiver& to_;
+    int leftOut_ = 0;
+};
+
+// Keeps everything, for those who show an import before it is made.
+class Collector final : public ImportedQuestionReceiver {
+public:
+    void Question(ImportedQuestion&& question) override { out.records.push_back(std::move(question)); }
+    void Finding(ImportFinding&& finding) override { out.findings.push_back(std::move(finding)); }
+
+    QuestionImport Take(const ImportOutcome& outcome)
+    {
+        static_cast<ImportOutcome&>(out) = outcome;
+        if (!out.ok) {
+            out.records.clear();
+            out.findings.clear();
+        }
+        SortByLine(out.findings);
+        return std::move(out);
+    }
+
+private:
+    QuestionImport out;
+};
 }  // namespace
 
 QuestionImport JudgeImportedFile(const ImportedFile& file)
 {
-    QuestionImport out;
-    out.ok = file.ok;
-    out.error = file.error;
-    if (!file.ok)
-        return out;
-    out.findings = file.findings;
-    out.leftOut = file.leftOut;
-    for (const ImportedRecord& raw : file.records) {
-        ImportJudgement j = JudgeImportedRecord(raw);
-        out.findings.insert(out.findings.end(), j.findings.begin(), j.findings.end());
-        if (j.kept)
-            out.records.push_back(
-                {raw.line, std::move(j.record), CleanImportedText(raw.category), CleanImportedText(raw.difficulty)});
-        else
-            ++out.leftOut;
+    Collector collector;
+    ImportOutcome outcome;
+    outcome.ok = file.ok;
+    outcome.error = file.error;
+    if (file.ok) {
+        Judge judge(collector);
+        SendImportedFile(ImportedFile(file), judge);
+        outcome.leftOut = judge.LeftOut();
     }
-    SortByLine(out.findings);
+    return collector.Take(outcome);
+}
+
+ImportOutcome ImportQuestionUtf8(QByteArrayView utf8, std::optional<ImportFormat> format,
+                                 ImportedQuestionReceiver& receiver)
+{
+    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return QChar::isSpace(static_cast<unsigned char>(c)); }))
+        return Failed(ImportReport::tr("the file is empty: there is nothing to import"));
+    if (!format) {
+        format = RecogniseImportFormatUtf8(utf8);
+        if (!format)
+            return Failed(NoFormat());
+    }
+    Judge judge(receiver);
+    ImportOutcome out;
+    switch (*format) {
+    case ImportFormat::Csv: {
+        const char delimiter = DetectCsvDelimiterUtf8(utf8);
+        if (delimiter == 0)
+            return Failed(
+                ImportReport::tr("not a spreadsheet file: no comma, semicolon or tab divides its lines into columns"));
+        ReadCsvRecords(utf8, delimiter, judge);
+        break;
+    }
+    case ImportFormat::TriviaJson: {
+        ImportedFile file = ReadTriviaJson(QString::fromUtf8(utf8));
+        if (!file.ok)
+            return Failed(file.error);
+        SendImportedFile(std::move(file), judge);
+        break;
+    }
+    case ImportFormat::TriviaArchive: {
+        ImportedFile file = ReadTriviaArchive(QString::fromUtf8(utf8));
+        if (file.records.empty() && file.leftOut == 0)
+            return Failed(ImportReport::tr("not trivia-archive text: no line begins a question with \"#Q\""));
+        SendImportedFile(std::move(file), judge);
+        break;
+    }
+    }
+    out.ok = true;
+    out.format = format;
+    out.leftOut = judge.LeftOut();
     return out;
+}
+
+ImportOutcome ImportQuestionFile(const QString& path, std::optional<ImportFormat> format,
+                                 ImportedQuestionReceiver& receiver)
+{
+    InputFile in = ReadInputFile(path);
+    if (!in.ok)
+        //: %1 says why, as "no such file".
+        return Failed(ImportReport::tr("cannot be read: %1").arg(in.error));
+    const InputUtf8 decoded = DecodeInputUtf8(std::move(in.bytes));
+    if (LooksBinaryUtf8(decoded.utf8))
+        return Failed(ImportReport::tr("a binary file, not a spreadsheet file (CSV or TSV), trivia-service JSON or "
+                                         "trivia-archive text"));
+    return ImportQuestionUtf8(decoded.utf8, format, receiver);
 }
 
 QuestionImport ImportQuestionText(const QString& text, std::optional<ImportFormat> format)
 {
-    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); }))
-        return Failed(ImportReport::tr("the file is empty: there is nothing to import"));
-    if (!format) {
-        format = RecogniseImportFormat(text);
-        if (!format)
-            return Failed(NoFormat());
-    }
-    QuestionImport out;
-    switch (*format) {
-    case ImportFormat::Csv: {
-        const char delimiter = DetectCsvDelimiter(text);
-        if (delimiter == 0)
-            return Failed(
-                ImportReport::tr("not a spreadsheet file: no comma, semicolon or tab divides its lines into columns"));
-        out = JudgeImportedFile(CsvRecords(ReadCsv(text, delimiter)));
-        break;
-    }
-    case ImportFormat::TriviaJson:
-        out = JudgeImportedFile(ReadTriviaJson(text));
-        break;
-    case ImportFormat::TriviaArchive: {
-        const ImportedFile file = ReadTriviaArchive(text);
-        if (file.records.empty() && file.leftOut == 0)
-            return Failed(ImportReport::tr("not trivia-archive text: no line begins a question with \"#Q\""));
-        out = JudgeImportedFile(file);
-        break;
-    }
-    }
-    out.format = format;
-    return out;
+    Collector collector;
+    const QByteArray utf8 = text.toUtf8();
+    const ImportOutcome outcome = ImportQuestionUtf8(utf8, format, collector);
+    return collector.Take(outcome);
 }
 
 QuestionImport ImportQuestionFile(const QString& path, std::optional<ImportFormat> format)
 {
-    const InputFile in = ReadInputFile(path);
-    if (!in.ok)
-        //: %1 says why, as "no such file".
-        return Failed(ImportReport::tr("cannot be read: %1").arg(in.error));
-    const InputText decoded = DecodeInputText(in.bytes);
-    if (LooksBinary(decoded.text))
-        return Failed(ImportReport::tr("a binary file, not a spreadsheet file (CSV or TSV), trivia-service JSON or "
-                                         "trivia-archive text"));
-    return ImportQuestionText(decoded.text, format);
+    Collector collector;
+    const ImportOutcome outcome = ImportQuestionFile(path, format, collector);
+    return collector.Take(outcome);
 }
 
 QString SplitOutputName(const QString& output, int part, int parts)
@@ -134,54 +202,234 @@ QString SplitOutputName(const QString& output, int part, int parts)
            output.mid(cut);
 }
 
-ImportRun RunImport(const ImportJob& job)
+namespace {
+// The records of every input, kept as the bytes they are written as, one after the other: a run over millions of
+// rows holds little more than the text of its records. A record that will not be written keeps only its question
+// line, which the check for the same question twice needs.
+class GatheredRecords {
+public:
+    struct Entry {
+        qint64 offset;  // of its bytes in Bytes()
+        quint32 line;   // an input of at most 64 MiB has fewer lines than this counts
+        quint32 input;
+    };
+
+    // Keeps the record, whole when `whole`; false when a text cannot be written (see QuestionFileBytes).
+    bool Add(const QuestionRecord& record, qint64 line, int input, bool whole, QString* error)
+    {
+        const qint64 offset = bytes_.size();
+        if (whole) {
+            if (!AppendQuestionRecordBytes(bytes_, record, QuestionFileEncoding::Utf8,
+                                           static_cast<qsizetype>(entries_.size() + 1), error))
+                return false;
+        } else {
+            // Straight into the bytes: a large import keeps the question of every record it does not write.
+            bytes_.resize(offset + record.question.size() * 3 + 2);
+            char* end = QStringEncoder(QStringConverter::Utf8).appendToBuffer(bytes_.data() + offset, record.question);
+            *end++ = '\r';
+            *end++ = '\n';
+            bytes_.truncate(end - bytes_.constData());
+        }
+        entries_.push_back({offset, static_cast<quint32>(qBound<qint64>(0, line, 0xFFFFFFFF)),
+                            static_cast<quint32>(input)});
+        return true;
+    }
+
+    const std::vector<Entry>& Entries() const { return entries_; }
+    const QByteArray& Bytes() const { return bytes_; }
+
+    // The record's question, as it is written.
+    QByteArrayView Question(size_t k) const
+    {
+        const qint64 offset = entries_[k].offset;
+        const qsizetype end = bytes_.indexOf('\r', offset);
+        return QByteArrayView(bytes_).sliced(offset, end - offset);
+    }
+    // The whole record's lines.
+    QByteArrayView Whole(size_t k) const
+    {
+        const qint64 end = k + 1 < entries_.size() ? entries_[k + 1].offset : bytes_.size();
+        return QByteArrayView(bytes_).sliced(entries_[k].offset, end - entries_[k].offset);
+    }
+
+private:
+    QByteArray bytes_;
+    std::vector<Entry> entries_;
+};
+
+// The first record with each question, found by the question's bytes among those the gathered records keep: a table
+// of record numbers with the hashes of their questions, open addressing, kept at most half full.
+class FirstWithQuestion {
+public:
+    explicit FirstWithQuestion(const GatheredRecords& records) : records_(records) {}
+
+    // Asks the memory for the slot where record `k` goes, so that FindOrAdd(k), called a record later, need not
+    // wait for it: the table is far larger than any cache, and that wait was a fifth of the time of a large import.
+    void Prefetch(size_t k)
+    {
+        prefetched_ = k;
+        prefetchedHash_ = static_cast<quint32>(qHash(records_.Question(k)));
+        if (!slots_.empty())
+            __builtin_prefetch(&slots_[prefetchedHash_ & (slots_.size() - 1)]);
+    }
+
+    // The first earlier record with the question of record `k`; otherwise -1, and `k` is taken in.
+    qint64 FindOrAdd(size_t k)
+    {
+        if ((count_ + 1) * 2 > slots_.size())
+            Grow();
+        const QByteArrayView question = records_.Question(k);
+        const auto hash = k == prefetched_ ? prefetchedHash_ : static_cast<quint32>(qHash(question));
+        for (size_t i = hash & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
+            const Slot slot = slots_[i];
+            if (slot.record == kEmpty) {
+                slots_[i] = {static_cast<quint32>(k), hash};
+                ++count_;
+                return -1;
+            }
+            if (slot.hash == hash && records_.Question(slot.record) == question)
+                return slot.record;
+        }
+    }
+
+private:
+    static constexpr quint32 kEmpty = 0xFFFFFFFF;
+    struct Slot {
+        quint32 record = kEmpty;
+        quint32 hash = 0;
+    };
+
+    void Grow()
+    {
+        std::vector<Slot> old(std::max<size_t>(64, slots_.size() * 2));
+        old.swap(slots_);
+        for (const Slot& slot : old) {
+            if (slot.record == kEmpty)
+                continue;
+            size_t i = slot.hash & (slots_.size() - 1);
+            while (slots_[i].record != kEmpty)
+                i = (i + 1) & (slots_.size() - 1);
+            slots_[i] = slot;
+        }
+    }
+
+    const GatheredRecords& records_;
+    std::vector<Slot> slots_;
+    size_t count_ = 0;
+    size_t prefetched_ = SIZE_MAX;
+    quint32 prefetchedHash_ = 0;
+};
+
+// Takes the judged records of one input into the gathered ones, and says each finding as it comes.
+class Gatherer final : public ImportedQuestionReceiver {
+public:
+    Gatherer(GatheredRecords& records, FirstWithQuestion& first, const QStringList& inputs, bool split,
+             const std::function<void(const QString&)>& say)
+        : records_(records), first_(first), inputs_(inputs), split_(split), say_(say)
+    {
+    }
+
+    void Start(int input) { input_ = input; }
+
+    void Question(ImportedQuestion&& q) override
+    {
+        const bool whole = split_ || records_.Entries().size() < static_cast<size_t>(kRecordsPerFile);
+        QString error;
+        if (!records_.Add(q.record, q.line, input_, whole, &error)) {
+            ++notWritable;
+            Finding({q.line, error, true});
+            return;
+        }
+        // Each record is looked up one record late, its slot fetched meanwhile; what is said keeps its order.
+        const size_t k = records_.Entries().size() - 1;
+        first_.Prefetch(k);
+        Settle();
+        pending_ = k;
+        pendingLine_ = q.line;
+    }
+    void Finding(ImportFinding&& f) override
+    {
+        if (pending_ == kNone) {
+            Say(f);
+            return;
+        }
+        held_.push_back(std::move(f));
+        if (held_.size() >= kMostHeld)
+            Settle();
+    }
+
+    // Looks up the record still waiting, and says what came after it; at the end of each input.
+    void Settle()
+    {
+        if (pending_ == kNone)
+            return;
+        const qint64 same = first_.FindOrAdd(pending_);
+        pending_ = kNone;
+        if (same >= 0) {
+            const GatheredRecords::Entry& s = records_.Entries()[static_cast<size_t>(same)];
+            Say({pendingLine_,
+                 s.input == static_cast<quint32>(input_)
+                     //: %1 is the line of the first one, in the same file.
+                     ? ImportReport::tr("the same question as line %1").arg(s.line)
+                     //: %1 is the other file, %2 the line of the first one in it.
+                     : ImportReport::tr("the same question as %1:%2").arg(inputs_[s.input], QString::number(s.line))});
+        }
+        for (const ImportFinding& f : held_)
+            Say(f);
+        held_.clear();
+    }
+
+    qint64 findings = 0;
+    qint64 notWritable = 0;  // records that the writer refused
+
+private:
+    GatheredRecords& records_;
+    FirstWithQuestion& first_;
+    const QStringList& inputs_;
+    bool split_;
+    const std::function<void(const QString&)>& say_;
+    int input_ = 0;
+    static constexpr size_t kNone = SIZE_MAX;
+    static constexpr size_t kMostHeld = 64;
+    size_t pending_ = kNone;
+    qint64 pendingLine_ = 0;
+    std::vector<ImportFinding> held_;
+
+    void Say(const ImportFinding& f)
+    {
+        say_(Where(inputs_[input_], f.line) + f.message);
+        ++findings;
+    }
+};
+}  // namespace
+
+ImportRun RunImport(const ImportJob& job, const std::function<void(const QString&)>& say)
 {
     ImportRun run;
-    QStringList& out = run.messages;
-    qint64 findings = 0, leftOut = 0;
+    qint64 leftOut = 0;
     int unread = 0;
 
-    struct Source {
-        QString file;
-        qint64 line;
-    };
-    std::vector<QuestionRecord> records;
-    std::vector<Source> sources;
-    QHash<QString, size_t> seen;  // question -> its first record
-    for (const QString& input : job.inputs) {
-        QuestionImport imported = ImportQuestionFile(input, job.format);
+    GatheredRecords records;
+    FirstWithQuestion first(records);
+    Gatherer gatherer(records, first, job.inputs, job.split, say);
+    for (int input = 0; input < job.inputs.size(); ++input) {
+        gatherer.Start(input);
+        const ImportOutcome imported = ImportQuestionFile(job.inputs[input], job.format, gatherer);
+        gatherer.Settle();
         if (!imported.ok) {
-            out << kTool + input + QStringLiteral(": ") + imported.error;
+            say(kTool + job.inputs[input] + QStringLiteral(": ") + imported.error);
             ++unread;
             continue;
         }
-        std::vector<ImportFinding> notes = std::move(imported.findings);
-        for (ImportedQuestion& q : imported.records) {
-            const auto first = seen.constFind(q.record.question);
-            if (first != seen.constEnd()) {
-                const Source& s = sources[*first];
-                //: %1 is the line of the first one, in the same file.
-                notes.push_back({q.line, s.file == input
-                                             ? ImportReport::tr("the same question as line %1").arg(s.line)
-                                             //: %1 is the other file, %2 the line of the first one in it.
-                                             : ImportReport::tr("the same question as %1:%2")
-                                                   .arg(s.file, QString::number(s.line))});
-            } else {
-                seen.insert(q.record.question, records.size());
-            }
-            sources.push_back({input, q.line});
-            records.push_back(std::move(q.record));
-        }
-        SortByLine(notes);
-        for (const ImportFinding& f : notes)
-            out << Where(input, f.line) + f.message;
-        findings += static_cast<qint64>(notes.size());
         leftOut += imported.leftOut;
     }
+    leftOut += gatherer.notWritable;
+    qint64 findings = gatherer.findings;
+    const std::vector<GatheredRecords::Entry>& entries = records.Entries();
 
     const auto nothingWritten = [&](const QString& why) {
         //: %1 says why, as "no record can be imported".
-        out << kTool + ImportReport::tr("nothing written: %1").arg(why);
+        say(kTool + ImportReport::tr("nothing written: %1").arg(why));
         run.exitStatus = kImportNothingWritten;
         return run;
     };
@@ -190,27 +438,27 @@ ImportRun RunImport(const ImportJob& job)
                                                      : ImportReport::tr("%1 of %2 inputs cannot be imported")
                                                            .arg(unread)
                                                            .arg(job.inputs.size()));
-    if (records.empty())
+    if (entries.empty())
         return nothingWritten(ImportReport::tr("no record can be imported"));
 
+    size_t count = entries.size();
     qint64 notWritten = 0;
-    if (!job.split && records.size() > static_cast<size_t>(kRecordsPerFile)) {
-        notWritten = static_cast<qint64>(records.size()) - kRecordsPerFile;
-        const Source& s = sources[kRecordsPerFile];
-        out << Where(s.file, s.line) +
-                   (notWritten == 1
-                        ? ImportReport::tr("this record is not written: a question file holds %1 records (--split "
-                                             "writes every record)")
-                              .arg(kRecordsPerFile)
-                        : ImportReport::tr("this record and the %1 after it are not written: a question file holds "
-                                             "%2 records (--split writes every record)")
-                              .arg(notWritten - 1)
-                              .arg(kRecordsPerFile));
+    if (!job.split && count > static_cast<size_t>(kRecordsPerFile)) {
+        notWritten = static_cast<qint64>(count) - kRecordsPerFile;
+        const GatheredRecords::Entry& s = entries[kRecordsPerFile];
+        say(Where(job.inputs[s.input], s.line) +
+            (notWritten == 1 ? ImportReport::tr("this record is not written: a question file holds %1 records (--split "
+                                                "writes every record)")
+                                   .arg(kRecordsPerFile)
+                             : ImportReport::tr("this record and the %1 after it are not written: a question file holds "
+                                                "%2 records (--split writes every record)")
+                                   .arg(notWritten - 1)
+                                   .arg(kRecordsPerFile)));
         ++findings;
-        records.resize(kRecordsPerFile);
+        count = kRecordsPerFile;
     }
 
-    const int parts = job.split ? static_cast<int>((records.size() + kRecordsPerFile - 1) / kRecordsPerFile) : 1;
+    const int parts = job.split ? static_cast<int>((count + kRecordsPerFile - 1) / kRecordsPerFile) : 1;
     QStringList names;
     for (int part = 1; part <= parts; ++part)
         names << (job.split ? SplitOutputName(job.output, part, parts) : job.output);
@@ -222,11 +470,10 @@ ImportRun RunImport(const ImportJob& job)
     for (const QString& name : names) {
         const QFileInfo info(name);
         if (info.isDir()) {
-            out << kTool + name + QStringLiteral(": ") + ImportReport::tr("a folder, not a file");
+            say(kTool + name + QStringLiteral(": ") + ImportReport::tr("a folder, not a file"));
             ++blocked;
         } else if ((info.exists() || info.isSymLink()) && !job.force) {
-            out << kTool + name + QStringLiteral(": ") +
-                       ImportReport::tr("exists, and is not replaced without --force");
+            say(kTool + name + QStringLiteral(": ") + ImportReport::tr("exists, and is not replaced without --force"));
             ++blocked;
         }
     }
@@ -235,24 +482,22 @@ ImportRun RunImport(const ImportJob& job)
                                            : ImportReport::tr("%1 output files are in the way").arg(blocked));
 
     // Each file is synced to the disk before it takes the place of the old one; written side by side, the waits for
-    // the disk overlap, which makes the 500 files of a whole trivia archive several times faster to write.
-    std::vector<std::vector<QuestionRecord>> contents(static_cast<size_t>(parts));
-    for (int part = 0; part < parts; ++part) {
-        const auto begin = records.begin() + static_cast<qsizetype>(part) * kRecordsPerFile;
-        const auto end = part + 1 < parts ? begin + kRecordsPerFile : records.end();
-        contents[static_cast<size_t>(part)].assign(begin, end);
-    }
-    // Each writer touches only its own part's slots; the shared lists are only read, through const references,
-    // so that no implicitly shared Qt container detaches while another thread reads it.
+    // the disk overlap, which makes the 500 files of a whole trivia archive several times faster to write. Each
+    // writer touches only its own part's slots and reads the gathered records through const references.
     std::vector<QString> errors(static_cast<size_t>(parts));
     const QStringList& outputs = names;
+    const GatheredRecords& gathered = records;
     std::atomic<int> next{0};
     const auto writer = [&] {
         for (int part; (part = next++) < parts;) {
+            const size_t from = static_cast<size_t>(part) * kRecordsPerFile;
+            const size_t to = std::min(count, from + kRecordsPerFile);
+            QByteArray bytes;
+            for (size_t k = from; k < to; ++k)
+                bytes += gathered.Whole(k);
+            GuardLeadingByteOrderMark(bytes);
             QString& error = errors[static_cast<size_t>(part)];
-            if (!WriteQuestionFile(outputs.at(part), contents[static_cast<size_t>(part)], QuestionFileEncoding::Utf8,
-                                   &error) &&
-                error.isEmpty())
+            if (!WriteQuestionFileBytes(outputs.at(part), bytes, &error) && error.isEmpty())
                 error = ImportReport::tr("the write failed");
         }
     };
@@ -269,8 +514,8 @@ ImportRun RunImport(const ImportJob& job)
             run.written << names[part];
         } else {
             //: %1 says why, as "the disk is full".
-            out << kTool + names[part] + QStringLiteral(": ") +
-                       ImportReport::tr("cannot be written: %1").arg(errors[static_cast<size_t>(part)]);
+            say(kTool + names[part] + QStringLiteral(": ") +
+                ImportReport::tr("cannot be written: %1").arg(errors[static_cast<size_t>(part)]));
             failed << names[part];
         }
     }
@@ -279,10 +524,10 @@ ImportRun RunImport(const ImportJob& job)
             return nothingWritten(failed.size() == 1 ? ImportReport::tr("%1 could not be written").arg(failed.front())
                                                      : ImportReport::tr("no file could be written"));
         //: %1 is how many were written, %2 how many files there are ("2 files"), %3 how many were not.
-        out << kTool + ImportReport::tr("%1 of %2 written, %3 could not be written")
-                           .arg(QString::number(run.written.size()),
-                                Plural(parts, ImportReport::tr("%1 file"), ImportReport::tr("%1 files")),
-                                QString::number(failed.size()));
+        say(kTool + ImportReport::tr("%1 of %2 written, %3 could not be written")
+                        .arg(QString::number(run.written.size()),
+                             Plural(parts, ImportReport::tr("%1 file"), ImportReport::tr("%1 files")),
+                             QString::number(failed.size())));
         run.exitStatus = kImportNothingWritten;
         return run;
     }
@@ -290,7 +535,7 @@ ImportRun RunImport(const ImportJob& job)
     //: %1 is how many records ("1 record", "41 records"), %2 the file written, or the first and the last of them.
     QString summary =
         kTool + ImportReport::tr("%1 written to %2")
-                    .arg(Plural(static_cast<qint64>(records.size()), ImportReport::tr("%1 record"),
+                    .arg(Plural(static_cast<qint64>(count), ImportReport::tr("%1 record"),
                                 ImportReport::tr("%1 records")),
                          parts == 1 ? names.front()
                                     //: The files of a split: the first, the last, and how many.
@@ -307,7 +552,7 @@ ImportRun RunImport(const ImportJob& job)
         counts << Plural(findings, ImportReport::tr("%1 finding"), ImportReport::tr("%1 findings"));
         summary += QStringLiteral(", ") + counts.join(QStringLiteral(", "));
     }
-    out << summary;
+    say(summary);
     run.exitStatus = findings > 0 ? kImportReported : kImportClean;
     return run;
 }

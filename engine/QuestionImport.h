@@ -4,9 +4,11 @@
 #include "store/ImportedFile.h"
 #include "store/QuestionRecord.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -21,13 +23,25 @@ struct ImportedQuestion {
     QString difficulty;
 };
 
-struct QuestionImport {
+// Where the records of an import go as they are judged: every askable record and every finding, in the order of the
+// file, so that an import of millions of rows never holds them all.
+class ImportedQuestionReceiver {
+public:
+    virtual ~ImportedQuestionReceiver() = default;
+    virtual void Question(ImportedQuestion&& question) = 0;
+    virtual void Finding(ImportFinding&& finding) = 0;
+};
+
+struct ImportOutcome {
     bool ok = false;  // false: nothing was read, and `error` says why in one sentence
     QString error;
-    std::optional<ImportFormat> format;      // the format the file was read as
-    std::vector<ImportedQuestion> records;   // cleaned and askable, in the order of the file
-    std::vector<ImportFinding> findings;     // by line
-    int leftOut = 0;                         // records not imported, each reported among the findings
+    std::optional<ImportFormat> format;  // the format the file was read as
+    int leftOut = 0;                     // records not imported, each reported among the findings
+};
+
+struct QuestionImport : ImportOutcome {
+    std::vector<ImportedQuestion> records;  // cleaned and askable, in the order of the file
+    std::vector<ImportFinding> findings;    // by line
 };
 
 // The game's rules applied to what a reader made of a file.
@@ -39,6 +53,13 @@ QuestionImport ImportQuestionText(const QString& text, std::optional<ImportForma
 // Reads a file (see ReadInputFile: regular files only, within the input budget) in the given format or the one
 // recognised from its content; a binary file, or one of no known format, gets an error.
 QuestionImport ImportQuestionFile(const QString& path, std::optional<ImportFormat> format = std::nullopt);
+
+// The same, handing each judged record and finding to `receiver` as it is read instead of keeping them. Nothing goes
+// to the receiver when the outcome is not ok.
+ImportOutcome ImportQuestionUtf8(QByteArrayView utf8, std::optional<ImportFormat> format,
+                                 ImportedQuestionReceiver& receiver);
+ImportOutcome ImportQuestionFile(const QString& path, std::optional<ImportFormat> format,
+                                 ImportedQuestionReceiver& receiver);
 
 // Exit status of mirel-import.
 constexpr int kImportClean = 0;          // everything written, nothing to report
@@ -55,8 +76,7 @@ struct ImportJob {
 
 struct ImportRun {
     int exitStatus = kImportNothingWritten;
-    QStringList messages;  // "FILE:LINE: message" and errors, in order, then one summary line
-    QStringList written;   // the files written
+    QStringList written;  // the files written
 };
 
 // At most this many records go into one question file: the game reads no more.
@@ -66,4 +86,6 @@ constexpr int kRecordsPerFile = 100;
 // numbers have as many digits as needed.
 QString SplitOutputName(const QString& output, int part, int parts);
 
-ImportRun RunImport(const ImportJob& job);
+// Runs the import; everything it has to say ("FILE:LINE: message" and errors, in order, then one summary line) goes
+// to `say` as it is found.
+ImportRun RunImport(const ImportJob& job, const std::function<void(const QString&)>& say);

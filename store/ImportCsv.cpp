@@ -8,7 +8,9 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 
 namespace {
@@ -19,10 +21,13 @@ struct ImportCsv {
 // Enough rows to tell the delimiter, few enough to be quick on a file of 50,000 rows.
 constexpr qsizetype kDelimiterSample = 64 * 1024;
 
-// libcsv fed line by line, so that every row knows the line it begins on.
+// libcsv fed line by line, so that every row knows the line it begins on. Each row goes to the sink as soon as it is
+// complete; the parser keeps none of them.
 class CsvParser {
 public:
-    explicit CsvParser(char delimiter) : delimiter_(delimiter)
+    using Sink = std::function<void(CsvRow&)>;
+
+    CsvParser(char delimiter, Sink sink) : delimiter_(delimiter), sink_(std::move(sink))
     {
         csv_init(&parser_, 0);
         csv_set_delim(&parser_, static_cast<unsigned char>(delimiter));
@@ -32,11 +37,10 @@ public:
     CsvParser& operator=(const CsvParser&) = delete;
 
     // Parses all of `utf8`; false when libcsv ran out of memory. `unclosedQuoteLine` is set to the line of a row
-    // whose quoted field was never closed at the end (0 when none was).
-    bool Parse(const QByteArray& utf8, std::vector<CsvRow>& rows, qint64* unclosedQuoteLine = nullptr)
+    // whose quoted field was never closed at the end (0 when none was), before that row goes to the sink.
+    bool Parse(QByteArrayView utf8, qint64* unclosedQuoteLine = nullptr)
     {
-        rows_ = &rows;
-        const char* d = utf8.constData();
+        const char* d = utf8.data();
         const qsizetype n = utf8.size();
         qsizetype pos = 0;
         while (pos < n) {
@@ -66,12 +70,12 @@ public:
         const qint64 openRow = inRow_ ? rowStart_ : 0;
         csv_set_opts(&parser_, CSV_STRICT | CSV_STRICT_FINI);
         const bool unclosed = csv_fini(&parser_, &CsvParser::OnField, &CsvParser::OnRow, this) != 0;
+        if (unclosedQuoteLine)
+            *unclosedQuoteLine = unclosed ? openRow : 0;
         if (unclosed) {
             csv_set_opts(&parser_, 0);
             csv_fini(&parser_, &CsvParser::OnField, &CsvParser::OnRow, this);
         }
-        if (unclosedQuoteLine)
-            *unclosedQuoteLine = unclosed ? openRow : 0;
         return true;
     }
 
@@ -79,21 +83,23 @@ private:
     static void OnField(void* bytes, size_t size, void* self)
     {
         auto* p = static_cast<CsvParser*>(self);
-        p->cells_.append(bytes ? QString::fromUtf8(static_cast<const char*>(bytes), static_cast<qsizetype>(size))
-                               : QString());
+        p->row_.cells.append(bytes && size > 0
+                                 ? QString::fromUtf8(static_cast<const char*>(bytes), static_cast<qsizetype>(size))
+                                 : QString());
     }
     static void OnRow(int, void* self)
     {
         auto* p = static_cast<CsvParser*>(self);
-        p->rows_->push_back(CsvRow{p->inRow_ ? p->rowStart_ : p->line_, std::move(p->cells_)});
-        p->cells_ = QStringList();
+        p->row_.line = p->inRow_ ? p->rowStart_ : p->line_;
+        p->sink_(p->row_);
+        p->row_.cells.clear();  // keeps its room for the next row, unless the sink took the cells
         p->inRow_ = false;
     }
 
     csv_parser parser_{};
     char delimiter_;
-    std::vector<CsvRow>* rows_ = nullptr;
-    QStringList cells_;
+    Sink sink_;
+    CsvRow row_;
     qint64 line_ = 0;
     qint64 rowStart_ = 0;
     bool inRow_ = false;
@@ -119,10 +125,10 @@ struct Split {
     }
 };
 
-Split Measure(const QByteArray& sample, char delimiter)
+Split Measure(QByteArrayView sample, char delimiter)
 {
     std::vector<CsvRow> rows;
-    CsvParser(delimiter).Parse(sample, rows);
+    CsvParser(delimiter, [&rows](CsvRow& row) { rows.push_back(std::move(row)); }).Parse(sample);
     Split split;
     split.delimiter = delimiter;
     if (rows.empty())
@@ -188,9 +194,10 @@ bool IsPlainNumber(const QString& text)
     return number.match(text).hasMatch();
 }
 
-QString Cell(const CsvRow& row, int column)
+const QString& Cell(const CsvRow& row, int column)
 {
-    return column >= 0 && column < row.cells.size() ? row.cells[column] : QString();
+    static const QString none;
+    return column >= 0 && column < row.cells.size() ? row.cells[column] : none;
 }
 
 QString Unguarded(const QString& cell)
@@ -199,12 +206,90 @@ QString Unguarded(const QString& cell)
         return cell.mid(1);
     return cell;
 }
+
+// Parses the text, handing each row to `sink`; what the table as a whole has to tell goes to `findings`, a quote
+// that never closed there before its row goes to the sink.
+void Parse(QByteArrayView utf8, char delimiter, const CsvParser::Sink& sink, std::vector<ImportFinding>& findings)
+{
+    qint64 unclosed = 0;
+    const auto onRow = [&](CsvRow& row) {
+        if (unclosed > 0) {
+            findings.push_back({unclosed, ImportCsv::tr("a quoted field that begins in this row is never closed: "
+                                                        "everything up to the end of the file is in it")});
+            unclosed = 0;
+        }
+        sink(row);
+    };
+    if (!CsvParser(delimiter, onRow).Parse(utf8, &unclosed))
+        findings.push_back(
+            {0, ImportCsv::tr("not enough memory to read a field: the rest of the file is not read")});
+}
+
+bool IsBlank(const QString& cell)
+{
+    return std::all_of(cell.begin(), cell.end(), [](QChar c) { return c.isSpace(); });
+}
+
+struct Header {
+    bool isHeader = false;                // the row names columns and is no record
+    std::optional<CsvColumns> columns;    // the columns it names; none: by position
+    std::optional<ImportFinding> finding;
+};
+
+Header HeaderOf(const CsvRow& first)
+{
+    Header header;
+    if ((header.columns = ColumnsFromHeader(first.cells))) {
+        header.isHeader = true;
+        return header;
+    }
+    // A first row that names only the question is still no record.
+    for (const QString& cell : first.cells) {
+        if (NamesQuestion(Normal(cell))) {
+            header.isHeader = true;
+            header.finding = ImportFinding{first.line, ImportCsv::tr("the header names no column for the correct "
+                                                                     "answer: the columns are read in order, question, "
+                                                                     "correct answer, wrong answers")};
+            break;
+        }
+    }
+    return header;
+}
+
+// The record of a row under `columns`, or by position without them; none for a row whose cells are all empty.
+std::optional<ImportedRecord> RecordOf(const CsvRow& row, const CsvColumns* columns)
+{
+    if (std::all_of(row.cells.begin(), row.cells.end(), IsBlank))
+        return std::nullopt;
+    ImportedRecord record;
+    record.line = row.line;
+    if (!columns) {
+        record.question = Unguarded(Cell(row, 0));
+        record.correct = Unguarded(Cell(row, 1));
+        record.wrong.reserve(qMax<qsizetype>(0, row.cells.size() - 2));
+        for (qsizetype c = 2; c < row.cells.size(); ++c)
+            record.wrong.append(Unguarded(row.cells[c]));
+        return record;
+    }
+    record.question = Unguarded(Cell(row, columns->question));
+    record.correct = Unguarded(Cell(row, columns->correct));
+    record.wrong.reserve(static_cast<qsizetype>(columns->wrong.size()));
+    for (const int column : columns->wrong)
+        record.wrong.append(Unguarded(Cell(row, column)));
+    return record;
+}
 }  // namespace
 
 char DetectCsvDelimiter(const QString& text)
 {
-    QByteArray sample = text.left(kDelimiterSample).toUtf8();
-    if (text.size() > kDelimiterSample) {
+    // The first kDelimiterSample bytes lie within as many characters.
+    return DetectCsvDelimiterUtf8(text.left(kDelimiterSample + 1).toUtf8());
+}
+
+char DetectCsvDelimiterUtf8(QByteArrayView utf8)
+{
+    QByteArrayView sample = utf8.first(qMin(utf8.size(), kDelimiterSample));
+    if (utf8.size() > kDelimiterSample) {
         // Whole lines only, so that a row cut in two does not count.
         const qsizetype end = qMax(sample.lastIndexOf('\n'), sample.lastIndexOf('\r'));
         if (end > 0)
@@ -249,39 +334,23 @@ CsvColumns ColumnsByPosition(int columnCount)
 
 CsvTable ReadCsv(const QString& text, char delimiter)
 {
+    const QByteArray utf8 = text.toUtf8();
     CsvTable table;
     if (delimiter == 0)
-        delimiter = DetectCsvDelimiter(text);
+        delimiter = DetectCsvDelimiterUtf8(utf8);
     table.delimiter = delimiter == 0 ? ',' : delimiter;
-
-    qint64 unclosed = 0;
-    if (!CsvParser(table.delimiter).Parse(text.toUtf8(), table.rows, &unclosed))
-        table.findings.push_back(
-            {0, ImportCsv::tr("not enough memory to read a field: the rest of the file is not read")});
-    if (unclosed > 0)
-        table.findings.push_back(
-            {unclosed, ImportCsv::tr("a quoted field that begins in this row is never closed: everything up to the "
-                                     "end of the file is in it")});
+    Parse(utf8, table.delimiter, [&table](CsvRow& row) { table.rows.push_back(std::move(row)); }, table.findings);
     for (const CsvRow& row : table.rows)
         table.columnCount = qMax(table.columnCount, static_cast<int>(row.cells.size()));
 
     table.columns = ColumnsByPosition(table.columnCount);
     if (!table.rows.empty()) {
-        const CsvRow& first = table.rows.front();
-        if (const std::optional<CsvColumns> named = ColumnsFromHeader(first.cells)) {
-            table.hasHeader = true;
-            table.columns = *named;
-        } else {
-            for (const QString& cell : first.cells) {
-                if (NamesQuestion(Normal(cell))) {
-                    table.hasHeader = true;
-                    table.findings.push_back(
-                        {first.line, ImportCsv::tr("the header names no column for the correct answer: the columns "
-                                                   "are read in order, question, correct answer, wrong answers")});
-                    break;
-                }
-            }
-        }
+        const Header header = HeaderOf(table.rows.front());
+        table.hasHeader = header.isHeader;
+        if (header.columns)
+            table.columns = *header.columns;
+        if (header.finding)
+            table.findings.insert(table.findings.begin(), *header.finding);
     }
     return table;
 }
@@ -292,25 +361,41 @@ ImportedFile CsvRecords(const CsvTable& table, const CsvColumns& columns, bool s
     file.ok = true;
     file.findings = table.findings;
     for (size_t r = skipFirstRow ? 1 : 0; r < table.rows.size(); ++r) {
-        const CsvRow& row = table.rows[r];
-        bool any = false;
-        for (const QString& cell : row.cells) {
-            if (!cell.trimmed().isEmpty()) {
-                any = true;
-                break;
-            }
-        }
-        if (!any)
-            continue;
-        ImportedRecord record;
-        record.line = row.line;
-        record.question = Unguarded(Cell(row, columns.question));
-        record.correct = Unguarded(Cell(row, columns.correct));
-        for (const int column : columns.wrong)
-            record.wrong.append(Unguarded(Cell(row, column)));
-        file.records.push_back(std::move(record));
+        if (std::optional<ImportedRecord> record = RecordOf(table.rows[r], &columns))
+            file.records.push_back(std::move(*record));
     }
     return file;
+}
+
+void ReadCsvRecords(QByteArrayView utf8, char delimiter, ImportReceiver& receiver)
+{
+    if (delimiter == 0)
+        delimiter = DetectCsvDelimiterUtf8(utf8);
+    if (delimiter == 0)
+        delimiter = ',';
+    bool first = true;
+    std::optional<CsvColumns> columns;  // none: by position, each row as wide as it is
+    std::vector<ImportFinding> findings;
+    const auto row = [&](CsvRow& row) {
+        if (first) {
+            first = false;
+            const Header header = HeaderOf(row);
+            columns = header.columns;
+            if (header.finding)
+                receiver.Finding(ImportFinding(*header.finding));
+            if (header.isHeader)
+                return;
+        }
+        // The finding of a quote that never closed is known when the last row is: it comes first.
+        for (ImportFinding& f : findings)
+            receiver.Finding(std::move(f));
+        findings.clear();
+        if (std::optional<ImportedRecord> record = RecordOf(row, columns ? &*columns : nullptr))
+            receiver.Record(std::move(*record));
+    };
+    Parse(utf8, delimiter, row, findings);
+    for (ImportFinding& f : findings)
+        receiver.Finding(std::move(f));
 }
 
 bool NeedsFormulaGuard(const QString& text)

@@ -2,6 +2,7 @@
 
 #include "store/ImportedFile.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -45,6 +46,7 @@ struct CsvTable {
 
 // The delimiter that splits the first rows of the text most evenly into two or more columns; 0 when none does.
 char DetectCsvDelimiter(const QString& text);
+char DetectCsvDelimiterUtf8(QByteArrayView utf8);
 
 // Reads the whole text; `delimiter` 0 detects it (a comma when nothing is detected). A first row that names the
 // question but no correct answer is still taken for a header, with the columns in their usual order, and reported.
@@ -64,6 +66,11 @@ CsvColumns ColumnsByPosition(int columnCount);
 // loses its guarding apostrophe.
 ImportedFile CsvRecords(const CsvTable& table, const CsvColumns& columns, bool skipFirstRow);
 inline ImportedFile CsvRecords(const CsvTable& table) { return CsvRecords(table, table.columns, table.hasHeader); }
+
+// What CsvRecords(ReadCsv(text, delimiter)) gives, read straight from the UTF-8 text without keeping its rows: each
+// record and finding goes to `receiver` as its row is read, so that a file of millions of rows costs little more
+// memory than its text.
+void ReadCsvRecords(QByteArrayView utf8, char delimiter, ImportReceiver& receiver);
 
 // Whether a text would be taken for a formula by a spreadsheet, and so is written with an apostrophe in front by
 // the CSV export (and read back without it): it begins with "=", "+", "-" or "@" (after any apostrophes) and is not

@@ -14,7 +14,7 @@ struct ImportFormats {
 // Far enough into a file to pass a heading or a licence note before its first record.
 constexpr int kArchiveLinesLooked = 200;
 
-bool LooksLikeTriviaArchive(const QString& text)
+bool LooksLikeTriviaArchive(QByteArrayView text)
 {
     int looked = 0;
     bool question = false;
@@ -22,15 +22,15 @@ bool LooksLikeTriviaArchive(const QString& text)
     while (start < text.size() && looked < kArchiveLinesLooked) {
         qsizetype next = 0;
         const qsizetype end = ImportLineEnd(text, start, next);
-        const QStringView line = QStringView(text).sliced(start, end - start);
+        const QByteArrayView line = text.sliced(start, end - start);
         start = next;
         if (line.trimmed().isEmpty())
             continue;
-        if (line.startsWith(QLatin1String("#Q"))) {
+        if (line.startsWith("#Q")) {
             if (looked == 0)
                 return true;
             question = true;
-        } else if (question && line.startsWith(QLatin1Char('^'))) {
+        } else if (question && line.startsWith('^')) {
             return true;
         }
         ++looked;
@@ -68,21 +68,23 @@ QString ImportFormatDescription(ImportFormat format)
     return QString();
 }
 
-std::optional<ImportFormat> RecogniseImportFormat(const QString& text)
+std::optional<ImportFormat> RecogniseImportFormat(const QString& text) { return RecogniseImportFormatUtf8(text.toUtf8()); }
+
+std::optional<ImportFormat> RecogniseImportFormatUtf8(QByteArrayView utf8)
 {
-    for (const QChar c : text) {
-        if (c.isSpace())
+    for (const char c : utf8) {
+        if (QChar::isSpace(static_cast<unsigned char>(c)))
             continue;
-        if (c == QLatin1Char('{'))
+        if (c == '{')
             return ImportFormat::TriviaJson;
         // A spreadsheet's first cell may well begin with "[" ("[Science] Which planet ..."): JSON only when it is.
-        if (c == QLatin1Char('[') && !QJsonDocument::fromJson(text.toUtf8()).isNull())
+        if (c == '[' && !QJsonDocument::fromJson(utf8.toByteArray()).isNull())
             return ImportFormat::TriviaJson;
         break;
     }
-    if (LooksLikeTriviaArchive(text))
+    if (LooksLikeTriviaArchive(utf8))
         return ImportFormat::TriviaArchive;
-    if (DetectCsvDelimiter(text) != 0)
+    if (DetectCsvDelimiterUtf8(utf8) != 0)
         return ImportFormat::Csv;
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
@@ -21,3 +22,4 @@ QString ImportFormatDescription(ImportFormat format);
 // anything on it begins with "#Q", or a "#Q" line is followed by a "^" line among its first lines; a spreadsheet
 // file when a comma, semicolon or tab splits its rows into columns. Nothing when it is none of these.
 std::optional<ImportFormat> RecogniseImportFormat(const QString& text);
+std::optional<ImportFormat> RecogniseImportFormatUtf8(QByteArrayView utf8);

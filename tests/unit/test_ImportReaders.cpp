@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -107,6 +109,50 @@ TEST(ImportCsv, RecordsFollowTheColumnsTheUserChose)
     EXPECT_EQ(r.question, "Which city is the capital of Italy?");
     EXPECT_EQ(r.correct, "Rome");
     EXPECT_EQ(r.wrong, QStringList({"Naples", "Geography", ""}));  // a column past the row is empty
+}
+
+// What ReadCsvRecords hands over row by row, collected.
+struct Streamed final : ImportReceiver {
+    ImportedFile file;
+    void Record(ImportedRecord&& record) override { file.records.push_back(std::move(record)); }
+    void Finding(ImportFinding&& finding) override { file.findings.push_back(std::move(finding)); }
+};
+
+// Read straight from its UTF-8 without keeping the rows, a file gives the records and findings of the table reader.
+TEST(ImportCsv, ReadingRowByRowGivesWhatTheTableGives)
+{
+    for (const char* text : {
+             "Question,Correct answer,Wrong answer 1\r\n\r\n\"Two\nlines?\",yes,no\rnext row,\"a\r\nb\",c\n  \n last ,x,y",
+             "Question,Option A,Option B\r\nWhich is red?,Cherry,Lime\r\n",
+             "Who wrote Faust?;Goethe;Schiller\n;;;\nA second question?;yes;no;maybe;never;'=1+1\n",
+             "One question?,yes,no\n\"Unclosed question?,yes,no\nThird question?,yes,no\n",
+             "\"Only an unclosed quote",
+             "Category\tWrong 1\tQuestion\tCorrect\r\nSpace\tMars\tWhich planet is the largest?\tJupiter\r\n",
+         }) {
+        const CsvTable table = ReadCsv(U(text));
+        const ImportedFile whole = CsvRecords(table);
+        Streamed streamed;
+        ReadCsvRecords(QByteArray(text), 0, streamed);
+        ASSERT_EQ(streamed.file.records.size(), whole.records.size()) << text;
+        for (size_t k = 0; k < whole.records.size(); ++k) {
+            const ImportedRecord& a = streamed.file.records[k];
+            const ImportedRecord& b = whole.records[k];
+            EXPECT_EQ(a.line, b.line) << text;
+            EXPECT_EQ(a.question, b.question) << text;
+            EXPECT_EQ(a.correct, b.correct) << text;
+            // The table gives each record as many wrong answers as its widest row has columns; the empty ones past
+            // a row's end are no answers.
+            EXPECT_EQ(a.wrong, b.wrong.mid(0, a.wrong.size())) << text;
+            EXPECT_TRUE(std::all_of(b.wrong.begin() + a.wrong.size(), b.wrong.end(),
+                                    [](const QString& w) { return w.isEmpty(); }))
+                << text;
+        }
+        ASSERT_EQ(streamed.file.findings.size(), whole.findings.size()) << text;
+        for (size_t k = 0; k < whole.findings.size(); ++k) {
+            EXPECT_EQ(streamed.file.findings[k].line, whole.findings[k].line) << text;
+            EXPECT_EQ(streamed.file.findings[k].message, whole.findings[k].message) << text;
+        }
+    }
 }
 
 TEST(HtmlEntities, DecodesEveryKindOfCharacterReference)
@@ -260,6 +306,10 @@ TEST(ImportInput, DecodesEachEncodingAndTellsBinaryFromText)
     for (const Case& c : {
              Case{"caf\xC3\xA9\r\n", "caf\u00e9\r\n", InputEncoding::Utf8},
              Case{"\xEF\xBB\xBF\xEF\xBB\xBFx", "\ufeffx", InputEncoding::Utf8WithBom},
+             // A character cut short at the very end is no UTF-8 either: the line is Windows-1252, none of it lost.
+             Case{"caf\xC3", "caf\u00c3", InputEncoding::Windows1252},
+             // After a byte-order mark, a byte that is no UTF-8 is no character.
+             Case{"\xEF\xBB\xBF" "caf\xE9!", "caf\ufffd!", InputEncoding::Utf8WithBom},
              Case{QByteArray("\xFE\xFF\0a\0\xE9", 6), "a\u00e9", InputEncoding::Utf16},
              // Line by line: the UTF-8 line stays UTF-8 in a file whose other line is Windows-1252.
              Case{"caf\xE9\rcaf\xC3\xA9\nend \x80", "caf\u00e9\rcaf\u00e9\nend \u20ac", InputEncoding::Windows1252},
@@ -268,10 +318,18 @@ TEST(ImportInput, DecodesEachEncodingAndTellsBinaryFromText)
         EXPECT_EQ(decoded.text, U(c.text));
         EXPECT_EQ(decoded.encoding, c.encoding);
         EXPECT_FALSE(LooksBinary(decoded.text));
+        // The readers' form of the same text.
+        const InputUtf8 utf8 = DecodeInputUtf8(c.bytes);
+        EXPECT_EQ(utf8.utf8, decoded.text.toUtf8());
+        EXPECT_EQ(utf8.encoding, c.encoding);
+        EXPECT_FALSE(LooksBinaryUtf8(utf8.utf8));
     }
     EXPECT_TRUE(LooksBinary(QString(QChar(0))));
     EXPECT_TRUE(LooksBinary(QString::fromLatin1(QByteArray::fromHex("0102030405060708090b0e0f10111213"))));
     EXPECT_FALSE(LooksBinary(U("a text with one odd \x01 control character in it")));
+    EXPECT_TRUE(LooksBinaryUtf8(QByteArray("text\0", 5)));
+    EXPECT_TRUE(LooksBinaryUtf8(QByteArray::fromHex("0102030405060708090b0e0f10111213")));
+    EXPECT_FALSE(LooksBinaryUtf8("a text with one odd \x01 control character in it"));
 }
 
 TEST(ImportInput, ReadsWithinTheBudgetOnly)

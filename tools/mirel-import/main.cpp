@@ -98,9 +98,7 @@ int main(int argc, char* argv[])
     if (job.inputs.isEmpty())
         return UsageError(MirelImport::tr("no input file"));
 
-    const ImportRun run = RunImport(job);
-    for (const QString& line : run.messages)
-        Print(stderr, line);
+    const ImportRun run = RunImport(job, [](const QString& line) { Print(stderr, line); });
     std::fflush(stderr);
     return run.exitStatus;
 }
