@@ -5,6 +5,7 @@
 #include "store/ImportInput.h"
 #include "store/ImportTriviaArchive.h"
 #include "store/ImportTriviaJson.h"
+#include "platform/FileWrite.h"
 #include "store/QuestionFileWrite.h"
 
 #include <QCoreApplication>
@@ -367,12 +368,14 @@ public:
         pending_ = kNone;
         if (same >= 0) {
             const GatheredRecords::Entry& s = records_.Entries()[static_cast<size_t>(same)];
-            Say({pendingLine_,
-                 s.input == static_cast<quint32>(input_)
-                     //: %1 is the line of the first one, in the same file.
-                     ? ImportReport::tr("the same question as line %1").arg(s.line)
-                     //: %1 is the other file, %2 the line of the first one in it.
-                     : ImportReport::tr("the same question as %1:%2").arg(inputs_[s.input], QString::number(s.line))});
+            QString message;
+            if (s.input == static_cast<quint32>(input_))
+                //: %1 is the line of the first one, in the same file.
+                message = ImportReport::tr("the same question as line %1").arg(s.line);
+            else
+                //: %1 is the other file, %2 the line of the first one in it.
+                message = ImportReport::tr("the same question as %1:%2").arg(inputs_[s.input], QString::number(s.line));
+            Say({pendingLine_, message});
         }
         for (const ImportFinding& f : held_)
             Say(f);
@@ -481,9 +484,11 @@ ImportRun RunImport(const ImportJob& job, const std::function<void(const QString
         return nothingWritten(blocked == 1 ? ImportReport::tr("an output file is in the way")
                                            : ImportReport::tr("%1 output files are in the way").arg(blocked));
 
-    // Each file is synced to the disk before it takes the place of the old one; written side by side, the waits for
-    // the disk overlap, which makes the 500 files of a whole trivia archive several times faster to write. Each
-    // writer touches only its own part's slots and reads the gathered records through const references.
+    // Every file is staged beside its place first and synced to the disk; only when all are staged do they take
+    // their places, together, so that a run that fails writes nothing. Staged side by side, the waits for the disk
+    // overlap, which makes the 500 files of a whole trivia archive several times faster to write. Each writer
+    // touches only its own part's slots and reads the gathered records through const references.
+    std::vector<StagedFile> staged(static_cast<size_t>(parts));
     std::vector<QString> errors(static_cast<size_t>(parts));
     const QStringList& outputs = names;
     const GatheredRecords& gathered = records;
@@ -496,9 +501,9 @@ ImportRun RunImport(const ImportJob& job, const std::function<void(const QString
             for (size_t k = from; k < to; ++k)
                 bytes += gathered.Whole(k);
             GuardLeadingByteOrderMark(bytes);
-            QString& error = errors[static_cast<size_t>(part)];
-            if (!WriteQuestionFileBytes(outputs.at(part), bytes, &error) && error.isEmpty())
-                error = ImportReport::tr("the write failed");
+            const FileWrite written = StageFile(outputs.at(part), bytes, staged[static_cast<size_t>(part)]);
+            if (!written)
+                errors[static_cast<size_t>(part)] = written.error;
         }
     };
     std::vector<std::thread> writers;
@@ -508,29 +513,30 @@ ImportRun RunImport(const ImportJob& job, const std::function<void(const QString
     for (std::thread& t : writers)
         t.join();
 
-    QStringList failed;
+    int failed = 0;
     for (int part = 0; part < parts; ++part) {
-        if (errors[static_cast<size_t>(part)].isEmpty()) {
-            run.written << names[part];
-        } else {
-            //: %1 says why, as "the disk is full".
-            say(kTool + names[part] + QStringLiteral(": ") +
-                ImportReport::tr("cannot be written: %1").arg(errors[static_cast<size_t>(part)]));
-            failed << names[part];
-        }
+        if (errors[static_cast<size_t>(part)].isEmpty())
+            continue;
+        //: %1 says why, as "the disk is full".
+        say(kTool + names[part] + QStringLiteral(": ") +
+            ImportReport::tr("cannot be written: %1").arg(errors[static_cast<size_t>(part)]));
+        ++failed;
     }
-    if (!failed.isEmpty()) {
-        if (run.written.isEmpty())
-            return nothingWritten(failed.size() == 1 ? ImportReport::tr("%1 could not be written").arg(failed.front())
-                                                     : ImportReport::tr("no file could be written"));
-        //: %1 is how many were written, %2 how many files there are ("2 files"), %3 how many were not.
-        say(kTool + ImportReport::tr("%1 of %2 written, %3 could not be written")
-                        .arg(QString::number(run.written.size()),
-                             Plural(parts, ImportReport::tr("%1 file"), ImportReport::tr("%1 files")),
-                             QString::number(failed.size())));
-        run.exitStatus = kImportNothingWritten;
-        return run;
+    if (failed > 0) {
+        DiscardStagedFiles(staged);
+        return nothingWritten(parts == 1 ? ImportReport::tr("%1 could not be written").arg(names.front())
+                                         : ImportReport::tr("%n file(s) could not be written", nullptr, failed));
     }
+    QString notPlaced;
+    if (const FileWrite committed = CommitStagedFiles(staged, &notPlaced); !committed) {
+        // Named as it was asked for, not as the symbolic link it may be leads to.
+        const auto at = std::find_if(staged.begin(), staged.end(),
+                                     [&](const StagedFile& f) { return f.target == notPlaced; });
+        const QString name = at == staged.end() ? notPlaced : names[static_cast<int>(at - staged.begin())];
+        say(kTool + name + QStringLiteral(": ") + ImportReport::tr("cannot be written: %1").arg(committed.error));
+        return nothingWritten(ImportReport::tr("%1 could not be written").arg(name));
+    }
+    run.written = names;
 
     //: %1 is how many records ("1 record", "41 records"), %2 the file written, or the first and the last of them.
     QString summary =

@@ -768,6 +768,7 @@
     </message>
     <message>
         <source>the same question as %1:%2</source>
+        <extracomment>%1 is the other file, %2 the line of the first one in it.</extracomment>
         <translation>dieselbe Frage wie in %1:%2</translation>
     </message>
     <message>
@@ -816,10 +817,6 @@
         <translation>%1 Ausgabedateien stehen im Weg</translation>
     </message>
     <message>
-        <source>the write failed</source>
-        <translation>das Schreiben schlug fehl</translation>
-    </message>
-    <message>
         <source>cannot be written: %1</source>
         <extracomment>%1 says why, as &quot;the disk is full&quot;.</extracomment>
         <translation>lässt sich nicht schreiben: %1</translation>
@@ -827,23 +824,6 @@
     <message>
         <source>%1 could not be written</source>
         <translation>%1 ließ sich nicht schreiben</translation>
-    </message>
-    <message>
-        <source>no file could be written</source>
-        <translation>keine Datei ließ sich schreiben</translation>
-    </message>
-    <message>
-        <source>%1 of %2 written, %3 could not be written</source>
-        <extracomment>%1 is how many were written, %2 how many files there are (&quot;2 files&quot;), %3 how many were not.</extracomment>
-        <translation>%1 von %2 geschrieben, bei %3 schlug das Schreiben fehl</translation>
-    </message>
-    <message>
-        <source>%1 file</source>
-        <translation>%1 Datei</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 Dateien</translation>
     </message>
     <message>
         <source>%1 written to %2</source>
@@ -881,6 +861,13 @@
     <message>
         <source>%1 findings</source>
         <translation>%1 Hinweise</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be written</source>
+        <translation>
+            <numerusform>%n Datei konnte nicht geschrieben werden</numerusform>
+            <numerusform>%n Dateien konnten nicht geschrieben werden</numerusform>
+        </translation>
     </message>
 </context>
 <context>

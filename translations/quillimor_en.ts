@@ -20,4 +20,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>ImportReport</name>
+    <message numerus="yes">
+        <source>%n file(s) could not be written</source>
+        <translation>
+            <numerusform>%n file could not be written</numerusform>
+            <numerusform>%n files could not be written</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

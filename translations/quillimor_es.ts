@@ -768,6 +768,7 @@
     </message>
     <message>
         <source>the same question as %1:%2</source>
+        <extracomment>%1 is the other file, %2 the line of the first one in it.</extracomment>
         <translation>la misma pregunta que en %1:%2</translation>
     </message>
     <message>
@@ -816,10 +817,6 @@
         <translation>ya existen %1 archivos de salida</translation>
     </message>
     <message>
-        <source>the write failed</source>
-        <translation>falló la escritura</translation>
-    </message>
-    <message>
         <source>cannot be written: %1</source>
         <extracomment>%1 says why, as &quot;the disk is full&quot;.</extracomment>
         <translation>no se puede escribir: %1</translation>
@@ -827,23 +824,6 @@
     <message>
         <source>%1 could not be written</source>
         <translation>no se ha podido escribir %1</translation>
-    </message>
-    <message>
-        <source>no file could be written</source>
-        <translation>no se ha podido escribir ningún archivo</translation>
-    </message>
-    <message>
-        <source>%1 of %2 written, %3 could not be written</source>
-        <extracomment>%1 is how many were written, %2 how many files there are (&quot;2 files&quot;), %3 how many were not.</extracomment>
-        <translation>escritos: %1 de %2; sin escribir: %3</translation>
-    </message>
-    <message>
-        <source>%1 file</source>
-        <translation>%1 archivo</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 archivos</translation>
     </message>
     <message>
         <source>%1 written to %2</source>
@@ -881,6 +861,13 @@
     <message>
         <source>%1 findings</source>
         <translation>%1 avisos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be written</source>
+        <translation>
+            <numerusform>%n archivo no se pudo escribir</numerusform>
+            <numerusform>%n archivos no se pudieron escribir</numerusform>
+        </translation>
     </message>
 </context>
 <context>

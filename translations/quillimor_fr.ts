@@ -329,7 +329,7 @@
     <message>
         <source>Time left: %1 %2</source>
         <extracomment>%1 is the minutes (&quot;3 minutes&quot;), %2 the seconds (&quot;1 second&quot;).</extracomment>
-        <translation>Temps restant : %1 %2</translation>
+        <translation>Temps restant&#x202f;: %1 %2</translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
@@ -768,6 +768,7 @@
     </message>
     <message>
         <source>the same question as %1:%2</source>
+        <extracomment>%1 is the other file, %2 the line of the first one in it.</extracomment>
         <translation>la même question qu’en %1:%2</translation>
     </message>
     <message>
@@ -816,10 +817,6 @@
         <translation>%1 fichiers de sortie existent déjà</translation>
     </message>
     <message>
-        <source>the write failed</source>
-        <translation>l’écriture a échoué</translation>
-    </message>
-    <message>
         <source>cannot be written: %1</source>
         <extracomment>%1 says why, as &quot;the disk is full&quot;.</extracomment>
         <translation>impossible à écrire&#x202f;: %1</translation>
@@ -827,23 +824,6 @@
     <message>
         <source>%1 could not be written</source>
         <translation>%1 n’a pas pu être écrit</translation>
-    </message>
-    <message>
-        <source>no file could be written</source>
-        <translation>aucun fichier n’a pu être écrit</translation>
-    </message>
-    <message>
-        <source>%1 of %2 written, %3 could not be written</source>
-        <extracomment>%1 is how many were written, %2 how many files there are (&quot;2 files&quot;), %3 how many were not.</extracomment>
-        <translation>écrits&#x202f;: %1 sur %2, échecs&#x202f;: %3</translation>
-    </message>
-    <message>
-        <source>%1 file</source>
-        <translation>%1 fichier</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 fichiers</translation>
     </message>
     <message>
         <source>%1 written to %2</source>
@@ -881,6 +861,13 @@
     <message>
         <source>%1 findings</source>
         <translation>%1 constats</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be written</source>
+        <translation>
+            <numerusform>%n fichier n’a pas pu être écrit</numerusform>
+            <numerusform>%n fichiers n’ont pas pu être écrits</numerusform>
+        </translation>
     </message>
 </context>
 <context>

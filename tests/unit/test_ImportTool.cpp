@@ -9,6 +9,7 @@
 #include "support/QuestionRecords.h"
 #include "support/RunProgram.h"
 #include "support/TempDir.h"
+#include "support/WriteFailures.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 namespace {
@@ -71,6 +73,7 @@ struct ToolCase {
     std::vector<Output> outputs;  // every file the run writes
     QStringList messages = {};    // lines that stderr must hold
     int checkerFindings = 0;      // what mirel-check finds in the outputs
+    rlim_t fileSizeLimit = 0;     // the program may write files of at most this many bytes, as on a nearly full disk
 };
 void PrintTo(const ToolCase& c, std::ostream* os) { *os << c.name; }
 
@@ -109,7 +112,13 @@ TEST_P(ImportTool, WritesWhatTheGameLoads)
         dir.Write(f.name, f.bytes);
         expected.insert(f.name);
     }
-    const ToolRun run = RunTool(dir, c.args);
+    ToolRun run;
+    {
+        std::optional<FileSizeLimit> limit;  // the program inherits it
+        if (c.fileSizeLimit > 0)
+            limit.emplace(c.fileSizeLimit);
+        run = RunTool(dir, c.args);
+    }
     EXPECT_EQ(run.exitCode, c.exitCode) << run.err.join('\n').toStdString();
     EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
     for (const QString& message : c.messages)
@@ -174,6 +183,15 @@ QByteArray Utf16Le(const QString& text)
 }
 
 const Records k250 = Numbered(1, 250);
+const Records k350 = Numbered(1, 350);
+// What a file of the first parts of k350 holds, and the old files that a failed run must leave as they are.
+const std::vector<File> kOldParts{{"quiz-01.qtn", "old one\r\n"}, {"quiz-02.qtn", "old two\r\n"},
+                                  {"quiz-03.qtn", "old three\r\n"}, {"quiz-04.qtn", "old four\r\n"}};
+std::vector<File> With(std::vector<File> files, const std::vector<File>& more)
+{
+    files.insert(files.end(), more.begin(), more.end());
+    return files;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ImportTool,
@@ -304,6 +322,32 @@ INSTANTIATE_TEST_SUITE_P(
                  2,
                  {},
                  {"mirel-import: quiz-03.qtn: exists, and is not replaced without --force"}},
+        // Three parts of 100 records do not fit, the last one of 50 would: nothing at all is written.
+        ToolCase{"SplitOnANearlyFullDiskWritesNothing",
+                 {{"in.csv", CsvOf(k350)}},
+                 kSplit,
+                 2,
+                 {},
+                 {"mirel-import: quiz-01.qtn: cannot be written: the file would be larger than the system allows",
+                  "mirel-import: nothing written: 3 files could not be written"},
+                 0,
+                 5000},
+        ToolCase{"SplitOnANearlyFullDiskKeepsEveryOldPart",
+                 With({{"in.csv", CsvOf(k350)}}, kOldParts),
+                 {"--split", "--force", "-o", "quiz.qtn", "in.csv"},
+                 2,
+                 {},
+                 {"mirel-import: nothing written: 3 files could not be written"},
+                 0,
+                 5000},
+        ToolCase{"SplitWithForceReplacesEveryOldPart",
+                 With({{"in.csv", CsvOf(k350)}}, kOldParts),
+                 {"--split", "--force", "-o", "quiz.qtn", "in.csv"},
+                 0,
+                 {{"quiz-01.qtn", Slice(k350, 0, 100)},
+                  {"quiz-02.qtn", Slice(k350, 100, 200)},
+                  {"quiz-03.qtn", Slice(k350, 200, 300)},
+                  {"quiz-04.qtn", Slice(k350, 300, 350)}}},
         ToolCase{"OutputFolderThatDoesNotExist",
                  {{"in.csv", kHeaderComma}},
                  {"--split", "-o", "gone/quiz.qtn", "in.csv"},
