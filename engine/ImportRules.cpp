@@ -1,6 +1,7 @@
 #include "engine/ImportRules.h"
 
 #include "engine/QuestionBank.h"
+#include "platform/FileBudgets.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -37,6 +38,41 @@ bool IsClean(const QString& text)
             return false;
     }
     return true;
+}
+
+// The bytes of a text in UTF-8.
+qint64 Utf8Size(const QString& text)
+{
+    qint64 n = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80) {
+            n += 1;
+        } else if (c < 0x800) {
+            n += 2;
+        } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            n += 4;
+            ++i;
+        } else {
+            n += 3;
+        }
+    }
+    return n;
+}
+
+// Whether the record's five lines fit within what the game reads of a question file.
+bool FitsQuestionFile(const QuestionRecord& record)
+{
+    // At most three bytes a character: most records need no counting.
+    qint64 bound = 10 + 3 * record.question.size();
+    for (const QString& answer : record.answers)
+        bound += 3 * answer.size();
+    if (bound <= FileBudget::kQuestionFile)
+        return true;
+    qint64 bytes = 10 + Utf8Size(record.question);
+    for (const QString& answer : record.answers)
+        bytes += Utf8Size(answer);
+    return bytes <= FileBudget::kQuestionFile;
 }
 
 QString Listed(const QStringList& texts)
@@ -144,10 +180,18 @@ ImportJudgement JudgeImportedRecord(const ImportedRecord& raw)
                    .arg(QString::number(wrong.size()), Listed(dropped)));
         wrong = wrong.mid(0, kWrong);
     }
-    j.kept = true;
     j.record.question = question;
     j.record.answers[0] = correct;
     for (qsizetype i = 0; i < wrong.size(); ++i)
         j.record.answers[static_cast<size_t>(i + 1)] = wrong[i];
+    if (!FitsQuestionFile(j.record)) {
+        report(ImportRules::tr("a text of this record is longer than any line the game reads, which reads %1 MiB of a "
+                               "question file: %2 is left out")
+                   .arg(FileBudget::kQuestionFile / (1024 * 1024))
+                   .arg(QuoteForReport(question)));
+        j.findings.back().leftOut = true;
+        return j;
+    }
+    j.kept = true;
     return j;
 }

@@ -21,7 +21,9 @@ struct ImportJudgement {
 };
 
 // Cleans the texts, then leaves the record out when the game could never ask it: a question the game skips (under
-// 5 characters), no correct answer, no wrong answer. A wrong answer equal to the correct one (it would count as
+// 5 characters), no correct answer, no wrong answer, or texts so long that the record takes more than the game reads
+// of a question file (FileBudget::kQuestionFile). A wrong answer equal to the correct one (it would count as
 // correct) and a wrong answer given twice are dropped; of more than three wrong answers the first three are kept.
 // Everything dropped is reported.
 ImportJudgement JudgeImportedRecord(const ImportedRecord& raw);
+

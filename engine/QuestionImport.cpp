@@ -5,6 +5,7 @@
 #include "store/ImportInput.h"
 #include "store/ImportTriviaArchive.h"
 #include "store/ImportTriviaJson.h"
+#include "platform/FileBudgets.h"
 #include "platform/FileWrite.h"
 #include "store/QuestionFileWrite.h"
 
@@ -204,6 +205,30 @@ QString SplitOutputName(const QString& output, int part, int parts)
 }
 
 namespace {
+// How full a question file is: it holds at most 100 records, and no more bytes than the game reads of it.
+struct QuestionFileFill {
+    bool open = true;
+    int records = 0;
+    qint64 bytes = 0;
+    bool full = false;  // it ended at its 100th record, not at what the game reads
+
+    // Takes in a record's bytes when they fit; false when they do not, and the file is complete.
+    bool Take(QByteArrayView record)
+    {
+        if (records >= kRecordsPerFile) {
+            full = true;
+            return false;
+        }
+        // A byte-order mark would go in front of a file whose first record begins with one (see QuestionFileBytes).
+        const qint64 more = record.size() + (records == 0 && record.startsWith("\xEF\xBB\xBF") ? 3 : 0);
+        if (bytes + more > FileBudget::kQuestionFile)
+            return false;
+        ++records;
+        bytes += more;
+        return true;
+    }
+};
+
 // The records of every input, kept as the bytes they are written as, one after the other: a run over millions of
 // rows holds little more than the text of its records. A record that will not be written keeps only its question
 // line, which the check for the same question twice needs.
@@ -234,6 +259,12 @@ public:
         entries_.push_back({offset, static_cast<quint32>(qBound<qint64>(0, line, 0xFFFFFFFF)),
                             static_cast<quint32>(input)});
         return true;
+    }
+
+    // The last record keeps only its question after all.
+    void KeepOnlyQuestionOfLast()
+    {
+        bytes_.truncate(bytes_.indexOf('\r', entries_.back().offset) + 2);
     }
 
     const std::vector<Entry>& Entries() const { return entries_; }
@@ -334,15 +365,19 @@ public:
 
     void Question(ImportedQuestion&& q) override
     {
-        const bool whole = split_ || records_.Entries().size() < static_cast<size_t>(kRecordsPerFile);
+        const bool whole = split_ || firstFile.open;
         QString error;
         if (!records_.Add(q.record, q.line, input_, whole, &error)) {
             ++notWritable;
             Finding({q.line, error, true});
             return;
         }
-        // Each record is looked up one record late, its slot fetched meanwhile; what is said keeps its order.
         const size_t k = records_.Entries().size() - 1;
+        if (!split_ && firstFile.open && !firstFile.Take(records_.Whole(k))) {
+            records_.KeepOnlyQuestionOfLast();
+            firstFile.open = false;
+        }
+        // Each record is looked up one record late, its slot fetched meanwhile; what is said keeps its order.
         first_.Prefetch(k);
         Settle();
         pending_ = k;
@@ -384,6 +419,7 @@ public:
 
     qint64 findings = 0;
     qint64 notWritable = 0;  // records that the writer refused
+    QuestionFileFill firstFile;  // without --split, the one file written: the records from the first on
 
 private:
     GatheredRecords& records_;
@@ -444,24 +480,60 @@ ImportRun RunImport(const ImportJob& job, const std::function<void(const QString
     if (entries.empty())
         return nothingWritten(ImportReport::tr("no record can be imported"));
 
-    size_t count = entries.size();
+    // The files: without --split the first, with it every record, a file ending at 100 records or when the next
+    // record would take it past what the game reads.
+    struct Part {
+        size_t from, to;
+    };
+    std::vector<Part> planned;
     qint64 notWritten = 0;
-    if (!job.split && count > static_cast<size_t>(kRecordsPerFile)) {
-        notWritten = static_cast<qint64>(count) - kRecordsPerFile;
-        const GatheredRecords::Entry& s = entries[kRecordsPerFile];
-        say(Where(job.inputs[s.input], s.line) +
-            (notWritten == 1 ? ImportReport::tr("this record is not written: a question file holds %1 records (--split "
-                                                "writes every record)")
-                                   .arg(kRecordsPerFile)
-                             : ImportReport::tr("this record and the %1 after it are not written: a question file holds "
-                                                "%2 records (--split writes every record)")
-                                   .arg(notWritten - 1)
-                                   .arg(kRecordsPerFile)));
-        ++findings;
-        count = kRecordsPerFile;
+    if (!job.split) {
+        const size_t count = static_cast<size_t>(gatherer.firstFile.records);
+        planned.push_back({0, count});
+        if (count < entries.size()) {
+            notWritten = static_cast<qint64>(entries.size() - count);
+            const GatheredRecords::Entry& s = entries[count];
+            const qint64 after = notWritten - 1;
+            QString why;
+            if (gatherer.firstFile.full)
+                why = after == 0 ? ImportReport::tr("this record is not written: a question file holds %1 records "
+                                                    "(--split writes every record)")
+                                       .arg(kRecordsPerFile)
+                                 : ImportReport::tr("this record and the %1 after it are not written: a question file "
+                                                    "holds %2 records (--split writes every record)")
+                                       .arg(after)
+                                       .arg(kRecordsPerFile);
+            else if (after == 0)
+                why = ImportReport::tr("this record is not written: it would take the question file past the %1 MiB "
+                                       "that the game reads (--split writes every record)")
+                          .arg(FileBudget::kQuestionFile / (1024 * 1024));
+            else
+                why = ImportReport::tr("this record and the %n after it are not written: they would take the question "
+                                       "file past the %1 MiB that the game reads (--split writes every record)",
+                                       nullptr, static_cast<int>(after))
+                          .arg(FileBudget::kQuestionFile / (1024 * 1024));
+            say(Where(job.inputs[s.input], s.line) + why);
+            ++findings;
+        }
+    } else {
+        QuestionFileFill fill;
+        size_t from = 0;
+        for (size_t k = 0; k < entries.size(); ++k) {
+            // A record fits an empty file by itself: the judging left out any that does not.
+            if (!fill.Take(records.Whole(k)) && fill.records > 0) {
+                planned.push_back({from, k});
+                from = k;
+                fill = QuestionFileFill();
+                fill.Take(records.Whole(k));
+            }
+        }
+        planned.push_back({from, entries.size()});
     }
+    size_t count = 0;
+    for (const Part& p : planned)
+        count += p.to - p.from;
 
-    const int parts = job.split ? static_cast<int>((count + kRecordsPerFile - 1) / kRecordsPerFile) : 1;
+    const int parts = static_cast<int>(planned.size());
     QStringList names;
     for (int part = 1; part <= parts; ++part)
         names << (job.split ? SplitOutputName(job.output, part, parts) : job.output);
@@ -495,10 +567,8 @@ ImportRun RunImport(const ImportJob& job, const std::function<void(const QString
     std::atomic<int> next{0};
     const auto writer = [&] {
         for (int part; (part = next++) < parts;) {
-            const size_t from = static_cast<size_t>(part) * kRecordsPerFile;
-            const size_t to = std::min(count, from + kRecordsPerFile);
             QByteArray bytes;
-            for (size_t k = from; k < to; ++k)
+            for (size_t k = planned[static_cast<size_t>(part)].from; k < planned[static_cast<size_t>(part)].to; ++k)
                 bytes += gathered.Whole(k);
             GuardLeadingByteOrderMark(bytes);
             const FileWrite written = StageFile(outputs.at(part), bytes, staged[static_cast<size_t>(part)]);
@@ -554,7 +624,9 @@ ImportRun RunImport(const ImportJob& job, const std::function<void(const QString
         if (leftOut > 0)
             counts << ImportReport::tr("%1 left out").arg(leftOut);
         if (notWritten > 0)
-            counts << ImportReport::tr("%1 past the %2th not written").arg(notWritten).arg(kRecordsPerFile);
+            counts << (gatherer.firstFile.full
+                           ? ImportReport::tr("%1 past the %2th not written").arg(notWritten).arg(kRecordsPerFile)
+                           : ImportReport::tr("%1 not written").arg(notWritten));
         counts << Plural(findings, ImportReport::tr("%1 finding"), ImportReport::tr("%1 findings"));
         summary += QStringLiteral(", ") + counts.join(QStringLiteral(", "));
     }

@@ -869,6 +869,21 @@
             <numerusform>%n Dateien konnten nicht geschrieben werden</numerusform>
         </translation>
     </message>
+    <message>
+        <source>this record is not written: it would take the question file past the %1 MiB that the game reads (--split writes every record)</source>
+        <translation>dieser Datensatz wird nicht geschrieben: mit ihm ginge die Fragendatei über die %1 MiB hinaus, die das Spiel liest (--split schreibt alle Datensätze)</translation>
+    </message>
+    <message numerus="yes">
+        <source>this record and the %n after it are not written: they would take the question file past the %1 MiB that the game reads (--split writes every record)</source>
+        <translation>
+            <numerusform>dieser Datensatz und %n weiterer danach werden nicht geschrieben: mit ihnen ginge die Fragendatei über die %1 MiB hinaus, die das Spiel liest (--split schreibt alle Datensätze)</numerusform>
+            <numerusform>dieser Datensatz und die %n danach werden nicht geschrieben: mit ihnen ginge die Fragendatei über die %1 MiB hinaus, die das Spiel liest (--split schreibt alle Datensätze)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 not written</source>
+        <translation>%1 nicht geschrieben</translation>
+    </message>
 </context>
 <context>
     <name>ImportRules</name>
@@ -909,6 +924,10 @@
     <message>
         <source>%1 wrong answers, more than three: the first three are kept, %2 are left out</source>
         <translation>%1 falsche Antworten, mehr als drei: die ersten drei werden behalten, %2 werden weggelassen</translation>
+    </message>
+    <message>
+        <source>a text of this record is longer than any line the game reads, which reads %1 MiB of a question file: %2 is left out</source>
+        <translation>ein Text dieses Datensatzes ist länger als jede Zeile, die das Spiel liest (es liest %1 MiB einer Fragendatei): %2 wird weggelassen</translation>
     </message>
 </context>
 <context>

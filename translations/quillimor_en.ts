@@ -29,5 +29,12 @@
             <numerusform>%n files could not be written</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>this record and the %n after it are not written: they would take the question file past the %1 MiB that the game reads (--split writes every record)</source>
+        <translation>
+            <numerusform>this record and the %n after it are not written: they would take the question file past the %1 MiB that the game reads (--split writes every record)</numerusform>
+            <numerusform>this record and the %n after it are not written: they would take the question file past the %1 MiB that the game reads (--split writes every record)</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

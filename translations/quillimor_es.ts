@@ -869,6 +869,21 @@
             <numerusform>%n archivos no se pudieron escribir</numerusform>
         </translation>
     </message>
+    <message>
+        <source>this record is not written: it would take the question file past the %1 MiB that the game reads (--split writes every record)</source>
+        <translation>este registro no se escribe: haría que el archivo de preguntas pasara de los %1 MiB que lee el juego (--split escribe todos los registros)</translation>
+    </message>
+    <message numerus="yes">
+        <source>this record and the %n after it are not written: they would take the question file past the %1 MiB that the game reads (--split writes every record)</source>
+        <translation>
+            <numerusform>este registro y %n más que le sigue no se escriben: harían que el archivo de preguntas pasara de los %1 MiB que lee el juego (--split escribe todos los registros)</numerusform>
+            <numerusform>este registro y los %n que le siguen no se escriben: harían que el archivo de preguntas pasara de los %1 MiB que lee el juego (--split escribe todos los registros)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 not written</source>
+        <translation>sin escribir: %1</translation>
+    </message>
 </context>
 <context>
     <name>ImportRules</name>
@@ -909,6 +924,10 @@
     <message>
         <source>%1 wrong answers, more than three: the first three are kept, %2 are left out</source>
         <translation>%1 respuestas incorrectas, más de tres: se conservan las tres primeras y %2 se dejan fuera</translation>
+    </message>
+    <message>
+        <source>a text of this record is longer than any line the game reads, which reads %1 MiB of a question file: %2 is left out</source>
+        <translation>un texto de este registro es más largo que cualquier línea que lea el juego, que lee %1 MiB de un archivo de preguntas: %2 se deja fuera</translation>
     </message>
 </context>
 <context>

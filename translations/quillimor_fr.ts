@@ -869,6 +869,21 @@
             <numerusform>%n fichiers n’ont pas pu être écrits</numerusform>
         </translation>
     </message>
+    <message>
+        <source>this record is not written: it would take the question file past the %1 MiB that the game reads (--split writes every record)</source>
+        <translation>cette fiche n’est pas écrite : elle ferait dépasser au fichier de questions les %1 Mio que le jeu lit (--split écrit toutes les fiches)</translation>
+    </message>
+    <message numerus="yes">
+        <source>this record and the %n after it are not written: they would take the question file past the %1 MiB that the game reads (--split writes every record)</source>
+        <translation>
+            <numerusform>cette fiche et %n autre qui la suit ne sont pas écrites : elles feraient dépasser au fichier de questions les %1 Mio que le jeu lit (--split écrit toutes les fiches)</numerusform>
+            <numerusform>cette fiche et les %n qui la suivent ne sont pas écrites : elles feraient dépasser au fichier de questions les %1 Mio que le jeu lit (--split écrit toutes les fiches)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 not written</source>
+        <translation>non écrites : %1</translation>
+    </message>
 </context>
 <context>
     <name>ImportRules</name>
@@ -909,6 +924,10 @@
     <message>
         <source>%1 wrong answers, more than three: the first three are kept, %2 are left out</source>
         <translation>%1 mauvaises réponses, plus de trois&#x202f;: les trois premières sont gardées, %2 sont écartées</translation>
+    </message>
+    <message>
+        <source>a text of this record is longer than any line the game reads, which reads %1 MiB of a question file: %2 is left out</source>
+        <translation>un texte de cette fiche est plus long que toute ligne que le jeu lit (il lit %1 Mio d’un fichier de questions) : %2 est laissée de côté</translation>
     </message>
 </context>
 <context>

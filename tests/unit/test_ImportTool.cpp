@@ -101,11 +101,9 @@ std::set<QString> Entries(const ScopedWorkDir& dir)
     return {names.begin(), names.end()};
 }
 
-class ImportTool : public ::testing::TestWithParam<ToolCase> {};
-
-TEST_P(ImportTool, WritesWhatTheGameLoads)
+void CheckToolCase(const ToolCase& c)
 {
-    const ToolCase& c = GetParam();
+    SCOPED_TRACE(c.name);
     ScopedWorkDir dir;
     std::set<QString> expected;
     for (const File& f : c.files) {
@@ -151,6 +149,10 @@ TEST_P(ImportTool, WritesWhatTheGameLoads)
     }
 }
 
+class ImportTool : public ::testing::TestWithParam<ToolCase> {};
+
+TEST_P(ImportTool, WritesWhatTheGameLoads) { CheckToolCase(GetParam()); }
+
 const QStringList kToQuiz{"-o", "quiz.qtn", "in.csv"};
 const QStringList kSplit{"--split", "-o", "quiz.qtn", "in.csv"};
 
@@ -183,6 +185,7 @@ QByteArray Utf16Le(const QString& text)
 }
 
 const Records k250 = Numbered(1, 250);
+
 const Records k350 = Numbered(1, 350);
 // What a file of the first parts of k350 holds, and the old files that a failed run must leave as they are.
 const std::vector<File> kOldParts{{"quiz-01.qtn", "old one\r\n"}, {"quiz-02.qtn", "old two\r\n"},
@@ -395,6 +398,41 @@ INSTANTIATE_TEST_SUITE_P(
                  {"more.csv:1: the same question as in.csv:2"},
                  1}),
     [](const ::testing::TestParamInfo<ToolCase>& info) { return std::string(info.param.name); });
+
+// What the game would not read is not written: a text longer than any line it reads, and records that would take
+// the file past the 16 MiB it reads. A small record first, then records of four answers of 1 MiB each, four of
+// which take more than that; on the second line, a record whose question alone is longer. Made only here, since
+// the files are large.
+TEST(ImportToolLimits, NothingPastWhatTheGameReads)
+{
+    constexpr int kMiB = 1024 * 1024;
+    Records big{R("A small question at the start?", "yes", "no")};
+    for (int k = 1; k <= 4; ++k)
+        big.push_back(R(QStringLiteral("Big question %1?").arg(k), QString(kMiB, 'a'), QString(kMiB, 'b'),
+                        QString(kMiB, 'c'), QString(kMiB, 'd')));
+    const QByteArray csv =
+        CsvOf(Slice(big, 0, 1)) + "\"" + QByteArray(16 * kMiB, 'q') + "?\",a,b\r\n" + CsvOf(Slice(big, 1, 5));
+    for (const ToolCase& c : {
+             ToolCase{"OneFile",
+                      {{"in.csv", csv}},
+                      kToQuiz,
+                      1,
+                      {{"quiz.qtn", Slice(big, 0, 4)}},
+                      {"in.csv:2: a text of this record is longer than any line the game reads, which reads 16 MiB of "
+                       "a question file: \"qqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqq\u2026\" is "
+                       "left out",
+                       "in.csv:6: this record is not written: it would take the question file past the 16 MiB that "
+                       "the game reads (--split writes every record)",
+                       "mirel-import: 4 records written to quiz.qtn, 1 left out, 1 not written, 2 findings"}},
+             ToolCase{"SplitEndsAFileBeforeIt",
+                      {{"in.csv", csv}},
+                      kSplit,
+                      1,
+                      {{"quiz-01.qtn", Slice(big, 0, 4)}, {"quiz-02.qtn", Slice(big, 4, 5)}}},
+         }) {
+        CheckToolCase(c);
+    }
+}
 
 // Inputs that are not plain files, or far too large, are refused at once with a reason, and nothing is written.
 TEST(ImportToolInputs, OnlyRegularFilesWithinTheBudgetAreRead)
