@@ -54,6 +54,13 @@ QString NoFormat()
                               "into columns) nor trivia-service JSON nor trivia-archive text");
 }
 
+QString FirstLineTooLong()
+{
+    return ImportReport::tr("its first line goes on past the first %1 KiB, as far as the importer reads to tell the "
+                            "columns of a spreadsheet file: no question or answer is that long")
+        .arg(kCsvDelimiterSample / 1024);
+}
+
 // Judges each record a reader hands over by the game's rules and passes on what can be asked.
 class Judge final : public ImportReceiver {
 public:
@@ -128,13 +135,15 @@ ImportOutcome ImportQuestionUtf8(QByteArrayView utf8, std::optional<ImportFormat
     if (!format) {
         format = RecogniseImportFormatUtf8(utf8);
         if (!format)
-            return Failed(NoFormat());
+            return Failed(CsvFirstLineTooLong(utf8) ? FirstLineTooLong() : NoFormat());
     }
     Judge judge(receiver);
     ImportOutcome out;
     switch (*format) {
     case ImportFormat::Csv: {
         const char delimiter = DetectCsvDelimiterUtf8(utf8);
+        if (delimiter == 0 && CsvFirstLineTooLong(utf8))
+            return Failed(FirstLineTooLong());
         if (delimiter == 0)
             return Failed(
                 ImportReport::tr("not a spreadsheet file: no comma, semicolon or tab divides its lines into columns"));

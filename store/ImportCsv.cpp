@@ -18,8 +18,7 @@ struct ImportCsv {
     Q_DECLARE_TR_FUNCTIONS(ImportCsv)
 };
 
-// Enough rows to tell the delimiter, few enough to be quick on a file of 50,000 rows.
-constexpr qsizetype kDelimiterSample = 64 * 1024;
+constexpr qsizetype kDelimiterSample = kCsvDelimiterSample;
 
 // libcsv fed line by line, so that every row knows the line it begins on. Each row goes to the sink as soon as it is
 // complete; the parser keeps none of them.
@@ -279,6 +278,17 @@ std::optional<ImportedRecord> RecordOf(const CsvRow& row, const CsvColumns* colu
     return record;
 }
 }  // namespace
+
+bool CsvFirstLineTooLong(QByteArrayView utf8)
+{
+    qsizetype start = 0;
+    while (start < utf8.size() && QChar::isSpace(static_cast<unsigned char>(utf8[start])))
+        ++start;
+    const QByteArrayView line = utf8.sliced(start);
+    const qsizetype cr = line.indexOf('\r'), lf = line.indexOf('\n');
+    const qsizetype end = cr < 0 ? lf : lf < 0 ? cr : qMin(cr, lf);
+    return end < 0 ? start + line.size() > kDelimiterSample : start + end > kDelimiterSample;
+}
 
 char DetectCsvDelimiter(const QString& text)
 {

@@ -44,6 +44,14 @@ struct CsvTable {
     std::vector<ImportFinding> findings;  // a quote that is never closed, a header without a correct-answer column
 };
 
+// How much of a text is read to tell its delimiter: enough rows to tell it, few enough to be quick on a file of 50,000
+// rows. Only whole lines of it count.
+constexpr qsizetype kCsvDelimiterSample = 64 * 1024;
+
+// Whether the first line with anything on it goes on past kCsvDelimiterSample: then no delimiter can be told, and no
+// question or answer is that long.
+bool CsvFirstLineTooLong(QByteArrayView utf8);
+
 // The delimiter that splits the first rows of the text most evenly into two or more columns; 0 when none does.
 char DetectCsvDelimiter(const QString& text);
 char DetectCsvDelimiterUtf8(QByteArrayView utf8);

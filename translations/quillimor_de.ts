@@ -884,6 +884,10 @@
         <source>%1 not written</source>
         <translation>%1 nicht geschrieben</translation>
     </message>
+    <message>
+        <source>its first line goes on past the first %1 KiB, as far as the importer reads to tell the columns of a spreadsheet file: no question or answer is that long</source>
+        <translation>seine erste Zeile geht über die ersten %1 KiB hinaus, so weit, wie der Import liest, um die Spalten einer Tabellendatei zu erkennen: so lang ist keine Frage und keine Antwort</translation>
+    </message>
 </context>
 <context>
     <name>ImportRules</name>

@@ -884,6 +884,10 @@
         <source>%1 not written</source>
         <translation>sin escribir: %1</translation>
     </message>
+    <message>
+        <source>its first line goes on past the first %1 KiB, as far as the importer reads to tell the columns of a spreadsheet file: no question or answer is that long</source>
+        <translation>su primera línea pasa de los primeros %1 KiB, lo que lee la importación para distinguir las columnas de una hoja de cálculo: ninguna pregunta ni respuesta es tan larga</translation>
+    </message>
 </context>
 <context>
     <name>ImportRules</name>

@@ -871,18 +871,22 @@
     </message>
     <message>
         <source>this record is not written: it would take the question file past the %1 MiB that the game reads (--split writes every record)</source>
-        <translation>cette fiche n’est pas écrite : elle ferait dépasser au fichier de questions les %1 Mio que le jeu lit (--split écrit toutes les fiches)</translation>
+        <translation>cette fiche n’est pas écrite&#x202f;: elle ferait dépasser au fichier de questions les %1 Mio que le jeu lit (--split écrit toutes les fiches)</translation>
     </message>
     <message numerus="yes">
         <source>this record and the %n after it are not written: they would take the question file past the %1 MiB that the game reads (--split writes every record)</source>
         <translation>
-            <numerusform>cette fiche et %n autre qui la suit ne sont pas écrites : elles feraient dépasser au fichier de questions les %1 Mio que le jeu lit (--split écrit toutes les fiches)</numerusform>
-            <numerusform>cette fiche et les %n qui la suivent ne sont pas écrites : elles feraient dépasser au fichier de questions les %1 Mio que le jeu lit (--split écrit toutes les fiches)</numerusform>
+            <numerusform>cette fiche et %n autre qui la suit ne sont pas écrites&#x202f;: elles feraient dépasser au fichier de questions les %1 Mio que le jeu lit (--split écrit toutes les fiches)</numerusform>
+            <numerusform>cette fiche et les %n qui la suivent ne sont pas écrites&#x202f;: elles feraient dépasser au fichier de questions les %1 Mio que le jeu lit (--split écrit toutes les fiches)</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 not written</source>
-        <translation>non écrites : %1</translation>
+        <translation>non écrites&#x202f;: %1</translation>
+    </message>
+    <message>
+        <source>its first line goes on past the first %1 KiB, as far as the importer reads to tell the columns of a spreadsheet file: no question or answer is that long</source>
+        <translation>sa première ligne dépasse les %1 premiers Kio, ce que l’importation lit pour reconnaître les colonnes d’un fichier de tableur : aucune question ni réponse n’est aussi longue</translation>
     </message>
 </context>
 <context>
@@ -927,7 +931,7 @@
     </message>
     <message>
         <source>a text of this record is longer than any line the game reads, which reads %1 MiB of a question file: %2 is left out</source>
-        <translation>un texte de cette fiche est plus long que toute ligne que le jeu lit (il lit %1 Mio d’un fichier de questions) : %2 est laissée de côté</translation>
+        <translation>un texte de cette fiche est plus long que toute ligne que le jeu lit (il lit %1 Mio d’un fichier de questions)&#x202f;: %2 est laissée de côté</translation>
     </message>
 </context>
 <context>

@@ -372,6 +372,21 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {"mirel-import: in.csv: neither a spreadsheet file (CSV or TSV: no comma, semicolon or tab divides "
                   "its lines into columns) nor trivia-service JSON nor trivia-archive text"}},
+        // A field longer than the importer reads to tell the columns: said as such, not as a file of no columns.
+        ToolCase{"FirstFieldLongerThanTheImporterReads",
+                 {{"in.csv", QByteArray(100 * 1024, 'x') + ",yes,no\r\nWhat is the second question?,yes,no\r\n"}},
+                 kToQuiz,
+                 2,
+                 {},
+                 {"mirel-import: in.csv: its first line goes on past the first 64 KiB, as far as the importer reads to "
+                  "tell the columns of a spreadsheet file: no question or answer is that long"}},
+        ToolCase{"FirstFieldLongerThanTheImporterReadsAsCsv",
+                 {{"in.csv", "\r\n\"" + QByteArray(100 * 1024, 'x') + "\",yes,no\r\n"}},
+                 {"--format", "csv", "-o", "quiz.qtn", "in.csv"},
+                 2,
+                 {},
+                 {"mirel-import: in.csv: its first line goes on past the first 64 KiB, as far as the importer reads to "
+                  "tell the columns of a spreadsheet file: no question or answer is that long"}},
         ToolCase{"SpreadsheetReadAsJson",
                  {{"in.csv", kHeaderComma}},
                  {"--format", "otdb", "-o", "quiz.qtn", "in.csv"},
