@@ -28,6 +28,7 @@ public:
 
     CsvParser(char delimiter, Sink sink) : delimiter_(delimiter), sink_(std::move(sink))
     {
+        // Lenient: a quote inside a field that does not begin with one is a character of it ("5\" floppy").
         csv_init(&parser_, 0);
         csv_set_delim(&parser_, static_cast<unsigned char>(delimiter));
     }

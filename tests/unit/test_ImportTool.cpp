@@ -224,6 +224,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"quiz.qtn",
                    {R("Who said \"Eureka\"?", "Archimedes", "Newton, Isaac", "Euclid of Alexandria"),
                     R("A question with a tab on two lines?", "yes", "no")}}}},
+        // A quote inside a field that does not begin with one is a character of the text (libcsv's lenient mode;
+        // its strict mode would stop there).
+        ToolCase{"UnquotedQuoteInsideAField",
+                 {{"in.csv", "Which drive took a 5\" floppy disk?,5\" floppy drive,3.5\" drive,8\" drive\r\n"
+                             "He said \"no\" twice?,yes,no\r\n"}},
+                 kToQuiz,
+                 0,
+                 {{"quiz.qtn",
+                   {R("Which drive took a 5\" floppy disk?", "5\" floppy drive", "3.5\" drive", "8\" drive"),
+                    R("He said \"no\" twice?", "yes", "no")}}}},
         ToolCase{"Utf8WithByteOrderMarkBeforeTheHeader",
                  {{"in.csv", "\xEF\xBB\xBFQuestion,Correct,Wrong\r\nWhat is the French word for summer?,"
                              "\xC3\xA9t\xC3\xA9,hiver\r\n"}},
