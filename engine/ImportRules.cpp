@@ -195,3 +195,12 @@ ImportJudgement JudgeImportedRecord(const ImportedRecord& raw)
     j.kept = true;
     return j;
 }
+
+ImportFinding RepeatedQuestionFinding(qint64 line, const QString& firstFile, qint64 firstLine)
+{
+    if (firstFile.isEmpty())
+        //: %1 is the line of the first one, in the same file.
+        return {line, ImportRules::tr("the same question as line %1").arg(firstLine)};
+    //: %1 is the other file, %2 the line of the first one in it.
+    return {line, ImportRules::tr("the same question as %1:%2").arg(firstFile, QString::number(firstLine))};
+}

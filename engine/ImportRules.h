@@ -27,3 +27,7 @@ struct ImportJudgement {
 // Everything dropped is reported.
 ImportJudgement JudgeImportedRecord(const ImportedRecord& raw);
 
+
+// A question that an earlier record has too is kept, and said: the finding at `line`, naming the first record by its
+// line and, when it is in another file, by that file's name (`firstFile`; empty for the same file).
+ImportFinding RepeatedQuestionFinding(qint64 line, const QString& firstFile, qint64 firstLine);

@@ -6,15 +6,12 @@
 
 #include <QByteArrayView>
 #include <QString>
-#include <QStringList>
 
-#include <functional>
 #include <optional>
 #include <vector>
 
-// Importing question collections of other formats: one file at a time into records the game can ask
-// (ImportQuestionFile), and the whole run of mirel-import (RunImport), which gathers the records of its inputs and
-// writes them as question files.
+// Importing question collections of other formats, one file at a time, into records the game can ask: the reading
+// of mirel-import and of the question editor's import.
 
 struct ImportedQuestion {
     qint64 line = 0;  // where the record begins in its file
@@ -60,32 +57,3 @@ ImportOutcome ImportQuestionUtf8(QByteArrayView utf8, std::optional<ImportFormat
                                  ImportedQuestionReceiver& receiver);
 ImportOutcome ImportQuestionFile(const QString& path, std::optional<ImportFormat> format,
                                  ImportedQuestionReceiver& receiver);
-
-// Exit status of mirel-import.
-constexpr int kImportClean = 0;          // everything written, nothing to report
-constexpr int kImportReported = 1;       // files written, something reported
-constexpr int kImportNothingWritten = 2;  // an input not read, no record to write, an output in the way
-
-struct ImportJob {
-    QStringList inputs;
-    QString output;
-    std::optional<ImportFormat> format;  // nothing: recognised for each input
-    bool split = false;  // write every record, 100 to a file, instead of the first 100
-    bool force = false;  // replace output files that exist
-};
-
-struct ImportRun {
-    int exitStatus = kImportNothingWritten;
-    QStringList written;  // the files written
-};
-
-// At most this many records go into one question file: the game reads no more.
-constexpr int kRecordsPerFile = 100;
-
-// The name of part `part` (1-based) of `parts`: "quiz.qtn" gives "quiz-01.qtn"; with more than 99 parts the
-// numbers have as many digits as needed.
-QString SplitOutputName(const QString& output, int part, int parts);
-
-// Runs the import; everything it has to say ("FILE:LINE: message" and errors, in order, then one summary line) goes
-// to `say` as it is found.
-ImportRun RunImport(const ImportJob& job, const std::function<void(const QString&)>& say);

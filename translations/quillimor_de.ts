@@ -762,16 +762,6 @@
         <translation>eine Binärdatei, weder eine Tabellendatei (CSV oder TSV) noch JSON eines Quizdienstes noch Text eines Quizarchivs</translation>
     </message>
     <message>
-        <source>the same question as line %1</source>
-        <extracomment>%1 is the line of the first one, in the same file.</extracomment>
-        <translation>dieselbe Frage wie in Zeile %1</translation>
-    </message>
-    <message>
-        <source>the same question as %1:%2</source>
-        <extracomment>%1 is the other file, %2 the line of the first one in it.</extracomment>
-        <translation>dieselbe Frage wie in %1:%2</translation>
-    </message>
-    <message>
         <source>nothing written: %1</source>
         <extracomment>%1 says why, as &quot;no record can be imported&quot;.</extracomment>
         <translation>nichts geschrieben: %1</translation>
@@ -932,6 +922,16 @@
     <message>
         <source>a text of this record is longer than any line the game reads, which reads %1 MiB of a question file: %2 is left out</source>
         <translation>ein Text dieses Datensatzes ist länger als jede Zeile, die das Spiel liest (es liest %1 MiB einer Fragendatei): %2 wird weggelassen</translation>
+    </message>
+    <message>
+        <source>the same question as line %1</source>
+        <extracomment>%1 is the line of the first one, in the same file.</extracomment>
+        <translation>dieselbe Frage wie in Zeile %1</translation>
+    </message>
+    <message>
+        <source>the same question as %1:%2</source>
+        <extracomment>%1 is the other file, %2 the line of the first one in it.</extracomment>
+        <translation>dieselbe Frage wie in %1:%2</translation>
     </message>
 </context>
 <context>

@@ -762,16 +762,6 @@
         <translation>es un archivo binario, no un archivo de hoja de cálculo (CSV o TSV), JSON de un servicio de trivial ni texto de una recopilación de trivial</translation>
     </message>
     <message>
-        <source>the same question as line %1</source>
-        <extracomment>%1 is the line of the first one, in the same file.</extracomment>
-        <translation>la misma pregunta que en la línea %1</translation>
-    </message>
-    <message>
-        <source>the same question as %1:%2</source>
-        <extracomment>%1 is the other file, %2 the line of the first one in it.</extracomment>
-        <translation>la misma pregunta que en %1:%2</translation>
-    </message>
-    <message>
         <source>nothing written: %1</source>
         <extracomment>%1 says why, as &quot;no record can be imported&quot;.</extracomment>
         <translation>no se ha escrito nada: %1</translation>
@@ -932,6 +922,16 @@
     <message>
         <source>a text of this record is longer than any line the game reads, which reads %1 MiB of a question file: %2 is left out</source>
         <translation>un texto de este registro es más largo que cualquier línea que lea el juego, que lee %1 MiB de un archivo de preguntas: %2 se deja fuera</translation>
+    </message>
+    <message>
+        <source>the same question as line %1</source>
+        <extracomment>%1 is the line of the first one, in the same file.</extracomment>
+        <translation>la misma pregunta que en la línea %1</translation>
+    </message>
+    <message>
+        <source>the same question as %1:%2</source>
+        <extracomment>%1 is the other file, %2 the line of the first one in it.</extracomment>
+        <translation>la misma pregunta que en %1:%2</translation>
     </message>
 </context>
 <context>

@@ -762,16 +762,6 @@
         <translation>un fichier binaire, ni un fichier de tableur (CSV ou TSV), ni du JSON de service de quiz, ni du texte d’archive de quiz</translation>
     </message>
     <message>
-        <source>the same question as line %1</source>
-        <extracomment>%1 is the line of the first one, in the same file.</extracomment>
-        <translation>la même question qu’à la ligne %1</translation>
-    </message>
-    <message>
-        <source>the same question as %1:%2</source>
-        <extracomment>%1 is the other file, %2 the line of the first one in it.</extracomment>
-        <translation>la même question qu’en %1:%2</translation>
-    </message>
-    <message>
         <source>nothing written: %1</source>
         <extracomment>%1 says why, as &quot;no record can be imported&quot;.</extracomment>
         <translation>rien n’est écrit&#x202f;: %1</translation>
@@ -886,7 +876,7 @@
     </message>
     <message>
         <source>its first line goes on past the first %1 KiB, as far as the importer reads to tell the columns of a spreadsheet file: no question or answer is that long</source>
-        <translation>sa première ligne dépasse les %1 premiers Kio, ce que l’importation lit pour reconnaître les colonnes d’un fichier de tableur : aucune question ni réponse n’est aussi longue</translation>
+        <translation>sa première ligne dépasse les %1 premiers Kio, ce que l’importation lit pour reconnaître les colonnes d’un fichier de tableur&#x202f;: aucune question ni réponse n’est aussi longue</translation>
     </message>
 </context>
 <context>
@@ -932,6 +922,16 @@
     <message>
         <source>a text of this record is longer than any line the game reads, which reads %1 MiB of a question file: %2 is left out</source>
         <translation>un texte de cette fiche est plus long que toute ligne que le jeu lit (il lit %1 Mio d’un fichier de questions)&#x202f;: %2 est laissée de côté</translation>
+    </message>
+    <message>
+        <source>the same question as line %1</source>
+        <extracomment>%1 is the line of the first one, in the same file.</extracomment>
+        <translation>la même question qu’à la ligne %1</translation>
+    </message>
+    <message>
+        <source>the same question as %1:%2</source>
+        <extracomment>%1 is the other file, %2 the line of the first one in it.</extracomment>
+        <translation>la même question qu’en %1:%2</translation>
     </message>
 </context>
 <context>

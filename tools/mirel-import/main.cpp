@@ -1,7 +1,7 @@
 // mirel-import [--format csv|otdb|otqa] [--split] [--force] -o OUTPUT INPUT...: turns spreadsheet files, trivia-
 // service JSON and trivia-archive text into Quillimor question files. Everything it has to say goes to stderr.
 
-#include "engine/QuestionImport.h"
+#include "mirel-import/ImportRun.h"
 #include "platform/Translations.h"
 
 #include <QCoreApplication>

@@ -1,0 +1,37 @@
+#include "mirel-import/ImportRun.h"
+
+#include "mirel-import/Gather.h"
+#include "mirel-import/Plan.h"
+#include "mirel-import/Report.h"
+#include "mirel-import/Summary.h"
+#include "mirel-import/Write.h"
+
+ImportRun RunImport(const ImportJob& job, const Say& say)
+{
+    ImportRun run;
+    Gathered gathered;
+    GatherInputs(job, say, gathered);
+    const auto nothingWritten = [&](const QString& why) {
+        say(NothingWrittenSummary(why));
+        run.exitStatus = ExitStatus(gathered, false);
+        return run;
+    };
+    // A run never writes part of what was asked: one input that cannot be imported stops it.
+    if (gathered.unread > 0)
+        return nothingWritten(job.inputs.size() == 1 ? ImportReport::tr("the input cannot be imported")
+                                                     : ImportReport::tr("%1 of %2 inputs cannot be imported")
+                                                           .arg(gathered.unread)
+                                                           .arg(job.inputs.size()));
+    if (gathered.records.Size() == 0)
+        return nothingWritten(ImportReport::tr("no record can be imported"));
+
+    const OutputPlan plan = PlanOutputs(job, gathered, say);
+    QString why;
+    if (!OutputsFree(job, plan, say, why) || !WriteOutputs(plan, gathered.records, say, why))
+        return nothingWritten(why);
+    for (const PlannedFile& file : plan.files)
+        run.written << file.name;
+    say(WrittenSummary(gathered, plan));
+    run.exitStatus = ExitStatus(gathered, true);
+    return run;
+}

@@ -1,0 +1,70 @@
+#include "mirel-import/Write.h"
+
+#include "mirel-import/Report.h"
+#include "platform/FileWrite.h"
+#include "store/QuestionFileWrite.h"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace {
+constexpr int kWriters = 8;  // files staged at the same time
+}
+
+bool WriteOutputs(const OutputPlan& plan, const GatheredRecords& records, const Say& say, QString& why)
+{
+    // Every file is staged beside its place first and synced to the disk; only when all are staged do they take
+    // their places, together, so that a run that fails writes nothing. Staged side by side, the waits for the disk
+    // overlap, which makes the 500 files of a whole trivia archive several times faster to write. Each writer
+    // touches only its own file's slots and reads the records through const references.
+    const auto files = static_cast<int>(plan.files.size());
+    std::vector<StagedFile> staged(plan.files.size());
+    std::vector<QString> errors(plan.files.size());
+    std::atomic<int> next{0};
+    const auto writer = [&] {
+        for (int i; (i = next++) < files;) {
+            const PlannedFile& file = plan.files[static_cast<size_t>(i)];
+            QByteArray bytes;
+            for (size_t k = file.from; k < file.to; ++k)
+                bytes += records.Whole(k);
+            GuardLeadingByteOrderMark(bytes);
+            const FileWrite written = StageFile(file.name, bytes, staged[static_cast<size_t>(i)]);
+            if (!written)
+                errors[static_cast<size_t>(i)] = written.error;
+        }
+    };
+    std::vector<std::thread> writers;
+    for (int i = 1; i < std::min(files, kWriters); ++i)
+        writers.emplace_back(writer);
+    writer();
+    for (std::thread& t : writers)
+        t.join();
+
+    int failed = 0;
+    for (size_t i = 0; i < plan.files.size(); ++i) {
+        if (errors[i].isEmpty())
+            continue;
+        //: %1 says why, as "the disk is full".
+        say(ToolSays(plan.files[i].name, ImportReport::tr("cannot be written: %1").arg(errors[i])));
+        ++failed;
+    }
+    if (failed > 0) {
+        DiscardStagedFiles(staged);
+        why = files == 1 ? ImportReport::tr("%1 could not be written").arg(plan.files.front().name)
+                         : ImportReport::tr("%n file(s) could not be written", nullptr, failed);
+        return false;
+    }
+    QString notPlaced;
+    if (const FileWrite committed = CommitStagedFiles(staged, &notPlaced); !committed) {
+        // Named as it was asked for, not as the symbolic link it may be leads to.
+        const auto at = std::find_if(staged.begin(), staged.end(),
+                                     [&](const StagedFile& f) { return f.target == notPlaced; });
+        const QString name = at == staged.end() ? notPlaced : plan.files[static_cast<size_t>(at - staged.begin())].name;
+        say(ToolSays(name, ImportReport::tr("cannot be written: %1").arg(committed.error)));
+        why = ImportReport::tr("%1 could not be written").arg(name);
+        return false;
+    }
+    return true;
+}
