@@ -239,7 +239,13 @@ FileWrite CommitStagedFiles(const std::vector<StagedFile>& files, QString* faile
             putBack(i, 0);
             return why;
         }
-        if (::rename(name(files[i].target).constData(), name(kept[i].name).constData()) != 0) {
+        // Never onto a name that was taken meanwhile.
+        int moved = -1;
+        while ((moved = ::renameat2(AT_FDCWD, name(files[i].target).constData(), AT_FDCWD,
+                                    name(kept[i].name).constData(), RENAME_NOREPLACE)) != 0 &&
+               errno == EEXIST)
+            kept[i].name = FreeNameBeside(files[i].target);
+        if (moved != 0) {
             const int error = errno;
             kept[i].name.clear();
             const FileWrite why = fail(i, error);
