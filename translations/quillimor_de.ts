@@ -11,19 +11,6 @@
 <context>
     <name>FileCheck</name>
     <message>
-        <source>none of its 4 answers</source>
-        <extracomment>How many answers a record cut short has; follows &quot;it has &quot;.</extracomment>
-        <translation>keine seiner 4 Antworten</translation>
-    </message>
-    <message>
-        <source>%1 of its 4 answer</source>
-        <translation>nur %1 seiner 4 Antworten</translation>
-    </message>
-    <message>
-        <source>%1 of its 4 answers</source>
-        <translation>nur %1 seiner 4 Antworten</translation>
-    </message>
-    <message>
         <source>empty question: this record is never asked (records follow each other without blank lines)</source>
         <translation>leere Frage: dieser Datensatz kommt im Spiel nie vor (Datensätze folgen ohne Leerzeilen aufeinander)</translation>
     </message>
@@ -52,45 +39,12 @@
         <translation>ein Zeilenvorschub ohne Wagenrücklauf beendet keine Zeile; er bleibt im Text (Zeilen enden mit CR LF oder CR)</translation>
     </message>
     <message>
-        <source>the file ends inside this record: it has %1; a missing answer stays empty, or keeps a text of the question file loaded before</source>
-        <translation>die Datei endet mitten in diesem Datensatz: er hat %1; eine fehlende Antwort bleibt leer oder behält einen Text der zuvor geladenen Fragendatei</translation>
-    </message>
-    <message>
         <source>an empty line after the last record counts as one more record, with an empty question that is never asked</source>
         <translation>eine leere Zeile nach dem letzten Datensatz zählt als weiterer Datensatz, mit einer leeren Frage, die nie gestellt wird</translation>
     </message>
     <message>
-        <source>NUL bytes, which no text file holds: this is binary data, not a question file (%1 line with NUL bytes)</source>
-        <translation>NUL-Bytes, die keine Textdatei enthält: das sind Binärdaten, keine Fragendatei (%1 Zeile mit NUL-Bytes)</translation>
-    </message>
-    <message>
-        <source>NUL bytes, which no text file holds: this is binary data, not a question file (%1 lines with NUL bytes)</source>
-        <translation>NUL-Bytes, die keine Textdatei enthält: das sind Binärdaten, keine Fragendatei (%1 Zeilen mit NUL-Bytes)</translation>
-    </message>
-    <message>
         <source>only the first %1 records are read: everything from here on is ignored</source>
         <translation>nur die ersten %1 Datensätze werden gelesen: alles ab hier wird ignoriert</translation>
-    </message>
-    <message>
-        <source>only the first %1 records are read: the %2 from here on (%3) are ignored</source>
-        <extracomment>%1 is the most records read, %2 how many lines are ignored (&quot;1 line&quot;, &quot;7 lines&quot;), %3 how many records they make (&quot;1 record&quot;, &quot;2 records&quot;).</extracomment>
-        <translation>nur die ersten %1 Datensätze werden gelesen: alles ab hier wird ignoriert, %2 (%3)</translation>
-    </message>
-    <message>
-        <source>%1 line</source>
-        <translation>%1 Zeile</translation>
-    </message>
-    <message>
-        <source>%1 lines</source>
-        <translation>%1 Zeilen</translation>
-    </message>
-    <message>
-        <source>%1 record</source>
-        <translation>%1 Datensatz</translation>
-    </message>
-    <message>
-        <source>%1 records</source>
-        <translation>%1 Datensätze</translation>
     </message>
     <message>
         <source>the file goes on past the first %1 MiB, which is all the game reads of a question file: nothing after this point is read</source>
@@ -123,6 +77,39 @@
     <message>
         <source>the file has only 1 byte: it loads no questions</source>
         <translation>die Datei hat nur 1 Byte: sie liefert keine Fragen</translation>
+    </message>
+    <message>
+        <source>the file ends inside this record: it has none of its 4 answers; a missing answer stays empty, or keeps a text of the question file loaded before</source>
+        <translation>die Datei endet mitten in diesem Datensatz: er hat keine seiner 4 Antworten; eine fehlende Antwort bleibt leer oder behält einen Text der zuvor geladenen Fragendatei</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file ends inside this record: it has only %n of its 4 answers; a missing answer stays empty, or keeps a text of the question file loaded before</source>
+        <translation>
+            <numerusform>die Datei endet mitten in diesem Datensatz: er hat nur %n seiner 4 Antworten; eine fehlende Antwort bleibt leer oder behält einen Text der zuvor geladenen Fragendatei</numerusform>
+            <numerusform>die Datei endet mitten in diesem Datensatz: er hat nur %n seiner 4 Antworten; eine fehlende Antwort bleibt leer oder behält einen Text der zuvor geladenen Fragendatei</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>NUL bytes, which no text file holds: this is binary data, not a question file (%n line(s) with NUL bytes)</source>
+        <translation>
+            <numerusform>NUL-Bytes, die keine Textdatei enthält: das sind Binärdaten, keine Fragendatei (%n Zeile mit NUL-Bytes)</numerusform>
+            <numerusform>NUL-Bytes, die keine Textdatei enthält: das sind Binärdaten, keine Fragendatei (%n Zeilen mit NUL-Bytes)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>only the first %1 records are read: the %n line(s) from here on are ignored (%2)</source>
+        <extracomment>%1 is the most records read, %2 how many records the ignored lines make (&quot;1 record&quot;, &quot;2 records&quot;).</extracomment>
+        <translation>
+            <numerusform>nur die ersten %1 Datensätze werden gelesen: die %n Zeile von hier an wird übergangen (%2)</numerusform>
+            <numerusform>nur die ersten %1 Datensätze werden gelesen: die %n Zeilen von hier an werden übergangen (%2)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s)</source>
+        <translation>
+            <numerusform>%n Datensatz</numerusform>
+            <numerusform>%n Datensätze</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -780,20 +767,12 @@
         <translation>die Eingabe lässt sich nicht importieren</translation>
     </message>
     <message>
-        <source>%1 of %2 inputs cannot be imported</source>
-        <translation>%1 von %2 Eingaben lassen sich nicht importieren</translation>
-    </message>
-    <message>
         <source>no record can be imported</source>
         <translation>kein Datensatz lässt sich importieren</translation>
     </message>
     <message>
         <source>this record is not written: a question file holds %1 records (--split writes every record)</source>
         <translation>dieser Datensatz wird nicht geschrieben: eine Fragendatei fasst %1 Datensätze (--split schreibt alle Datensätze)</translation>
-    </message>
-    <message>
-        <source>this record and the %1 after it are not written: a question file holds %2 records (--split writes every record)</source>
-        <translation>dieser Datensatz und die %1 danach werden nicht geschrieben: eine Fragendatei fasst %2 Datensätze (--split schreibt alle Datensätze)</translation>
     </message>
     <message>
         <source>there is no folder %1</source>
@@ -808,14 +787,6 @@
         <translation>existiert bereits und wird ohne --force nicht ersetzt</translation>
     </message>
     <message>
-        <source>an output file is in the way</source>
-        <translation>eine Ausgabedatei steht im Weg</translation>
-    </message>
-    <message>
-        <source>%1 output files are in the way</source>
-        <translation>%1 Ausgabedateien stehen im Weg</translation>
-    </message>
-    <message>
         <source>cannot be written: %1</source>
         <extracomment>%1 says why, as &quot;the disk is full&quot;.</extracomment>
         <translation>lässt sich nicht schreiben: %1</translation>
@@ -823,43 +794,6 @@
     <message>
         <source>%1 could not be written</source>
         <translation>%1 ließ sich nicht schreiben</translation>
-    </message>
-    <message>
-        <source>%1 written to %2</source>
-        <extracomment>%1 is how many records (&quot;1 record&quot;, &quot;41 records&quot;), %2 the file written, or the first and the last of them.</extracomment>
-        <translation>%1 in %2 geschrieben</translation>
-    </message>
-    <message>
-        <source>%1 record</source>
-        <translation>%1 Datensatz</translation>
-    </message>
-    <message>
-        <source>%1 records</source>
-        <translation>%1 Datensätze</translation>
-    </message>
-    <message>
-        <source>%1 … %2 (%3 files)</source>
-        <translation>%1 … %2 (%3 Dateien)</translation>
-    </message>
-    <message>
-        <source>nothing to report</source>
-        <translation>nichts zu melden</translation>
-    </message>
-    <message>
-        <source>%1 left out</source>
-        <translation>%1 weggelassen</translation>
-    </message>
-    <message>
-        <source>%1 past the %2th not written</source>
-        <translation>%1 nach dem %2. nicht geschrieben</translation>
-    </message>
-    <message>
-        <source>%1 finding</source>
-        <translation>%1 Hinweis</translation>
-    </message>
-    <message>
-        <source>%1 findings</source>
-        <translation>%1 Hinweise</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) could not be written</source>
@@ -880,12 +814,77 @@
         </translation>
     </message>
     <message>
-        <source>%1 not written</source>
-        <translation>%1 nicht geschrieben</translation>
-    </message>
-    <message>
         <source>its first line goes on past the first %1 KiB, as far as the importer reads to tell the columns of a spreadsheet file: no question or answer is that long</source>
         <translation>seine erste Zeile geht über die ersten %1 KiB hinaus, so weit, wie der Import liest, um die Spalten einer Tabellendatei zu erkennen: so lang ist keine Frage und keine Antwort</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the %1 inputs cannot be imported</source>
+        <translation>
+            <numerusform>%n der %1 Eingabedateien lässt sich nicht importieren</numerusform>
+            <numerusform>%n der %1 Eingabedateien lassen sich nicht importieren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>this record and the %n after it are not written: a question file holds %1 records (--split writes every record)</source>
+        <translation>
+            <numerusform>dieser Datensatz und %n weiterer danach werden nicht geschrieben: eine Fragendatei fasst %1 Datensätze (--split schreibt alle Datensätze)</numerusform>
+            <numerusform>dieser Datensatz und die %n danach werden nicht geschrieben: eine Fragendatei fasst %1 Datensätze (--split schreibt alle Datensätze)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n output file(s) in the way</source>
+        <translation>
+            <numerusform>%n Ausgabedatei steht im Weg</numerusform>
+            <numerusform>%n Ausgabedateien stehen im Weg</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s), %1 … %2</source>
+        <extracomment>The files of a split: how many, the first and the last of them.</extracomment>
+        <translation>
+            <numerusform>%n Datei, %1 … %2</numerusform>
+            <numerusform>%n Dateien, %1 … %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) written to %1.</source>
+        <extracomment>%1 is the file written, or how many files and the first and the last of them (&quot;2 files, a-01.qtn ...&quot;).</extracomment>
+        <translation>
+            <numerusform>%n Datensatz in %1 geschrieben.</numerusform>
+            <numerusform>%n Datensätze in %1 geschrieben.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing to report.</source>
+        <translation>Nichts zu melden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) left out.</source>
+        <translation>
+            <numerusform>%n Datensatz weggelassen.</numerusform>
+            <numerusform>%n Datensätze weggelassen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) after the first %1 not written.</source>
+        <translation>
+            <numerusform>%n Datensatz nach den ersten %1 nicht geschrieben.</numerusform>
+            <numerusform>%n Datensätze nach den ersten %1 nicht geschrieben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) not written, past the %1 MiB that the game reads.</source>
+        <translation>
+            <numerusform>%n Datensatz nicht geschrieben, jenseits der %1 MiB, die das Spiel liest.</numerusform>
+            <numerusform>%n Datensätze nicht geschrieben, jenseits der %1 MiB, die das Spiel liest.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finding(s) reported.</source>
+        <translation>
+            <numerusform>%n Hinweis gemeldet.</numerusform>
+            <numerusform>%n Hinweise gemeldet.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -982,42 +981,36 @@ Exit-Status: 0 nichts gefunden, 1 etwas gemeldet, 2 eine Datei ließ sich nicht 
         <translation>%1: lässt sich nicht lesen: %2</translation>
     </message>
     <message>
-        <source>%1 file</source>
-        <translation>%1 Datei</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 Dateien</translation>
-    </message>
-    <message>
-        <source>%1 checked, %2 loaded, %3</source>
-        <extracomment>%1 is how many files (&quot;2 files&quot;), %2 how many records (&quot;1 record&quot;), %3 what was found (&quot;3 findings&quot;, or &quot;nothing found&quot;).</extracomment>
-        <translation>%1 geprüft, %2 geladen, %3</translation>
-    </message>
-    <message>
-        <source>%1 record</source>
-        <translation>%1 Datensatz</translation>
-    </message>
-    <message>
-        <source>%1 records</source>
-        <translation>%1 Datensätze</translation>
-    </message>
-    <message>
         <source>nothing found</source>
         <translation>nichts gefunden</translation>
     </message>
-    <message>
-        <source>%1 finding</source>
-        <translation>%1 Hinweis</translation>
+    <message numerus="yes">
+        <source>%n file(s) checked</source>
+        <translation>
+            <numerusform>%n Datei geprüft</numerusform>
+            <numerusform>%n Dateien geprüft</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 findings</source>
-        <translation>%1 Hinweise</translation>
+    <message numerus="yes">
+        <source>%n record(s) loaded</source>
+        <translation>
+            <numerusform>%n Datensatz geladen</numerusform>
+            <numerusform>%n Datensätze geladen</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>, %1 not read</source>
-        <extracomment>Follows the summary: %1 is how many files (&quot;1 file&quot;, &quot;2 files&quot;).</extracomment>
-        <translation>, %1 nicht gelesen</translation>
+    <message numerus="yes">
+        <source>%n finding(s)</source>
+        <translation>
+            <numerusform>%n Hinweis</numerusform>
+            <numerusform>%n Hinweise</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) not read</source>
+        <translation>
+            <numerusform>%n Datei nicht gelesen</numerusform>
+            <numerusform>%n Dateien nicht gelesen</numerusform>
+        </translation>
     </message>
 </context>
 <context>

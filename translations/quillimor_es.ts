@@ -11,19 +11,6 @@
 <context>
     <name>FileCheck</name>
     <message>
-        <source>none of its 4 answers</source>
-        <extracomment>How many answers a record cut short has; follows &quot;it has &quot;.</extracomment>
-        <translation>ninguna de sus 4 respuestas</translation>
-    </message>
-    <message>
-        <source>%1 of its 4 answer</source>
-        <translation>%1 de sus 4 respuestas</translation>
-    </message>
-    <message>
-        <source>%1 of its 4 answers</source>
-        <translation>%1 de sus 4 respuestas</translation>
-    </message>
-    <message>
         <source>empty question: this record is never asked (records follow each other without blank lines)</source>
         <translation>pregunta vacía: este registro no se hace nunca (los registros van uno tras otro, sin líneas en blanco)</translation>
     </message>
@@ -52,45 +39,12 @@
         <translation>un salto de línea sin retorno de carro no termina la línea; se queda en el texto (las líneas terminan con CR LF o CR)</translation>
     </message>
     <message>
-        <source>the file ends inside this record: it has %1; a missing answer stays empty, or keeps a text of the question file loaded before</source>
-        <translation>el archivo termina dentro de este registro: tiene %1; una respuesta que falta se queda vacía o conserva un texto del archivo de preguntas cargado antes</translation>
-    </message>
-    <message>
         <source>an empty line after the last record counts as one more record, with an empty question that is never asked</source>
         <translation>una línea vacía después del último registro cuenta como un registro más, con una pregunta vacía que no se hace nunca</translation>
     </message>
     <message>
-        <source>NUL bytes, which no text file holds: this is binary data, not a question file (%1 line with NUL bytes)</source>
-        <translation>bytes NUL, que ningún archivo de texto contiene: son datos binarios, no un archivo de preguntas (%1 línea con bytes NUL)</translation>
-    </message>
-    <message>
-        <source>NUL bytes, which no text file holds: this is binary data, not a question file (%1 lines with NUL bytes)</source>
-        <translation>bytes NUL, que ningún archivo de texto contiene: son datos binarios, no un archivo de preguntas (%1 líneas con bytes NUL)</translation>
-    </message>
-    <message>
         <source>only the first %1 records are read: everything from here on is ignored</source>
         <translation>solo se leen los %1 primeros registros: todo lo que hay a partir de aquí se ignora</translation>
-    </message>
-    <message>
-        <source>only the first %1 records are read: the %2 from here on (%3) are ignored</source>
-        <extracomment>%1 is the most records read, %2 how many lines are ignored (&quot;1 line&quot;, &quot;7 lines&quot;), %3 how many records they make (&quot;1 record&quot;, &quot;2 records&quot;).</extracomment>
-        <translation>solo se leen los %1 primeros registros: lo que hay a partir de aquí (%2, %3) se ignora</translation>
-    </message>
-    <message>
-        <source>%1 line</source>
-        <translation>%1 línea</translation>
-    </message>
-    <message>
-        <source>%1 lines</source>
-        <translation>%1 líneas</translation>
-    </message>
-    <message>
-        <source>%1 record</source>
-        <translation>%1 registro</translation>
-    </message>
-    <message>
-        <source>%1 records</source>
-        <translation>%1 registros</translation>
     </message>
     <message>
         <source>the file goes on past the first %1 MiB, which is all the game reads of a question file: nothing after this point is read</source>
@@ -123,6 +77,39 @@
     <message>
         <source>the file has only 1 byte: it loads no questions</source>
         <translation>el archivo tiene solo 1 byte: no carga ninguna pregunta</translation>
+    </message>
+    <message>
+        <source>the file ends inside this record: it has none of its 4 answers; a missing answer stays empty, or keeps a text of the question file loaded before</source>
+        <translation>el archivo termina dentro de este registro: no tiene ninguna de sus 4 respuestas; una respuesta que falta queda vacía o conserva un texto del archivo de preguntas cargado antes</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file ends inside this record: it has only %n of its 4 answers; a missing answer stays empty, or keeps a text of the question file loaded before</source>
+        <translation>
+            <numerusform>el archivo termina dentro de este registro: solo tiene %n de sus 4 respuestas; una respuesta que falta queda vacía o conserva un texto del archivo de preguntas cargado antes</numerusform>
+            <numerusform>el archivo termina dentro de este registro: solo tiene %n de sus 4 respuestas; una respuesta que falta queda vacía o conserva un texto del archivo de preguntas cargado antes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>NUL bytes, which no text file holds: this is binary data, not a question file (%n line(s) with NUL bytes)</source>
+        <translation>
+            <numerusform>bytes NUL, que ningún archivo de texto contiene: son datos binarios, no un archivo de preguntas (%n línea con bytes NUL)</numerusform>
+            <numerusform>bytes NUL, que ningún archivo de texto contiene: son datos binarios, no un archivo de preguntas (%n líneas con bytes NUL)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>only the first %1 records are read: the %n line(s) from here on are ignored (%2)</source>
+        <extracomment>%1 is the most records read, %2 how many records the ignored lines make (&quot;1 record&quot;, &quot;2 records&quot;).</extracomment>
+        <translation>
+            <numerusform>solo se leen los primeros %1 registros: la %n línea que sigue se pasa por alto (%2)</numerusform>
+            <numerusform>solo se leen los primeros %1 registros: las %n líneas que siguen se pasan por alto (%2)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s)</source>
+        <translation>
+            <numerusform>%n registro</numerusform>
+            <numerusform>%n registros</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -780,20 +767,12 @@
         <translation>la entrada no se puede importar</translation>
     </message>
     <message>
-        <source>%1 of %2 inputs cannot be imported</source>
-        <translation>no se pueden importar %1 de las %2 entradas</translation>
-    </message>
-    <message>
         <source>no record can be imported</source>
         <translation>no se puede importar ningún registro</translation>
     </message>
     <message>
         <source>this record is not written: a question file holds %1 records (--split writes every record)</source>
         <translation>este registro no se escribe: un archivo de preguntas admite %1 registros (--split escribe todos los registros)</translation>
-    </message>
-    <message>
-        <source>this record and the %1 after it are not written: a question file holds %2 records (--split writes every record)</source>
-        <translation>este registro y los que lo siguen (%1 más) no se escriben: un archivo de preguntas admite %2 registros (--split escribe todos los registros)</translation>
     </message>
     <message>
         <source>there is no folder %1</source>
@@ -808,14 +787,6 @@
         <translation>ya existe, y no se sustituye sin --force</translation>
     </message>
     <message>
-        <source>an output file is in the way</source>
-        <translation>ya existe un archivo de salida</translation>
-    </message>
-    <message>
-        <source>%1 output files are in the way</source>
-        <translation>ya existen %1 archivos de salida</translation>
-    </message>
-    <message>
         <source>cannot be written: %1</source>
         <extracomment>%1 says why, as &quot;the disk is full&quot;.</extracomment>
         <translation>no se puede escribir: %1</translation>
@@ -823,43 +794,6 @@
     <message>
         <source>%1 could not be written</source>
         <translation>no se ha podido escribir %1</translation>
-    </message>
-    <message>
-        <source>%1 written to %2</source>
-        <extracomment>%1 is how many records (&quot;1 record&quot;, &quot;41 records&quot;), %2 the file written, or the first and the last of them.</extracomment>
-        <translation>%1 en %2</translation>
-    </message>
-    <message>
-        <source>%1 record</source>
-        <translation>%1 registro escrito</translation>
-    </message>
-    <message>
-        <source>%1 records</source>
-        <translation>%1 registros escritos</translation>
-    </message>
-    <message>
-        <source>%1 … %2 (%3 files)</source>
-        <translation>%1 … %2 (%3 archivos)</translation>
-    </message>
-    <message>
-        <source>nothing to report</source>
-        <translation>nada que avisar</translation>
-    </message>
-    <message>
-        <source>%1 left out</source>
-        <translation>omitidos: %1</translation>
-    </message>
-    <message>
-        <source>%1 past the %2th not written</source>
-        <translation>sin escribir tras el n.º %2: %1</translation>
-    </message>
-    <message>
-        <source>%1 finding</source>
-        <translation>%1 aviso</translation>
-    </message>
-    <message>
-        <source>%1 findings</source>
-        <translation>%1 avisos</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) could not be written</source>
@@ -880,12 +814,77 @@
         </translation>
     </message>
     <message>
-        <source>%1 not written</source>
-        <translation>sin escribir: %1</translation>
-    </message>
-    <message>
         <source>its first line goes on past the first %1 KiB, as far as the importer reads to tell the columns of a spreadsheet file: no question or answer is that long</source>
         <translation>su primera línea pasa de los primeros %1 KiB, lo que lee la importación para distinguir las columnas de una hoja de cálculo: ninguna pregunta ni respuesta es tan larga</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the %1 inputs cannot be imported</source>
+        <translation>
+            <numerusform>%n de los %1 archivos de entrada no se puede importar</numerusform>
+            <numerusform>%n de los %1 archivos de entrada no se pueden importar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>this record and the %n after it are not written: a question file holds %1 records (--split writes every record)</source>
+        <translation>
+            <numerusform>este registro y %n más que le sigue no se escriben: un archivo de preguntas admite %1 registros (--split escribe todos los registros)</numerusform>
+            <numerusform>este registro y los %n que le siguen no se escriben: un archivo de preguntas admite %1 registros (--split escribe todos los registros)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n output file(s) in the way</source>
+        <translation>
+            <numerusform>ya existe %n archivo de salida</numerusform>
+            <numerusform>ya existen %n archivos de salida</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s), %1 … %2</source>
+        <extracomment>The files of a split: how many, the first and the last of them.</extracomment>
+        <translation>
+            <numerusform>%n archivo, %1 … %2</numerusform>
+            <numerusform>%n archivos, %1 … %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) written to %1.</source>
+        <extracomment>%1 is the file written, or how many files and the first and the last of them (&quot;2 files, a-01.qtn ...&quot;).</extracomment>
+        <translation>
+            <numerusform>%n registro escrito en %1.</numerusform>
+            <numerusform>%n registros escritos en %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing to report.</source>
+        <translation>Nada que señalar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) left out.</source>
+        <translation>
+            <numerusform>%n registro se ha dejado fuera.</numerusform>
+            <numerusform>%n registros se han dejado fuera.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) after the first %1 not written.</source>
+        <translation>
+            <numerusform>%n registro después de los primeros %1 no se escribe.</numerusform>
+            <numerusform>%n registros después de los primeros %1 no se escriben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) not written, past the %1 MiB that the game reads.</source>
+        <translation>
+            <numerusform>%n registro no se escribe, pasados los %1 MiB que lee el juego.</numerusform>
+            <numerusform>%n registros no se escriben, pasados los %1 MiB que lee el juego.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finding(s) reported.</source>
+        <translation>
+            <numerusform>%n aviso señalado.</numerusform>
+            <numerusform>%n avisos señalados.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -982,42 +981,36 @@ Código de salida: 0 no se ha encontrado nada, 1 hay avisos, 2 no se ha podido l
         <translation>%1: no se puede leer: %2</translation>
     </message>
     <message>
-        <source>%1 file</source>
-        <translation>%1 archivo</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 archivos</translation>
-    </message>
-    <message>
-        <source>%1 checked, %2 loaded, %3</source>
-        <extracomment>%1 is how many files (&quot;2 files&quot;), %2 how many records (&quot;1 record&quot;), %3 what was found (&quot;3 findings&quot;, or &quot;nothing found&quot;).</extracomment>
-        <translation>comprobados: %1; cargados: %2; %3</translation>
-    </message>
-    <message>
-        <source>%1 record</source>
-        <translation>%1 registro</translation>
-    </message>
-    <message>
-        <source>%1 records</source>
-        <translation>%1 registros</translation>
-    </message>
-    <message>
         <source>nothing found</source>
         <translation>sin avisos</translation>
     </message>
-    <message>
-        <source>%1 finding</source>
-        <translation>%1 aviso</translation>
+    <message numerus="yes">
+        <source>%n file(s) checked</source>
+        <translation>
+            <numerusform>%n archivo comprobado</numerusform>
+            <numerusform>%n archivos comprobados</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 findings</source>
-        <translation>%1 avisos</translation>
+    <message numerus="yes">
+        <source>%n record(s) loaded</source>
+        <translation>
+            <numerusform>%n registro cargado</numerusform>
+            <numerusform>%n registros cargados</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>, %1 not read</source>
-        <extracomment>Follows the summary: %1 is how many files (&quot;1 file&quot;, &quot;2 files&quot;).</extracomment>
-        <translation>; sin leer: %1</translation>
+    <message numerus="yes">
+        <source>%n finding(s)</source>
+        <translation>
+            <numerusform>%n aviso</numerusform>
+            <numerusform>%n avisos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) not read</source>
+        <translation>
+            <numerusform>%n archivo sin leer</numerusform>
+            <numerusform>%n archivos sin leer</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -11,19 +11,6 @@
 <context>
     <name>FileCheck</name>
     <message>
-        <source>none of its 4 answers</source>
-        <extracomment>How many answers a record cut short has; follows &quot;it has &quot;.</extracomment>
-        <translation>aucune sur 4</translation>
-    </message>
-    <message>
-        <source>%1 of its 4 answer</source>
-        <translation>%1 sur 4</translation>
-    </message>
-    <message>
-        <source>%1 of its 4 answers</source>
-        <translation>%1 sur 4</translation>
-    </message>
-    <message>
         <source>empty question: this record is never asked (records follow each other without blank lines)</source>
         <translation>question vide&#x202f;: cette fiche n’est jamais posée (les fiches se suivent sans lignes vides)</translation>
     </message>
@@ -52,45 +39,12 @@
         <translation>un saut de ligne sans retour chariot ne termine pas la ligne&#x202f;; il reste dans le texte (les lignes se terminent par CR LF ou CR)</translation>
     </message>
     <message>
-        <source>the file ends inside this record: it has %1; a missing answer stays empty, or keeps a text of the question file loaded before</source>
-        <translation>le fichier se termine au milieu de cette fiche (réponses présentes&#x202f;: %1)&#x202f;; une réponse manquante reste vide, ou garde un texte du fichier de questions chargé auparavant</translation>
-    </message>
-    <message>
         <source>an empty line after the last record counts as one more record, with an empty question that is never asked</source>
         <translation>une ligne vide après la dernière fiche compte comme une fiche de plus, avec une question vide qui n’est jamais posée</translation>
     </message>
     <message>
-        <source>NUL bytes, which no text file holds: this is binary data, not a question file (%1 line with NUL bytes)</source>
-        <translation>des octets NUL, qu’aucun fichier texte ne contient&#x202f;: ce sont des données binaires, pas un fichier de questions (%1 ligne avec des octets NUL)</translation>
-    </message>
-    <message>
-        <source>NUL bytes, which no text file holds: this is binary data, not a question file (%1 lines with NUL bytes)</source>
-        <translation>des octets NUL, qu’aucun fichier texte ne contient&#x202f;: ce sont des données binaires, pas un fichier de questions (%1 lignes avec des octets NUL)</translation>
-    </message>
-    <message>
         <source>only the first %1 records are read: everything from here on is ignored</source>
         <translation>seules les %1 premières fiches sont lues&#x202f;: tout ce qui suit est ignoré</translation>
-    </message>
-    <message>
-        <source>only the first %1 records are read: the %2 from here on (%3) are ignored</source>
-        <extracomment>%1 is the most records read, %2 how many lines are ignored (&quot;1 line&quot;, &quot;7 lines&quot;), %3 how many records they make (&quot;1 record&quot;, &quot;2 records&quot;).</extracomment>
-        <translation>seules les %1 premières fiches sont lues&#x202f;: la suite, %2 (%3), est ignorée</translation>
-    </message>
-    <message>
-        <source>%1 line</source>
-        <translation>%1 ligne</translation>
-    </message>
-    <message>
-        <source>%1 lines</source>
-        <translation>%1 lignes</translation>
-    </message>
-    <message>
-        <source>%1 record</source>
-        <translation>%1 fiche</translation>
-    </message>
-    <message>
-        <source>%1 records</source>
-        <translation>%1 fiches</translation>
     </message>
     <message>
         <source>the file goes on past the first %1 MiB, which is all the game reads of a question file: nothing after this point is read</source>
@@ -123,6 +77,39 @@
     <message>
         <source>the file has only 1 byte: it loads no questions</source>
         <translation>le fichier n’a qu’un octet&#x202f;: il ne charge aucune question</translation>
+    </message>
+    <message>
+        <source>the file ends inside this record: it has none of its 4 answers; a missing answer stays empty, or keeps a text of the question file loaded before</source>
+        <translation>le fichier se termine au milieu de cette fiche, qui n’a aucune de ses 4 réponses ; une réponse manquante reste vide, ou garde un texte du fichier de questions chargé auparavant</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file ends inside this record: it has only %n of its 4 answers; a missing answer stays empty, or keeps a text of the question file loaded before</source>
+        <translation>
+            <numerusform>le fichier se termine au milieu de cette fiche, qui n’a que %n de ses 4 réponses ; une réponse manquante reste vide, ou garde un texte du fichier de questions chargé auparavant</numerusform>
+            <numerusform>le fichier se termine au milieu de cette fiche, qui n’a que %n de ses 4 réponses ; une réponse manquante reste vide, ou garde un texte du fichier de questions chargé auparavant</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>NUL bytes, which no text file holds: this is binary data, not a question file (%n line(s) with NUL bytes)</source>
+        <translation>
+            <numerusform>des octets NUL, qu’aucun fichier texte ne contient : ce sont des données binaires, pas un fichier de questions (%n ligne avec des octets NUL)</numerusform>
+            <numerusform>des octets NUL, qu’aucun fichier texte ne contient : ce sont des données binaires, pas un fichier de questions (%n lignes avec des octets NUL)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>only the first %1 records are read: the %n line(s) from here on are ignored (%2)</source>
+        <extracomment>%1 is the most records read, %2 how many records the ignored lines make (&quot;1 record&quot;, &quot;2 records&quot;).</extracomment>
+        <translation>
+            <numerusform>seules les %1 premières fiches sont lues : la %n ligne qui suit est ignorée (%2)</numerusform>
+            <numerusform>seules les %1 premières fiches sont lues : les %n lignes qui suivent sont ignorées (%2)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s)</source>
+        <translation>
+            <numerusform>%n fiche</numerusform>
+            <numerusform>%n fiches</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -780,20 +767,12 @@
         <translation>l’entrée ne peut pas être importée</translation>
     </message>
     <message>
-        <source>%1 of %2 inputs cannot be imported</source>
-        <translation>entrées impossibles à importer&#x202f;: %1 sur %2</translation>
-    </message>
-    <message>
         <source>no record can be imported</source>
         <translation>aucune fiche ne peut être importée</translation>
     </message>
     <message>
         <source>this record is not written: a question file holds %1 records (--split writes every record)</source>
         <translation>cette fiche n’est pas écrite&#x202f;: un fichier de questions contient %1 fiches (--split écrit toutes les fiches)</translation>
-    </message>
-    <message>
-        <source>this record and the %1 after it are not written: a question file holds %2 records (--split writes every record)</source>
-        <translation>cette fiche et les %1 suivantes ne sont pas écrites&#x202f;: un fichier de questions contient %2 fiches (--split écrit toutes les fiches)</translation>
     </message>
     <message>
         <source>there is no folder %1</source>
@@ -808,14 +787,6 @@
         <translation>existe déjà, et n’est pas remplacé sans --force</translation>
     </message>
     <message>
-        <source>an output file is in the way</source>
-        <translation>un fichier de sortie existe déjà</translation>
-    </message>
-    <message>
-        <source>%1 output files are in the way</source>
-        <translation>%1 fichiers de sortie existent déjà</translation>
-    </message>
-    <message>
         <source>cannot be written: %1</source>
         <extracomment>%1 says why, as &quot;the disk is full&quot;.</extracomment>
         <translation>impossible à écrire&#x202f;: %1</translation>
@@ -823,43 +794,6 @@
     <message>
         <source>%1 could not be written</source>
         <translation>%1 n’a pas pu être écrit</translation>
-    </message>
-    <message>
-        <source>%1 written to %2</source>
-        <extracomment>%1 is how many records (&quot;1 record&quot;, &quot;41 records&quot;), %2 the file written, or the first and the last of them.</extracomment>
-        <translation>%1 dans %2</translation>
-    </message>
-    <message>
-        <source>%1 record</source>
-        <translation>%1 fiche écrite</translation>
-    </message>
-    <message>
-        <source>%1 records</source>
-        <translation>%1 fiches écrites</translation>
-    </message>
-    <message>
-        <source>%1 … %2 (%3 files)</source>
-        <translation>%1 … %2 (%3 fichiers)</translation>
-    </message>
-    <message>
-        <source>nothing to report</source>
-        <translation>rien à signaler</translation>
-    </message>
-    <message>
-        <source>%1 left out</source>
-        <translation>fiches écartées&#x202f;: %1</translation>
-    </message>
-    <message>
-        <source>%1 past the %2th not written</source>
-        <translation>non écrites au-delà de la %2e&#x202f;: %1</translation>
-    </message>
-    <message>
-        <source>%1 finding</source>
-        <translation>%1 constat</translation>
-    </message>
-    <message>
-        <source>%1 findings</source>
-        <translation>%1 constats</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) could not be written</source>
@@ -880,12 +814,77 @@
         </translation>
     </message>
     <message>
-        <source>%1 not written</source>
-        <translation>non écrites&#x202f;: %1</translation>
-    </message>
-    <message>
         <source>its first line goes on past the first %1 KiB, as far as the importer reads to tell the columns of a spreadsheet file: no question or answer is that long</source>
         <translation>sa première ligne dépasse les %1 premiers Kio, ce que l’importation lit pour reconnaître les colonnes d’un fichier de tableur&#x202f;: aucune question ni réponse n’est aussi longue</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the %1 inputs cannot be imported</source>
+        <translation>
+            <numerusform>%n des %1 fichiers d’entrée ne peut pas être importé</numerusform>
+            <numerusform>%n des %1 fichiers d’entrée ne peuvent pas être importés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>this record and the %n after it are not written: a question file holds %1 records (--split writes every record)</source>
+        <translation>
+            <numerusform>cette fiche et %n autre qui la suit ne sont pas écrites : un fichier de questions contient %1 fiches (--split écrit toutes les fiches)</numerusform>
+            <numerusform>cette fiche et les %n qui la suivent ne sont pas écrites : un fichier de questions contient %1 fiches (--split écrit toutes les fiches)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n output file(s) in the way</source>
+        <translation>
+            <numerusform>%n fichier de sortie existe déjà</numerusform>
+            <numerusform>%n fichiers de sortie existent déjà</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s), %1 … %2</source>
+        <extracomment>The files of a split: how many, the first and the last of them.</extracomment>
+        <translation>
+            <numerusform>%n fichier, %1 … %2</numerusform>
+            <numerusform>%n fichiers, %1 … %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) written to %1.</source>
+        <extracomment>%1 is the file written, or how many files and the first and the last of them (&quot;2 files, a-01.qtn ...&quot;).</extracomment>
+        <translation>
+            <numerusform>%n fiche écrite dans %1.</numerusform>
+            <numerusform>%n fiches écrites dans %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing to report.</source>
+        <translation>Rien à signaler.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) left out.</source>
+        <translation>
+            <numerusform>%n fiche a été écartée.</numerusform>
+            <numerusform>%n fiches ont été écartées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) after the first %1 not written.</source>
+        <translation>
+            <numerusform>%n fiche après les %1 premières n’est pas écrite.</numerusform>
+            <numerusform>%n fiches après les %1 premières ne sont pas écrites.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) not written, past the %1 MiB that the game reads.</source>
+        <translation>
+            <numerusform>%n fiche n’est pas écrite, au-delà des %1 Mio que le jeu lit.</numerusform>
+            <numerusform>%n fiches ne sont pas écrites, au-delà des %1 Mio que le jeu lit.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finding(s) reported.</source>
+        <translation>
+            <numerusform>%n constat signalé.</numerusform>
+            <numerusform>%n constats signalés.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -930,7 +929,7 @@
     </message>
     <message>
         <source>a text of this record is longer than any line the game reads, which reads %1 MiB of a question file: %2 is left out</source>
-        <translation>un texte de cette fiche est plus long que toute ligne que le jeu lit (il lit %1 Mio d’un fichier de questions)&#x202f;: %2 est laissée de côté</translation>
+        <translation>un texte de cette fiche est plus long que toute ligne que le jeu lit (il lit %1 Mio d’un fichier de questions)&#x202f;: %2 est écartée</translation>
     </message>
     <message>
         <source>the same question as line %1</source>
@@ -981,42 +980,36 @@ Code de sortie : 0 rien trouvé, 1 quelque chose signalé, 2 un fichier n’a pa
         <translation>%1: illisible&#x202f;: %2</translation>
     </message>
     <message>
-        <source>%1 file</source>
-        <translation>%1 fichier</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 fichiers</translation>
-    </message>
-    <message>
-        <source>%1 checked, %2 loaded, %3</source>
-        <extracomment>%1 is how many files (&quot;2 files&quot;), %2 how many records (&quot;1 record&quot;), %3 what was found (&quot;3 findings&quot;, or &quot;nothing found&quot;).</extracomment>
-        <translation>contrôle de %1, %2, %3</translation>
-    </message>
-    <message>
-        <source>%1 record</source>
-        <translation>%1 fiche chargée</translation>
-    </message>
-    <message>
-        <source>%1 records</source>
-        <translation>%1 fiches chargées</translation>
-    </message>
-    <message>
         <source>nothing found</source>
         <translation>aucun constat</translation>
     </message>
-    <message>
-        <source>%1 finding</source>
-        <translation>%1 constat</translation>
+    <message numerus="yes">
+        <source>%n file(s) checked</source>
+        <translation>
+            <numerusform>%n fichier contrôlé</numerusform>
+            <numerusform>%n fichiers contrôlés</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 findings</source>
-        <translation>%1 constats</translation>
+    <message numerus="yes">
+        <source>%n record(s) loaded</source>
+        <translation>
+            <numerusform>%n fiche chargée</numerusform>
+            <numerusform>%n fiches chargées</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>, %1 not read</source>
-        <extracomment>Follows the summary: %1 is how many files (&quot;1 file&quot;, &quot;2 files&quot;).</extracomment>
-        <translation>, échec de lecture pour %1</translation>
+    <message numerus="yes">
+        <source>%n finding(s)</source>
+        <translation>
+            <numerusform>%n constat</numerusform>
+            <numerusform>%n constats</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) not read</source>
+        <translation>
+            <numerusform>%n fichier non lu</numerusform>
+            <numerusform>%n fichiers non lus</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, ImportTool,
     ::testing::Values(
         ToolCase{"HeaderAndComma", {{"in.csv", kHeaderComma}}, kToQuiz, 0, {{"quiz.qtn", kHeaderCommaRecords}},
-                 {"mirel-import: 2 records written to quiz.qtn, nothing to report"}},
+                 {"mirel-import: 2 records written to quiz.qtn. Nothing to report."}},
         ToolCase{"SemicolonWithoutHeaderAndCommasInTheText",
                  {{"in.csv", "Who wrote Faust, part one?;Goethe;Schiller;Heine;Rilke\n"
                              "Which river flows through Vienna, Budapest and Belgrade?;Danube;Rhine;Elbe\n"}},
@@ -288,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "in.csv:5: no wrong answer: \"What is the boiling point of water?\" is left out",
                   "in.csv:6: wrong answer \"Paris\" is the same as the correct answer, so choosing it would count "
                   "as correct: it is left out",
-                  "mirel-import: 2 records written to quiz.qtn, 3 left out, 5 findings"}},
+                  "mirel-import: 2 records written to quiz.qtn. 3 records left out. 5 findings reported."}},
         ToolCase{"HundredAndOneWithoutSplit",
                  {{"in.csv", CsvOf(Numbered(1, 101))}},
                  kToQuiz,
@@ -301,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(
                  kSplit,
                  0,
                  {{"quiz-01.qtn", Numbered(1, 100)}, {"quiz-02.qtn", Numbered(101, 101)}},
-                 {"mirel-import: 101 records written to quiz-01.qtn \u2026 quiz-02.qtn (2 files), nothing to report"}},
+                 {"mirel-import: 101 records written to 2 files, quiz-01.qtn \u2026 quiz-02.qtn. Nothing to report."}},
         ToolCase{"TwoHundredFiftyWithoutSplit",
                  {{"in.csv", CsvOf(k250)}},
                  kToQuiz,
@@ -309,7 +309,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"quiz.qtn", Slice(k250, 0, 100)}},
                  {"in.csv:101: this record and the 149 after it are not written: a question file holds 100 records "
                   "(--split writes every record)",
-                  "mirel-import: 100 records written to quiz.qtn, 150 past the 100th not written, 1 finding"}},
+                  "mirel-import: 100 records written to quiz.qtn. 150 records after the first 100 not written. 1 finding "
+                  "reported."}},
         ToolCase{"TwoHundredFiftyWithSplit",
                  {{"in.csv", CsvOf(k250)}},
                  kSplit,
@@ -323,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(
                  2,
                  {},
                  {"mirel-import: quiz.qtn: exists, and is not replaced without --force",
-                  "mirel-import: nothing written: an output file is in the way"}},
+                  "mirel-import: nothing written: 1 output file is in the way"}},
         ToolCase{"ExistingOutputIsReplacedWithForce",
                  {{"in.csv", kHeaderComma}, {"quiz.qtn", "my own questions\r\n"}},
                  {"--force", "-o", "quiz.qtn", "in.csv"},
@@ -411,7 +412,7 @@ INSTANTIATE_TEST_SUITE_P(
                  2,
                  {},
                  {"mirel-import: missing.csv: cannot be read: no such file",
-                  "mirel-import: nothing written: 1 of 2 inputs cannot be imported"}},
+                  "mirel-import: nothing written: 1 of the 2 inputs cannot be imported"}},
         ToolCase{"SeveralInputsOfEachFormatIntoOneFile",
                  {{"in.csv", kHeaderComma}, {"in.json", kTriviaJson},
                   {"more.csv", "Which metal is Au?,Gold,Copper\r\n"}},
@@ -448,7 +449,8 @@ TEST(ImportToolLimits, NothingPastWhatTheGameReads)
                        "left out",
                        "in.csv:6: this record is not written: it would take the question file past the 16 MiB that "
                        "the game reads (--split writes every record)",
-                       "mirel-import: 4 records written to quiz.qtn, 1 left out, 1 not written, 2 findings"}},
+                       "mirel-import: 4 records written to quiz.qtn. 1 record left out. 1 record not written, past the 16 "
+                       "MiB that the game reads. 2 findings reported."}},
              ToolCase{"SplitEndsAFileBeforeIt",
                       {{"in.csv", csv}},
                       kSplit,
@@ -508,7 +510,7 @@ TEST(ImportToolInputs, CommandLine)
           Case{{"--help"}, 0, "Usage: mirel-import [--format csv|otdb|otqa] [--split] [--force] -o OUTPUT INPUT..."},
           // After "--", a name that begins with a dash is an input.
           Case{{"--output=quiz.qtn", "--format=csv", "--", "-odd.csv"}, 0,
-               "mirel-import: 2 records written to quiz.qtn, nothing to report"}}) {
+               "mirel-import: 2 records written to quiz.qtn. Nothing to report."}}) {
         const ToolRun run = RunTool(dir, c.args);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.args.join(' ').toStdString();
         const QString first = c.args == QStringList{"--help"} ? run.out.section('\n', 0, 0) : run.err.value(0);

@@ -18,10 +18,11 @@ ImportRun RunImport(const ImportJob& job, const Say& say)
     };
     // A run never writes part of what was asked: one input that cannot be imported stops it.
     if (gathered.unread > 0)
-        return nothingWritten(job.inputs.size() == 1 ? ImportReport::tr("the input cannot be imported")
-                                                     : ImportReport::tr("%1 of %2 inputs cannot be imported")
-                                                           .arg(gathered.unread)
-                                                           .arg(job.inputs.size()));
+        return nothingWritten(job.inputs.size() == 1
+                                  ? ImportReport::tr("the input cannot be imported")
+                                  //: %1 is how many inputs there are, always more than one.
+                                  : ImportReport::tr("%n of the %1 inputs cannot be imported", nullptr, gathered.unread)
+                                        .arg(job.inputs.size()));
     if (gathered.records.Size() == 0)
         return nothingWritten(ImportReport::tr("no record can be imported"));
 

@@ -43,9 +43,9 @@ OutputPlan PlanOutputs(const ImportJob& job, Gathered& gathered, const Say& say)
                 why = after == 0 ? ImportReport::tr("this record is not written: a question file holds %1 records "
                                                     "(--split writes every record)")
                                        .arg(QuestionFileFill::kRecords)
-                                 : ImportReport::tr("this record and the %1 after it are not written: a question file "
-                                                    "holds %2 records (--split writes every record)")
-                                       .arg(after)
+                                 : ImportReport::tr("this record and the %n after it are not written: a question file "
+                                                    "holds %1 records (--split writes every record)",
+                                                    nullptr, static_cast<int>(after))
                                        .arg(QuestionFileFill::kRecords);
             else if (after == 0)
                 why = ImportReport::tr("this record is not written: it would take the question file past the %1 MiB "
@@ -100,7 +100,6 @@ bool OutputsFree(const ImportJob& job, const OutputPlan& plan, const Say& say, Q
     }
     if (blocked == 0)
         return true;
-    why = blocked == 1 ? ImportReport::tr("an output file is in the way")
-                       : ImportReport::tr("%1 output files are in the way").arg(blocked);
+    why = ImportReport::tr("%n output file(s) in the way", nullptr, blocked);
     return false;
 }

@@ -2,41 +2,43 @@
 
 #include "mirel-import/ImportRun.h"
 #include "mirel-import/Report.h"
+#include "platform/FileBudgets.h"
 
 #include <QStringList>
 
+#include <climits>
+
 namespace {
-// A count with its noun: one form for 1, the other for every other number.
-QString Plural(qint64 n, const QString& one, const QString& many) { return (n == 1 ? one : many).arg(n); }
+int Count(qint64 n) { return static_cast<int>(qMin<qint64>(n, INT_MAX)); }
 }  // namespace
 
 QString WrittenSummary(const Gathered& gathered, const OutputPlan& plan)
 {
-    const size_t parts = plan.files.size();
-    //: %1 is how many records ("1 record", "41 records"), %2 the file written, or the first and the last of them.
-    QString summary = ImportReport::tr("%1 written to %2")
-                          .arg(Plural(static_cast<qint64>(plan.Records()), ImportReport::tr("%1 record"),
-                                      ImportReport::tr("%1 records")),
-                               parts == 1 ? plan.files.front().name
-                                          //: The files of a split: the first, the last, and how many.
-                                          : ImportReport::tr("%1 \u2026 %2 (%3 files)")
-                                                .arg(plan.files.front().name, plan.files.back().name,
-                                                     QString::number(parts)));
+    // Sentences of their own, each with its count, so that every language can make its words agree with it.
+    const size_t files = plan.files.size();
+    const QString where = files == 1 ? plan.files.front().name
+                                     //: The files of a split: how many, the first and the last of them.
+                                     : ImportReport::tr("%n file(s), %1 \u2026 %2", nullptr, Count(qint64(files)))
+                                           .arg(plan.files.front().name, plan.files.back().name);
+    //: %1 is the file written, or how many files and the first and the last of them ("2 files, a-01.qtn ...").
+    QStringList sentences{
+        ImportReport::tr("%n record(s) written to %1.", nullptr, Count(qint64(plan.Records()))).arg(where)};
     if (gathered.findings == 0) {
-        summary += QStringLiteral(", ") + ImportReport::tr("nothing to report");
+        sentences << ImportReport::tr("Nothing to report.");
     } else {
-        QStringList counts;
         if (gathered.leftOut > 0)
-            counts << ImportReport::tr("%1 left out").arg(gathered.leftOut);
-        if (plan.notWritten > 0)
-            counts << (plan.notWrittenPastCount ? ImportReport::tr("%1 past the %2th not written")
-                                                      .arg(plan.notWritten)
-                                                      .arg(QuestionFileFill::kRecords)
-                                                : ImportReport::tr("%1 not written").arg(plan.notWritten));
-        counts << Plural(gathered.findings, ImportReport::tr("%1 finding"), ImportReport::tr("%1 findings"));
-        summary += QStringLiteral(", ") + counts.join(QStringLiteral(", "));
+            sentences << ImportReport::tr("%n record(s) left out.", nullptr, Count(gathered.leftOut));
+        if (plan.notWritten > 0 && plan.notWrittenPastCount)
+            sentences << ImportReport::tr("%n record(s) after the first %1 not written.", nullptr,
+                                          Count(plan.notWritten))
+                             .arg(QuestionFileFill::kRecords);
+        else if (plan.notWritten > 0)
+            sentences << ImportReport::tr("%n record(s) not written, past the %1 MiB that the game reads.", nullptr,
+                                          Count(plan.notWritten))
+                             .arg(FileBudget::kQuestionFile / (1024 * 1024));
+        sentences << ImportReport::tr("%n finding(s) reported.", nullptr, Count(gathered.findings));
     }
-    return ToolSays(summary);
+    return ToolSays(sentences.join(QLatin1Char(' ')));
 }
 
 QString NothingWrittenSummary(const QString& why)
