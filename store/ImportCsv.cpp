@@ -1,5 +1,6 @@
 #include "store/ImportCsv.h"
 
+#include "store/CsvHeader.h"
 #include "store/ImportInput.h"
 
 #include <csv.h>
@@ -9,6 +10,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <climits>
 #include <array>
 #include <functional>
 #include <map>
@@ -19,6 +21,10 @@ struct ImportCsv {
 };
 
 constexpr qsizetype kDelimiterSample = kCsvDelimiterSample;
+// Where the header is looked for: a sheet may have a title and a few lines of instructions above it.
+constexpr size_t kHeaderRows = 10;
+// The rows after the header that tell whether the correct answers are named by number or letter.
+constexpr size_t kKeyRows = 64;
 
 // libcsv fed line by line, so that every row knows the line it begins on. Each row goes to the sink as soon as it is
 // complete; the parser keeps none of them.
@@ -133,7 +139,8 @@ Split Measure(QByteArrayView sample, char delimiter)
     split.delimiter = delimiter;
     if (rows.empty())
         return split;
-    split.header = ColumnsFromHeader(rows.front().cells).has_value();
+    split.header = std::any_of(rows.begin(), rows.begin() + qMin<qsizetype>(rows.size(), kHeaderRows),
+                               [](const CsvRow& row) { return ColumnsFromHeader(row.cells).has_value(); });
     std::map<qsizetype, int> counts;
     int records = 0;
     for (const CsvRow& row : rows) {
@@ -152,40 +159,6 @@ Split Measure(QByteArrayView sample, char delimiter)
     split.records = records / n;
     split.even = most / n;
     return split;
-}
-
-QString Normal(const QString& cell)
-{
-    QString s = cell.toCaseFolded();
-    for (QChar& c : s) {
-        if (c == QLatin1Char('_') || c == QLatin1Char('-') || c == QLatin1Char(':') || c == QLatin1Char('#') ||
-            c == QLatin1Char('.'))
-            c = QLatin1Char(' ');
-    }
-    return s.simplified();
-}
-
-bool NamesQuestion(const QString& n)
-{
-    return n == QLatin1String("question") || n == QLatin1String("questions") || n == QLatin1String("question text");
-}
-
-bool NamesCorrect(const QString& n)
-{
-    static const std::array<const char*, 7> names{"correct answer", "correct",       "right answer", "answer",
-                                                  "correct choice", "correct option", "right"};
-    for (const char* name : names) {
-        if (n == QLatin1String(name))
-            return true;
-    }
-    return false;
-}
-
-bool NamesWrong(const QString& n)
-{
-    static const QRegularExpression wrong(
-        QStringLiteral("^(wrong|incorrect)( (answer|answers|choice|choices|option|options))? ?[0-9]*$"));
-    return wrong.match(n).hasMatch();
 }
 
 bool IsPlainNumber(const QString& text)
@@ -230,35 +203,67 @@ bool IsBlank(const QString& cell)
     return std::all_of(cell.begin(), cell.end(), [](QChar c) { return c.isSpace(); });
 }
 
-struct Header {
-    bool isHeader = false;                // the row names columns and is no record
-    std::optional<CsvColumns> columns;    // the columns it names; none: by position
+// What the first rows of a file say about all of it: which row is the header, above it a title and instructions that
+// are no records, and which column holds what.
+struct Layout {
+    bool hasHeader = false;
+    size_t headerRow = 0;
+    std::optional<CsvColumns> columns;  // none: by position
     std::optional<ImportFinding> finding;
 };
 
-Header HeaderOf(const CsvRow& first)
+// The rows the layout is told from: the header among the first kHeaderRows, and whether answers are named by number
+// or letter from the kKeyRows after it.
+constexpr size_t kLayoutRows = kHeaderRows + kKeyRows;
+
+Layout LayoutOf(const std::vector<CsvRow>& rows)
 {
-    Header header;
-    if ((header.columns = ColumnsFromHeader(first.cells))) {
-        header.isHeader = true;
-        return header;
-    }
-    // A first row that names only the question is still no record.
-    for (const QString& cell : first.cells) {
-        if (NamesQuestion(Normal(cell))) {
-            header.isHeader = true;
-            header.finding = ImportFinding{first.line, ImportCsv::tr("the header names no column for the correct "
-                                                                     "answer: the columns are read in order, question, "
-                                                                     "correct answer, wrong answers")};
-            break;
+    Layout layout;
+    const size_t looked = std::min(rows.size(), kHeaderRows);
+    for (size_t r = 0; r < looked && !layout.columns; ++r) {
+        if ((layout.columns = ColumnsFromHeader(rows[r].cells))) {
+            layout.hasHeader = true;
+            layout.headerRow = r;
         }
     }
-    return header;
+    if (!layout.columns) {
+        // A first row that names only the question is still no record.
+        if (!rows.empty() && std::any_of(rows.front().cells.begin(), rows.front().cells.end(), NamesQuestionColumn)) {
+            layout.hasHeader = true;
+            layout.finding = ImportFinding{rows.front().line,
+                                           ImportCsv::tr("the header names no column for the correct answer: the "
+                                                         "columns are read in order, question, correct answer, wrong "
+                                                         "answers")};
+        }
+        return layout;
+    }
+    // Answer columns and a correct answer that is one of them: by number or letter when every correct answer of the
+    // first rows is written as numbers or letters, and most of them name answer columns. A sheet of answers that are
+    // numbers of their own ("8" legs, beside the choices "6" and "10") names few.
+    CsvColumns& columns = *layout.columns;
+    if (columns.choices.empty())
+        return layout;
+    const int choices = static_cast<int>(columns.choices.size());
+    int given = 0, named = 0;
+    bool keys = true;
+    for (size_t r = layout.headerRow + 1; r < std::min(rows.size(), layout.headerRow + 1 + kKeyRows) && keys; ++r) {
+        const QString& cell = Cell(rows[r], columns.correct);
+        if (IsBlank(cell))
+            continue;
+        ++given;
+        keys = !AnswerKeys(cell, INT_MAX).empty();
+        named += AnswerKeys(cell, choices).empty() ? 0 : 1;
+    }
+    columns.byKey = given > 0 && keys && 2 * named > given;
+    return layout;
 }
 
-// The record of a row under `columns`, or by position without them; none for a row whose cells are all empty.
-std::optional<ImportedRecord> RecordOf(const CsvRow& row, const CsvColumns* columns)
+// The record of a row under `columns`, or by position without them; none for a row whose cells are all empty, and
+// for one whose correct answer names no answer column, which is said in `finding`.
+std::optional<ImportedRecord> RecordOf(const CsvRow& row, const CsvColumns* columns,
+                                       std::optional<ImportFinding>& finding)
 {
+    finding.reset();
     if (std::all_of(row.cells.begin(), row.cells.end(), IsBlank))
         return std::nullopt;
     ImportedRecord record;
@@ -272,10 +277,57 @@ std::optional<ImportedRecord> RecordOf(const CsvRow& row, const CsvColumns* colu
         return record;
     }
     record.question = Unguarded(Cell(row, columns->question));
-    record.correct = Unguarded(Cell(row, columns->correct));
-    record.wrong.reserve(static_cast<qsizetype>(columns->wrong.size()));
+    record.category = Cell(row, columns->category);
+    record.difficulty = Cell(row, columns->difficulty);
+    const QString correct = Unguarded(Cell(row, columns->correct));
+    record.wrong.reserve(static_cast<qsizetype>(columns->wrong.size() + columns->choices.size()));
     for (const int column : columns->wrong)
         record.wrong.append(Unguarded(Cell(row, column)));
+    if (!columns->byKey) {
+        record.correct = correct;
+        // The correct answer among the answer columns is no wrong answer.
+        for (const int column : columns->choices) {
+            const QString answer = Unguarded(Cell(row, column));
+            if (answer.trimmed() != correct.trimmed())
+                record.wrong.append(answer);
+        }
+        return record;
+    }
+    if (IsBlank(correct))
+        return record;  // no correct answer: judged as such
+    const int choices = static_cast<int>(columns->choices.size());
+    const std::vector<int> keys = AnswerKeys(correct, choices);
+    const auto choice = [&](int key) {
+        return Unguarded(Cell(row, columns->choices[static_cast<size_t>(key - 1)]));
+    };
+    if (keys.empty()) {
+        //: %1 is what the row gives as its correct answer, %2 the question, both quoted.
+        finding = ImportFinding{row.line,
+                                ImportCsv::tr("the correct answer is given as %1, which names none of the %n answers: "
+                                              "%2 is left out",
+                                              nullptr, choices)
+                                    .arg(QuoteForReport(correct.trimmed()), QuoteForReport(record.question.simplified())),
+                                true};
+        return std::nullopt;
+    }
+    record.correct = choice(keys.front());
+    QStringList others;
+    for (int key = 1; key <= choices; ++key) {
+        if (key == keys.front())
+            continue;
+        if (std::find(keys.begin(), keys.end(), key) != keys.end())
+            others << QuoteForReport(choice(key).simplified());
+        else
+            record.wrong.append(choice(key));
+    }
+    if (!others.isEmpty())
+        //: %1 is what the row gives as its correct answers, %2 the first of them, %3 the others, all quoted.
+        finding = ImportFinding{row.line, ImportCsv::tr("%1 names several answers as correct: the first, %2, is the "
+                                                        "correct answer, and %n more is left out: %3",
+                                                        nullptr, static_cast<int>(others.size()))
+                                              .arg(QuoteForReport(correct.trimmed()),
+                                                   QuoteForReport(record.correct.simplified()),
+                                                   others.join(QStringLiteral(", ")))};
     return record;
 }
 }  // namespace
@@ -315,26 +367,6 @@ char DetectCsvDelimiterUtf8(QByteArrayView utf8)
     return best.delimiter;
 }
 
-std::optional<CsvColumns> ColumnsFromHeader(const QStringList& cells)
-{
-    CsvColumns columns{-1, -1, {}};
-    for (int i = 0; i < cells.size(); ++i) {
-        const QString n = Normal(cells[i]);
-        if (NamesQuestion(n)) {
-            if (columns.question < 0)
-                columns.question = i;
-        } else if (NamesCorrect(n)) {
-            if (columns.correct < 0)
-                columns.correct = i;
-        } else if (NamesWrong(n)) {
-            columns.wrong.push_back(i);
-        }
-    }
-    if (columns.question < 0 || columns.correct < 0)
-        return std::nullopt;
-    return columns;
-}
-
 CsvColumns ColumnsByPosition(int columnCount)
 {
     CsvColumns columns{0, 1, {}};
@@ -355,24 +387,33 @@ CsvTable ReadCsv(const QString& text, char delimiter)
         table.columnCount = qMax(table.columnCount, static_cast<int>(row.cells.size()));
 
     table.columns = ColumnsByPosition(table.columnCount);
-    if (!table.rows.empty()) {
-        const Header header = HeaderOf(table.rows.front());
-        table.hasHeader = header.isHeader;
-        if (header.columns)
-            table.columns = *header.columns;
-        if (header.finding)
-            table.findings.insert(table.findings.begin(), *header.finding);
-    }
+    const std::vector<CsvRow> first(table.rows.begin(),
+                                    table.rows.begin() + static_cast<qsizetype>(std::min(table.rows.size(), kLayoutRows)));
+    const Layout layout = LayoutOf(first);
+    table.hasHeader = layout.hasHeader;
+    table.headerRow = static_cast<int>(layout.headerRow);
+    if (layout.columns)
+        table.columns = *layout.columns;
+    if (layout.finding)
+        table.findings.insert(table.findings.begin(), *layout.finding);
     return table;
 }
 
-ImportedFile CsvRecords(const CsvTable& table, const CsvColumns& columns, bool skipFirstRow)
+ImportedFile CsvRecords(const CsvTable& table, const CsvColumns& columns, bool skipHeader)
 {
     ImportedFile file;
     file.ok = true;
     file.findings = table.findings;
-    for (size_t r = skipFirstRow ? 1 : 0; r < table.rows.size(); ++r) {
-        if (std::optional<ImportedRecord> record = RecordOf(table.rows[r], &columns))
+    const size_t first = skipHeader ? static_cast<size_t>(table.headerRow) + 1 : 0;
+    std::optional<ImportFinding> finding;
+    for (size_t r = first; r < table.rows.size(); ++r) {
+        std::optional<ImportedRecord> record = RecordOf(table.rows[r], &columns, finding);
+        if (finding) {
+            if (finding->leftOut)
+                ++file.leftOut;
+            file.findings.push_back(std::move(*finding));
+        }
+        if (record)
             file.records.push_back(std::move(*record));
     }
     return file;
@@ -384,27 +425,45 @@ void ReadCsvRecords(QByteArrayView utf8, char delimiter, ImportReceiver& receive
         delimiter = DetectCsvDelimiterUtf8(utf8);
     if (delimiter == 0)
         delimiter = ',';
-    bool first = true;
-    std::optional<CsvColumns> columns;  // none: by position, each row as wide as it is
+    // The first rows wait until they have told the layout; every row after them goes on at once.
+    std::vector<CsvRow> first;
+    std::optional<Layout> layout;
+    size_t row = 0;  // of the file, from 0
     std::vector<ImportFinding> findings;
-    const auto row = [&](CsvRow& row) {
-        if (first) {
-            first = false;
-            const Header header = HeaderOf(row);
-            columns = header.columns;
-            if (header.finding)
-                receiver.Finding(ImportFinding(*header.finding));
-            if (header.isHeader)
-                return;
-        }
-        // The finding of a quote that never closed is known when the last row is: it comes first.
+    std::optional<ImportFinding> finding;
+    const auto take = [&](const CsvRow& r) {
+        const size_t number = row++;
         for (ImportFinding& f : findings)
             receiver.Finding(std::move(f));
         findings.clear();
-        if (std::optional<ImportedRecord> record = RecordOf(row, columns ? &*columns : nullptr))
+        if (layout->hasHeader && number <= layout->headerRow)
+            return;
+        std::optional<ImportedRecord> record = RecordOf(r, layout->columns ? &*layout->columns : nullptr, finding);
+        if (finding)
+            receiver.Finding(std::move(*finding));
+        if (record)
             receiver.Record(std::move(*record));
     };
-    Parse(utf8, delimiter, row, findings);
+    const auto decide = [&] {
+        layout = LayoutOf(first);
+        if (layout->finding)
+            receiver.Finding(ImportFinding(*layout->finding));
+        for (const CsvRow& r : first)
+            take(r);
+        first.clear();
+    };
+    const auto onRow = [&](CsvRow& r) {
+        if (layout) {
+            take(r);
+            return;
+        }
+        first.push_back(std::move(r));
+        if (first.size() >= kLayoutRows)
+            decide();
+    };
+    Parse(utf8, delimiter, onRow, findings);
+    if (!layout)
+        decide();
     for (ImportFinding& f : findings)
         receiver.Finding(std::move(f));
 }

@@ -525,6 +525,22 @@
         <source>the header names no column for the correct answer: the columns are read in order, question, correct answer, wrong answers</source>
         <translation>die Kopfzeile nennt keine Spalte für die richtige Antwort: die Spalten werden der Reihe nach gelesen, Frage, richtige Antwort, falsche Antworten</translation>
     </message>
+    <message numerus="yes">
+        <source>the correct answer is given as %1, which names none of the %n answers: %2 is left out</source>
+        <extracomment>%1 is what the row gives as its correct answer, %2 the question, both quoted.</extracomment>
+        <translation>
+            <numerusform>die richtige Antwort ist als %1 angegeben, was keine der %n Antworten bezeichnet: %2 wird weggelassen</numerusform>
+            <numerusform>die richtige Antwort ist als %1 angegeben, was keine der %n Antworten bezeichnet: %2 wird weggelassen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 names several answers as correct: the first, %2, is the correct answer, and %n more is left out: %3</source>
+        <extracomment>%1 is what the row gives as its correct answers, %2 the first of them, %3 the others, all quoted.</extracomment>
+        <translation>
+            <numerusform>%1 nennt mehrere Antworten als richtig: die erste, %2, ist die richtige Antwort, %n weitere wird weggelassen: %3</numerusform>
+            <numerusform>%1 nennt mehrere Antworten als richtig: die erste, %2, ist die richtige Antwort, %n weitere werden weggelassen: %3</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ImportDialog</name>

@@ -53,6 +53,25 @@
     </message>
 </context>
 <context>
+    <name>ImportCsv</name>
+    <message numerus="yes">
+        <source>the correct answer is given as %1, which names none of the %n answers: %2 is left out</source>
+        <extracomment>%1 is what the row gives as its correct answer, %2 the question, both quoted.</extracomment>
+        <translation>
+            <numerusform>the correct answer is given as %1, which names none of the %n answers: %2 is left out</numerusform>
+            <numerusform>the correct answer is given as %1, which names none of the %n answers: %2 is left out</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 names several answers as correct: the first, %2, is the correct answer, and %n more is left out: %3</source>
+        <extracomment>%1 is what the row gives as its correct answers, %2 the first of them, %3 the others, all quoted.</extracomment>
+        <translation>
+            <numerusform>%1 names several answers as correct: the first, %2, is the correct answer, and %n more is left out: %3</numerusform>
+            <numerusform>%1 names several answers as correct: the first, %2, is the correct answer, and %n more are left out: %3</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ImportReport</name>
     <message numerus="yes">
         <source>%n file(s) could not be written</source>

@@ -525,6 +525,22 @@
         <source>the header names no column for the correct answer: the columns are read in order, question, correct answer, wrong answers</source>
         <translation>la cabecera no nombra ninguna columna para la respuesta correcta: las columnas se leen en orden: pregunta, respuesta correcta, respuestas incorrectas</translation>
     </message>
+    <message numerus="yes">
+        <source>the correct answer is given as %1, which names none of the %n answers: %2 is left out</source>
+        <extracomment>%1 is what the row gives as its correct answer, %2 the question, both quoted.</extracomment>
+        <translation>
+            <numerusform>la respuesta correcta se da como %1, que no señala ninguna de las %n respuestas: %2 se deja fuera</numerusform>
+            <numerusform>la respuesta correcta se da como %1, que no señala ninguna de las %n respuestas: %2 se deja fuera</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 names several answers as correct: the first, %2, is the correct answer, and %n more is left out: %3</source>
+        <extracomment>%1 is what the row gives as its correct answers, %2 the first of them, %3 the others, all quoted.</extracomment>
+        <translation>
+            <numerusform>%1 señala varias respuestas como correctas: la primera, %2, es la respuesta correcta, y %n más se deja fuera: %3</numerusform>
+            <numerusform>%1 señala varias respuestas como correctas: la primera, %2, es la respuesta correcta, y %n más se dejan fuera: %3</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ImportDialog</name>

@@ -80,28 +80,28 @@
     </message>
     <message>
         <source>the file ends inside this record: it has none of its 4 answers; a missing answer stays empty, or keeps a text of the question file loaded before</source>
-        <translation>le fichier se termine au milieu de cette fiche, qui n’a aucune de ses 4 réponses ; une réponse manquante reste vide, ou garde un texte du fichier de questions chargé auparavant</translation>
+        <translation>le fichier se termine au milieu de cette fiche, qui n’a aucune de ses 4 réponses&#x202f;; une réponse manquante reste vide, ou garde un texte du fichier de questions chargé auparavant</translation>
     </message>
     <message numerus="yes">
         <source>the file ends inside this record: it has only %n of its 4 answers; a missing answer stays empty, or keeps a text of the question file loaded before</source>
         <translation>
-            <numerusform>le fichier se termine au milieu de cette fiche, qui n’a que %n de ses 4 réponses ; une réponse manquante reste vide, ou garde un texte du fichier de questions chargé auparavant</numerusform>
-            <numerusform>le fichier se termine au milieu de cette fiche, qui n’a que %n de ses 4 réponses ; une réponse manquante reste vide, ou garde un texte du fichier de questions chargé auparavant</numerusform>
+            <numerusform>le fichier se termine au milieu de cette fiche, qui n’a que %n de ses 4 réponses&#x202f;; une réponse manquante reste vide, ou garde un texte du fichier de questions chargé auparavant</numerusform>
+            <numerusform>le fichier se termine au milieu de cette fiche, qui n’a que %n de ses 4 réponses&#x202f;; une réponse manquante reste vide, ou garde un texte du fichier de questions chargé auparavant</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>NUL bytes, which no text file holds: this is binary data, not a question file (%n line(s) with NUL bytes)</source>
         <translation>
-            <numerusform>des octets NUL, qu’aucun fichier texte ne contient : ce sont des données binaires, pas un fichier de questions (%n ligne avec des octets NUL)</numerusform>
-            <numerusform>des octets NUL, qu’aucun fichier texte ne contient : ce sont des données binaires, pas un fichier de questions (%n lignes avec des octets NUL)</numerusform>
+            <numerusform>des octets NUL, qu’aucun fichier texte ne contient&#x202f;: ce sont des données binaires, pas un fichier de questions (%n ligne avec des octets NUL)</numerusform>
+            <numerusform>des octets NUL, qu’aucun fichier texte ne contient&#x202f;: ce sont des données binaires, pas un fichier de questions (%n lignes avec des octets NUL)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>only the first %1 records are read: the %n line(s) from here on are ignored (%2)</source>
         <extracomment>%1 is the most records read, %2 how many records the ignored lines make (&quot;1 record&quot;, &quot;2 records&quot;).</extracomment>
         <translation>
-            <numerusform>seules les %1 premières fiches sont lues : la %n ligne qui suit est ignorée (%2)</numerusform>
-            <numerusform>seules les %1 premières fiches sont lues : les %n lignes qui suivent sont ignorées (%2)</numerusform>
+            <numerusform>seules les %1 premières fiches sont lues&#x202f;: la %n ligne qui suit est ignorée (%2)</numerusform>
+            <numerusform>seules les %1 premières fiches sont lues&#x202f;: les %n lignes qui suivent sont ignorées (%2)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -525,6 +525,22 @@
         <source>the header names no column for the correct answer: the columns are read in order, question, correct answer, wrong answers</source>
         <translation>l’en-tête ne nomme aucune colonne pour la bonne réponse&#x202f;: les colonnes sont lues dans l’ordre, question, bonne réponse, mauvaises réponses</translation>
     </message>
+    <message numerus="yes">
+        <source>the correct answer is given as %1, which names none of the %n answers: %2 is left out</source>
+        <extracomment>%1 is what the row gives as its correct answer, %2 the question, both quoted.</extracomment>
+        <translation>
+            <numerusform>la bonne réponse est donnée par %1, qui ne désigne aucune des %n réponses : %2 est écartée</numerusform>
+            <numerusform>la bonne réponse est donnée par %1, qui ne désigne aucune des %n réponses : %2 est écartée</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 names several answers as correct: the first, %2, is the correct answer, and %n more is left out: %3</source>
+        <extracomment>%1 is what the row gives as its correct answers, %2 the first of them, %3 the others, all quoted.</extracomment>
+        <translation>
+            <numerusform>%1 désigne plusieurs réponses comme bonnes : la première, %2, est la bonne réponse, et %n autre est écartée : %3</numerusform>
+            <numerusform>%1 désigne plusieurs réponses comme bonnes : la première, %2, est la bonne réponse, et %n autres sont écartées : %3</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ImportDialog</name>
@@ -827,8 +843,8 @@
     <message numerus="yes">
         <source>this record and the %n after it are not written: a question file holds %1 records (--split writes every record)</source>
         <translation>
-            <numerusform>cette fiche et %n autre qui la suit ne sont pas écrites : un fichier de questions contient %1 fiches (--split écrit toutes les fiches)</numerusform>
-            <numerusform>cette fiche et les %n qui la suivent ne sont pas écrites : un fichier de questions contient %1 fiches (--split écrit toutes les fiches)</numerusform>
+            <numerusform>cette fiche et %n autre qui la suit ne sont pas écrites&#x202f;: un fichier de questions contient %1 fiches (--split écrit toutes les fiches)</numerusform>
+            <numerusform>cette fiche et les %n qui la suivent ne sont pas écrites&#x202f;: un fichier de questions contient %1 fiches (--split écrit toutes les fiches)</numerusform>
         </translation>
     </message>
     <message numerus="yes">

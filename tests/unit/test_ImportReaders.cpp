@@ -4,6 +4,7 @@
 
 #include "engine/ImportRules.h"
 #include "engine/QuestionImport.h"
+#include "store/CsvHeader.h"
 #include "store/HtmlEntities.h"
 #include "store/ImportCsv.h"
 #include "store/ImportFormat.h"
@@ -76,12 +77,43 @@ TEST(ImportCsv, HeaderNamesTheColumns)
         QStringList cells;
         std::optional<CsvColumns> columns;
     };
+    // question, correct, wrong, answer columns, by key (decided by the rows, never by the header), category,
+    // difficulty
     for (const Case& c : {
              Case{{"Question", "Correct answer", "Wrong answer 1", "Wrong answer 2", "Wrong answer 3"},
-                  CsvColumns{0, 1, {2, 3, 4}}},
+                  CsvColumns{0, 1, {2, 3, 4}, {}, false, -1, -1}},
              Case{{"Category", "INCORRECT_ANSWER", "question", "Answer", "wrong-2", "Difficulty", "incorrect #3"},
-                  CsvColumns{2, 3, {1, 4, 6}}},
-             Case{{" Right answer ", "Question:", "wrong1", "Wrong 2"}, CsvColumns{1, 0, {2, 3}}},
+                  CsvColumns{2, 3, {1, 4, 6}, {}, false, 0, 5}},
+             Case{{" Right answer ", "Question:", "wrong1", "Wrong 2"}, CsvColumns{1, 0, {2, 3}, {}, false, -1, -1}},
+             // A public collection: the choices are the wrong answers beside a correct one; a category with other
+             // words around it, and the better of two names for one.
+             Case{{"id", "question", "correct_answer", "choice_1", "choice_2", "choice_3", "difficulty",
+                   "Knowledge Category", "Topic Focus"},
+                  CsvColumns{1, 2, {}, {3, 4, 5}, false, 7, 6}},
+             // The classroom sheet: notes after the names, answers by number, a plural "(s)".
+             Case{{"Question - max 120 characters", "Answer 1 - max 75 characters", "Answer 2 - max 75 characters",
+                   "Answer 3 - max 75 characters", "Answer 4 - max 75 characters",
+                   "Time limit (sec) \u2013 5, 10, 20, 30, 60, 90, 120, or 240 secs",
+                   "Correct answer(s) - choose at least one"},
+                  CsvColumns{0, 6, {}, {1, 2, 3, 4}, false, -1, -1}},
+             Case{{"question", "option1", "option2", "option3", "option4", "correct option"},
+                  CsvColumns{0, 5, {}, {1, 2, 3, 4}, false, -1, -1}},
+             Case{{"Question", "Option B", "Option A", "Answer"}, CsvColumns{0, 3, {}, {2, 1}, false, -1, -1}},
+             // Known columns that are no answers, and a name that only begins like one.
+             Case{{"Prompt", "Key", "Distractor 1", "Distractor 2", "Explanation", "Points", "Image", "Answer notes"},
+                  CsvColumns{0, 1, {2, 3}, {}, false, -1, -1}},
+             // "Incorrect answers" standing over three columns.
+             Case{{"Question", "Correct", "Incorrect answers", "", "", "Level"},
+                  CsvColumns{0, 1, {2, 3, 4}, {}, false, -1, 5}},
+             // German, French and Spanish, accents or none; wrong answers in the order of their numbers.
+             Case{{"Frage", "Richtige Antwort", "Falsche Antwort 1", "Falsche Antwort 2", "Kategorie",
+                   "Schwierigkeit"},
+                  CsvColumns{0, 1, {2, 3}, {}, false, 4, 5}},
+             Case{{"\u00c9nonc\u00e9", "Bonne r\u00e9ponse", "Mauvaise reponse 2", "Mauvaise r\u00e9ponse 1",
+                   "Th\u00e8me"},
+                  CsvColumns{0, 1, {3, 2}, {}, false, 4, -1}},
+             Case{{"Pregunta", "Respuesta 1", "Respuesta 2", "Respuesta correcta", "Categor\u00eda"},
+                  CsvColumns{0, 3, {}, {1, 2}, false, 4, -1}},
              Case{{"Question", "Option A", "Option B"}, std::nullopt},
              Case{{"What is the capital of France?", "Paris", "Rome"}, std::nullopt},
          }) {
@@ -95,6 +127,54 @@ TEST(ImportCsv, HeaderNamesTheColumns)
     ASSERT_EQ(table.findings.size(), 1u);
     EXPECT_EQ(table.findings[0].line, 1);
     EXPECT_EQ(CsvRecords(table).records.size(), 1u);
+}
+
+// A title and instructions above the header are no records; what the header names goes with each record.
+TEST(ImportCsv, TheHeaderMayStandBelowATitle)
+{
+    const CsvTable table = ReadCsv(U("My quiz,,,,\r\nFill in one question a row.,,,,\r\n,,,,\r\n"
+                                     "Question,Correct,Wrong,Category,Difficulty\r\n"
+                                     "Which metal is Au?,Gold,Silver,Science,easy\r\n"));
+    EXPECT_TRUE(table.hasHeader);
+    EXPECT_EQ(table.headerRow, 3);
+    EXPECT_EQ(table.columns, (CsvColumns{0, 1, {2}, {}, false, 3, 4}));
+    const ImportedFile file = CsvRecords(table);
+    ASSERT_EQ(file.records.size(), 1u);
+    EXPECT_EQ(file.records[0].line, 5);
+    EXPECT_EQ(file.records[0].question, "Which metal is Au?");
+    EXPECT_EQ(file.records[0].category, "Science");
+    EXPECT_EQ(file.records[0].difficulty, "easy");
+    EXPECT_TRUE(file.findings.empty());
+}
+
+// Whether the correct answer names an answer column by number or letter is told by the rows: when every one of them
+// reads as such.
+TEST(ImportCsv, CorrectAnswersByNumberOrLetterOrText)
+{
+    struct Case {
+        const char* text;
+        bool byKey;
+    };
+    for (const Case& c : {
+             Case{"Question,Answer 1,Answer 2,Correct\nA first question?,x,y,2\nA second question?,x,y,b\n", true},
+             Case{"Question,Answer 1,Answer 2,Correct\nA first question?,x,y,\"1, 2\"\n", true},
+             // One answer of text is enough: the correct answers are texts, and 2 is one of them.
+             Case{"Question,Answer 1,Answer 2,Correct\nHow much is 1+1?,2,3,2\nWhat is red?,Sky,Cherry,Cherry\n", false},
+             // A number past the answers names none of them.
+             Case{"Question,Answer 1,Answer 2,Correct\nHow many legs has a spider?,6,10,8\n", false},
+         }) {
+        EXPECT_EQ(ReadCsv(U(c.text)).columns.byKey, c.byKey) << c.text;
+    }
+    struct Keys {
+        const char* cell;
+        int choices;
+        std::vector<int> keys;
+    };
+    for (const Keys& k : {Keys{"2", 4, {2}}, Keys{" c ", 4, {3}}, Keys{"1,3", 4, {1, 3}}, Keys{"A; d", 4, {1, 4}},
+                          Keys{"3 and 1 and 3", 4, {3, 1}}, Keys{"5", 4, {}}, Keys{"E", 4, {}}, Keys{"0", 4, {}},
+                          Keys{"Paris", 4, {}}, Keys{"", 4, {}}, Keys{"1.5", 4, {}}}) {
+        EXPECT_EQ(AnswerKeys(U(k.cell), k.choices), k.keys) << k.cell;
+    }
 }
 
 TEST(ImportCsv, RecordsFollowTheColumnsTheUserChose)
@@ -128,6 +208,8 @@ TEST(ImportCsv, ReadingRowByRowGivesWhatTheTableGives)
              "One question?,yes,no\n\"Unclosed question?,yes,no\nThird question?,yes,no\n",
              "\"Only an unclosed quote",
              "Category\tWrong 1\tQuestion\tCorrect\r\nSpace\tMars\tWhich planet is the largest?\tJupiter\r\n",
+             "Title\n\nQuestion,Answer 1,Answer 2,Answer 3,Correct\nFirst one?,a,b,c,2\nSecond one?,a,b,c,\"1,3\"\n"
+             "Third one?,a,b,c,7\n",
          }) {
         const CsvTable table = ReadCsv(U(text));
         const ImportedFile whole = CsvRecords(table);

@@ -234,6 +234,56 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"quiz.qtn",
                    {R("Which drive took a 5\" floppy disk?", "5\" floppy drive", "3.5\" drive", "8\" drive"),
                     R("He said \"no\" twice?", "yes", "no")}}}},
+        // Spreadsheets as others publish them: columns told by what their names mean.
+        ToolCase{"PublicCollectionWithChoicesBesideTheCorrectAnswer",
+                 {{"in.csv", "id,question,correct_answer,choice_1,choice_2,choice_3,difficulty,Knowledge Category,"
+                             "Topic Focus\r\n"
+                             "1,What is the chemical symbol for gold?,Au,Ag,Gd,Go,easy,Science,Chemistry\r\n"
+                             "2,Who painted the Mona Lisa?,Leonardo da Vinci,Michelangelo,Raphael,Donatello,medium,Art,"
+                             "Renaissance\r\n"}},
+                 kToQuiz,
+                 0,
+                 {{"quiz.qtn",
+                   {R("What is the chemical symbol for gold?", "Au", "Ag", "Gd", "Go"),
+                    R("Who painted the Mona Lisa?", "Leonardo da Vinci", "Michelangelo", "Raphael", "Donatello")}}}},
+        // The classroom sheet: a title and instructions above the header, the correct answer by its number; of
+        // several correct ones the first, and a number that names no answer.
+        ToolCase{"ClassroomSheetWithAnswersByNumber",
+                 {{"in.csv", "Quiz template,,,,,,\r\nAdd your questions below; keep them short.,,,,,,\r\n,,,,,,\r\n"
+                             "Question - max 120 characters,Answer 1 - max 75 characters,Answer 2 - max 75 characters,"
+                             "Answer 3 - max 75 characters,Answer 4 - max 75 characters,\"Time limit (sec) \xE2\x80\x93 5, "
+                             "10, 20, 30, 60, 90, 120, or 240 secs\",Correct answer(s) - choose at least one\r\n"
+                             "Which planet is known as the red planet?,Venus,Mars,Jupiter,Saturn,20,2\r\n"
+                             "Which of these numbers is prime?,2,3,4,6,30,\"1,2\"\r\n"
+                             "How many legs has a spider?,6,8,10,,20,2\r\n"
+                             "Which ocean is the largest?,Atlantic,Indian,Pacific,Arctic,20,5\r\n"}},
+                 kToQuiz,
+                 1,
+                 {{"quiz.qtn",
+                   {R("Which planet is known as the red planet?", "Mars", "Venus", "Jupiter", "Saturn"),
+                    R("Which of these numbers is prime?", "2", "4", "6"),
+                    R("How many legs has a spider?", "8", "6", "10")}}},
+                 {"in.csv:6: \"1,2\" names several answers as correct: the first, \"2\", is the correct answer, and 1 "
+                  "more is left out: \"3\"",
+                  "in.csv:8: the correct answer is given as \"5\", which names none of the 4 answers: \"Which ocean is "
+                  "the largest?\" is left out",
+                  "mirel-import: 3 records written to quiz.qtn. 1 record left out. 2 findings reported."}},
+        ToolCase{"OptionColumnsWithTheCorrectOneByLetter",
+                 {{"in.csv", "question,option1,option2,option3,option4,correct option,category\r\n"
+                             "What colour is a ripe banana?,Red,Yellow,Blue,Green,B,Fruit\r\n"
+                             "Which gas do we breathe in?,Oxygen,Helium,Neon,Argon,a,Science\r\n"}},
+                 kToQuiz,
+                 0,
+                 {{"quiz.qtn",
+                   {R("What colour is a ripe banana?", "Yellow", "Red", "Blue", "Green"),
+                    R("Which gas do we breathe in?", "Oxygen", "Helium", "Neon", "Argon")}}}},
+        // The correct answer's text among the options is no wrong answer, and nothing to report.
+        ToolCase{"OptionColumnsWithTheCorrectOneAsText",
+                 {{"in.csv", "Frage;Option A;Option B;Option C;Antwort\r\nWelches Tier ist ein S\xC3\xA4ugetier?;Hai;Wal;"
+                             "Forelle;Wal\r\n"}},
+                 kToQuiz,
+                 0,
+                 {{"quiz.qtn", {R(QString::fromUtf8("Welches Tier ist ein S\u00e4ugetier?"), "Wal", "Hai", "Forelle")}}}},
         ToolCase{"Utf8WithByteOrderMarkBeforeTheHeader",
                  {{"in.csv", "\xEF\xBB\xBFQuestion,Correct,Wrong\r\nWhat is the French word for summer?,"
                              "\xC3\xA9t\xC3\xA9,hiver\r\n"}},
