@@ -1,7 +1,9 @@
 #include "engine/QuestionImport.h"
 
 #include "engine/ImportRules.h"
+#include "store/ImportAiken.h"
 #include "store/ImportCsv.h"
+#include "store/ImportGift.h"
 #include "store/ImportInput.h"
 #include "store/ImportTriviaArchive.h"
 #include "store/ImportTriviaJson.h"
@@ -30,8 +32,9 @@ ImportOutcome Failed(const QString& error)
 
 QString NoFormat()
 {
-    return ImportReport::tr("neither a spreadsheet file (CSV or TSV: no comma, semicolon or tab divides its lines "
-                              "into columns) nor trivia-service JSON nor trivia-archive text");
+    return ImportReport::tr("of no format the importer reads: not a spreadsheet file (CSV or TSV: no comma, semicolon "
+                            "or tab divides its lines into columns), nor trivia-service JSON, nor trivia-archive, Aiken "
+                            "or GIFT text");
 }
 
 QString FirstLineTooLong()
@@ -112,12 +115,20 @@ ImportOutcome ImportQuestionUtf8(QByteArrayView utf8, std::optional<ImportFormat
 {
     if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return QChar::isSpace(static_cast<unsigned char>(c)); }))
         return Failed(ImportReport::tr("the file is empty: there is nothing to import"));
-    if (!format) {
-        format = RecogniseImportFormatUtf8(utf8);
-        if (!format)
-            return Failed(CsvFirstLineTooLong(utf8) ? FirstLineTooLong() : NoFormat());
-    }
     Judge judge(receiver);
+    if (!format) {
+        const std::vector<ImportFormat> possible = PossibleImportFormatsUtf8(utf8);
+        if (possible.empty())
+            return Failed(CsvFirstLineTooLong(utf8) ? FirstLineTooLong() : NoFormat());
+        format = possible.front();
+        // Said first, so that a reader of the findings knows how the lines were taken.
+        if (possible.size() > 1)
+            //: %1 is the format chosen, %2 the other one, as "Aiken text" and "a spreadsheet file (CSV or TSV)";
+            //: %3 the --format name of the other.
+            judge.Finding({0, ImportReport::tr("read as %1, though it could also be %2 (--format %3 reads it so)")
+                                  .arg(ImportFormatDescription(possible[0]), ImportFormatDescription(possible[1]),
+                                       ImportFormatName(possible[1]))});
+    }
     ImportOutcome out;
     switch (*format) {
     case ImportFormat::Csv: {
@@ -144,6 +155,20 @@ ImportOutcome ImportQuestionUtf8(QByteArrayView utf8, std::optional<ImportFormat
         SendImportedFile(std::move(file), judge);
         break;
     }
+    case ImportFormat::Aiken: {
+        ImportedFile file = ReadAiken(QString::fromUtf8(utf8));
+        if (!file.ok)
+            return Failed(file.error);
+        SendImportedFile(std::move(file), judge);
+        break;
+    }
+    case ImportFormat::Gift: {
+        ImportedFile file = ReadGift(QString::fromUtf8(utf8));
+        if (!file.ok)
+            return Failed(file.error);
+        SendImportedFile(std::move(file), judge);
+        break;
+    }
     }
     out.ok = true;
     out.format = format;
@@ -160,8 +185,8 @@ ImportOutcome ImportQuestionFile(const QString& path, std::optional<ImportFormat
         return Failed(ImportReport::tr("cannot be read: %1").arg(in.error));
     const InputUtf8 decoded = DecodeInputUtf8(std::move(in.bytes));
     if (LooksBinaryUtf8(decoded.utf8))
-        return Failed(ImportReport::tr("a binary file, not a spreadsheet file (CSV or TSV), trivia-service JSON or "
-                                         "trivia-archive text"));
+        return Failed(ImportReport::tr("a binary file, not a spreadsheet file (CSV or TSV), trivia-service JSON, or "
+                                       "trivia-archive, Aiken or GIFT text"));
     return ImportQuestionUtf8(decoded.utf8, format, receiver);
 }
 

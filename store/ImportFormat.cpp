@@ -1,10 +1,13 @@
 #include "store/ImportFormat.h"
 
+#include "store/ImportAiken.h"
 #include "store/ImportCsv.h"
 #include "store/ImportInput.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
+#include <QRegularExpression>
+#include <QStringList>
 
 namespace {
 struct ImportFormats {
@@ -37,6 +40,47 @@ bool LooksLikeTriviaArchive(QByteArrayView text)
     }
     return false;
 }
+// How far into a text the text formats are looked for.
+constexpr qsizetype kLookedInto = 64 * 1024;
+
+// The first lines with anything on them.
+QStringList FirstLines(const QString& text, bool skipComments)
+{
+    QStringList lines;
+    for (qsizetype start = 0; start < text.size() && lines.size() < kArchiveLinesLooked;) {
+        qsizetype next = 0;
+        const qsizetype end = ImportLineEnd(text, start, next);
+        const QString line = text.mid(start, end - start).trimmed();
+        start = next;
+        if (!line.isEmpty() && !(skipComments && line.startsWith(QLatin1String("//"))))
+            lines << line;
+    }
+    return lines;
+}
+
+bool LooksLikeGift(const QString& text)
+{
+    static const QRegularExpression answers(QStringLiteral(R"((^|[^\\])\{\s*([=~]|(T|F|TRUE|FALSE)\s*(#[^}]*)?\}))"));
+    static const QRegularExpression title(QStringLiteral(R"(^::.*[^\\]::)"));
+    const QStringList lines = FirstLines(text, true);
+    for (const QString& line : lines) {
+        if (line.startsWith(QLatin1String("$CATEGORY:"), Qt::CaseInsensitive) || title.match(line).hasMatch())
+            return true;
+    }
+    // Answers may stand on lines of their own: the braces are looked for over the lines joined.
+    return answers.match(lines.join(QLatin1Char('\n'))).hasMatch();
+}
+
+bool LooksLikeAiken(const QString& text)
+{
+    const QStringList lines = FirstLines(text, false);
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        QChar answer, choice;
+        if (AikenAnswer(lines[i], &answer) && AikenChoice(lines[i - 1], &choice))
+            return true;
+    }
+    return false;
+}
 }  // namespace
 
 QString ImportFormatName(ImportFormat format)
@@ -45,13 +89,15 @@ QString ImportFormatName(ImportFormat format)
     case ImportFormat::Csv: return QStringLiteral("csv");
     case ImportFormat::TriviaJson: return QStringLiteral("otdb");
     case ImportFormat::TriviaArchive: return QStringLiteral("otqa");
+    case ImportFormat::Aiken: return QStringLiteral("aiken");
+    case ImportFormat::Gift: return QStringLiteral("gift");
     }
     return QString();
 }
 
 std::optional<ImportFormat> ImportFormatFromName(const QString& name)
 {
-    for (const ImportFormat format : {ImportFormat::Csv, ImportFormat::TriviaJson, ImportFormat::TriviaArchive}) {
+    for (const ImportFormat format : kImportFormats) {
         if (name == ImportFormatName(format))
             return format;
     }
@@ -64,6 +110,8 @@ QString ImportFormatDescription(ImportFormat format)
     case ImportFormat::Csv: return ImportFormats::tr("a spreadsheet file (CSV or TSV)");
     case ImportFormat::TriviaJson: return ImportFormats::tr("trivia-service JSON");
     case ImportFormat::TriviaArchive: return ImportFormats::tr("trivia-archive text");
+    case ImportFormat::Aiken: return ImportFormats::tr("Aiken text");
+    case ImportFormat::Gift: return ImportFormats::tr("GIFT text");
     }
     return QString();
 }
@@ -72,19 +120,34 @@ std::optional<ImportFormat> RecogniseImportFormat(const QString& text) { return 
 
 std::optional<ImportFormat> RecogniseImportFormatUtf8(QByteArrayView utf8)
 {
+    const std::vector<ImportFormat> formats = PossibleImportFormatsUtf8(utf8);
+    if (formats.empty())
+        return std::nullopt;
+    return formats.front();
+}
+
+std::vector<ImportFormat> PossibleImportFormatsUtf8(QByteArrayView utf8)
+{
     for (const char c : utf8) {
         if (QChar::isSpace(static_cast<unsigned char>(c)))
             continue;
         if (c == '{')
-            return ImportFormat::TriviaJson;
+            return {ImportFormat::TriviaJson};
         // A spreadsheet's first cell may well begin with "[" ("[Science] Which planet ..."): JSON only when it is.
         if (c == '[' && !QJsonDocument::fromJson(utf8.toByteArray()).isNull())
-            return ImportFormat::TriviaJson;
+            return {ImportFormat::TriviaJson};
         break;
     }
+    // The text formats are told by their first lines.
+    const QString start = QString::fromUtf8(utf8.first(qMin(utf8.size(), kLookedInto)));
+    std::vector<ImportFormat> formats;
+    if (LooksLikeGift(start))
+        formats.push_back(ImportFormat::Gift);
+    if (LooksLikeAiken(start))
+        formats.push_back(ImportFormat::Aiken);
     if (LooksLikeTriviaArchive(utf8))
-        return ImportFormat::TriviaArchive;
+        formats.push_back(ImportFormat::TriviaArchive);
     if (DetectCsvDelimiterUtf8(utf8) != 0)
-        return ImportFormat::Csv;
-    return std::nullopt;
+        formats.push_back(ImportFormat::Csv);
+    return formats;
 }

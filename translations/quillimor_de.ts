@@ -2,6 +2,30 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Aiken</name>
+    <message>
+        <source>no choices (&quot;A. ...&quot;) follow the question: %1 is left out</source>
+        <translation>auf die Frage folgt keine Auswahl („A. ...“): %1 wird weggelassen</translation>
+    </message>
+    <message>
+        <source>no &quot;ANSWER:&quot; line gives the letter of the correct choice: %1 is left out</source>
+        <translation>keine „ANSWER:“-Zeile gibt den Buchstaben der richtigen Auswahl an: %1 wird weggelassen</translation>
+    </message>
+    <message>
+        <source>the answer %1 is none of the choices: %2 is left out</source>
+        <extracomment>%1 is the letter of the answer line.</extracomment>
+        <translation>die Antwort %1 ist keine der Auswahlen: %2 wird weggelassen</translation>
+    </message>
+    <message>
+        <source>neither a choice (&quot;A. ...&quot;) nor the answer (&quot;ANSWER: A&quot;): this line is ignored</source>
+        <translation>weder eine Auswahl („A. ...“) noch die Antwort („ANSWER: A“): diese Zeile wird übergangen</translation>
+    </message>
+    <message>
+        <source>not Aiken text: no record has choices (&quot;A. ...&quot;) or an &quot;ANSWER:&quot; line</source>
+        <translation>kein Aiken-Text: kein Datensatz hat eine Auswahl („A. ...“) oder eine „ANSWER:“-Zeile</translation>
+    </message>
+</context>
+<context>
     <name>AnswerButton</name>
     <message>
         <source>Answer %1: </source>
@@ -488,6 +512,63 @@
     </message>
 </context>
 <context>
+    <name>Gift</name>
+    <message>
+        <source>%1, which the game cannot ask (only multiple choice and true/false): %2 is left out</source>
+        <extracomment>%1 is the kind of question, as &quot;a short-answer question&quot;; %2 the question, quoted.</extracomment>
+        <translation>%1, die das Spiel nicht stellen kann (nur Multiple Choice und Wahr/Falsch): %2 wird weggelassen</translation>
+    </message>
+    <message>
+        <source>a description without answers</source>
+        <translation>eine Beschreibung ohne Antworten</translation>
+    </message>
+    <message>
+        <source>the answers that begin with &quot;{&quot; are never closed by &quot;}&quot;: %1 is left out</source>
+        <translation>die Antworten, die mit „{“ beginnen, werden nie mit „}“ geschlossen: %1 wird weggelassen</translation>
+    </message>
+    <message>
+        <source>a missing-word question</source>
+        <translation>eine Lückentextfrage</translation>
+    </message>
+    <message>
+        <source>an essay question</source>
+        <translation>eine Freitextfrage</translation>
+    </message>
+    <message>
+        <source>a numerical question</source>
+        <translation>eine numerische Frage</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <extracomment>The answers of a true/false question, written into the question file.</extracomment>
+        <translation>Wahr</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>a matching question</source>
+        <translation>eine Zuordnungsfrage</translation>
+    </message>
+    <message>
+        <source>a short-answer question</source>
+        <translation>eine Kurzantwortfrage</translation>
+    </message>
+    <message numerus="yes">
+        <source>several answers are correct: the first, %1, is the correct answer, and %n more is left out: %2</source>
+        <extracomment>%1 is the first correct answer, %2 the others, quoted.</extracomment>
+        <translation>
+            <numerusform>mehrere Antworten sind richtig: die erste, %1, ist die richtige Antwort, %n weitere wird weggelassen: %2</numerusform>
+            <numerusform>mehrere Antworten sind richtig: die erste, %1, ist die richtige Antwort, %n weitere werden weggelassen: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not GIFT text: no question has answers in braces</source>
+        <translation>kein GIFT-Text: keine Frage hat Antworten in geschweiften Klammern</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Help</source>
@@ -730,6 +811,14 @@
         <source>trivia-archive text</source>
         <translation>Text eines Quizarchivs</translation>
     </message>
+    <message>
+        <source>Aiken text</source>
+        <translation>Aiken-Text</translation>
+    </message>
+    <message>
+        <source>GIFT text</source>
+        <translation>GIFT-Text</translation>
+    </message>
 </context>
 <context>
     <name>ImportInput</name>
@@ -749,10 +838,6 @@
 <context>
     <name>ImportReport</name>
     <message>
-        <source>neither a spreadsheet file (CSV or TSV: no comma, semicolon or tab divides its lines into columns) nor trivia-service JSON nor trivia-archive text</source>
-        <translation>weder eine Tabellendatei (CSV oder TSV: kein Komma, Semikolon oder Tabulator teilt ihre Zeilen in Spalten) noch JSON eines Quizdienstes noch Text eines Quizarchivs</translation>
-    </message>
-    <message>
         <source>the file is empty: there is nothing to import</source>
         <translation>die Datei ist leer: es gibt nichts zu importieren</translation>
     </message>
@@ -768,10 +853,6 @@
         <source>cannot be read: %1</source>
         <extracomment>%1 says why, as &quot;no such file&quot;.</extracomment>
         <translation>lässt sich nicht lesen: %1</translation>
-    </message>
-    <message>
-        <source>a binary file, not a spreadsheet file (CSV or TSV), trivia-service JSON or trivia-archive text</source>
-        <translation>eine Binärdatei, weder eine Tabellendatei (CSV oder TSV) noch JSON eines Quizdienstes noch Text eines Quizarchivs</translation>
     </message>
     <message>
         <source>nothing written: %1</source>
@@ -901,6 +982,19 @@
             <numerusform>%n Hinweis gemeldet.</numerusform>
             <numerusform>%n Hinweise gemeldet.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>of no format the importer reads: not a spreadsheet file (CSV or TSV: no comma, semicolon or tab divides its lines into columns), nor trivia-service JSON, nor trivia-archive, Aiken or GIFT text</source>
+        <translation>in keinem Format, das der Import liest: keine Tabellendatei (CSV oder TSV: kein Komma, Semikolon oder Tabulator teilt ihre Zeilen in Spalten), kein JSON eines Quizdienstes und kein Text eines Quizarchivs, in Aiken oder GIFT</translation>
+    </message>
+    <message>
+        <source>read as %1, though it could also be %2 (--format %3 reads it so)</source>
+        <extracomment>%1 is the format chosen, %2 the other one, as &quot;Aiken text&quot; and &quot;a spreadsheet file (CSV or TSV)&quot;; %3 the --format name of the other.</extracomment>
+        <translation>gelesen als %1, obwohl es auch %2 sein könnte (--format %3 liest es so)</translation>
+    </message>
+    <message>
+        <source>a binary file, not a spreadsheet file (CSV or TSV), trivia-service JSON, or trivia-archive, Aiken or GIFT text</source>
+        <translation>eine Binärdatei, keine Tabellendatei (CSV oder TSV), kein JSON eines Quizdienstes und kein Text eines Quizarchivs, in Aiken oder GIFT</translation>
     </message>
 </context>
 <context>
@@ -1032,42 +1126,8 @@ Exit-Status: 0 nichts gefunden, 1 etwas gemeldet, 2 eine Datei ließ sich nicht 
 <context>
     <name>MirelImport</name>
     <message>
-        <source>Usage: mirel-import [--format csv|otdb|otqa] [--split] [--force] -o OUTPUT INPUT...
-Turns question collections into a Quillimor question file: spreadsheet files (CSV or TSV;
-comma, semicolon or tab), trivia-service JSON (otdb) and trivia-archive text (otqa). Without
---format the format of each input is recognised from its content.
-  -o, --output FILE  the question file to write (UTF-8, CR LF, five lines a record)
-  --split            more than 100 records: write FILE-01, FILE-02, ... of 100 records each
-                     (without it, only the first 100 are written)
-  --force            replace output files that exist
-  --format FORMAT    read every input as csv, otdb or otqa
-Records the game could never ask are left out. Findings go to stderr as FILE:LINE: message.
-Exit status: 0 written, nothing to report; 1 written, something reported; 2 nothing written.</source>
-        <extracomment>The usage text of the command line; keep the lines under 100 characters, the options, &quot;mirel-import&quot;, &quot;OUTPUT&quot;, &quot;INPUT&quot;, &quot;FILE&quot;, &quot;FORMAT&quot;, the format names and the exit status numbers as they are.</extracomment>
-        <translation>Aufruf: mirel-import [--format csv|otdb|otqa] [--split] [--force] -o OUTPUT INPUT...
-Macht aus Fragensammlungen eine Quillimor-Fragendatei: Tabellendateien (CSV oder TSV; Komma,
-Semikolon oder Tabulator), JSON eines Quizdienstes (otdb) und Text eines Quizarchivs (otqa).
-Ohne --format wird das Format jeder Eingabe an ihrem Inhalt erkannt.
-  -o, --output FILE  die zu schreibende Fragendatei (UTF-8, CR LF, fünf Zeilen je Datensatz)
-  --split            mehr als 100 Datensätze: FILE-01, FILE-02, ... mit je 100 Datensätzen
-                     schreiben (ohne diese Option werden nur die ersten 100 geschrieben)
-  --force            vorhandene Ausgabedateien ersetzen
-  --format FORMAT    jede Eingabe als csv, otdb oder otqa lesen
-Datensätze, die das Spiel nie stellen könnte, werden weggelassen. Hinweise gehen als
-FILE:LINE: Meldung nach stderr.
-Exit-Status: 0 geschrieben, nichts zu melden; 1 geschrieben, etwas gemeldet; 2 nichts geschrieben.</translation>
-    </message>
-    <message>
         <source>%1 needs the name of the file to write</source>
         <translation>%1 braucht den Namen der zu schreibenden Datei</translation>
-    </message>
-    <message>
-        <source>--format needs csv, otdb or otqa</source>
-        <translation>--format braucht csv, otdb oder otqa</translation>
-    </message>
-    <message>
-        <source>unknown format %1: it is csv, otdb or otqa</source>
-        <translation>unbekanntes Format %1: möglich sind csv, otdb und otqa</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -1080,6 +1140,42 @@ Exit-Status: 0 geschrieben, nichts zu melden; 1 geschrieben, etwas gemeldet; 2 n
     <message>
         <source>no input file</source>
         <translation>keine Eingabedatei</translation>
+    </message>
+    <message>
+        <source>Usage: mirel-import [--format FORMAT] [--split] [--force] -o OUTPUT INPUT...
+Turns question collections into a Quillimor question file: spreadsheet files (CSV or TSV;
+comma, semicolon or tab), trivia-service JSON (otdb), trivia-archive text (otqa), and the
+Aiken and GIFT text of learning platforms. Without --format the format of each input is
+recognised from its content.
+  -o, --output FILE  the question file to write (UTF-8, CR LF, five lines a record)
+  --split            more than 100 records: write FILE-01, FILE-02, ... of 100 records each
+                     (without it, only the first 100 are written)
+  --force            replace output files that exist
+  --format FORMAT    read every input as csv, otdb, otqa, aiken or gift
+Records the game could never ask are left out. Findings go to stderr as FILE:LINE: message.
+Exit status: 0 written, nothing to report; 1 written, something reported; 2 nothing written.</source>
+        <extracomment>The usage text of the command line; keep the lines under 100 characters, the options, &quot;mirel-import&quot;, &quot;OUTPUT&quot;, &quot;INPUT&quot;, &quot;FILE&quot;, &quot;FORMAT&quot;, the format names and the exit status numbers as they are.</extracomment>
+        <translation>Aufruf: mirel-import [--format FORMAT] [--split] [--force] -o OUTPUT INPUT...
+Macht aus Fragensammlungen eine Quillimor-Fragendatei: Tabellendateien (CSV oder TSV; Komma,
+Semikolon oder Tabulator), JSON eines Quizdienstes (otdb), Text eines Quizarchivs (otqa) und
+Aiken- und GIFT-Text von Lernplattformen. Ohne --format wird das Format jeder Eingabe an ihrem
+Inhalt erkannt.
+  -o, --output FILE  die zu schreibende Fragendatei (UTF-8, CR LF, fünf Zeilen je Datensatz)
+  --split            mehr als 100 Datensätze: FILE-01, FILE-02, ... mit je 100 Datensätzen
+                     schreiben (ohne diese Option werden nur die ersten 100 geschrieben)
+  --force            vorhandene Ausgabedateien ersetzen
+  --format FORMAT    jede Eingabe als csv, otdb, otqa, aiken oder gift lesen
+Datensätze, die das Spiel nie stellen könnte, werden weggelassen. Hinweise gehen als
+FILE:LINE: Meldung nach stderr.
+Exit-Status: 0 geschrieben, nichts zu melden; 1 geschrieben, etwas gemeldet; 2 nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>--format needs csv, otdb, otqa, aiken or gift</source>
+        <translation>--format braucht csv, otdb, otqa, aiken oder gift</translation>
+    </message>
+    <message>
+        <source>unknown format %1: it is csv, otdb, otqa, aiken or gift</source>
+        <translation>unbekanntes Format %1: es heißt csv, otdb, otqa, aiken oder gift</translation>
     </message>
 </context>
 <context>

@@ -53,6 +53,17 @@
     </message>
 </context>
 <context>
+    <name>Gift</name>
+    <message numerus="yes">
+        <source>several answers are correct: the first, %1, is the correct answer, and %n more is left out: %2</source>
+        <extracomment>%1 is the first correct answer, %2 the others, quoted.</extracomment>
+        <translation>
+            <numerusform>several answers are correct: the first, %1, is the correct answer, and %n more is left out: %2</numerusform>
+            <numerusform>several answers are correct: the first, %1, is the correct answer, and %n more are left out: %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ImportCsv</name>
     <message numerus="yes">
         <source>the correct answer is given as %1, which names none of the %n answers: %2 is left out</source>

@@ -2,6 +2,30 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>Aiken</name>
+    <message>
+        <source>no choices (&quot;A. ...&quot;) follow the question: %1 is left out</source>
+        <translation>tras la pregunta no vienen opciones («A. ...»): %1 se deja fuera</translation>
+    </message>
+    <message>
+        <source>no &quot;ANSWER:&quot; line gives the letter of the correct choice: %1 is left out</source>
+        <translation>ninguna línea «ANSWER:» da la letra de la opción correcta: %1 se deja fuera</translation>
+    </message>
+    <message>
+        <source>the answer %1 is none of the choices: %2 is left out</source>
+        <extracomment>%1 is the letter of the answer line.</extracomment>
+        <translation>la respuesta %1 no es ninguna de las opciones: %2 se deja fuera</translation>
+    </message>
+    <message>
+        <source>neither a choice (&quot;A. ...&quot;) nor the answer (&quot;ANSWER: A&quot;): this line is ignored</source>
+        <translation>ni una opción («A. ...») ni la respuesta («ANSWER: A»): esta línea se pasa por alto</translation>
+    </message>
+    <message>
+        <source>not Aiken text: no record has choices (&quot;A. ...&quot;) or an &quot;ANSWER:&quot; line</source>
+        <translation>no es texto Aiken: ningún registro tiene opciones («A. ...») ni una línea «ANSWER:»</translation>
+    </message>
+</context>
+<context>
     <name>AnswerButton</name>
     <message>
         <source>Answer %1: </source>
@@ -488,6 +512,63 @@
     </message>
 </context>
 <context>
+    <name>Gift</name>
+    <message>
+        <source>%1, which the game cannot ask (only multiple choice and true/false): %2 is left out</source>
+        <extracomment>%1 is the kind of question, as &quot;a short-answer question&quot;; %2 the question, quoted.</extracomment>
+        <translation>%1, que el juego no puede hacer (solo opción múltiple y verdadero/falso): %2 se deja fuera</translation>
+    </message>
+    <message>
+        <source>a description without answers</source>
+        <translation>una descripción sin respuestas</translation>
+    </message>
+    <message>
+        <source>the answers that begin with &quot;{&quot; are never closed by &quot;}&quot;: %1 is left out</source>
+        <translation>las respuestas que empiezan con «{» no se cierran nunca con «}»: %1 se deja fuera</translation>
+    </message>
+    <message>
+        <source>a missing-word question</source>
+        <translation>una pregunta de palabra que falta</translation>
+    </message>
+    <message>
+        <source>an essay question</source>
+        <translation>una pregunta de ensayo</translation>
+    </message>
+    <message>
+        <source>a numerical question</source>
+        <translation>una pregunta numérica</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <extracomment>The answers of a true/false question, written into the question file.</extracomment>
+        <translation>Verdadero</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Falso</translation>
+    </message>
+    <message>
+        <source>a matching question</source>
+        <translation>una pregunta de emparejamiento</translation>
+    </message>
+    <message>
+        <source>a short-answer question</source>
+        <translation>una pregunta de respuesta corta</translation>
+    </message>
+    <message numerus="yes">
+        <source>several answers are correct: the first, %1, is the correct answer, and %n more is left out: %2</source>
+        <extracomment>%1 is the first correct answer, %2 the others, quoted.</extracomment>
+        <translation>
+            <numerusform>varias respuestas son correctas: la primera, %1, es la respuesta correcta, y %n más se deja fuera: %2</numerusform>
+            <numerusform>varias respuestas son correctas: la primera, %1, es la respuesta correcta, y %n más se dejan fuera: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not GIFT text: no question has answers in braces</source>
+        <translation>no es texto GIFT: ninguna pregunta tiene respuestas entre llaves</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Help</source>
@@ -730,6 +811,14 @@
         <source>trivia-archive text</source>
         <translation>texto de una recopilación de trivial</translation>
     </message>
+    <message>
+        <source>Aiken text</source>
+        <translation>texto Aiken</translation>
+    </message>
+    <message>
+        <source>GIFT text</source>
+        <translation>texto GIFT</translation>
+    </message>
 </context>
 <context>
     <name>ImportInput</name>
@@ -749,10 +838,6 @@
 <context>
     <name>ImportReport</name>
     <message>
-        <source>neither a spreadsheet file (CSV or TSV: no comma, semicolon or tab divides its lines into columns) nor trivia-service JSON nor trivia-archive text</source>
-        <translation>no es ni un archivo de hoja de cálculo (CSV o TSV: ninguna coma, punto y coma ni tabulador divide sus líneas en columnas), ni JSON de un servicio de trivial, ni texto de una recopilación de trivial</translation>
-    </message>
-    <message>
         <source>the file is empty: there is nothing to import</source>
         <translation>el archivo está vacío: no hay nada que importar</translation>
     </message>
@@ -768,10 +853,6 @@
         <source>cannot be read: %1</source>
         <extracomment>%1 says why, as &quot;no such file&quot;.</extracomment>
         <translation>no se puede leer: %1</translation>
-    </message>
-    <message>
-        <source>a binary file, not a spreadsheet file (CSV or TSV), trivia-service JSON or trivia-archive text</source>
-        <translation>es un archivo binario, no un archivo de hoja de cálculo (CSV o TSV), JSON de un servicio de trivial ni texto de una recopilación de trivial</translation>
     </message>
     <message>
         <source>nothing written: %1</source>
@@ -901,6 +982,19 @@
             <numerusform>%n aviso señalado.</numerusform>
             <numerusform>%n avisos señalados.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>of no format the importer reads: not a spreadsheet file (CSV or TSV: no comma, semicolon or tab divides its lines into columns), nor trivia-service JSON, nor trivia-archive, Aiken or GIFT text</source>
+        <translation>de ningún formato que lea la importación: no es una hoja de cálculo (CSV o TSV: ninguna coma, punto y coma ni tabulador divide sus líneas en columnas), ni JSON de un servicio de trivial, ni texto de una recopilación de trivial, Aiken o GIFT</translation>
+    </message>
+    <message>
+        <source>read as %1, though it could also be %2 (--format %3 reads it so)</source>
+        <extracomment>%1 is the format chosen, %2 the other one, as &quot;Aiken text&quot; and &quot;a spreadsheet file (CSV or TSV)&quot;; %3 the --format name of the other.</extracomment>
+        <translation>se lee como %1, aunque también podría ser %2 (--format %3 lo lee así)</translation>
+    </message>
+    <message>
+        <source>a binary file, not a spreadsheet file (CSV or TSV), trivia-service JSON, or trivia-archive, Aiken or GIFT text</source>
+        <translation>un archivo binario, no una hoja de cálculo (CSV o TSV), ni JSON de un servicio de trivial, ni texto de una recopilación de trivial, Aiken o GIFT</translation>
     </message>
 </context>
 <context>
@@ -1032,43 +1126,8 @@ Código de salida: 0 no se ha encontrado nada, 1 hay avisos, 2 no se ha podido l
 <context>
     <name>MirelImport</name>
     <message>
-        <source>Usage: mirel-import [--format csv|otdb|otqa] [--split] [--force] -o OUTPUT INPUT...
-Turns question collections into a Quillimor question file: spreadsheet files (CSV or TSV;
-comma, semicolon or tab), trivia-service JSON (otdb) and trivia-archive text (otqa). Without
---format the format of each input is recognised from its content.
-  -o, --output FILE  the question file to write (UTF-8, CR LF, five lines a record)
-  --split            more than 100 records: write FILE-01, FILE-02, ... of 100 records each
-                     (without it, only the first 100 are written)
-  --force            replace output files that exist
-  --format FORMAT    read every input as csv, otdb or otqa
-Records the game could never ask are left out. Findings go to stderr as FILE:LINE: message.
-Exit status: 0 written, nothing to report; 1 written, something reported; 2 nothing written.</source>
-        <extracomment>The usage text of the command line; keep the lines under 100 characters, the options, &quot;mirel-import&quot;, &quot;OUTPUT&quot;, &quot;INPUT&quot;, &quot;FILE&quot;, &quot;FORMAT&quot;, the format names and the exit status numbers as they are.</extracomment>
-        <translation>Uso: mirel-import [--format csv|otdb|otqa] [--split] [--force] -o OUTPUT INPUT...
-Convierte colecciones de preguntas en un archivo de preguntas de Quillimor: archivos de hoja de
-cálculo (CSV o TSV; coma, punto y coma o tabulador), JSON de un servicio de trivial (otdb) y texto
-de una recopilación de trivial (otqa). Sin --format, el formato de cada entrada se reconoce por
-su contenido.
-  -o, --output FILE  el archivo de preguntas de salida (UTF-8, CR LF, cinco líneas por registro)
-  --split            más de 100 registros: escribe FILE-01, FILE-02, ... de 100 registros cada uno
-                     (sin esta opción, solo se escriben los 100 primeros)
-  --force            sustituye los archivos de salida que ya existen
-  --format FORMAT    lee todas las entradas como csv, otdb u otqa
-Los registros que el juego no podría hacer nunca se dejan fuera. Los avisos van a stderr como
-FILE:LINE: mensaje.
-Código de salida: 0 escrito, nada que avisar; 1 escrito, con avisos; 2 no se ha escrito nada.</translation>
-    </message>
-    <message>
         <source>%1 needs the name of the file to write</source>
         <translation>%1 necesita el nombre del archivo que se va a escribir</translation>
-    </message>
-    <message>
-        <source>--format needs csv, otdb or otqa</source>
-        <translation>--format necesita csv, otdb u otqa</translation>
-    </message>
-    <message>
-        <source>unknown format %1: it is csv, otdb or otqa</source>
-        <translation>formato desconocido %1: debe ser csv, otdb u otqa</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -1081,6 +1140,42 @@ Código de salida: 0 escrito, nada que avisar; 1 escrito, con avisos; 2 no se ha
     <message>
         <source>no input file</source>
         <translation>falta el archivo de entrada</translation>
+    </message>
+    <message>
+        <source>Usage: mirel-import [--format FORMAT] [--split] [--force] -o OUTPUT INPUT...
+Turns question collections into a Quillimor question file: spreadsheet files (CSV or TSV;
+comma, semicolon or tab), trivia-service JSON (otdb), trivia-archive text (otqa), and the
+Aiken and GIFT text of learning platforms. Without --format the format of each input is
+recognised from its content.
+  -o, --output FILE  the question file to write (UTF-8, CR LF, five lines a record)
+  --split            more than 100 records: write FILE-01, FILE-02, ... of 100 records each
+                     (without it, only the first 100 are written)
+  --force            replace output files that exist
+  --format FORMAT    read every input as csv, otdb, otqa, aiken or gift
+Records the game could never ask are left out. Findings go to stderr as FILE:LINE: message.
+Exit status: 0 written, nothing to report; 1 written, something reported; 2 nothing written.</source>
+        <extracomment>The usage text of the command line; keep the lines under 100 characters, the options, &quot;mirel-import&quot;, &quot;OUTPUT&quot;, &quot;INPUT&quot;, &quot;FILE&quot;, &quot;FORMAT&quot;, the format names and the exit status numbers as they are.</extracomment>
+        <translation>Uso: mirel-import [--format FORMAT] [--split] [--force] -o OUTPUT INPUT...
+Convierte colecciones de preguntas en un archivo de preguntas de Quillimor: archivos de hoja de
+cálculo (CSV o TSV; coma, punto y coma o tabulador), JSON de un servicio de trivial (otdb),
+texto de una recopilación de trivial (otqa) y el texto Aiken y GIFT de las plataformas de
+aprendizaje. Sin --format, el formato de cada entrada se reconoce por su contenido.
+  -o, --output FILE  el archivo de preguntas de salida (UTF-8, CR LF, cinco líneas por registro)
+  --split            más de 100 registros: escribe FILE-01, FILE-02, ... de 100 registros cada uno
+                     (sin esta opción, solo se escriben los 100 primeros)
+  --force            sustituye los archivos de salida que ya existen
+  --format FORMAT    lee todas las entradas como csv, otdb, otqa, aiken o gift
+Los registros que el juego no podría hacer nunca se dejan fuera. Los avisos van a stderr como
+FILE:LINE: mensaje.
+Código de salida: 0 escrito, nada que avisar; 1 escrito, con avisos; 2 no se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>--format needs csv, otdb, otqa, aiken or gift</source>
+        <translation>--format necesita csv, otdb, otqa, aiken o gift</translation>
+    </message>
+    <message>
+        <source>unknown format %1: it is csv, otdb, otqa, aiken or gift</source>
+        <translation>formato desconocido %1: es csv, otdb, otqa, aiken o gift</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,30 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>Aiken</name>
+    <message>
+        <source>no choices (&quot;A. ...&quot;) follow the question: %1 is left out</source>
+        <translation>aucun choix (« A. ... ») ne suit la question : %1 est écartée</translation>
+    </message>
+    <message>
+        <source>no &quot;ANSWER:&quot; line gives the letter of the correct choice: %1 is left out</source>
+        <translation>aucune ligne « ANSWER: » ne donne la lettre du bon choix : %1 est écartée</translation>
+    </message>
+    <message>
+        <source>the answer %1 is none of the choices: %2 is left out</source>
+        <extracomment>%1 is the letter of the answer line.</extracomment>
+        <translation>la réponse %1 n’est aucun des choix : %2 est écartée</translation>
+    </message>
+    <message>
+        <source>neither a choice (&quot;A. ...&quot;) nor the answer (&quot;ANSWER: A&quot;): this line is ignored</source>
+        <translation>ni un choix (« A. ... ») ni la réponse (« ANSWER: A ») : cette ligne est ignorée</translation>
+    </message>
+    <message>
+        <source>not Aiken text: no record has choices (&quot;A. ...&quot;) or an &quot;ANSWER:&quot; line</source>
+        <translation>pas du texte Aiken : aucune fiche n’a de choix (« A. ... ») ni de ligne « ANSWER: »</translation>
+    </message>
+</context>
+<context>
     <name>AnswerButton</name>
     <message>
         <source>Answer %1: </source>
@@ -488,6 +512,63 @@
     </message>
 </context>
 <context>
+    <name>Gift</name>
+    <message>
+        <source>%1, which the game cannot ask (only multiple choice and true/false): %2 is left out</source>
+        <extracomment>%1 is the kind of question, as &quot;a short-answer question&quot;; %2 the question, quoted.</extracomment>
+        <translation>%1, que le jeu ne peut pas poser (seulement choix multiple et vrai/faux) : %2 est écartée</translation>
+    </message>
+    <message>
+        <source>a description without answers</source>
+        <translation>une description sans réponses</translation>
+    </message>
+    <message>
+        <source>the answers that begin with &quot;{&quot; are never closed by &quot;}&quot;: %1 is left out</source>
+        <translation>les réponses qui commencent par « { » ne sont jamais fermées par « } » : %1 est écartée</translation>
+    </message>
+    <message>
+        <source>a missing-word question</source>
+        <translation>une question à mot manquant</translation>
+    </message>
+    <message>
+        <source>an essay question</source>
+        <translation>une question de composition</translation>
+    </message>
+    <message>
+        <source>a numerical question</source>
+        <translation>une question numérique</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <extracomment>The answers of a true/false question, written into the question file.</extracomment>
+        <translation>Vrai</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Faux</translation>
+    </message>
+    <message>
+        <source>a matching question</source>
+        <translation>une question d’appariement</translation>
+    </message>
+    <message>
+        <source>a short-answer question</source>
+        <translation>une question à réponse courte</translation>
+    </message>
+    <message numerus="yes">
+        <source>several answers are correct: the first, %1, is the correct answer, and %n more is left out: %2</source>
+        <extracomment>%1 is the first correct answer, %2 the others, quoted.</extracomment>
+        <translation>
+            <numerusform>plusieurs réponses sont bonnes : la première, %1, est la bonne réponse, et %n autre est écartée : %2</numerusform>
+            <numerusform>plusieurs réponses sont bonnes : la première, %1, est la bonne réponse, et %n autres sont écartées : %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not GIFT text: no question has answers in braces</source>
+        <translation>pas du texte GIFT : aucune question n’a de réponses entre accolades</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Help</source>
@@ -529,16 +610,16 @@
         <source>the correct answer is given as %1, which names none of the %n answers: %2 is left out</source>
         <extracomment>%1 is what the row gives as its correct answer, %2 the question, both quoted.</extracomment>
         <translation>
-            <numerusform>la bonne réponse est donnée par %1, qui ne désigne aucune des %n réponses : %2 est écartée</numerusform>
-            <numerusform>la bonne réponse est donnée par %1, qui ne désigne aucune des %n réponses : %2 est écartée</numerusform>
+            <numerusform>la bonne réponse est donnée par %1, qui ne désigne aucune des %n réponses&#x202f;: %2 est écartée</numerusform>
+            <numerusform>la bonne réponse est donnée par %1, qui ne désigne aucune des %n réponses&#x202f;: %2 est écartée</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 names several answers as correct: the first, %2, is the correct answer, and %n more is left out: %3</source>
         <extracomment>%1 is what the row gives as its correct answers, %2 the first of them, %3 the others, all quoted.</extracomment>
         <translation>
-            <numerusform>%1 désigne plusieurs réponses comme bonnes : la première, %2, est la bonne réponse, et %n autre est écartée : %3</numerusform>
-            <numerusform>%1 désigne plusieurs réponses comme bonnes : la première, %2, est la bonne réponse, et %n autres sont écartées : %3</numerusform>
+            <numerusform>%1 désigne plusieurs réponses comme bonnes&#x202f;: la première, %2, est la bonne réponse, et %n autre est écartée&#x202f;: %3</numerusform>
+            <numerusform>%1 désigne plusieurs réponses comme bonnes&#x202f;: la première, %2, est la bonne réponse, et %n autres sont écartées&#x202f;: %3</numerusform>
         </translation>
     </message>
 </context>
@@ -730,6 +811,14 @@
         <source>trivia-archive text</source>
         <translation>du texte d’archive de quiz</translation>
     </message>
+    <message>
+        <source>Aiken text</source>
+        <translation>du texte Aiken</translation>
+    </message>
+    <message>
+        <source>GIFT text</source>
+        <translation>du texte GIFT</translation>
+    </message>
 </context>
 <context>
     <name>ImportInput</name>
@@ -749,10 +838,6 @@
 <context>
     <name>ImportReport</name>
     <message>
-        <source>neither a spreadsheet file (CSV or TSV: no comma, semicolon or tab divides its lines into columns) nor trivia-service JSON nor trivia-archive text</source>
-        <translation>ni un fichier de tableur (CSV ou TSV&#x202f;: aucune virgule, aucun point-virgule ni aucune tabulation ne divise ses lignes en colonnes), ni du JSON de service de quiz, ni du texte d’archive de quiz</translation>
-    </message>
-    <message>
         <source>the file is empty: there is nothing to import</source>
         <translation>le fichier est vide&#x202f;: il n’y a rien à importer</translation>
     </message>
@@ -768,10 +853,6 @@
         <source>cannot be read: %1</source>
         <extracomment>%1 says why, as &quot;no such file&quot;.</extracomment>
         <translation>illisible&#x202f;: %1</translation>
-    </message>
-    <message>
-        <source>a binary file, not a spreadsheet file (CSV or TSV), trivia-service JSON or trivia-archive text</source>
-        <translation>un fichier binaire, ni un fichier de tableur (CSV ou TSV), ni du JSON de service de quiz, ni du texte d’archive de quiz</translation>
     </message>
     <message>
         <source>nothing written: %1</source>
@@ -902,6 +983,19 @@
             <numerusform>%n constats signalés.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>of no format the importer reads: not a spreadsheet file (CSV or TSV: no comma, semicolon or tab divides its lines into columns), nor trivia-service JSON, nor trivia-archive, Aiken or GIFT text</source>
+        <translation>d’aucun format que l’importation lit : pas un fichier de tableur (CSV ou TSV : aucune virgule, aucun point-virgule ni aucune tabulation ne divise ses lignes en colonnes), ni du JSON de service de quiz, ni du texte d’archive de quiz, Aiken ou GIFT</translation>
+    </message>
+    <message>
+        <source>read as %1, though it could also be %2 (--format %3 reads it so)</source>
+        <extracomment>%1 is the format chosen, %2 the other one, as &quot;Aiken text&quot; and &quot;a spreadsheet file (CSV or TSV)&quot;; %3 the --format name of the other.</extracomment>
+        <translation>lu comme %1, bien qu’il puisse aussi être %2 (--format %3 le lit ainsi)</translation>
+    </message>
+    <message>
+        <source>a binary file, not a spreadsheet file (CSV or TSV), trivia-service JSON, or trivia-archive, Aiken or GIFT text</source>
+        <translation>un fichier binaire, pas un fichier de tableur (CSV ou TSV), ni du JSON de service de quiz, ni du texte d’archive de quiz, Aiken ou GIFT</translation>
+    </message>
 </context>
 <context>
     <name>ImportRules</name>
@@ -1031,42 +1125,8 @@ Code de sortie : 0 rien trouvé, 1 quelque chose signalé, 2 un fichier n’a pa
 <context>
     <name>MirelImport</name>
     <message>
-        <source>Usage: mirel-import [--format csv|otdb|otqa] [--split] [--force] -o OUTPUT INPUT...
-Turns question collections into a Quillimor question file: spreadsheet files (CSV or TSV;
-comma, semicolon or tab), trivia-service JSON (otdb) and trivia-archive text (otqa). Without
---format the format of each input is recognised from its content.
-  -o, --output FILE  the question file to write (UTF-8, CR LF, five lines a record)
-  --split            more than 100 records: write FILE-01, FILE-02, ... of 100 records each
-                     (without it, only the first 100 are written)
-  --force            replace output files that exist
-  --format FORMAT    read every input as csv, otdb or otqa
-Records the game could never ask are left out. Findings go to stderr as FILE:LINE: message.
-Exit status: 0 written, nothing to report; 1 written, something reported; 2 nothing written.</source>
-        <extracomment>The usage text of the command line; keep the lines under 100 characters, the options, &quot;mirel-import&quot;, &quot;OUTPUT&quot;, &quot;INPUT&quot;, &quot;FILE&quot;, &quot;FORMAT&quot;, the format names and the exit status numbers as they are.</extracomment>
-        <translation>Utilisation : mirel-import [--format csv|otdb|otqa] [--split] [--force] -o OUTPUT INPUT...
-Fait d’un recueil de questions un fichier de questions de Quillimor : fichiers de tableur
-(CSV ou TSV ; virgule, point-virgule ou tabulation), JSON de service de quiz (otdb) et texte
-d’archive de quiz (otqa). Sans --format, le format de chaque entrée est reconnu à son contenu.
-  -o, --output FILE  le fichier de questions à écrire (UTF-8, CR LF, cinq lignes par fiche)
-  --split            plus de 100 fiches : écrire FILE-01, FILE-02, ... de 100 fiches chacun
-                     (sans cette option, seules les 100 premières sont écrites)
-  --force            remplacer les fichiers de sortie qui existent
-  --format FORMAT    lire toutes les entrées comme csv, otdb ou otqa
-Les fiches que le jeu ne pourrait jamais poser sont écartées. Les constats vont sur stderr
-sous la forme FILE:LINE: message.
-Code de sortie : 0 écrit, rien à signaler ; 1 écrit, quelque chose signalé ; 2 rien d’écrit.</translation>
-    </message>
-    <message>
         <source>%1 needs the name of the file to write</source>
         <translation>%1 attend le nom du fichier à écrire</translation>
-    </message>
-    <message>
-        <source>--format needs csv, otdb or otqa</source>
-        <translation>--format attend csv, otdb ou otqa</translation>
-    </message>
-    <message>
-        <source>unknown format %1: it is csv, otdb or otqa</source>
-        <translation>format inconnu %1&#x202f;: les formats sont csv, otdb et otqa</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -1079,6 +1139,42 @@ Code de sortie : 0 écrit, rien à signaler ; 1 écrit, quelque chose signalé ;
     <message>
         <source>no input file</source>
         <translation>pas de fichier d’entrée</translation>
+    </message>
+    <message>
+        <source>Usage: mirel-import [--format FORMAT] [--split] [--force] -o OUTPUT INPUT...
+Turns question collections into a Quillimor question file: spreadsheet files (CSV or TSV;
+comma, semicolon or tab), trivia-service JSON (otdb), trivia-archive text (otqa), and the
+Aiken and GIFT text of learning platforms. Without --format the format of each input is
+recognised from its content.
+  -o, --output FILE  the question file to write (UTF-8, CR LF, five lines a record)
+  --split            more than 100 records: write FILE-01, FILE-02, ... of 100 records each
+                     (without it, only the first 100 are written)
+  --force            replace output files that exist
+  --format FORMAT    read every input as csv, otdb, otqa, aiken or gift
+Records the game could never ask are left out. Findings go to stderr as FILE:LINE: message.
+Exit status: 0 written, nothing to report; 1 written, something reported; 2 nothing written.</source>
+        <extracomment>The usage text of the command line; keep the lines under 100 characters, the options, &quot;mirel-import&quot;, &quot;OUTPUT&quot;, &quot;INPUT&quot;, &quot;FILE&quot;, &quot;FORMAT&quot;, the format names and the exit status numbers as they are.</extracomment>
+        <translation>Utilisation : mirel-import [--format FORMAT] [--split] [--force] -o OUTPUT INPUT...
+Fait d’un recueil de questions un fichier de questions de Quillimor : fichiers de tableur
+(CSV ou TSV ; virgule, point-virgule ou tabulation), JSON de service de quiz (otdb), texte
+d’archive de quiz (otqa), et texte Aiken ou GIFT des plateformes d’apprentissage. Sans
+--format, le format de chaque entrée est reconnu à son contenu.
+  -o, --output FILE  le fichier de questions à écrire (UTF-8, CR LF, cinq lignes par fiche)
+  --split            plus de 100 fiches : écrire FILE-01, FILE-02, ... de 100 fiches chacun
+                     (sans cette option, seules les 100 premières sont écrites)
+  --force            remplacer les fichiers de sortie qui existent
+  --format FORMAT    lire toutes les entrées comme csv, otdb, otqa, aiken ou gift
+Les fiches que le jeu ne pourrait jamais poser sont écartées. Les constats vont sur stderr
+sous la forme FILE:LINE: message.
+Code de sortie : 0 écrit, rien à signaler ; 1 écrit, quelque chose signalé ; 2 rien d’écrit.</translation>
+    </message>
+    <message>
+        <source>--format needs csv, otdb, otqa, aiken or gift</source>
+        <translation>--format attend csv, otdb, otqa, aiken ou gift</translation>
+    </message>
+    <message>
+        <source>unknown format %1: it is csv, otdb, otqa, aiken or gift</source>
+        <translation>format inconnu %1 : c’est csv, otdb, otqa, aiken ou gift</translation>
     </message>
 </context>
 <context>

@@ -6,8 +6,10 @@
 #include "engine/QuestionImport.h"
 #include "store/CsvHeader.h"
 #include "store/HtmlEntities.h"
+#include "store/ImportAiken.h"
 #include "store/ImportCsv.h"
 #include "store/ImportFormat.h"
+#include "store/ImportGift.h"
 #include "store/ImportInput.h"
 #include "store/ImportTriviaArchive.h"
 #include "store/ImportTriviaJson.h"
@@ -357,6 +359,158 @@ TEST(ImportTriviaArchive, ReportsWhatItCannotPlace)
                   {12, "the correct answer \"Mali\" is none of the choices: \"Where is Timbuktu?\" is left out"}}));
 }
 
+// A record as a reader gives it, and a finding, for comparing whole files at once.
+struct Rec {
+    qint64 line;
+    QString question, correct;
+    QStringList wrong;
+    QString category = {};
+    friend bool operator==(const Rec& a, const Rec& b)
+    {
+        return a.line == b.line && a.question == b.question && a.correct == b.correct && a.wrong == b.wrong &&
+               a.category == b.category;
+    }
+};
+void PrintTo(const Rec& r, std::ostream* os)
+{
+    *os << r.line << ": " << r.question.toStdString() << " | " << r.correct.toStdString() << " | "
+        << r.wrong.join(" / ").toStdString() << " [" << r.category.toStdString() << "]";
+}
+using Said = std::vector<std::pair<qint64, QString>>;
+
+std::vector<Rec> RecordsOf(const ImportedFile& file)
+{
+    std::vector<Rec> out;
+    for (const ImportedRecord& r : file.records)
+        out.push_back({r.line, r.question, r.correct, r.wrong, r.category});
+    return out;
+}
+
+Said FindingsOf(const ImportedFile& file)
+{
+    Said out;
+    for (const ImportFinding& f : file.findings)
+        out.emplace_back(f.line, f.message);
+    return out;
+}
+
+TEST(ImportAiken, ChoicesWithFullStopsOrBracketsAndTheAnswersLetter)
+{
+    const ImportedFile file = ReadAiken(U("Which planet is the largest?\nA. Mars\nB. Jupiter\nC. Venus\nANSWER: B\n\n"
+                                          "What colour is chlorophyll?\r\nA) Red\r\nB) Green\r\nanswer:  a\r\n"
+                                          "Which of these is a prime number,\nwhen all is said?\nA. 4\nB. 6\nC. 7\n"
+                                          "D. 8\nE. 9\nANSWER: C\n"));
+    ASSERT_TRUE(file.ok);
+    // A record may begin right after an answer line; the question runs on until the first choice.
+    EXPECT_EQ(RecordsOf(file), (std::vector<Rec>{{1, "Which planet is the largest?", "Jupiter", {"Mars", "Venus"}},
+                                                 {7, "What colour is chlorophyll?", "Red", {"Green"}},
+                                                 {11, "Which of these is a prime number,\nwhen all is said?", "7",
+                                                  {"4", "6", "8", "9"}}}));
+    EXPECT_TRUE(file.findings.empty());
+    EXPECT_EQ(file.leftOut, 0);
+}
+
+TEST(ImportAiken, ReportsRecordsItCannotMakeSenseOf)
+{
+    const ImportedFile file = ReadAiken(U("A question without an answer line?\nA. One\nB. Two\n\n"
+                                          "A question whose answer is no choice?\nA. One\nB. Two\nANSWER: C\n\n"
+                                          "A question without choices?\nANSWER: A\n\n"
+                                          "What is two plus two?\nA. 4\nsome stray words\nB. 5\nANSWER: A\n"));
+    EXPECT_EQ(RecordsOf(file), (std::vector<Rec>{{13, "What is two plus two?", "4", {"5"}}}));
+    EXPECT_EQ(file.leftOut, 3);
+    EXPECT_EQ(FindingsOf(file),
+              (Said{{1, "no \"ANSWER:\" line gives the letter of the correct choice: \"A question without an answer "
+                        "line?\" is left out"},
+                    {5, "the answer C is none of the choices: \"A question whose answer is no choice?\" is left out"},
+                    {10, "no choices (\"A. ...\") follow the question: \"A question without choices?\" is left out"},
+                    {15, "neither a choice (\"A. ...\") nor the answer (\"ANSWER: A\"): this line is ignored"}}));
+}
+
+TEST(ImportGift, MultipleChoiceAndTrueFalseWithEveryEscape)
+{
+    const ImportedFile file = ReadGift(U(
+        "// A comment, and one more\n// line of it.\n"
+        "$CATEGORY: $course$/top/Science/Physics\n\n"
+        "::Light:: What travels at c\\: 299 792 km/s? {=Light #Right! ~Sound #No. ~A \\~wave\\~}\n\n"
+        "::Escapes::Which signs does GIFT escape? {\n"
+        "  =\\~ \\= \\# \\{ \\} \\: and \\\\ #all of them\n"
+        "  ~only \\{ and \\}\n"
+        "}\n\n"
+        "The Sun is a star. {T}\n\n"
+        "The Moon is a planet.{FALSE#It is a moon.}\n\n"
+        "$CATEGORY: History\n\n"
+        "When did the Berlin Wall fall?{\n~%50%1990\n~%100%1989\n~%-100%1961\n=1991\n####General feedback.}\n"));
+    ASSERT_TRUE(file.ok);
+    EXPECT_EQ(RecordsOf(file),
+              (std::vector<Rec>{
+                  {5, "What travels at c: 299 792 km/s?", "Light", {"Sound", "A ~wave~"}, "Science/Physics"},
+                  {7, "Which signs does GIFT escape?", "~ = # { } : and \\", {"only { and }"}, "Science/Physics"},
+                  {12, "The Sun is a star.", "True", {"False"}, "Science/Physics"},
+                  {14, "The Moon is a planet.", "False", {"True"}, "Science/Physics"},
+                  // A weight of less than 100 % is a wrong answer.
+                  {18, "When did the Berlin Wall fall?", "1989", {"1990", "1961"}, "History"}}));
+    EXPECT_EQ(FindingsOf(file), (Said{{18, "several answers are correct: the first, \"1989\", is the correct answer, "
+                                           "and 1 more is left out: \"1991\""}}));
+}
+
+TEST(ImportGift, MarkupIsTakenAsThePlainTextItShows)
+{
+    const ImportedFile file = ReadGift(
+        U("::H::[html]<p>Which <b>element</b> has the symbol <i>Fe</i>?</p><br> {=<span>Iron</span> ~Tin &amp; "
+          "lead}\n\n"
+          "[markdown]Which planet is **largest**, `by far`? {=*Jupiter* ~[Mars](http://mars.example) ~5 * 3}\n\n"
+          "[plain]Is <b> a tag here? {=yes ~no}\n"));
+    EXPECT_EQ(RecordsOf(file), (std::vector<Rec>{{1, "Which element has the symbol Fe?", "Iron", {"Tin & lead"}},
+                                                 {3, "Which planet is largest, by far?", "Jupiter", {"Mars", "5 * 3"}},
+                                                 {5, "Is <b> a tag here?", "yes", {"no"}}}));
+}
+
+TEST(ImportGift, OtherKindsOfQuestionAreReportedByLine)
+{
+    const ImportedFile file = ReadGift(U("Who wrote Faust? {=Goethe =J. W. von Goethe}\n\n"
+                                         "Match the capitals. {=France -> Paris =Italy -> Rome ~Spain}\n\n"
+                                         "How many legs has a spider? {#8}\n\n"
+                                         "Write about the sea. {}\n\n"
+                                         "Moodle costs {~lots of money =nothing ~a little} to download.\n\n"
+                                         "Just some words, no answers.\n\n"
+                                         "An answer block {=that never ~closes\n\n"
+                                         "Which one is red? {=Cherry ~Lime}\n"));
+    EXPECT_EQ(RecordsOf(file), (std::vector<Rec>{{15, "Which one is red?", "Cherry", {"Lime"}}}));
+    EXPECT_EQ(file.leftOut, 7);
+    const Said said = FindingsOf(file);
+    ASSERT_EQ(said.size(), 7u);
+    const std::vector<std::pair<qint64, QString>> kinds{{1, "a short-answer question"},   {3, "a matching question"},
+                                                        {5, "a numerical question"},      {7, "an essay question"},
+                                                        {9, "a missing-word question"},   {11, "a description"}};
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        EXPECT_EQ(said[i].first, kinds[i].first);
+        EXPECT_TRUE(said[i].second.startsWith(kinds[i].second)) << said[i].second.toStdString();
+        EXPECT_TRUE(said[i].second.endsWith("is left out")) << said[i].second.toStdString();
+    }
+    EXPECT_EQ(said[6], (std::pair<qint64, QString>{13, "the answers that begin with \"{\" are never closed by \"}\": "
+                                                       "\"An answer block\" is left out"}));
+}
+
+TEST(HtmlEntities, HtmlToPlainTextShowsWhatABrowserShows)
+{
+    struct Case {
+        const char* html;
+        const char* text;
+    };
+    for (const Case& c : {
+             Case{"<p>One</p><p>two</p>", "One two"},
+             Case{"a<br>b<BR/>c", "a b c"},
+             Case{"<b>bold</b> and <i>it</i>alic", "bold and italic"},
+             Case{"caf&eacute; &lt;tag&gt; &amp;", "caf\u00e9 <tag> &"},
+             Case{"<!-- note -->x<script>alert(1)</script><style>p{}</style>y", "xy"},
+             Case{"3 < 5 and 6 > 4", "3 < 5 and 6 > 4"},
+             Case{"an unclosed <b tag", "an unclosed <b tag"},
+             Case{"  spread \n  out  ", "spread out"},
+         }) {
+        EXPECT_EQ(HtmlToPlainText(U(c.html)), U(c.text)) << c.html;
+    }
+}
+
 TEST(ImportFormat, RecognisedFromContent)
 {
     struct Case {
@@ -371,6 +525,12 @@ TEST(ImportFormat, RecognisedFromContent)
                   ImportFormat::TriviaArchive},
              Case{"Which bird cannot fly?,Kiwi,Robin\n", ImportFormat::Csv},
              Case{"[Birds] Which one cannot fly?,Kiwi,Robin\n", ImportFormat::Csv},
+             Case{"Which planet is red?\nA. Mars\nB. Venus\nANSWER: A\n", ImportFormat::Aiken},
+             Case{"Which planet is red?\nA) Mars\nB) Venus\nANSWER: A\n", ImportFormat::Aiken},
+             Case{"// quiz\n::Q1:: Which planet is red? {=Mars ~Venus}\n", ImportFormat::Gift},
+             Case{"Which planet is red?\n{\n=Mars\n~Venus\n}\n", ImportFormat::Gift},
+             Case{"The Sun is a star. {T}\n", ImportFormat::Gift},
+             Case{"$CATEGORY: Space\n", ImportFormat::Gift},
              Case{"One line of text\n", std::nullopt},
              Case{"", std::nullopt},
          }) {

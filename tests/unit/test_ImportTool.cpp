@@ -321,6 +321,45 @@ INSTANTIATE_TEST_SUITE_P(
                    {R("Which of these animals can glide without wings?", "Flying squirrel", "Penguin", "Ostrich",
                       "Emu"),
                     R("What colour is the sky on a clear day?", "Blue", "Green")}}}},
+        // The plain formats of learning platforms.
+        ToolCase{"AikenWithFullStopsAndBrackets",
+                 {{"in.txt", "Which planet is the largest?\r\nA. Mars\r\nB. Jupiter\r\nC. Venus\r\nANSWER: B\r\n\r\n"
+                             "Which of these is a prime number?\r\nA) 4\r\nB) 6\r\nC) 7\r\nD) 8\r\nE) 9\r\n"
+                             "ANSWER: C\r\n"}},
+                 {"-o", "quiz.qtn", "in.txt"},
+                 1,
+                 {{"quiz.qtn",
+                   {R("Which planet is the largest?", "Jupiter", "Mars", "Venus"),
+                    R("Which of these is a prime number?", "7", "4", "6", "8")}}},
+                 {"in.txt:7: 4 wrong answers, more than three: the first three are kept, \"9\" is left out"}},
+        ToolCase{"GiftMultipleChoiceTrueFalseAndAKindTheGameCannotAsk",
+                 {{"in.gift", "// Exported from a course.\n$CATEGORY: $course$/top/Space\n\n"
+                              "::Q1:: Which planet has rings\\: Saturn or Mars? {=Saturn ~Mars #No. ~%50%Both}\n\n"
+                              "The Sun is a star. {T}\n\n"
+                              "Who wrote Faust? {=Goethe =J. W. von Goethe}\n"}},
+                 {"-o", "quiz.qtn", "in.gift"},
+                 1,
+                 {{"quiz.qtn",
+                   {R("Which planet has rings: Saturn or Mars?", "Saturn", "Mars", "Both"),
+                    R("The Sun is a star.", "True", "False")}}},
+                 {"in.gift:8: a short-answer question, which the game cannot ask (only multiple choice and "
+                  "true/false): \"Who wrote Faust?\" is left out",
+                  "mirel-import: 2 records written to quiz.qtn. 1 record left out. 1 finding reported."}},
+        // Text that two formats could take: the one chosen is said.
+        ToolCase{"TwoFormatsSayWhichWasChosen",
+                 {{"in.txt", "Which city, in 1989, lost its wall?\nA. Berlin, in Germany\nB. Rome, in Italy\n"
+                             "ANSWER: A\n"}},
+                 {"-o", "quiz.qtn", "in.txt"},
+                 1,
+                 {{"quiz.qtn", {R("Which city, in 1989, lost its wall?", "Berlin, in Germany", "Rome, in Italy")}}},
+                 {"in.txt: read as Aiken text, though it could also be a spreadsheet file (CSV or TSV) (--format csv "
+                  "reads it so)"}},
+        ToolCase{"SpreadsheetReadAsGift",
+                 {{"in.csv", kHeaderComma}},
+                 {"--format", "gift", "-o", "quiz.qtn", "in.csv"},
+                 2,
+                 {},
+                 {"mirel-import: in.csv: not GIFT text: no question has answers in braces"}},
         ToolCase{"RecordsTheGameCouldNeverAskAreLeftOut",
                  {{"in.csv", "\"Which city is called\r\nthe Big Apple?\",New York,Boston,Chicago,Dallas,Miami\r\n"
                              "Why?,Because,No\r\n"
@@ -423,16 +462,17 @@ INSTANTIATE_TEST_SUITE_P(
                  kToQuiz,
                  2,
                  {},
-                 {"mirel-import: in.csv: a binary file, not a spreadsheet file (CSV or TSV), trivia-service JSON or "
-                  "trivia-archive text",
+                 {"mirel-import: in.csv: a binary file, not a spreadsheet file (CSV or TSV), trivia-service JSON, or "
+                  "trivia-archive, Aiken or GIFT text",
                   "mirel-import: nothing written: the input cannot be imported"}},
         ToolCase{"TextOfNoKnownFormat",
                  {{"in.csv", "Some notes\nabout nothing in particular\n"}},
                  kToQuiz,
                  2,
                  {},
-                 {"mirel-import: in.csv: neither a spreadsheet file (CSV or TSV: no comma, semicolon or tab divides "
-                  "its lines into columns) nor trivia-service JSON nor trivia-archive text"}},
+                 {"mirel-import: in.csv: of no format the importer reads: not a spreadsheet file (CSV or TSV: no "
+                  "comma, semicolon or tab divides its lines into columns), nor trivia-service JSON, nor "
+                  "trivia-archive, Aiken or GIFT text"}},
         // A field longer than the importer reads to tell the columns: said as such, not as a file of no columns.
         ToolCase{"FirstFieldLongerThanTheImporterReads",
                  {{"in.csv", QByteArray(100 * 1024, 'x') + ",yes,no\r\nWhat is the second question?,yes,no\r\n"}},
@@ -555,9 +595,9 @@ TEST(ImportToolInputs, CommandLine)
           Case{{"-o", "quiz.qtn"}, 2, "mirel-import: no input file"},
           Case{{"in.csv", "-o"}, 2, "mirel-import: -o needs the name of the file to write"},
           Case{{"--format", "xls", "-o", "quiz.qtn", "in.csv"}, 2,
-               "mirel-import: unknown format xls: it is csv, otdb or otqa"},
+               "mirel-import: unknown format xls: it is csv, otdb, otqa, aiken or gift"},
           Case{{"--fast", "-o", "quiz.qtn", "in.csv"}, 2, "mirel-import: unknown option --fast"},
-          Case{{"--help"}, 0, "Usage: mirel-import [--format csv|otdb|otqa] [--split] [--force] -o OUTPUT INPUT..."},
+          Case{{"--help"}, 0, "Usage: mirel-import [--format FORMAT] [--split] [--force] -o OUTPUT INPUT..."},
           // After "--", a name that begins with a dash is an input.
           Case{{"--output=quiz.qtn", "--format=csv", "--", "-odd.csv"}, 0,
                "mirel-import: 2 records written to quiz.qtn. Nothing to report."}}) {

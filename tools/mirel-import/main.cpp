@@ -1,5 +1,6 @@
-// mirel-import [--format csv|otdb|otqa] [--split] [--force] -o OUTPUT INPUT...: turns spreadsheet files, trivia-
-// service JSON and trivia-archive text into Quillimor question files. Everything it has to say goes to stderr.
+// mirel-import [--format FORMAT] [--split] [--force] -o OUTPUT INPUT...: turns spreadsheet files, trivia-service JSON,
+// trivia-archive text and the Aiken and GIFT text of learning platforms into Quillimor question files. Everything it
+// has to say goes to stderr.
 
 #include "mirel-import/ImportRun.h"
 #include "platform/Translations.h"
@@ -27,15 +28,16 @@ void Usage(std::FILE* stream)
     //: The usage text of the command line; keep the lines under 100 characters, the options, "mirel-import",
     //: "OUTPUT", "INPUT", "FILE", "FORMAT", the format names and the exit status numbers as they are.
     Print(stream, MirelImport::tr(
-                      "Usage: mirel-import [--format csv|otdb|otqa] [--split] [--force] -o OUTPUT INPUT...\n"
+                      "Usage: mirel-import [--format FORMAT] [--split] [--force] -o OUTPUT INPUT...\n"
                       "Turns question collections into a Quillimor question file: spreadsheet files (CSV or TSV;\n"
-                      "comma, semicolon or tab), trivia-service JSON (otdb) and trivia-archive text (otqa). Without\n"
-                      "--format the format of each input is recognised from its content.\n"
+                      "comma, semicolon or tab), trivia-service JSON (otdb), trivia-archive text (otqa), and the\n"
+                      "Aiken and GIFT text of learning platforms. Without --format the format of each input is\n"
+                      "recognised from its content.\n"
                       "  -o, --output FILE  the question file to write (UTF-8, CR LF, five lines a record)\n"
                       "  --split            more than 100 records: write FILE-01, FILE-02, ... of 100 records each\n"
                       "                     (without it, only the first 100 are written)\n"
                       "  --force            replace output files that exist\n"
-                      "  --format FORMAT    read every input as csv, otdb or otqa\n"
+                      "  --format FORMAT    read every input as csv, otdb, otqa, aiken or gift\n"
                       "Records the game could never ask are left out. Findings go to stderr as FILE:LINE: message.\n"
                       "Exit status: 0 written, nothing to report; 1 written, something reported; 2 nothing written."));
 }
@@ -85,10 +87,10 @@ int main(int argc, char* argv[])
         } else if (arg == QLatin1String("--format") || arg.startsWith(QLatin1String("--format="))) {
             QString name;
             if (!value(QStringLiteral("--format"), name))
-                return UsageError(MirelImport::tr("--format needs csv, otdb or otqa"));
+                return UsageError(MirelImport::tr("--format needs csv, otdb, otqa, aiken or gift"));
             job.format = ImportFormatFromName(name);
             if (!job.format)
-                return UsageError(MirelImport::tr("unknown format %1: it is csv, otdb or otqa").arg(name));
+                return UsageError(MirelImport::tr("unknown format %1: it is csv, otdb, otqa, aiken or gift").arg(name));
         } else {
             return UsageError(MirelImport::tr("unknown option %1").arg(arg));
         }
