@@ -60,15 +60,24 @@ QStringList FirstLines(const QString& text, bool skipComments)
 
 bool LooksLikeGift(const QString& text)
 {
-    static const QRegularExpression answers(QStringLiteral(R"((^|[^\\])\{\s*([=~]|(T|F|TRUE|FALSE)\s*(#[^}]*)?\}))"));
+    // Answers in braces that close their line ("{=Paris ~Rome}", "{T}"), or braces that end a line with the answers
+    // on the lines below: braces inside a text ("{=}" in a spreadsheet's cell) do not count.
+    static const QRegularExpression closed(
+        QStringLiteral(R"((^|[^\\])\{\s*([=~][^}]*|(T|F|TRUE|FALSE)\s*(#[^}]*)?)\}\s*$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression opens(QStringLiteral(R"((^|[^\\])\{\s*$)"));
     static const QRegularExpression title(QStringLiteral(R"(^::.*[^\\]::)"));
     const QStringList lines = FirstLines(text, true);
-    for (const QString& line : lines) {
-        if (line.startsWith(QLatin1String("$CATEGORY:"), Qt::CaseInsensitive) || title.match(line).hasMatch())
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        if (line.startsWith(QLatin1String("$CATEGORY:"), Qt::CaseInsensitive) || title.match(line).hasMatch() ||
+            closed.match(line).hasMatch())
+            return true;
+        if (opens.match(line).hasMatch() && i + 1 < lines.size() &&
+            (lines[i + 1].startsWith(QLatin1Char('=')) || lines[i + 1].startsWith(QLatin1Char('~'))))
             return true;
     }
-    // Answers may stand on lines of their own: the braces are looked for over the lines joined.
-    return answers.match(lines.join(QLatin1Char('\n'))).hasMatch();
+    return false;
 }
 
 bool LooksLikeAiken(const QString& text)
@@ -141,13 +150,18 @@ std::vector<ImportFormat> PossibleImportFormatsUtf8(QByteArrayView utf8)
     // The text formats are told by their first lines.
     const QString start = QString::fromUtf8(utf8.first(qMin(utf8.size(), kLookedInto)));
     std::vector<ImportFormat> formats;
-    if (LooksLikeGift(start))
-        formats.push_back(ImportFormat::Gift);
+    // An answer line after a choice is Aiken's own; braces and "=" may be any text's.
     if (LooksLikeAiken(start))
         formats.push_back(ImportFormat::Aiken);
+    if (LooksLikeGift(start))
+        formats.push_back(ImportFormat::Gift);
     if (LooksLikeTriviaArchive(utf8))
         formats.push_back(ImportFormat::TriviaArchive);
-    if (DetectCsvDelimiterUtf8(utf8) != 0)
-        formats.push_back(ImportFormat::Csv);
+    if (const char delimiter = DetectCsvDelimiterUtf8(utf8); delimiter != 0) {
+        // A header that names the columns is a spreadsheet's own: it goes before anything a text might look like.
+        const CsvTable first = ReadCsv(QString::fromUtf8(utf8.first(qMin(utf8.size(), kLookedInto))), delimiter);
+        const bool named = first.hasHeader && ColumnsFromHeader(first.rows[first.headerRow].cells).has_value();
+        formats.insert(named ? formats.begin() : formats.end(), ImportFormat::Csv);
+    }
     return formats;
 }

@@ -16,7 +16,7 @@ enum class ImportFormat {
 };
 
 // Every format, in the order in which a text is tried for them.
-constexpr ImportFormat kImportFormats[] = {ImportFormat::TriviaJson, ImportFormat::Gift, ImportFormat::Aiken,
+constexpr ImportFormat kImportFormats[] = {ImportFormat::TriviaJson, ImportFormat::Aiken, ImportFormat::Gift,
                                            ImportFormat::TriviaArchive, ImportFormat::Csv};
 
 // The name on the command line ("csv", "otdb", "otqa", "aiken", "gift") and back.
@@ -26,9 +26,10 @@ std::optional<ImportFormat> ImportFormatFromName(const QString& name);
 // text".
 QString ImportFormatDescription(ImportFormat format);
 
-// The format of a decoded text: JSON when it begins with "{", or is JSON; GIFT text when among its first lines one
-// begins with a "::title::" or "$CATEGORY:", or answers in braces begin with "=" or "~" or are {T} or {F}; Aiken
-// text when an "ANSWER: X" line follows a choice "X. ..." or "X) ..."; trivia-archive text when its first line with
+// The format of a decoded text: JSON when it begins with "{", or is JSON; a spreadsheet file whose header names its
+// columns; Aiken text when an "ANSWER: X" line follows a choice "X. ..." or "X) ..." among its first lines; GIFT text
+// when one of them begins with a "::title::" or "$CATEGORY:", or ends with answers in braces that begin with "=" or
+// "~" or are {T} or {F}, or with a brace before answers on the lines below; trivia-archive text when its first line with
 // anything on it begins with "#Q", or a "#Q" line is followed by a "^" line among its first lines; a spreadsheet
 // file when a comma, semicolon or tab splits its rows into columns. Nothing when it is none of these.
 std::optional<ImportFormat> RecogniseImportFormat(const QString& text);

@@ -996,6 +996,23 @@
         <source>a binary file, not a spreadsheet file (CSV or TSV), trivia-service JSON, or trivia-archive, Aiken or GIFT text</source>
         <translation>eine Binärdatei, keine Tabellendatei (CSV oder TSV), kein JSON eines Quizdienstes und kein Text eines Quizarchivs, in Aiken oder GIFT</translation>
     </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>sie lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>a read failed</source>
+        <translation>ein Lesevorgang schlug fehl</translation>
+    </message>
+    <message>
+        <source>a question of several choices needs a question, a correct answer and a wrong answer: %1 is left out</source>
+        <extracomment>%1 is the question, quoted.</extracomment>
+        <translation>eine Frage mit Auswahl braucht eine Frage, eine richtige und eine falsche Antwort: %1 wird weggelassen</translation>
+    </message>
+    <message>
+        <source>no record can be exported</source>
+        <translation>kein Datensatz lässt sich exportieren</translation>
+    </message>
 </context>
 <context>
     <name>ImportRules</name>
@@ -1142,40 +1159,63 @@ Exit-Status: 0 nichts gefunden, 1 etwas gemeldet, 2 eine Datei ließ sich nicht 
         <translation>keine Eingabedatei</translation>
     </message>
     <message>
-        <source>Usage: mirel-import [--format FORMAT] [--split] [--force] -o OUTPUT INPUT...
-Turns question collections into a Quillimor question file: spreadsheet files (CSV or TSV;
-comma, semicolon or tab), trivia-service JSON (otdb), trivia-archive text (otqa), and the
-Aiken and GIFT text of learning platforms. Without --format the format of each input is
-recognised from its content.
-  -o, --output FILE  the question file to write (UTF-8, CR LF, five lines a record)
-  --split            more than 100 records: write FILE-01, FILE-02, ... of 100 records each
-                     (without it, only the first 100 are written)
-  --force            replace output files that exist
-  --format FORMAT    read every input as csv, otdb, otqa, aiken or gift
-Records the game could never ask are left out. Findings go to stderr as FILE:LINE: message.
-Exit status: 0 written, nothing to report; 1 written, something reported; 2 nothing written.</source>
-        <extracomment>The usage text of the command line; keep the lines under 100 characters, the options, &quot;mirel-import&quot;, &quot;OUTPUT&quot;, &quot;INPUT&quot;, &quot;FILE&quot;, &quot;FORMAT&quot;, the format names and the exit status numbers as they are.</extracomment>
-        <translation>Aufruf: mirel-import [--format FORMAT] [--split] [--force] -o OUTPUT INPUT...
-Macht aus Fragensammlungen eine Quillimor-Fragendatei: Tabellendateien (CSV oder TSV; Komma,
-Semikolon oder Tabulator), JSON eines Quizdienstes (otdb), Text eines Quizarchivs (otqa) und
-Aiken- und GIFT-Text von Lernplattformen. Ohne --format wird das Format jeder Eingabe an ihrem
-Inhalt erkannt.
-  -o, --output FILE  die zu schreibende Fragendatei (UTF-8, CR LF, fünf Zeilen je Datensatz)
-  --split            mehr als 100 Datensätze: FILE-01, FILE-02, ... mit je 100 Datensätzen
-                     schreiben (ohne diese Option werden nur die ersten 100 geschrieben)
-  --force            vorhandene Ausgabedateien ersetzen
-  --format FORMAT    jede Eingabe als csv, otdb, otqa, aiken oder gift lesen
-Datensätze, die das Spiel nie stellen könnte, werden weggelassen. Hinweise gehen als
-FILE:LINE: Meldung nach stderr.
-Exit-Status: 0 geschrieben, nichts zu melden; 1 geschrieben, etwas gemeldet; 2 nichts geschrieben.</translation>
-    </message>
-    <message>
         <source>--format needs csv, otdb, otqa, aiken or gift</source>
         <translation>--format braucht csv, otdb, otqa, aiken oder gift</translation>
     </message>
     <message>
         <source>unknown format %1: it is csv, otdb, otqa, aiken or gift</source>
         <translation>unbekanntes Format %1: es heißt csv, otdb, otqa, aiken oder gift</translation>
+    </message>
+    <message>
+        <source>Usage: mirel-import [--format FORMAT] [--split] [--force] -o OUTPUT INPUT...
+       mirel-import --to FORMAT [--force] -o OUTPUT QUESTIONFILE...
+Turns question collections into a Quillimor question file: spreadsheet files (CSV or TSV;
+comma, semicolon or tab), trivia-service JSON (otdb), trivia-archive text (otqa), and the
+Aiken and GIFT text of learning platforms. Without --format the format of each input is
+recognised from its content. With --to it goes the other way: question files become one
+spreadsheet file (csv) or the Aiken or GIFT text that learning platforms import.
+  -o, --output FILE  the file to write (a question file: UTF-8, CR LF, five lines a record)
+  --split            more than 100 records: write FILE-01, FILE-02, ... of 100 records each
+                     (without it, only the first 100 are written)
+  --force            replace output files that exist
+  --format FORMAT    read every input as csv, otdb, otqa, aiken or gift
+  --to FORMAT        write the question files as csv, aiken or gift
+Records the game could never ask are left out. Findings go to stderr as FILE:LINE: message.
+Exit status: 0 written, nothing to report; 1 written, something reported; 2 nothing written.</source>
+        <extracomment>The usage text of the command line; keep the lines under 100 characters, the options, &quot;mirel-import&quot;, &quot;OUTPUT&quot;, &quot;INPUT&quot;, &quot;QUESTIONFILE&quot;, &quot;FILE&quot;, &quot;FORMAT&quot;, the format names and the exit status numbers as they are.</extracomment>
+        <translation>Aufruf: mirel-import [--format FORMAT] [--split] [--force] -o OUTPUT INPUT...
+        mirel-import --to FORMAT [--force] -o OUTPUT QUESTIONFILE...
+Macht aus Fragensammlungen eine Quillimor-Fragendatei: Tabellendateien (CSV oder TSV; Komma,
+Semikolon oder Tabulator), JSON eines Quizdienstes (otdb), Text eines Quizarchivs (otqa) und
+Aiken- und GIFT-Text von Lernplattformen. Ohne --format wird das Format jeder Eingabe an ihrem
+Inhalt erkannt. Mit --to geht es umgekehrt: aus Fragendateien wird eine Tabellendatei (csv)
+oder der Aiken- oder GIFT-Text, den Lernplattformen importieren.
+  -o, --output FILE  die zu schreibende Datei (eine Fragendatei: UTF-8, CR LF, fünf Zeilen je
+                     Datensatz)
+  --split            mehr als 100 Datensätze: FILE-01, FILE-02, ... mit je 100 Datensätzen
+                     schreiben (ohne diese Option werden nur die ersten 100 geschrieben)
+  --force            vorhandene Ausgabedateien ersetzen
+  --format FORMAT    jede Eingabe als csv, otdb, otqa, aiken oder gift lesen
+  --to FORMAT        die Fragendateien als csv, aiken oder gift schreiben
+Datensätze, die das Spiel nie stellen könnte, werden weggelassen. Hinweise gehen als
+FILE:LINE: Meldung nach stderr.
+Exit-Status: 0 geschrieben, nichts zu melden; 1 geschrieben, etwas gemeldet; 2 nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>--to needs csv, aiken or gift</source>
+        <translation>--to braucht csv, aiken oder gift</translation>
+    </message>
+    <message>
+        <source>unknown format %1 to write: it is csv, aiken or gift</source>
+        <translation>unbekanntes Format %1 zum Schreiben: es heißt csv, aiken oder gift</translation>
+    </message>
+    <message>
+        <source>--format and --to do not go together: with --to the inputs are question files</source>
+        <translation>--format und --to passen nicht zusammen: mit --to sind die Eingaben Fragendateien</translation>
+    </message>
+    <message>
+        <source>--split and --to do not go together: with --to the output is one file</source>
+        <translation>--split und --to passen nicht zusammen: mit --to ist die Ausgabe eine einzige Datei</translation>
     </message>
 </context>
 <context>

@@ -996,6 +996,23 @@
         <source>a binary file, not a spreadsheet file (CSV or TSV), trivia-service JSON, or trivia-archive, Aiken or GIFT text</source>
         <translation>un archivo binario, no una hoja de cálculo (CSV o TSV), ni JSON de un servicio de trivial, ni texto de una recopilación de trivial, Aiken o GIFT</translation>
     </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>no se puede abrir</translation>
+    </message>
+    <message>
+        <source>a read failed</source>
+        <translation>una lectura ha fallado</translation>
+    </message>
+    <message>
+        <source>a question of several choices needs a question, a correct answer and a wrong answer: %1 is left out</source>
+        <extracomment>%1 is the question, quoted.</extracomment>
+        <translation>una pregunta de opciones necesita una pregunta, una respuesta correcta y una incorrecta: %1 se deja fuera</translation>
+    </message>
+    <message>
+        <source>no record can be exported</source>
+        <translation>no se puede exportar ningún registro</translation>
+    </message>
 </context>
 <context>
     <name>ImportRules</name>
@@ -1142,40 +1159,64 @@ Código de salida: 0 no se ha encontrado nada, 1 hay avisos, 2 no se ha podido l
         <translation>falta el archivo de entrada</translation>
     </message>
     <message>
-        <source>Usage: mirel-import [--format FORMAT] [--split] [--force] -o OUTPUT INPUT...
-Turns question collections into a Quillimor question file: spreadsheet files (CSV or TSV;
-comma, semicolon or tab), trivia-service JSON (otdb), trivia-archive text (otqa), and the
-Aiken and GIFT text of learning platforms. Without --format the format of each input is
-recognised from its content.
-  -o, --output FILE  the question file to write (UTF-8, CR LF, five lines a record)
-  --split            more than 100 records: write FILE-01, FILE-02, ... of 100 records each
-                     (without it, only the first 100 are written)
-  --force            replace output files that exist
-  --format FORMAT    read every input as csv, otdb, otqa, aiken or gift
-Records the game could never ask are left out. Findings go to stderr as FILE:LINE: message.
-Exit status: 0 written, nothing to report; 1 written, something reported; 2 nothing written.</source>
-        <extracomment>The usage text of the command line; keep the lines under 100 characters, the options, &quot;mirel-import&quot;, &quot;OUTPUT&quot;, &quot;INPUT&quot;, &quot;FILE&quot;, &quot;FORMAT&quot;, the format names and the exit status numbers as they are.</extracomment>
-        <translation>Uso: mirel-import [--format FORMAT] [--split] [--force] -o OUTPUT INPUT...
-Convierte colecciones de preguntas en un archivo de preguntas de Quillimor: archivos de hoja de
-cálculo (CSV o TSV; coma, punto y coma o tabulador), JSON de un servicio de trivial (otdb),
-texto de una recopilación de trivial (otqa) y el texto Aiken y GIFT de las plataformas de
-aprendizaje. Sin --format, el formato de cada entrada se reconoce por su contenido.
-  -o, --output FILE  el archivo de preguntas de salida (UTF-8, CR LF, cinco líneas por registro)
-  --split            más de 100 registros: escribe FILE-01, FILE-02, ... de 100 registros cada uno
-                     (sin esta opción, solo se escriben los 100 primeros)
-  --force            sustituye los archivos de salida que ya existen
-  --format FORMAT    lee todas las entradas como csv, otdb, otqa, aiken o gift
-Los registros que el juego no podría hacer nunca se dejan fuera. Los avisos van a stderr como
-FILE:LINE: mensaje.
-Código de salida: 0 escrito, nada que avisar; 1 escrito, con avisos; 2 no se ha escrito nada.</translation>
-    </message>
-    <message>
         <source>--format needs csv, otdb, otqa, aiken or gift</source>
         <translation>--format necesita csv, otdb, otqa, aiken o gift</translation>
     </message>
     <message>
         <source>unknown format %1: it is csv, otdb, otqa, aiken or gift</source>
         <translation>formato desconocido %1: es csv, otdb, otqa, aiken o gift</translation>
+    </message>
+    <message>
+        <source>Usage: mirel-import [--format FORMAT] [--split] [--force] -o OUTPUT INPUT...
+       mirel-import --to FORMAT [--force] -o OUTPUT QUESTIONFILE...
+Turns question collections into a Quillimor question file: spreadsheet files (CSV or TSV;
+comma, semicolon or tab), trivia-service JSON (otdb), trivia-archive text (otqa), and the
+Aiken and GIFT text of learning platforms. Without --format the format of each input is
+recognised from its content. With --to it goes the other way: question files become one
+spreadsheet file (csv) or the Aiken or GIFT text that learning platforms import.
+  -o, --output FILE  the file to write (a question file: UTF-8, CR LF, five lines a record)
+  --split            more than 100 records: write FILE-01, FILE-02, ... of 100 records each
+                     (without it, only the first 100 are written)
+  --force            replace output files that exist
+  --format FORMAT    read every input as csv, otdb, otqa, aiken or gift
+  --to FORMAT        write the question files as csv, aiken or gift
+Records the game could never ask are left out. Findings go to stderr as FILE:LINE: message.
+Exit status: 0 written, nothing to report; 1 written, something reported; 2 nothing written.</source>
+        <extracomment>The usage text of the command line; keep the lines under 100 characters, the options, &quot;mirel-import&quot;, &quot;OUTPUT&quot;, &quot;INPUT&quot;, &quot;QUESTIONFILE&quot;, &quot;FILE&quot;, &quot;FORMAT&quot;, the format names and the exit status numbers as they are.</extracomment>
+        <translation>Uso: mirel-import [--format FORMAT] [--split] [--force] -o OUTPUT INPUT...
+     mirel-import --to FORMAT [--force] -o OUTPUT QUESTIONFILE...
+Convierte colecciones de preguntas en un archivo de preguntas de Quillimor: archivos de hoja de
+cálculo (CSV o TSV; coma, punto y coma o tabulador), JSON de un servicio de trivial (otdb),
+texto de una recopilación de trivial (otqa) y el texto Aiken y GIFT de las plataformas de
+aprendizaje. Sin --format, el formato de cada entrada se reconoce por su contenido. Con --to va
+al revés: los archivos de preguntas se convierten en una hoja de cálculo (csv) o en el texto
+Aiken o GIFT que importan las plataformas de aprendizaje.
+  -o, --output FILE  el archivo de salida (un archivo de preguntas: UTF-8, CR LF, cinco líneas
+                     por registro)
+  --split            más de 100 registros: escribe FILE-01, FILE-02, ... de 100 registros cada uno
+                     (sin esta opción, solo se escriben los 100 primeros)
+  --force            sustituye los archivos de salida que ya existen
+  --format FORMAT    lee todas las entradas como csv, otdb, otqa, aiken o gift
+  --to FORMAT        escribe los archivos de preguntas como csv, aiken o gift
+Los registros que el juego no podría hacer nunca se dejan fuera. Los avisos van a stderr como
+FILE:LINE: mensaje.
+Código de salida: 0 escrito, nada que avisar; 1 escrito, con avisos; 2 no se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>--to needs csv, aiken or gift</source>
+        <translation>--to necesita csv, aiken o gift</translation>
+    </message>
+    <message>
+        <source>unknown format %1 to write: it is csv, aiken or gift</source>
+        <translation>formato de escritura desconocido %1: es csv, aiken o gift</translation>
+    </message>
+    <message>
+        <source>--format and --to do not go together: with --to the inputs are question files</source>
+        <translation>--format y --to no van juntos: con --to las entradas son archivos de preguntas</translation>
+    </message>
+    <message>
+        <source>--split and --to do not go together: with --to the output is one file</source>
+        <translation>--split y --to no van juntos: con --to la salida es un solo archivo</translation>
     </message>
 </context>
 <context>

@@ -5,24 +5,24 @@
     <name>Aiken</name>
     <message>
         <source>no choices (&quot;A. ...&quot;) follow the question: %1 is left out</source>
-        <translation>aucun choix (« A. ... ») ne suit la question : %1 est écartée</translation>
+        <translation>aucun choix («&#xa0;A. ...&#xa0;») ne suit la question&#x202f;: %1 est écartée</translation>
     </message>
     <message>
         <source>no &quot;ANSWER:&quot; line gives the letter of the correct choice: %1 is left out</source>
-        <translation>aucune ligne « ANSWER: » ne donne la lettre du bon choix : %1 est écartée</translation>
+        <translation>aucune ligne «&#xa0;ANSWER:&#xa0;» ne donne la lettre du bon choix&#x202f;: %1 est écartée</translation>
     </message>
     <message>
         <source>the answer %1 is none of the choices: %2 is left out</source>
         <extracomment>%1 is the letter of the answer line.</extracomment>
-        <translation>la réponse %1 n’est aucun des choix : %2 est écartée</translation>
+        <translation>la réponse %1 n’est aucun des choix&#x202f;: %2 est écartée</translation>
     </message>
     <message>
         <source>neither a choice (&quot;A. ...&quot;) nor the answer (&quot;ANSWER: A&quot;): this line is ignored</source>
-        <translation>ni un choix (« A. ... ») ni la réponse (« ANSWER: A ») : cette ligne est ignorée</translation>
+        <translation>ni un choix («&#xa0;A. ...&#xa0;») ni la réponse («&#xa0;ANSWER: A&#xa0;»)&#x202f;: cette ligne est ignorée</translation>
     </message>
     <message>
         <source>not Aiken text: no record has choices (&quot;A. ...&quot;) or an &quot;ANSWER:&quot; line</source>
-        <translation>pas du texte Aiken : aucune fiche n’a de choix (« A. ... ») ni de ligne « ANSWER: »</translation>
+        <translation>pas du texte Aiken&#x202f;: aucune fiche n’a de choix («&#xa0;A. ...&#xa0;») ni de ligne «&#xa0;ANSWER:&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -516,7 +516,7 @@
     <message>
         <source>%1, which the game cannot ask (only multiple choice and true/false): %2 is left out</source>
         <extracomment>%1 is the kind of question, as &quot;a short-answer question&quot;; %2 the question, quoted.</extracomment>
-        <translation>%1, que le jeu ne peut pas poser (seulement choix multiple et vrai/faux) : %2 est écartée</translation>
+        <translation>%1, que le jeu ne peut pas poser (seulement choix multiple et vrai/faux)&#x202f;: %2 est écartée</translation>
     </message>
     <message>
         <source>a description without answers</source>
@@ -524,7 +524,7 @@
     </message>
     <message>
         <source>the answers that begin with &quot;{&quot; are never closed by &quot;}&quot;: %1 is left out</source>
-        <translation>les réponses qui commencent par « { » ne sont jamais fermées par « } » : %1 est écartée</translation>
+        <translation>les réponses qui commencent par «&#xa0;{&#xa0;» ne sont jamais fermées par «&#xa0;}&#xa0;»&#x202f;: %1 est écartée</translation>
     </message>
     <message>
         <source>a missing-word question</source>
@@ -559,13 +559,13 @@
         <source>several answers are correct: the first, %1, is the correct answer, and %n more is left out: %2</source>
         <extracomment>%1 is the first correct answer, %2 the others, quoted.</extracomment>
         <translation>
-            <numerusform>plusieurs réponses sont bonnes : la première, %1, est la bonne réponse, et %n autre est écartée : %2</numerusform>
-            <numerusform>plusieurs réponses sont bonnes : la première, %1, est la bonne réponse, et %n autres sont écartées : %2</numerusform>
+            <numerusform>plusieurs réponses sont bonnes&#x202f;: la première, %1, est la bonne réponse, et %n autre est écartée&#x202f;: %2</numerusform>
+            <numerusform>plusieurs réponses sont bonnes&#x202f;: la première, %1, est la bonne réponse, et %n autres sont écartées&#x202f;: %2</numerusform>
         </translation>
     </message>
     <message>
         <source>not GIFT text: no question has answers in braces</source>
-        <translation>pas du texte GIFT : aucune question n’a de réponses entre accolades</translation>
+        <translation>pas du texte GIFT&#x202f;: aucune question n’a de réponses entre accolades</translation>
     </message>
 </context>
 <context>
@@ -985,7 +985,7 @@
     </message>
     <message>
         <source>of no format the importer reads: not a spreadsheet file (CSV or TSV: no comma, semicolon or tab divides its lines into columns), nor trivia-service JSON, nor trivia-archive, Aiken or GIFT text</source>
-        <translation>d’aucun format que l’importation lit : pas un fichier de tableur (CSV ou TSV : aucune virgule, aucun point-virgule ni aucune tabulation ne divise ses lignes en colonnes), ni du JSON de service de quiz, ni du texte d’archive de quiz, Aiken ou GIFT</translation>
+        <translation>d’aucun format que l’importation lit&#x202f;: pas un fichier de tableur (CSV ou TSV&#x202f;: aucune virgule, aucun point-virgule ni aucune tabulation ne divise ses lignes en colonnes), ni du JSON de service de quiz, ni du texte d’archive de quiz, Aiken ou GIFT</translation>
     </message>
     <message>
         <source>read as %1, though it could also be %2 (--format %3 reads it so)</source>
@@ -995,6 +995,23 @@
     <message>
         <source>a binary file, not a spreadsheet file (CSV or TSV), trivia-service JSON, or trivia-archive, Aiken or GIFT text</source>
         <translation>un fichier binaire, pas un fichier de tableur (CSV ou TSV), ni du JSON de service de quiz, ni du texte d’archive de quiz, Aiken ou GIFT</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>il ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <source>a read failed</source>
+        <translation>une lecture a échoué</translation>
+    </message>
+    <message>
+        <source>a question of several choices needs a question, a correct answer and a wrong answer: %1 is left out</source>
+        <extracomment>%1 is the question, quoted.</extracomment>
+        <translation>une question à choix demande une question, une bonne et une mauvaise réponse : %1 est écartée</translation>
+    </message>
+    <message>
+        <source>no record can be exported</source>
+        <translation>aucune fiche ne peut être exportée</translation>
     </message>
 </context>
 <context>
@@ -1141,40 +1158,64 @@ Code de sortie : 0 rien trouvé, 1 quelque chose signalé, 2 un fichier n’a pa
         <translation>pas de fichier d’entrée</translation>
     </message>
     <message>
-        <source>Usage: mirel-import [--format FORMAT] [--split] [--force] -o OUTPUT INPUT...
-Turns question collections into a Quillimor question file: spreadsheet files (CSV or TSV;
-comma, semicolon or tab), trivia-service JSON (otdb), trivia-archive text (otqa), and the
-Aiken and GIFT text of learning platforms. Without --format the format of each input is
-recognised from its content.
-  -o, --output FILE  the question file to write (UTF-8, CR LF, five lines a record)
-  --split            more than 100 records: write FILE-01, FILE-02, ... of 100 records each
-                     (without it, only the first 100 are written)
-  --force            replace output files that exist
-  --format FORMAT    read every input as csv, otdb, otqa, aiken or gift
-Records the game could never ask are left out. Findings go to stderr as FILE:LINE: message.
-Exit status: 0 written, nothing to report; 1 written, something reported; 2 nothing written.</source>
-        <extracomment>The usage text of the command line; keep the lines under 100 characters, the options, &quot;mirel-import&quot;, &quot;OUTPUT&quot;, &quot;INPUT&quot;, &quot;FILE&quot;, &quot;FORMAT&quot;, the format names and the exit status numbers as they are.</extracomment>
-        <translation>Utilisation : mirel-import [--format FORMAT] [--split] [--force] -o OUTPUT INPUT...
-Fait d’un recueil de questions un fichier de questions de Quillimor : fichiers de tableur
-(CSV ou TSV ; virgule, point-virgule ou tabulation), JSON de service de quiz (otdb), texte
-d’archive de quiz (otqa), et texte Aiken ou GIFT des plateformes d’apprentissage. Sans
---format, le format de chaque entrée est reconnu à son contenu.
-  -o, --output FILE  le fichier de questions à écrire (UTF-8, CR LF, cinq lignes par fiche)
-  --split            plus de 100 fiches : écrire FILE-01, FILE-02, ... de 100 fiches chacun
-                     (sans cette option, seules les 100 premières sont écrites)
-  --force            remplacer les fichiers de sortie qui existent
-  --format FORMAT    lire toutes les entrées comme csv, otdb, otqa, aiken ou gift
-Les fiches que le jeu ne pourrait jamais poser sont écartées. Les constats vont sur stderr
-sous la forme FILE:LINE: message.
-Code de sortie : 0 écrit, rien à signaler ; 1 écrit, quelque chose signalé ; 2 rien d’écrit.</translation>
-    </message>
-    <message>
         <source>--format needs csv, otdb, otqa, aiken or gift</source>
         <translation>--format attend csv, otdb, otqa, aiken ou gift</translation>
     </message>
     <message>
         <source>unknown format %1: it is csv, otdb, otqa, aiken or gift</source>
-        <translation>format inconnu %1 : c’est csv, otdb, otqa, aiken ou gift</translation>
+        <translation>format inconnu %1&#x202f;: c’est csv, otdb, otqa, aiken ou gift</translation>
+    </message>
+    <message>
+        <source>Usage: mirel-import [--format FORMAT] [--split] [--force] -o OUTPUT INPUT...
+       mirel-import --to FORMAT [--force] -o OUTPUT QUESTIONFILE...
+Turns question collections into a Quillimor question file: spreadsheet files (CSV or TSV;
+comma, semicolon or tab), trivia-service JSON (otdb), trivia-archive text (otqa), and the
+Aiken and GIFT text of learning platforms. Without --format the format of each input is
+recognised from its content. With --to it goes the other way: question files become one
+spreadsheet file (csv) or the Aiken or GIFT text that learning platforms import.
+  -o, --output FILE  the file to write (a question file: UTF-8, CR LF, five lines a record)
+  --split            more than 100 records: write FILE-01, FILE-02, ... of 100 records each
+                     (without it, only the first 100 are written)
+  --force            replace output files that exist
+  --format FORMAT    read every input as csv, otdb, otqa, aiken or gift
+  --to FORMAT        write the question files as csv, aiken or gift
+Records the game could never ask are left out. Findings go to stderr as FILE:LINE: message.
+Exit status: 0 written, nothing to report; 1 written, something reported; 2 nothing written.</source>
+        <extracomment>The usage text of the command line; keep the lines under 100 characters, the options, &quot;mirel-import&quot;, &quot;OUTPUT&quot;, &quot;INPUT&quot;, &quot;QUESTIONFILE&quot;, &quot;FILE&quot;, &quot;FORMAT&quot;, the format names and the exit status numbers as they are.</extracomment>
+        <translation>Utilisation : mirel-import [--format FORMAT] [--split] [--force] -o OUTPUT INPUT...
+              mirel-import --to FORMAT [--force] -o OUTPUT QUESTIONFILE...
+Fait d’un recueil de questions un fichier de questions de Quillimor : fichiers de tableur
+(CSV ou TSV ; virgule, point-virgule ou tabulation), JSON de service de quiz (otdb), texte
+d’archive de quiz (otqa), et texte Aiken ou GIFT des plateformes d’apprentissage. Sans
+--format, le format de chaque entrée est reconnu à son contenu. Avec --to, c’est l’inverse :
+des fichiers de questions deviennent un fichier de tableur (csv) ou le texte Aiken ou GIFT
+qu’importent les plateformes d’apprentissage.
+  -o, --output FILE  le fichier à écrire (un fichier de questions : UTF-8, CR LF, cinq lignes
+                     par fiche)
+  --split            plus de 100 fiches : écrire FILE-01, FILE-02, ... de 100 fiches chacun
+                     (sans cette option, seules les 100 premières sont écrites)
+  --force            remplacer les fichiers de sortie qui existent
+  --format FORMAT    lire toutes les entrées comme csv, otdb, otqa, aiken ou gift
+  --to FORMAT        écrire les fichiers de questions comme csv, aiken ou gift
+Les fiches que le jeu ne pourrait jamais poser sont écartées. Les constats vont sur stderr
+sous la forme FILE:LINE: message.
+Code de sortie : 0 écrit, rien à signaler ; 1 écrit, quelque chose signalé ; 2 rien d’écrit.</translation>
+    </message>
+    <message>
+        <source>--to needs csv, aiken or gift</source>
+        <translation>--to attend csv, aiken ou gift</translation>
+    </message>
+    <message>
+        <source>unknown format %1 to write: it is csv, aiken or gift</source>
+        <translation>format d’écriture inconnu %1 : c’est csv, aiken ou gift</translation>
+    </message>
+    <message>
+        <source>--format and --to do not go together: with --to the inputs are question files</source>
+        <translation>--format et --to ne vont pas ensemble : avec --to, les entrées sont des fichiers de questions</translation>
+    </message>
+    <message>
+        <source>--split and --to do not go together: with --to the output is one file</source>
+        <translation>--split et --to ne vont pas ensemble : avec --to, la sortie est un seul fichier</translation>
     </message>
 </context>
 <context>

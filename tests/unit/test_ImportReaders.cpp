@@ -5,6 +5,7 @@
 #include "engine/ImportRules.h"
 #include "engine/QuestionImport.h"
 #include "store/CsvHeader.h"
+#include "store/ExportPlatform.h"
 #include "store/HtmlEntities.h"
 #include "store/ImportAiken.h"
 #include "store/ImportCsv.h"
@@ -489,6 +490,44 @@ TEST(ImportGift, OtherKindsOfQuestionAreReportedByLine)
     }
     EXPECT_EQ(said[6], (std::pair<qint64, QString>{13, "the answers that begin with \"{\" are never closed by \"}\": "
                                                        "\"An answer block\" is left out"}));
+}
+
+// What the exports write, the importer reads back to the same records: texts that look like the formats' own lines
+// or hold every character they give a meaning. Records neither format can hold are left out, and said.
+TEST(ExportPlatform, ReadsBackToTheSameRecords)
+{
+    using Q = QuestionRecord;
+    const std::vector<Q> records{
+        {"Which planet is the largest?", {"Jupiter", "Mars", "Venus", "Saturn"}},
+        {"A. Lincoln was born in which year?", {"1809", "ANSWER: B", "B. 1812", ""}},
+        {"// not a comment: $CATEGORY: none ::no title::", {"~ = # { } : \\", "{=right ~wrong}", "#5", ""}},
+        {"What does \\n stand for in C?", {"a line feed", "[html]<b>bold</b>", "", ""}},
+        {"A question with no wrong answer?", {"Only this", "", "", ""}},
+        {"", {"An answer without a question", "Other", "", ""}},
+        {"A question without a correct answer?", {"", "Wrong", "", ""}},
+    };
+    const std::vector<Q> fitting(records.begin(), records.begin() + 4);
+    struct Format {
+        ImportFormat format;
+        QByteArray (*bytes)(const std::vector<QuestionRecord>&, std::vector<size_t>*);
+    };
+    for (const Format& f : {Format{ImportFormat::Aiken, AikenBytes}, Format{ImportFormat::Gift, GiftBytes}}) {
+        std::vector<size_t> leftOut;
+        const QByteArray bytes = f.bytes(records, &leftOut);
+        EXPECT_EQ(leftOut, (std::vector<size_t>{4, 5, 6}));
+        EXPECT_EQ(RecogniseImportFormat(QString::fromUtf8(bytes)), f.format) << bytes.toStdString();
+        const QuestionImport back = ImportQuestionText(QString::fromUtf8(bytes), f.format);
+        ASSERT_TRUE(back.ok) << back.error.toStdString();
+        EXPECT_TRUE(back.findings.empty()) << back.findings.front().message.toStdString();
+        std::vector<Q> read;
+        for (const ImportedQuestion& q : back.records)
+            read.push_back(q.record);
+        EXPECT_EQ(read, fitting) << bytes.toStdString();
+    }
+    // A line feed that a question file's text holds is a blank in the export, as the importer would make it.
+    const QByteArray lf = AikenBytes({{"Two\nlines?", {"yes", "no", "", ""}}});
+    EXPECT_EQ(lf, "Two lines?\r\nA. yes\r\nB. no\r\nANSWER: A\r\n\r\n");
+    EXPECT_EQ(GiftBytes({{"Is 1:2 a ratio?", {"yes", "no", "", ""}}}), "[plain]Is 1\\:2 a ratio?{\r\n=yes\r\n~no\r\n}\r\n\r\n");
 }
 
 TEST(HtmlEntities, HtmlToPlainTextShowsWhatABrowserShows)

@@ -551,6 +551,45 @@ TEST(ImportToolLimits, NothingPastWhatTheGameReads)
     }
 }
 
+// The other way: a question file written as a spreadsheet file, Aiken or GIFT text, which the importer reads back to
+// the same records. A record the platforms' formats cannot hold is said by its line and left out there.
+TEST(ImportToolExport, QuestionFilesGoToLearningPlatformsAndBack)
+{
+    ScopedWorkDir dir;
+    const Records records{R("Which metal is Au?", "Gold", "Silver", "Tin", "Lead"),
+                          R("Which sign is \"~\" or \"{=}\"?", "A. tilde", "ANSWER: B", "#hash"),
+                          R("A question with only its correct answer?", "Only this")};
+    QByteArray quiz;
+    for (const QuestionRecord& r : records)
+        quiz += (QStringList{r.question, r.answers[0], r.answers[1], r.answers[2], r.answers[3]}.join("\r\n") + "\r\n")
+                    .toUtf8();
+    dir.Write("quiz.qtn", quiz);
+    struct Case {
+        const char* format;
+        int exitCode;
+        Records back;
+    };
+    // A spreadsheet file holds any record; read back, the one without a wrong answer is left out there, as the game
+    // could never ask it.
+    for (const Case& c : {Case{"csv", 0, Slice(records, 0, 2)}, Case{"aiken", 1, Slice(records, 0, 2)},
+                          Case{"gift", 1, Slice(records, 0, 2)}}) {
+        const QString out = QStringLiteral("out.") + c.format;
+        const ToolRun run = RunTool(dir, {"--to", c.format, "-o", out, "quiz.qtn"});
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.format << "\n" << run.err.join('\n').toStdString();
+        if (c.exitCode == 1) {
+            EXPECT_TRUE(run.err.contains("quiz.qtn:11: a question of several choices needs a question, a correct "
+                                         "answer and a wrong answer: \"A question with only its correct answer?\" is "
+                                         "left out"))
+                << run.err.join('\n').toStdString();
+            EXPECT_EQ(run.err.value(run.err.size() - 1), "mirel-import: 2 records written to " + out +
+                                                             ". 1 record left out. 1 finding reported.");
+        }
+        // Read back by the importer, into a question file the game loads.
+        const ToolRun back = RunTool(dir, {"--force", "-o", "back.qtn", out});
+        EXPECT_EQ(LoadedBack(dir.Path("back.qtn")), c.back) << c.format;
+    }
+}
+
 // Inputs that are not plain files, or far too large, are refused at once with a reason, and nothing is written.
 TEST(ImportToolInputs, OnlyRegularFilesWithinTheBudgetAreRead)
 {
@@ -597,6 +636,10 @@ TEST(ImportToolInputs, CommandLine)
           Case{{"--format", "xls", "-o", "quiz.qtn", "in.csv"}, 2,
                "mirel-import: unknown format xls: it is csv, otdb, otqa, aiken or gift"},
           Case{{"--fast", "-o", "quiz.qtn", "in.csv"}, 2, "mirel-import: unknown option --fast"},
+          Case{{"--to", "xls", "-o", "quiz.csv", "in.qtn"}, 2,
+               "mirel-import: unknown format xls to write: it is csv, aiken or gift"},
+          Case{{"--to", "gift", "--split", "-o", "quiz.gift", "in.qtn"}, 2,
+               "mirel-import: --split and --to do not go together: with --to the output is one file"},
           Case{{"--help"}, 0, "Usage: mirel-import [--format FORMAT] [--split] [--force] -o OUTPUT INPUT..."},
           // After "--", a name that begins with a dash is an input.
           Case{{"--output=quiz.qtn", "--format=csv", "--", "-odd.csv"}, 0,

@@ -8,12 +8,14 @@
 
 ImportRun RunImport(const ImportJob& job, const Say& say)
 {
+    if (job.to)
+        return RunExport(job, say);
     ImportRun run;
     Gathered gathered;
     GatherInputs(job, say, gathered);
     const auto nothingWritten = [&](const QString& why) {
         say(NothingWrittenSummary(why));
-        run.exitStatus = ExitStatus(gathered, false);
+        run.exitStatus = kImportNothingWritten;
         return run;
     };
     // A run never writes part of what was asked: one input that cannot be imported stops it.
@@ -30,9 +32,9 @@ ImportRun RunImport(const ImportJob& job, const Say& say)
     QString why;
     if (!OutputsFree(job, plan, say, why) || !WriteOutputs(plan, gathered.records, say, why))
         return nothingWritten(why);
-    for (const PlannedFile& file : plan.files)
-        run.written << file.name;
-    say(WrittenSummary(gathered, plan));
-    run.exitStatus = ExitStatus(gathered, true);
+    const RunCounts counts = CountsOf(gathered, plan);
+    run.written = counts.files;
+    say(WrittenSummary(counts));
+    run.exitStatus = ExitStatus(counts, true);
     return run;
 }

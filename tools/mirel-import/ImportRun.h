@@ -16,12 +16,18 @@ constexpr int kImportClean = 0;          // everything written, nothing to repor
 constexpr int kImportReported = 1;       // files written, something reported
 constexpr int kImportNothingWritten = 2;  // an input not read, no record to write, an output in the way
 
+// The formats a question file is exported to.
+enum class ExportFormat { Csv, Aiken, Gift };
+std::optional<ExportFormat> ExportFormatFromName(const QString& name);  // "csv", "aiken", "gift"
+
 struct ImportJob {
     QStringList inputs;
     QString output;
     std::optional<ImportFormat> format;  // nothing: recognised for each input
     bool split = false;  // write every record, 100 to a file, instead of the first 100
     bool force = false;  // replace output files that exist
+    // The other way: the inputs are question files, and OUTPUT is written in this format.
+    std::optional<ExportFormat> to;
 };
 
 struct ImportRun {
@@ -29,7 +35,10 @@ struct ImportRun {
     QStringList written;  // the files written
 };
 
-// Runs the import; everything it has to say ("FILE:LINE: message" and errors, in order, then one summary line) goes
-// to `say` as it is found.
+// Runs the import, or with `to` the export; everything it has to say ("FILE:LINE: message" and errors, in order, then
+// one summary line) goes to `say` as it is found.
 using Say = std::function<void(const QString&)>;
 ImportRun RunImport(const ImportJob& job, const Say& say);
+
+// The export (Export.h).
+ImportRun RunExport(const ImportJob& job, const Say& say);

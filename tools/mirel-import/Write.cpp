@@ -13,24 +13,19 @@ namespace {
 constexpr int kWriters = 8;  // files staged at the same time
 }
 
-bool WriteOutputs(const OutputPlan& plan, const GatheredRecords& records, const Say& say, QString& why)
+bool WriteFiles(const QStringList& names, const std::function<QByteArray(int)>& bytesOf, const Say& say, QString& why)
 {
     // Every file is staged beside its place first and synced to the disk; only when all are staged do they take
     // their places, together, so that a run that fails writes nothing. Staged side by side, the waits for the disk
     // overlap, which makes the 500 files of a whole trivia archive several times faster to write. Each writer
-    // touches only its own file's slots and reads the records through const references.
-    const auto files = static_cast<int>(plan.files.size());
-    std::vector<StagedFile> staged(plan.files.size());
-    std::vector<QString> errors(plan.files.size());
+    // touches only its own file's slots.
+    const auto files = static_cast<int>(names.size());
+    std::vector<StagedFile> staged(static_cast<size_t>(files));
+    std::vector<QString> errors(static_cast<size_t>(files));
     std::atomic<int> next{0};
     const auto writer = [&] {
         for (int i; (i = next++) < files;) {
-            const PlannedFile& file = plan.files[static_cast<size_t>(i)];
-            QByteArray bytes;
-            for (size_t k = file.from; k < file.to; ++k)
-                bytes += records.Whole(k);
-            GuardLeadingByteOrderMark(bytes);
-            const FileWrite written = StageFile(file.name, bytes, staged[static_cast<size_t>(i)]);
+            const FileWrite written = StageFile(names.at(i), bytesOf(i), staged[static_cast<size_t>(i)]);
             if (!written)
                 errors[static_cast<size_t>(i)] = written.error;
         }
@@ -43,16 +38,16 @@ bool WriteOutputs(const OutputPlan& plan, const GatheredRecords& records, const 
         t.join();
 
     int failed = 0;
-    for (size_t i = 0; i < plan.files.size(); ++i) {
-        if (errors[i].isEmpty())
+    for (int i = 0; i < files; ++i) {
+        if (errors[static_cast<size_t>(i)].isEmpty())
             continue;
         //: %1 says why, as "the disk is full".
-        say(ToolSays(plan.files[i].name, ImportReport::tr("cannot be written: %1").arg(errors[i])));
+        say(ToolSays(names.at(i), ImportReport::tr("cannot be written: %1").arg(errors[static_cast<size_t>(i)])));
         ++failed;
     }
     if (failed > 0) {
         DiscardStagedFiles(staged);
-        why = files == 1 ? ImportReport::tr("%1 could not be written").arg(plan.files.front().name)
+        why = files == 1 ? ImportReport::tr("%1 could not be written").arg(names.front())
                          : ImportReport::tr("%n file(s) could not be written", nullptr, failed);
         return false;
     }
@@ -61,10 +56,28 @@ bool WriteOutputs(const OutputPlan& plan, const GatheredRecords& records, const 
         // Named as it was asked for, not as the symbolic link it may be leads to.
         const auto at = std::find_if(staged.begin(), staged.end(),
                                      [&](const StagedFile& f) { return f.target == notPlaced; });
-        const QString name = at == staged.end() ? notPlaced : plan.files[static_cast<size_t>(at - staged.begin())].name;
+        const QString name = at == staged.end() ? notPlaced : names.at(static_cast<int>(at - staged.begin()));
         say(ToolSays(name, ImportReport::tr("cannot be written: %1").arg(committed.error)));
         why = ImportReport::tr("%1 could not be written").arg(name);
         return false;
     }
     return true;
+}
+
+bool WriteOutputs(const OutputPlan& plan, const GatheredRecords& records, const Say& say, QString& why)
+{
+    QStringList names;
+    for (const PlannedFile& file : plan.files)
+        names << file.name;
+    return WriteFiles(
+        names,
+        [&](int i) {
+            const PlannedFile& file = plan.files[static_cast<size_t>(i)];
+            QByteArray bytes;
+            for (size_t k = file.from; k < file.to; ++k)
+                bytes += records.Whole(k);
+            GuardLeadingByteOrderMark(bytes);
+            return bytes;
+        },
+        say, why);
 }

@@ -26,18 +26,21 @@ void Print(std::FILE* stream, const QString& text)
 void Usage(std::FILE* stream)
 {
     //: The usage text of the command line; keep the lines under 100 characters, the options, "mirel-import",
-    //: "OUTPUT", "INPUT", "FILE", "FORMAT", the format names and the exit status numbers as they are.
+    //: "OUTPUT", "INPUT", "QUESTIONFILE", "FILE", "FORMAT", the format names and the exit status numbers as they are.
     Print(stream, MirelImport::tr(
                       "Usage: mirel-import [--format FORMAT] [--split] [--force] -o OUTPUT INPUT...\n"
+                      "       mirel-import --to FORMAT [--force] -o OUTPUT QUESTIONFILE...\n"
                       "Turns question collections into a Quillimor question file: spreadsheet files (CSV or TSV;\n"
                       "comma, semicolon or tab), trivia-service JSON (otdb), trivia-archive text (otqa), and the\n"
                       "Aiken and GIFT text of learning platforms. Without --format the format of each input is\n"
-                      "recognised from its content.\n"
-                      "  -o, --output FILE  the question file to write (UTF-8, CR LF, five lines a record)\n"
+                      "recognised from its content. With --to it goes the other way: question files become one\n"
+                      "spreadsheet file (csv) or the Aiken or GIFT text that learning platforms import.\n"
+                      "  -o, --output FILE  the file to write (a question file: UTF-8, CR LF, five lines a record)\n"
                       "  --split            more than 100 records: write FILE-01, FILE-02, ... of 100 records each\n"
                       "                     (without it, only the first 100 are written)\n"
                       "  --force            replace output files that exist\n"
                       "  --format FORMAT    read every input as csv, otdb, otqa, aiken or gift\n"
+                      "  --to FORMAT        write the question files as csv, aiken or gift\n"
                       "Records the game could never ask are left out. Findings go to stderr as FILE:LINE: message.\n"
                       "Exit status: 0 written, nothing to report; 1 written, something reported; 2 nothing written."));
 }
@@ -91,6 +94,13 @@ int main(int argc, char* argv[])
             job.format = ImportFormatFromName(name);
             if (!job.format)
                 return UsageError(MirelImport::tr("unknown format %1: it is csv, otdb, otqa, aiken or gift").arg(name));
+        } else if (arg == QLatin1String("--to") || arg.startsWith(QLatin1String("--to="))) {
+            QString name;
+            if (!value(QStringLiteral("--to"), name))
+                return UsageError(MirelImport::tr("--to needs csv, aiken or gift"));
+            job.to = ExportFormatFromName(name);
+            if (!job.to)
+                return UsageError(MirelImport::tr("unknown format %1 to write: it is csv, aiken or gift").arg(name));
         } else {
             return UsageError(MirelImport::tr("unknown option %1").arg(arg));
         }
@@ -99,6 +109,12 @@ int main(int argc, char* argv[])
         return UsageError(MirelImport::tr("no output file: give it with -o"));
     if (job.inputs.isEmpty())
         return UsageError(MirelImport::tr("no input file"));
+    // With --to the inputs are question files, and the output is one file of another format.
+    if (job.to && job.format)
+        return UsageError(MirelImport::tr("--format and --to do not go together: with --to the inputs are question "
+                                          "files"));
+    if (job.to && job.split)
+        return UsageError(MirelImport::tr("--split and --to do not go together: with --to the output is one file"));
 
     const ImportRun run = RunImport(job, [](const QString& line) { Print(stderr, line); });
     std::fflush(stderr);
