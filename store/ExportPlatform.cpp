@@ -3,6 +3,7 @@
 #include "platform/FileWrite.h"
 #include "store/ImportGift.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -71,13 +72,24 @@ QByteArray AikenBytes(const std::vector<QuestionRecord>& records, std::vector<si
     });
 }
 
+// An answer as GIFT writes it. GIFT has no escape for a "%" that begins an answer, which it would take for a weight
+// ("%50%"): such an answer gets a weight of its own in front, the one it has anyway.
+QString GiftAnswer(const QString& answer, bool correct)
+{
+    static const QRegularExpression weight(QStringLiteral("^%-?[0-9]+(\\.[0-9]+)?%"));
+    const QString escaped = GiftEscaped(answer);
+    return (correct ? QLatin1Char('=') : QLatin1Char('~')) +
+           (weight.match(escaped).hasMatch() ? (correct ? QStringLiteral("%100%") : QStringLiteral("%0%")) : QString()) +
+           escaped;
+}
+
 QByteArray GiftBytes(const std::vector<QuestionRecord>& records, std::vector<size_t>* leftOut)
 {
     return Each(records, leftOut, [](const QString& question, const QString& correct, const QStringList& wrong) {
-        QString text = QStringLiteral("[plain]") + GiftEscaped(question) + QStringLiteral("{\r\n=") +
-                       GiftEscaped(correct) + QStringLiteral("\r\n");
+        QString text = QStringLiteral("[plain]") + GiftEscaped(question) + QStringLiteral("{\r\n") +
+                       GiftAnswer(correct, true) + QStringLiteral("\r\n");
         for (const QString& answer : wrong)
-            text += QLatin1Char('~') + GiftEscaped(answer) + QStringLiteral("\r\n");
+            text += GiftAnswer(answer, false) + QStringLiteral("\r\n");
         return text + QStringLiteral("}\r\n");
     });
 }

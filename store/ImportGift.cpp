@@ -220,7 +220,8 @@ bool ReadQuestion(const QString& block, qint64 line, const QString& category, Im
         list.push_back({correct, Text(body, markup).trimmed()});
         at = next;
     }
-    if (matching) {
+    // As for the learning platform, a "~" makes a question multiple choice whatever its answers hold.
+    if (matching && !anyWrongMark) {
         Unsupported(Gift::tr("a matching question"), question, line, file);
         return true;
     }

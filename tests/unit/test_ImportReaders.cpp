@@ -469,7 +469,7 @@ TEST(ImportGift, MarkupIsTakenAsThePlainTextItShows)
 TEST(ImportGift, OtherKindsOfQuestionAreReportedByLine)
 {
     const ImportedFile file = ReadGift(U("Who wrote Faust? {=Goethe =J. W. von Goethe}\n\n"
-                                         "Match the capitals. {=France -> Paris =Italy -> Rome ~Spain}\n\n"
+                                         "Match the capitals. {=France -> Paris =Italy -> Rome}\n\n"
                                          "How many legs has a spider? {#8}\n\n"
                                          "Write about the sea. {}\n\n"
                                          "Moodle costs {~lots of money =nothing ~a little} to download.\n\n"
@@ -502,11 +502,13 @@ TEST(ExportPlatform, ReadsBackToTheSameRecords)
         {"A. Lincoln was born in which year?", {"1809", "ANSWER: B", "B. 1812", ""}},
         {"// not a comment: $CATEGORY: none ::no title::", {"~ = # { } : \\", "{=right ~wrong}", "#5", ""}},
         {"What does \\n stand for in C?", {"a line feed", "[html]<b>bold</b>", "", ""}},
+        // What GIFT would take for a matching question's pair and for a weight.
+        {"Which way does the arrow point?", {"a -> b", "%50% off", "%100%", ""}},
         {"A question with no wrong answer?", {"Only this", "", "", ""}},
         {"", {"An answer without a question", "Other", "", ""}},
         {"A question without a correct answer?", {"", "Wrong", "", ""}},
     };
-    const std::vector<Q> fitting(records.begin(), records.begin() + 4);
+    const std::vector<Q> fitting(records.begin(), records.begin() + 5);
     struct Format {
         ImportFormat format;
         QByteArray (*bytes)(const std::vector<QuestionRecord>&, std::vector<size_t>*);
@@ -514,7 +516,7 @@ TEST(ExportPlatform, ReadsBackToTheSameRecords)
     for (const Format& f : {Format{ImportFormat::Aiken, AikenBytes}, Format{ImportFormat::Gift, GiftBytes}}) {
         std::vector<size_t> leftOut;
         const QByteArray bytes = f.bytes(records, &leftOut);
-        EXPECT_EQ(leftOut, (std::vector<size_t>{4, 5, 6}));
+        EXPECT_EQ(leftOut, (std::vector<size_t>{5, 6, 7}));
         EXPECT_EQ(RecogniseImportFormat(QString::fromUtf8(bytes)), f.format) << bytes.toStdString();
         const QuestionImport back = ImportQuestionText(QString::fromUtf8(bytes), f.format);
         ASSERT_TRUE(back.ok) << back.error.toStdString();
