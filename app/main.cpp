@@ -5,6 +5,7 @@
 #include "platform/Translations.h"
 #include "ui/Fonts.h"
 #include "ui/LastWindow.h"
+#include "ui/Preferences.h"
 #include "ui/main/Form1.h"
 #include "ui/editor/QuestionEditor.h"
 #include "ui/main/Form1Handlers.h"
@@ -45,6 +46,9 @@ int main(int argc, char* argv[])
     Game game(state, form1, clock, random);
     ConnectHandlers(form1, game);
     game.Form_Load();
+    // quillimor --full-screen: for a classroom's projector. Otherwise as the player last left it.
+    form1.SetFullScreen(arguments.contains(QStringLiteral("--full-screen")) || Preferences::FullScreen());
+    QObject::connect(&form1, &Form1::fullScreenChanged, &form1, [](bool on) { Preferences::SetFullScreen(on); });
     form1.show();
     return app.exec();
 }

@@ -8,6 +8,7 @@
 #include <QString>
 
 struct GameState;
+struct QuestionRecord;
 struct ScoreEntry;
 class Screen;
 class TimeSource;
@@ -69,11 +70,22 @@ public:
     // the saved questions from its next game on.
     void QuestionEditor_Saved(const QString& file);
 
+    // Questions from the trivia service (engine/OnlineQuestions.cpp). The menu command opens the window that fetches
+    // them; what it fetched (of `category`, empty for any category) is written to a new question file in the
+    // working folder, which the game then plays, and the window is told what became of them.
+    void mnuOnline_Click();
+    void OnlineQuestions_Fetched(const QString& category, const std::vector<QuestionRecord>& records);
+    // Plays the question file `path` from now on, as choosing it in the question-file chooser does: a running game
+    // ends without the high-score check, the question file and its score file follow the chooser's rule, and the
+    // bank is loaded from it. While a high score is being named and saved, this waits until it has been.
+    void PlayQuestionFile(const QString& path);
+
     // What the answer buttons show, positions 1..4; the answer test compares with these stored texts.
     const QString& AnswerShown(int16_t index) const { return answerOrder_[static_cast<size_t>(index)]; }
 
 private:
     bool HasAskableQuestion() const;
+    void EnterHighScore();  // RecordHighScore's work
     std::vector<ScoreEntry> TakeInScoresSavedMeanwhile();
     void TellDropped(const std::vector<ScoreEntry>& dropped);  // entries that no longer make the table
     static int32_t AddClamped(int32_t a, int32_t b);  // a + b, held inside the 32 bits of a score
@@ -85,4 +97,6 @@ private:
     std::array<QString, 5> answerOrder_;  // DisplayQuestion's answer order, positions 1..4
     bool savedQuestionsWaiting_ = false;  // the question file was saved during a game: reload before the next one
     bool judging_ = false;  // btnAnswer_Click is judging a click and has not yet hidden the buttons
+    bool recordingScore_ = false;  // RecordHighScore asks for a name and saves the table
+    QString waitingQuestionFile_;  // PlayQuestionFile's file, waiting for RecordHighScore to end
 };

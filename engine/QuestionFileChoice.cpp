@@ -1,5 +1,8 @@
 #include "engine/QuestionFileChoice.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 QuestionFileChoice ChooseQuestionFile(const QString& folder, const QString& name)
 {
     QuestionFileChoice choice;
@@ -10,4 +13,52 @@ QuestionFileChoice ChooseQuestionFile(const QString& folder, const QString& name
     const qsizetype dot = name.indexOf(QLatin1Char('.'));
     choice.scoreFile = (dot >= 1 ? name.left(dot) : name) + QStringLiteral(".scr");
     return choice;
+}
+
+namespace {
+constexpr qsizetype kLongestTitle = 64;
+constexpr int kMostNumbers = 9999;
+
+QString SafeFileTitle(const QString& title)
+{
+    QString safe;
+    safe.reserve(title.size());
+    for (qsizetype i = 0; i < title.size(); ++i) {
+        const QChar c = title[i];
+        if (c.isHighSurrogate() && i + 1 < title.size() && title[i + 1].isLowSurrogate()) {
+            safe += c;
+            safe += title[++i];
+            continue;
+        }
+        const bool refused = QStringView(u"/\\:*?\"<>|.").contains(c) || c.isSurrogate() ||
+                             c.category() == QChar::Other_Control || c.category() == QChar::Other_Format ||
+                             c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+        safe += refused ? QChar(QLatin1Char(' ')) : c;
+    }
+    safe = safe.simplified();
+    if (safe.size() > kLongestTitle) {
+        qsizetype cut = kLongestTitle;
+        if (safe[cut - 1].isHighSurrogate())
+            --cut;  // a character is never split
+        safe = safe.left(cut).trimmed();
+    }
+    return safe;
+}
+}  // namespace
+
+QString NewQuestionFileName(const QString& folder, const QString& title, const QString& fallback)
+{
+    QString name = SafeFileTitle(title);
+    if (name.isEmpty())
+        name = SafeFileTitle(fallback);
+    const QDir dir(folder);
+    for (int n = 1; n <= kMostNumbers; ++n) {
+        const QString path =
+            dir.absoluteFilePath(n == 1 ? name + QStringLiteral(".qtn") : QStringLiteral("%1 %2.qtn").arg(name).arg(n));
+        const QFileInfo info(path);
+        // A link to nowhere is taken too: writing through it would make a file wherever it points.
+        if (!info.exists() && !info.isSymLink())
+            return path;
+    }
+    return QString();
 }

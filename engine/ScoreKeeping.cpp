@@ -6,6 +6,8 @@
 #include "store/ScoreTable.h"
 #include "store/SharedScoreFile.h"
 
+#include <utility>
+
 namespace {
 const QString kNewEntry = QStringLiteral("***");  // a new entry until its player has named it
 }  // namespace
@@ -136,7 +138,18 @@ bool Game::SaveScores()
     return save.saved;
 }
 
+// From its first box to its last the table belongs to the current score file: a question file that comes meanwhile
+// (questions fetched online) is played once the score is saved.
 void Game::RecordHighScore()
+{
+    recordingScore_ = true;
+    EnterHighScore();
+    recordingScore_ = false;
+    if (!waitingQuestionFile_.isEmpty())
+        PlayQuestionFile(std::exchange(waitingQuestionFile_, QString()));
+}
+
+void Game::EnterHighScore()
 {
     // The table to beat is the one in the file, should another game have saved scores meanwhile.
     TellDropped(TakeInScoresSavedMeanwhile());

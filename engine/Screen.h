@@ -57,6 +57,11 @@ public:
     virtual void OpenEditor(const QString& questionFile) = 0;       // the question editor on that file, shown
     // Closes the question editor, which first asks about changes not yet saved; false when the player keeps it open.
     virtual bool CloseEditor() = 0;
+    // The window that fetches questions from the trivia service: create if needed, set caption, show (modeless). It
+    // hands what it fetched to Game::OnlineQuestions_Fetched.
+    virtual void OpenOnlineQuestions(const QString& caption) = 0;
+    // What became of the questions it fetched, one sentence for it to show; written: the game plays them now.
+    virtual void ShowOnlineOutcome(bool written, const QString& text) = 0;
 
     // Shut-down.
     virtual void CloseSecondaryWindows() = 0;  // Options, chooser, high scores, About, in this order

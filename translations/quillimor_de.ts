@@ -358,6 +358,25 @@
             <numerusform>%n Sekunden</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <extracomment>Options menu entry: shows the game over the whole screen, or the window again; &amp; marks the access key, unique within the Options menu.</extracomment>
+        <translation>&amp;Vollbild</translation>
+    </message>
+    <message>
+        <source>Full screen is on</source>
+        <extracomment>Read out with the Full Screen menu entry while the game fills the screen.</extracomment>
+        <translation>Vollbild ist an</translation>
+    </message>
+    <message>
+        <source>Full screen is off</source>
+        <translation>Vollbild ist aus</translation>
+    </message>
+    <message>
+        <source>Get Questions &amp;Online...</source>
+        <extracomment>Files menu entry: opens the window that fetches questions from the Open Trivia Database; &amp; marks the access key, unique within the Files menu.</extracomment>
+        <translation>Fragen &amp;online holen...</translation>
+    </message>
 </context>
 <context>
     <name>Form4</name>
@@ -500,6 +519,37 @@
         <source>%1 Scores--%2</source>
         <comment>%1 is the game&apos;s title, %2 the score file&apos;s name</comment>
         <translation>%1 Bestenliste--%2</translation>
+    </message>
+    <message>
+        <source>%1--Get Questions Online</source>
+        <comment>%1 is the game&apos;s title</comment>
+        <translation>%1--Fragen online holen</translation>
+    </message>
+    <message>
+        <source>There are no questions to write.</source>
+        <translation>Es gibt keine Fragen zum Speichern.</translation>
+    </message>
+    <message>
+        <source>Mixed Questions</source>
+        <extracomment>The name of a question file of questions from every category, as it is written before &quot;.qtn&quot;: no dots, no slashes.</extracomment>
+        <translation>Gemischte Fragen</translation>
+    </message>
+    <message>
+        <source>The game&apos;s folder has no free name left for a question file of these questions.</source>
+        <translation>Im Ordner des Spiels ist kein Name für eine Fragendatei dieser Fragen mehr frei.</translation>
+    </message>
+    <message>
+        <source>The questions could not be written to &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file&apos;s name, %2 why it could not be written, as &quot;the disk is full&quot;.</extracomment>
+        <translation>Die Fragen ließen sich nicht in „%1“ schreiben: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) written to &quot;%1&quot;, which the game plays from now on.</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <translation>
+            <numerusform>%n Frage in „%1“ geschrieben; das Spiel spielt von nun an diese Datei.</numerusform>
+            <numerusform>%n Fragen in „%1“ geschrieben; das Spiel spielt von nun an diese Datei.</numerusform>
+        </translation>
     </message>
     <message>
         <source>High Scores Changed</source>
@@ -1897,6 +1947,137 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     </message>
 </context>
 <context>
+    <name>TriviaFetch</name>
+    <message>
+        <source>The trivia service&apos;s address %1 is not an http or https address.</source>
+        <extracomment>%1 is the address, as the environment variable QUILLIMOR_TRIVIA_URL gives it.</extracomment>
+        <translation>Die Adresse des Quizdienstes, %1, ist keine http- oder https-Adresse.</translation>
+    </message>
+    <message>
+        <source>Secure connections cannot be made: Qt&apos;s TLS support (its OpenSSL plugin and library) is not installed.</source>
+        <translation>Sichere Verbindungen sind nicht möglich: Die TLS-Unterstützung von Qt (ihr OpenSSL-Plugin und die Bibliothek) ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>The trivia service&apos;s answer is larger than 2 MiB, far more than it ever sends.</source>
+        <translation>Die Antwort des Quizdienstes ist größer als 2 MiB, weit mehr, als er je sendet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The trivia service did not answer within %n second(s).</source>
+        <translation>
+            <numerusform>Der Quizdienst hat nicht innerhalb von %n Sekunde geantwortet.</numerusform>
+            <numerusform>Der Quizdienst hat nicht innerhalb von %n Sekunden geantwortet.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The trivia service answered with the HTTP status %1 instead of its data.</source>
+        <extracomment>%1 is the HTTP status code, as 503.</extracomment>
+        <translation>Der Quizdienst antwortete mit dem HTTP-Status %1 statt mit seinen Daten.</translation>
+    </message>
+    <message>
+        <source>The trivia service at %1 refused the connection.</source>
+        <extracomment>%1 is the service&apos;s host name, as opentdb.com.</extracomment>
+        <translation>Der Quizdienst unter %1 hat die Verbindung abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The name %1 was not found: the computer may have no network, or no name service answers.</source>
+        <extracomment>%1 is the service&apos;s host name, as opentdb.com.</extracomment>
+        <translation>Der Name %1 wurde nicht gefunden: Vielleicht hat der Computer kein Netz, oder kein Namensdienst antwortet.</translation>
+    </message>
+    <message>
+        <source>No network can be reached: the computer seems to be offline.</source>
+        <translation>Kein Netz ist erreichbar: Der Computer scheint offline zu sein.</translation>
+    </message>
+    <message>
+        <source>The trivia service at %1 closed the connection before it answered.</source>
+        <extracomment>%1 is the service&apos;s host name, as opentdb.com.</extracomment>
+        <translation>Der Quizdienst unter %1 hat die Verbindung geschlossen, bevor er antwortete.</translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 failed: %2.</source>
+        <extracomment>%1 is the service&apos;s host name, %2 why the connection failed, in Qt&apos;s words.</extracomment>
+        <translation>Die sichere Verbindung zu %1 ist fehlgeschlagen: %2.</translation>
+    </message>
+    <message>
+        <source>The trivia service sent the request on to an address that is not secure (from https to http), which is not followed.</source>
+        <translation>Der Quizdienst hat die Anfrage an eine Adresse weitergeleitet, die nicht sicher ist (von https nach http); dem wird nicht gefolgt.</translation>
+    </message>
+    <message>
+        <source>The trivia service sent the request on from one address to the next too many times.</source>
+        <translation>Der Quizdienst hat die Anfrage zu oft von einer Adresse zur nächsten weitergeleitet.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s proxy could not be used: %1.</source>
+        <extracomment>%1 says why, in Qt&apos;s words.</extracomment>
+        <translation>Der Proxy des Netzes ließ sich nicht verwenden: %1.</translation>
+    </message>
+    <message>
+        <source>The request to the trivia service failed: %1.</source>
+        <extracomment>%1 says why, in Qt&apos;s words.</extracomment>
+        <translation>Die Anfrage an den Quizdienst ist fehlgeschlagen: %1.</translation>
+    </message>
+    <message>
+        <source>The trivia service&apos;s answer is not what it sends: %1.</source>
+        <extracomment>%1 says what the answer is instead, as &quot;not valid JSON (unterminated string)&quot;.</extracomment>
+        <translation>Die Antwort des Quizdienstes ist nicht, was er sendet: %1.</translation>
+    </message>
+    <message>
+        <source>The trivia service gave no session token (response code %1).</source>
+        <extracomment>%1 is the service&apos;s response code.</extracomment>
+        <translation>Der Quizdienst hat kein Sitzungstoken gegeben (Antwortcode %1).</translation>
+    </message>
+    <message>
+        <source>the count of another category</source>
+        <translation>die Anzahl einer anderen Kategorie</translation>
+    </message>
+    <message>
+        <source>The trivia service did not accept the request: one of its parameters is not valid.</source>
+        <translation>Der Quizdienst hat die Anfrage nicht angenommen: Einer ihrer Parameter ist ungültig.</translation>
+    </message>
+    <message>
+        <source>The trivia service no longer knows the session token of this fetch.</source>
+        <translation>Der Quizdienst kennt das Sitzungstoken dieses Abrufs nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The trivia service answered with the response code %1, which it does not describe.</source>
+        <extracomment>%1 is the service&apos;s response code.</extracomment>
+        <translation>Der Quizdienst antwortete mit dem Antwortcode %1, den er nicht beschreibt.</translation>
+    </message>
+    <message>
+        <source>The trivia service turns the requests away as too many in a short time: try again in a minute.</source>
+        <translation>Der Quizdienst weist die Anfragen als zu viele in kurzer Zeit ab: Versuche es in einer Minute noch einmal.</translation>
+    </message>
+    <message>
+        <source>The trivia service has no questions of this choice.</source>
+        <translation>Der Quizdienst hat keine Fragen dieser Auswahl.</translation>
+    </message>
+    <message>
+        <source>the same question as number %1</source>
+        <extracomment>%1 is the number of the first one in the fetch.</extracomment>
+        <translation>dieselbe Frage wie Nummer %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>None of the %n question(s) fetched can be asked in the game.</source>
+        <translation>
+            <numerusform>Die %n abgerufene Frage kann im Spiel nicht gestellt werden.</numerusform>
+            <numerusform>Keine der %n abgerufenen Fragen kann im Spiel gestellt werden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The trivia service has no more questions of this choice: %n question(s) were fetched.</source>
+        <translation>
+            <numerusform>Der Quizdienst hat keine weiteren Fragen dieser Auswahl: %n Frage wurde abgerufen.</numerusform>
+            <numerusform>Der Quizdienst hat keine weiteren Fragen dieser Auswahl: %n Fragen wurden abgerufen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The trivia service has only %n question(s) of this choice, and all were fetched.</source>
+        <translation>
+            <numerusform>Der Quizdienst hat nur %n Frage dieser Auswahl, und sie wurde abgerufen.</numerusform>
+            <numerusform>Der Quizdienst hat nur %n Fragen dieser Auswahl, und alle wurden abgerufen.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TriviaJson</name>
     <message>
         <source>the service has not enough questions for the request</source>
@@ -1946,6 +2127,38 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     <message>
         <source>result %1 is of the type %2, neither &quot;multiple&quot; nor &quot;boolean&quot;: it is left out</source>
         <translation>Ergebnis %1 hat den Typ %2, weder &quot;multiple&quot; noch &quot;boolean&quot;: es wird weggelassen</translation>
+    </message>
+</context>
+<context>
+    <name>TriviaService</name>
+    <message>
+        <source>it is larger than 2 MiB</source>
+        <translation>sie ist größer als 2 MiB</translation>
+    </message>
+    <message>
+        <source>not valid JSON (%1)</source>
+        <extracomment>%1 is what Qt&apos;s JSON parser found, as &quot;unterminated string&quot;.</extracomment>
+        <translation>kein gültiges JSON (%1)</translation>
+    </message>
+    <message>
+        <source>JSON, but not an object</source>
+        <translation>JSON, aber kein Objekt</translation>
+    </message>
+    <message>
+        <source>JSON, but without a response code</source>
+        <translation>JSON, aber ohne Antwortcode</translation>
+    </message>
+    <message>
+        <source>JSON, but without a list of categories</source>
+        <translation>JSON, aber ohne Liste der Kategorien</translation>
+    </message>
+    <message>
+        <source>JSON, but not a count of questions</source>
+        <translation>JSON, aber keine Anzahl von Fragen</translation>
+    </message>
+    <message>
+        <source>JSON, but without a session token of the service&apos;s kind</source>
+        <translation>JSON, aber ohne ein Sitzungstoken, wie der Dienst sie gibt</translation>
     </message>
 </context>
 <context>
@@ -2021,6 +2234,162 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <source>About</source>
         <extracomment>Window title until the game&apos;s title is put after it.</extracomment>
         <translation>Über</translation>
+    </message>
+</context>
+<context>
+    <name>frmOnline</name>
+    <message>
+        <source>Get Questions Online</source>
+        <extracomment>Window title until the caller puts the game&apos;s title before it.</extracomment>
+        <translation>Fragen online holen</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Any category</source>
+        <extracomment>The first category of the list; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
+        <translation>Alle Kategorien</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Schwierigkeit</translation>
+    </message>
+    <message>
+        <source>Any difficulty</source>
+        <extracomment>A difficulty; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
+        <translation>Jede Schwierigkeit</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <extracomment>A difficulty; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <extracomment>A difficulty; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <extracomment>A difficulty; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
+        <translation>Schwer</translation>
+    </message>
+    <message>
+        <source>Type of question</source>
+        <translation>Art der Frage</translation>
+    </message>
+    <message>
+        <source>Multiple choice and true/false</source>
+        <extracomment>A type of question; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
+        <translation>Multiple Choice und Wahr/Falsch</translation>
+    </message>
+    <message>
+        <source>Multiple choice</source>
+        <extracomment>A type of question; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
+        <translation>Multiple Choice</translation>
+    </message>
+    <message>
+        <source>True/false</source>
+        <extracomment>A type of question; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
+        <translation>Wahr/Falsch</translation>
+    </message>
+    <message>
+        <source>How many questions</source>
+        <translation>Wie viele Fragen</translation>
+    </message>
+    <message>
+        <source>&amp;Category:</source>
+        <extracomment>Labels left of the choices, each with its access key, unique in the window; each fits 89 x 17 px at 8.25 pt.</extracomment>
+        <translation>&amp;Kategorie:</translation>
+    </message>
+    <message>
+        <source>&amp;Difficulty:</source>
+        <extracomment>Fits 89 x 17 px at 8.25 pt; &amp; marks the access key, unique in the window.</extracomment>
+        <translation>&amp;Schwierigkeit:</translation>
+    </message>
+    <message>
+        <source>&amp;Type:</source>
+        <extracomment>The type of question; fits 89 x 17 px at 8.25 pt; &amp; marks the access key, unique in the window.</extracomment>
+        <translation>&amp;Art:</translation>
+    </message>
+    <message>
+        <source>How &amp;many:</source>
+        <extracomment>How many questions; fits 89 x 17 px at 8.25 pt; &amp; marks the access key, unique in the window.</extracomment>
+        <translation>&amp;Wie viele:</translation>
+    </message>
+    <message>
+        <source>Questions fetched</source>
+        <translation>Abgerufene Fragen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Stops a fetch; fits a 78 x 24 px button at 8.25 pt.</extracomment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Questions from %1, under the licence %2.</source>
+        <extracomment>The credit line, wrapped in a box of 358 x 28 px at 8.25 pt, so at most two lines. %1 is the link &quot;the Open Trivia Database&quot;, %2 the link &quot;CC BY-SA 4.0&quot;.</extracomment>
+        <translation>Fragen aus %1, unter der Lizenz %2.</translation>
+    </message>
+    <message>
+        <source>the Open Trivia Database</source>
+        <translation>der Open Trivia Database</translation>
+    </message>
+    <message>
+        <source>Questions from the Open Trivia Database, under the licence CC BY-SA 4.0</source>
+        <translation>Fragen aus der Open Trivia Database, unter der Lizenz CC BY-SA 4.0</translation>
+    </message>
+    <message>
+        <source>&amp;Get Questions</source>
+        <extracomment>Starts a fetch; fits a 113 x 25 px button at 8.25 pt. &amp; marks the access key, unique in the window.</extracomment>
+        <translation>Fragen &amp;holen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Closes the window; fits an 86 x 25 px button at 8.25 pt.</extracomment>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Fetching the list of categories…</source>
+        <translation>Die Liste der Kategorien wird abgerufen…</translation>
+    </message>
+    <message>
+        <source>%1 Only &quot;Any category&quot; can be chosen.</source>
+        <extracomment>%1 says why, in one sentence.</extracomment>
+        <translation>%1 Nur „Alle Kategorien“ kann gewählt werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Asking the Open Trivia Database for %n question(s)…</source>
+        <extracomment>While a fetch waits for its first answer; the service takes one request every 5 seconds.</extracomment>
+        <translation>
+            <numerusform>Die Open Trivia Database wird um %n Frage gebeten…</numerusform>
+            <numerusform>Die Open Trivia Database wird um %n Fragen gebeten…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancelled: nothing was changed.</source>
+        <translation>Abgebrochen: Nichts wurde geändert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n question(s) fetched…</source>
+        <extracomment>%1 is how many were fetched so far, out of %n.</extracomment>
+        <translation>
+            <numerusform>%1 von %n Frage abgerufen…</numerusform>
+            <numerusform>%1 von %n Fragen abgerufen…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) that the game cannot ask were left out.</source>
+        <translation>
+            <numerusform>%n Frage, die das Spiel nicht stellen kann, wurde weggelassen.</numerusform>
+            <numerusform>%n Fragen, die das Spiel nicht stellen kann, wurden weggelassen.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -358,6 +358,25 @@
             <numerusform>%n segundos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <extracomment>Options menu entry: shows the game over the whole screen, or the window again; &amp; marks the access key, unique within the Options menu.</extracomment>
+        <translation>&amp;Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Full screen is on</source>
+        <extracomment>Read out with the Full Screen menu entry while the game fills the screen.</extracomment>
+        <translation>La pantalla completa está activada</translation>
+    </message>
+    <message>
+        <source>Full screen is off</source>
+        <translation>La pantalla completa está desactivada</translation>
+    </message>
+    <message>
+        <source>Get Questions &amp;Online...</source>
+        <extracomment>Files menu entry: opens the window that fetches questions from the Open Trivia Database; &amp; marks the access key, unique within the Files menu.</extracomment>
+        <translation>Preguntas en &amp;línea...</translation>
+    </message>
 </context>
 <context>
     <name>Form4</name>
@@ -500,6 +519,37 @@
         <source>%1 Scores--%2</source>
         <comment>%1 is the game&apos;s title, %2 the score file&apos;s name</comment>
         <translation>Récords de %1--%2</translation>
+    </message>
+    <message>
+        <source>%1--Get Questions Online</source>
+        <comment>%1 is the game&apos;s title</comment>
+        <translation>%1--Preguntas en línea</translation>
+    </message>
+    <message>
+        <source>There are no questions to write.</source>
+        <translation>No hay preguntas que escribir.</translation>
+    </message>
+    <message>
+        <source>Mixed Questions</source>
+        <extracomment>The name of a question file of questions from every category, as it is written before &quot;.qtn&quot;: no dots, no slashes.</extracomment>
+        <translation>Preguntas variadas</translation>
+    </message>
+    <message>
+        <source>The game&apos;s folder has no free name left for a question file of these questions.</source>
+        <translation>En la carpeta del juego no queda ningún nombre libre para un archivo de estas preguntas.</translation>
+    </message>
+    <message>
+        <source>The questions could not be written to &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file&apos;s name, %2 why it could not be written, as &quot;the disk is full&quot;.</extracomment>
+        <translation>No se han podido escribir las preguntas en «%1»: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) written to &quot;%1&quot;, which the game plays from now on.</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <translation>
+            <numerusform>%n pregunta escrita en «%1», que el juego usa a partir de ahora.</numerusform>
+            <numerusform>%n preguntas escritas en «%1», que el juego usa a partir de ahora.</numerusform>
+        </translation>
     </message>
     <message>
         <source>High Scores Changed</source>
@@ -1898,6 +1948,137 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     </message>
 </context>
 <context>
+    <name>TriviaFetch</name>
+    <message>
+        <source>The trivia service&apos;s address %1 is not an http or https address.</source>
+        <extracomment>%1 is the address, as the environment variable QUILLIMOR_TRIVIA_URL gives it.</extracomment>
+        <translation>La dirección del servicio de trivial, %1, no es una dirección http ni https.</translation>
+    </message>
+    <message>
+        <source>Secure connections cannot be made: Qt&apos;s TLS support (its OpenSSL plugin and library) is not installed.</source>
+        <translation>No se pueden hacer conexiones seguras: el soporte TLS de Qt (su complemento y la biblioteca OpenSSL) no está instalado.</translation>
+    </message>
+    <message>
+        <source>The trivia service&apos;s answer is larger than 2 MiB, far more than it ever sends.</source>
+        <translation>La respuesta del servicio de trivial ocupa más de 2 MiB, mucho más de lo que envía nunca.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The trivia service did not answer within %n second(s).</source>
+        <translation>
+            <numerusform>El servicio de trivial no ha respondido en %n segundo.</numerusform>
+            <numerusform>El servicio de trivial no ha respondido en %n segundos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The trivia service answered with the HTTP status %1 instead of its data.</source>
+        <extracomment>%1 is the HTTP status code, as 503.</extracomment>
+        <translation>El servicio de trivial ha respondido con el estado HTTP %1 en lugar de sus datos.</translation>
+    </message>
+    <message>
+        <source>The trivia service at %1 refused the connection.</source>
+        <extracomment>%1 is the service&apos;s host name, as opentdb.com.</extracomment>
+        <translation>El servicio de trivial en %1 ha rechazado la conexión.</translation>
+    </message>
+    <message>
+        <source>The name %1 was not found: the computer may have no network, or no name service answers.</source>
+        <extracomment>%1 is the service&apos;s host name, as opentdb.com.</extracomment>
+        <translation>No se ha encontrado el nombre %1: puede que el ordenador no tenga red o que no responda ningún servicio de nombres.</translation>
+    </message>
+    <message>
+        <source>No network can be reached: the computer seems to be offline.</source>
+        <translation>No se llega a ninguna red: parece que el ordenador no está conectado.</translation>
+    </message>
+    <message>
+        <source>The trivia service at %1 closed the connection before it answered.</source>
+        <extracomment>%1 is the service&apos;s host name, as opentdb.com.</extracomment>
+        <translation>El servicio de trivial en %1 ha cerrado la conexión antes de responder.</translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 failed: %2.</source>
+        <extracomment>%1 is the service&apos;s host name, %2 why the connection failed, in Qt&apos;s words.</extracomment>
+        <translation>La conexión segura con %1 ha fallado: %2.</translation>
+    </message>
+    <message>
+        <source>The trivia service sent the request on to an address that is not secure (from https to http), which is not followed.</source>
+        <translation>El servicio de trivial ha desviado la solicitud a una dirección que no es segura (de https a http), y no se sigue.</translation>
+    </message>
+    <message>
+        <source>The trivia service sent the request on from one address to the next too many times.</source>
+        <translation>El servicio de trivial ha desviado la solicitud de una dirección a otra demasiadas veces.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s proxy could not be used: %1.</source>
+        <extracomment>%1 says why, in Qt&apos;s words.</extracomment>
+        <translation>No se ha podido usar el proxy de la red: %1.</translation>
+    </message>
+    <message>
+        <source>The request to the trivia service failed: %1.</source>
+        <extracomment>%1 says why, in Qt&apos;s words.</extracomment>
+        <translation>La solicitud al servicio de trivial ha fallado: %1.</translation>
+    </message>
+    <message>
+        <source>The trivia service&apos;s answer is not what it sends: %1.</source>
+        <extracomment>%1 says what the answer is instead, as &quot;not valid JSON (unterminated string)&quot;.</extracomment>
+        <translation>La respuesta del servicio de trivial no es lo que envía: %1.</translation>
+    </message>
+    <message>
+        <source>The trivia service gave no session token (response code %1).</source>
+        <extracomment>%1 is the service&apos;s response code.</extracomment>
+        <translation>El servicio de trivial no ha dado ningún token de sesión (código de respuesta %1).</translation>
+    </message>
+    <message>
+        <source>the count of another category</source>
+        <translation>el recuento de otra categoría</translation>
+    </message>
+    <message>
+        <source>The trivia service did not accept the request: one of its parameters is not valid.</source>
+        <translation>El servicio de trivial no ha aceptado la solicitud: uno de sus parámetros no es válido.</translation>
+    </message>
+    <message>
+        <source>The trivia service no longer knows the session token of this fetch.</source>
+        <translation>El servicio de trivial ya no conoce el token de sesión de esta descarga.</translation>
+    </message>
+    <message>
+        <source>The trivia service answered with the response code %1, which it does not describe.</source>
+        <extracomment>%1 is the service&apos;s response code.</extracomment>
+        <translation>El servicio de trivial ha respondido con el código %1, que no describe.</translation>
+    </message>
+    <message>
+        <source>The trivia service turns the requests away as too many in a short time: try again in a minute.</source>
+        <translation>El servicio de trivial rechaza las solicitudes por ser demasiadas en poco tiempo: vuelve a intentarlo dentro de un minuto.</translation>
+    </message>
+    <message>
+        <source>The trivia service has no questions of this choice.</source>
+        <translation>El servicio de trivial no tiene preguntas de esta elección.</translation>
+    </message>
+    <message>
+        <source>the same question as number %1</source>
+        <extracomment>%1 is the number of the first one in the fetch.</extracomment>
+        <translation>la misma pregunta que la número %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>None of the %n question(s) fetched can be asked in the game.</source>
+        <translation>
+            <numerusform>La %n pregunta descargada no se puede hacer en el juego.</numerusform>
+            <numerusform>Ninguna de las %n preguntas descargadas se puede hacer en el juego.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The trivia service has no more questions of this choice: %n question(s) were fetched.</source>
+        <translation>
+            <numerusform>El servicio de trivial no tiene más preguntas de esta elección: se ha descargado %n pregunta.</numerusform>
+            <numerusform>El servicio de trivial no tiene más preguntas de esta elección: se han descargado %n preguntas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The trivia service has only %n question(s) of this choice, and all were fetched.</source>
+        <translation>
+            <numerusform>El servicio de trivial solo tiene %n pregunta de esta elección, y se ha descargado.</numerusform>
+            <numerusform>El servicio de trivial solo tiene %n preguntas de esta elección, y se han descargado todas.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TriviaJson</name>
     <message>
         <source>the service has not enough questions for the request</source>
@@ -1947,6 +2128,38 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     <message>
         <source>result %1 is of the type %2, neither &quot;multiple&quot; nor &quot;boolean&quot;: it is left out</source>
         <translation>el resultado %1 es del tipo %2, que no es «multiple» ni «boolean»: se deja fuera</translation>
+    </message>
+</context>
+<context>
+    <name>TriviaService</name>
+    <message>
+        <source>it is larger than 2 MiB</source>
+        <translation>ocupa más de 2 MiB</translation>
+    </message>
+    <message>
+        <source>not valid JSON (%1)</source>
+        <extracomment>%1 is what Qt&apos;s JSON parser found, as &quot;unterminated string&quot;.</extracomment>
+        <translation>no es JSON válido (%1)</translation>
+    </message>
+    <message>
+        <source>JSON, but not an object</source>
+        <translation>es JSON, pero no un objeto</translation>
+    </message>
+    <message>
+        <source>JSON, but without a response code</source>
+        <translation>es JSON, pero sin código de respuesta</translation>
+    </message>
+    <message>
+        <source>JSON, but without a list of categories</source>
+        <translation>es JSON, pero sin lista de categorías</translation>
+    </message>
+    <message>
+        <source>JSON, but not a count of questions</source>
+        <translation>es JSON, pero no un recuento de preguntas</translation>
+    </message>
+    <message>
+        <source>JSON, but without a session token of the service&apos;s kind</source>
+        <translation>es JSON, pero sin un token de sesión como los que da el servicio</translation>
     </message>
 </context>
 <context>
@@ -2022,6 +2235,162 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <source>About</source>
         <extracomment>Window title until the game&apos;s title is put after it.</extracomment>
         <translation>Acerca de</translation>
+    </message>
+</context>
+<context>
+    <name>frmOnline</name>
+    <message>
+        <source>Get Questions Online</source>
+        <extracomment>Window title until the caller puts the game&apos;s title before it.</extracomment>
+        <translation>Preguntas en línea</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Any category</source>
+        <extracomment>The first category of the list; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
+        <translation>Cualquier categoría</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Dificultad</translation>
+    </message>
+    <message>
+        <source>Any difficulty</source>
+        <extracomment>A difficulty; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
+        <translation>Cualquier dificultad</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <extracomment>A difficulty; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <extracomment>A difficulty; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <extracomment>A difficulty; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>Type of question</source>
+        <translation>Tipo de pregunta</translation>
+    </message>
+    <message>
+        <source>Multiple choice and true/false</source>
+        <extracomment>A type of question; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
+        <translation>Opción múltiple y verdadero/falso</translation>
+    </message>
+    <message>
+        <source>Multiple choice</source>
+        <extracomment>A type of question; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
+        <translation>Opción múltiple</translation>
+    </message>
+    <message>
+        <source>True/false</source>
+        <extracomment>A type of question; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
+        <translation>Verdadero/falso</translation>
+    </message>
+    <message>
+        <source>How many questions</source>
+        <translation>Cuántas preguntas</translation>
+    </message>
+    <message>
+        <source>&amp;Category:</source>
+        <extracomment>Labels left of the choices, each with its access key, unique in the window; each fits 89 x 17 px at 8.25 pt.</extracomment>
+        <translation>&amp;Categoría:</translation>
+    </message>
+    <message>
+        <source>&amp;Difficulty:</source>
+        <extracomment>Fits 89 x 17 px at 8.25 pt; &amp; marks the access key, unique in the window.</extracomment>
+        <translation>&amp;Dificultad:</translation>
+    </message>
+    <message>
+        <source>&amp;Type:</source>
+        <extracomment>The type of question; fits 89 x 17 px at 8.25 pt; &amp; marks the access key, unique in the window.</extracomment>
+        <translation>&amp;Tipo:</translation>
+    </message>
+    <message>
+        <source>How &amp;many:</source>
+        <extracomment>How many questions; fits 89 x 17 px at 8.25 pt; &amp; marks the access key, unique in the window.</extracomment>
+        <translation>C&amp;uántas:</translation>
+    </message>
+    <message>
+        <source>Questions fetched</source>
+        <translation>Preguntas descargadas</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Stops a fetch; fits a 78 x 24 px button at 8.25 pt.</extracomment>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Questions from %1, under the licence %2.</source>
+        <extracomment>The credit line, wrapped in a box of 358 x 28 px at 8.25 pt, so at most two lines. %1 is the link &quot;the Open Trivia Database&quot;, %2 the link &quot;CC BY-SA 4.0&quot;.</extracomment>
+        <translation>Preguntas de %1, con la licencia %2.</translation>
+    </message>
+    <message>
+        <source>the Open Trivia Database</source>
+        <translation>Open Trivia Database</translation>
+    </message>
+    <message>
+        <source>Questions from the Open Trivia Database, under the licence CC BY-SA 4.0</source>
+        <translation>Preguntas de Open Trivia Database, con la licencia CC BY-SA 4.0</translation>
+    </message>
+    <message>
+        <source>&amp;Get Questions</source>
+        <extracomment>Starts a fetch; fits a 113 x 25 px button at 8.25 pt. &amp; marks the access key, unique in the window.</extracomment>
+        <translation>&amp;Obtener preguntas</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Closes the window; fits an 86 x 25 px button at 8.25 pt.</extracomment>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Fetching the list of categories…</source>
+        <translation>Descargando la lista de categorías…</translation>
+    </message>
+    <message>
+        <source>%1 Only &quot;Any category&quot; can be chosen.</source>
+        <extracomment>%1 says why, in one sentence.</extracomment>
+        <translation>%1 Solo se puede elegir «Cualquier categoría».</translation>
+    </message>
+    <message numerus="yes">
+        <source>Asking the Open Trivia Database for %n question(s)…</source>
+        <extracomment>While a fetch waits for its first answer; the service takes one request every 5 seconds.</extracomment>
+        <translation>
+            <numerusform>Pidiendo %n pregunta a Open Trivia Database…</numerusform>
+            <numerusform>Pidiendo %n preguntas a Open Trivia Database…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancelled: nothing was changed.</source>
+        <translation>Cancelado: no se ha cambiado nada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n question(s) fetched…</source>
+        <extracomment>%1 is how many were fetched so far, out of %n.</extracomment>
+        <translation>
+            <numerusform>%1 de %n pregunta descargada…</numerusform>
+            <numerusform>%1 de %n preguntas descargadas…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) that the game cannot ask were left out.</source>
+        <translation>
+            <numerusform>Se ha dejado fuera %n pregunta que el juego no puede hacer.</numerusform>
+            <numerusform>Se han dejado fuera %n preguntas que el juego no puede hacer.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -358,6 +358,25 @@
             <numerusform>%n secondes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <extracomment>Options menu entry: shows the game over the whole screen, or the window again; &amp; marks the access key, unique within the Options menu.</extracomment>
+        <translation>&amp;Plein écran</translation>
+    </message>
+    <message>
+        <source>Full screen is on</source>
+        <extracomment>Read out with the Full Screen menu entry while the game fills the screen.</extracomment>
+        <translation>Le plein écran est activé</translation>
+    </message>
+    <message>
+        <source>Full screen is off</source>
+        <translation>Le plein écran est désactivé</translation>
+    </message>
+    <message>
+        <source>Get Questions &amp;Online...</source>
+        <extracomment>Files menu entry: opens the window that fetches questions from the Open Trivia Database; &amp; marks the access key, unique within the Files menu.</extracomment>
+        <translation>Questions en &amp;ligne...</translation>
+    </message>
 </context>
 <context>
     <name>Form4</name>
@@ -500,6 +519,37 @@
         <source>%1 Scores--%2</source>
         <comment>%1 is the game&apos;s title, %2 the score file&apos;s name</comment>
         <translation>Scores de %1--%2</translation>
+    </message>
+    <message>
+        <source>%1--Get Questions Online</source>
+        <comment>%1 is the game&apos;s title</comment>
+        <translation>%1--Questions en ligne</translation>
+    </message>
+    <message>
+        <source>There are no questions to write.</source>
+        <translation>Il n’y a aucune question à écrire.</translation>
+    </message>
+    <message>
+        <source>Mixed Questions</source>
+        <extracomment>The name of a question file of questions from every category, as it is written before &quot;.qtn&quot;: no dots, no slashes.</extracomment>
+        <translation>Questions variées</translation>
+    </message>
+    <message>
+        <source>The game&apos;s folder has no free name left for a question file of these questions.</source>
+        <translation>Le dossier du jeu n’a plus de nom libre pour un fichier de ces questions.</translation>
+    </message>
+    <message>
+        <source>The questions could not be written to &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file&apos;s name, %2 why it could not be written, as &quot;the disk is full&quot;.</extracomment>
+        <translation>Les questions n’ont pas pu être écrites dans &quot;%1&quot;&#x202f;: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) written to &quot;%1&quot;, which the game plays from now on.</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <translation>
+            <numerusform>%n question écrite dans &quot;%1&quot;, que le jeu utilise désormais.</numerusform>
+            <numerusform>%n questions écrites dans &quot;%1&quot;, que le jeu utilise désormais.</numerusform>
+        </translation>
     </message>
     <message>
         <source>High Scores Changed</source>
@@ -1007,7 +1057,7 @@
     <message>
         <source>a question of several choices needs a question, a correct answer and a wrong answer: %1 is left out</source>
         <extracomment>%1 is the question, quoted.</extracomment>
-        <translation>une question à choix demande une question, une bonne et une mauvaise réponse : %1 est écartée</translation>
+        <translation>une question à choix demande une question, une bonne et une mauvaise réponse&#x202f;: %1 est écartée</translation>
     </message>
     <message>
         <source>no record can be exported</source>
@@ -1207,15 +1257,15 @@ Code de sortie : 0 écrit, rien à signaler ; 1 écrit, quelque chose signalé ;
     </message>
     <message>
         <source>unknown format %1 to write: it is csv, aiken or gift</source>
-        <translation>format d’écriture inconnu %1 : c’est csv, aiken ou gift</translation>
+        <translation>format d’écriture inconnu %1&#x202f;: c’est csv, aiken ou gift</translation>
     </message>
     <message>
         <source>--format and --to do not go together: with --to the inputs are question files</source>
-        <translation>--format et --to ne vont pas ensemble : avec --to, les entrées sont des fichiers de questions</translation>
+        <translation>--format et --to ne vont pas ensemble&#x202f;: avec --to, les entrées sont des fichiers de questions</translation>
     </message>
     <message>
         <source>--split and --to do not go together: with --to the output is one file</source>
-        <translation>--split et --to ne vont pas ensemble : avec --to, la sortie est un seul fichier</translation>
+        <translation>--split et --to ne vont pas ensemble&#x202f;: avec --to, la sortie est un seul fichier</translation>
     </message>
 </context>
 <context>
@@ -1897,6 +1947,137 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     </message>
 </context>
 <context>
+    <name>TriviaFetch</name>
+    <message>
+        <source>The trivia service&apos;s address %1 is not an http or https address.</source>
+        <extracomment>%1 is the address, as the environment variable QUILLIMOR_TRIVIA_URL gives it.</extracomment>
+        <translation>L’adresse du service de quiz, %1, n’est pas une adresse http ou https.</translation>
+    </message>
+    <message>
+        <source>Secure connections cannot be made: Qt&apos;s TLS support (its OpenSSL plugin and library) is not installed.</source>
+        <translation>Les connexions sécurisées sont impossibles&#x202f;: la prise en charge TLS de Qt (son greffon et sa bibliothèque OpenSSL) n’est pas installée.</translation>
+    </message>
+    <message>
+        <source>The trivia service&apos;s answer is larger than 2 MiB, far more than it ever sends.</source>
+        <translation>La réponse du service de quiz dépasse 2 Mio, bien plus qu’il n’envoie jamais.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The trivia service did not answer within %n second(s).</source>
+        <translation>
+            <numerusform>Le service de quiz n’a pas répondu en %n seconde.</numerusform>
+            <numerusform>Le service de quiz n’a pas répondu en %n secondes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The trivia service answered with the HTTP status %1 instead of its data.</source>
+        <extracomment>%1 is the HTTP status code, as 503.</extracomment>
+        <translation>Le service de quiz a répondu par le statut HTTP %1 au lieu de ses données.</translation>
+    </message>
+    <message>
+        <source>The trivia service at %1 refused the connection.</source>
+        <extracomment>%1 is the service&apos;s host name, as opentdb.com.</extracomment>
+        <translation>Le service de quiz à l’adresse %1 a refusé la connexion.</translation>
+    </message>
+    <message>
+        <source>The name %1 was not found: the computer may have no network, or no name service answers.</source>
+        <extracomment>%1 is the service&apos;s host name, as opentdb.com.</extracomment>
+        <translation>Le nom %1 est introuvable&#x202f;: l’ordinateur n’a peut-être pas de réseau, ou aucun service de noms ne répond.</translation>
+    </message>
+    <message>
+        <source>No network can be reached: the computer seems to be offline.</source>
+        <translation>Aucun réseau n’est joignable&#x202f;: l’ordinateur semble hors ligne.</translation>
+    </message>
+    <message>
+        <source>The trivia service at %1 closed the connection before it answered.</source>
+        <extracomment>%1 is the service&apos;s host name, as opentdb.com.</extracomment>
+        <translation>Le service de quiz à l’adresse %1 a fermé la connexion avant de répondre.</translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 failed: %2.</source>
+        <extracomment>%1 is the service&apos;s host name, %2 why the connection failed, in Qt&apos;s words.</extracomment>
+        <translation>La connexion sécurisée à %1 a échoué&#x202f;: %2.</translation>
+    </message>
+    <message>
+        <source>The trivia service sent the request on to an address that is not secure (from https to http), which is not followed.</source>
+        <translation>Le service de quiz a renvoyé la requête vers une adresse non sécurisée (de https vers http), ce qui n’est pas suivi.</translation>
+    </message>
+    <message>
+        <source>The trivia service sent the request on from one address to the next too many times.</source>
+        <translation>Le service de quiz a renvoyé la requête d’une adresse à l’autre trop de fois.</translation>
+    </message>
+    <message>
+        <source>The network&apos;s proxy could not be used: %1.</source>
+        <extracomment>%1 says why, in Qt&apos;s words.</extracomment>
+        <translation>Le proxy du réseau n’a pas pu être utilisé&#x202f;: %1.</translation>
+    </message>
+    <message>
+        <source>The request to the trivia service failed: %1.</source>
+        <extracomment>%1 says why, in Qt&apos;s words.</extracomment>
+        <translation>La requête au service de quiz a échoué&#x202f;: %1.</translation>
+    </message>
+    <message>
+        <source>The trivia service&apos;s answer is not what it sends: %1.</source>
+        <extracomment>%1 says what the answer is instead, as &quot;not valid JSON (unterminated string)&quot;.</extracomment>
+        <translation>La réponse du service de quiz n’est pas ce qu’il envoie&#x202f;: %1.</translation>
+    </message>
+    <message>
+        <source>The trivia service gave no session token (response code %1).</source>
+        <extracomment>%1 is the service&apos;s response code.</extracomment>
+        <translation>Le service de quiz n’a donné aucun jeton de session (code de réponse %1).</translation>
+    </message>
+    <message>
+        <source>the count of another category</source>
+        <translation>le décompte d’une autre catégorie</translation>
+    </message>
+    <message>
+        <source>The trivia service did not accept the request: one of its parameters is not valid.</source>
+        <translation>Le service de quiz n’a pas accepté la requête&#x202f;: l’un de ses paramètres n’est pas valide.</translation>
+    </message>
+    <message>
+        <source>The trivia service no longer knows the session token of this fetch.</source>
+        <translation>Le service de quiz ne connaît plus le jeton de session de ce téléchargement.</translation>
+    </message>
+    <message>
+        <source>The trivia service answered with the response code %1, which it does not describe.</source>
+        <extracomment>%1 is the service&apos;s response code.</extracomment>
+        <translation>Le service de quiz a répondu par le code %1, qu’il ne décrit pas.</translation>
+    </message>
+    <message>
+        <source>The trivia service turns the requests away as too many in a short time: try again in a minute.</source>
+        <translation>Le service de quiz refuse les requêtes, trop nombreuses en peu de temps&#x202f;: réessayez dans une minute.</translation>
+    </message>
+    <message>
+        <source>The trivia service has no questions of this choice.</source>
+        <translation>Le service de quiz n’a aucune question pour ce choix.</translation>
+    </message>
+    <message>
+        <source>the same question as number %1</source>
+        <extracomment>%1 is the number of the first one in the fetch.</extracomment>
+        <translation>la même question que la numéro %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>None of the %n question(s) fetched can be asked in the game.</source>
+        <translation>
+            <numerusform>La question téléchargée (%n) ne peut pas être posée dans le jeu.</numerusform>
+            <numerusform>Aucune des %n questions téléchargées ne peut être posée dans le jeu.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The trivia service has no more questions of this choice: %n question(s) were fetched.</source>
+        <translation>
+            <numerusform>Le service de quiz n’a plus de questions pour ce choix&#x202f;: %n question a été téléchargée.</numerusform>
+            <numerusform>Le service de quiz n’a plus de questions pour ce choix&#x202f;: %n questions ont été téléchargées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The trivia service has only %n question(s) of this choice, and all were fetched.</source>
+        <translation>
+            <numerusform>Le service de quiz n’a que %n question pour ce choix, et elle a été téléchargée.</numerusform>
+            <numerusform>Le service de quiz n’a que %n questions pour ce choix, et toutes ont été téléchargées.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TriviaJson</name>
     <message>
         <source>the service has not enough questions for the request</source>
@@ -1946,6 +2127,38 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     <message>
         <source>result %1 is of the type %2, neither &quot;multiple&quot; nor &quot;boolean&quot;: it is left out</source>
         <translation>le résultat %1 est du type %2, ni &quot;multiple&quot; ni &quot;boolean&quot;&#x202f;: il est écarté</translation>
+    </message>
+</context>
+<context>
+    <name>TriviaService</name>
+    <message>
+        <source>it is larger than 2 MiB</source>
+        <translation>elle dépasse 2 Mio</translation>
+    </message>
+    <message>
+        <source>not valid JSON (%1)</source>
+        <extracomment>%1 is what Qt&apos;s JSON parser found, as &quot;unterminated string&quot;.</extracomment>
+        <translation>pas du JSON valide (%1)</translation>
+    </message>
+    <message>
+        <source>JSON, but not an object</source>
+        <translation>du JSON, mais pas un objet</translation>
+    </message>
+    <message>
+        <source>JSON, but without a response code</source>
+        <translation>du JSON, mais sans code de réponse</translation>
+    </message>
+    <message>
+        <source>JSON, but without a list of categories</source>
+        <translation>du JSON, mais sans liste de catégories</translation>
+    </message>
+    <message>
+        <source>JSON, but not a count of questions</source>
+        <translation>du JSON, mais pas un décompte de questions</translation>
+    </message>
+    <message>
+        <source>JSON, but without a session token of the service&apos;s kind</source>
+        <translation>du JSON, mais sans jeton de session comme le service en donne</translation>
     </message>
 </context>
 <context>
@@ -2021,6 +2234,162 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <source>About</source>
         <extracomment>Window title until the game&apos;s title is put after it.</extracomment>
         <translation>À propos</translation>
+    </message>
+</context>
+<context>
+    <name>frmOnline</name>
+    <message>
+        <source>Get Questions Online</source>
+        <extracomment>Window title until the caller puts the game&apos;s title before it.</extracomment>
+        <translation>Questions en ligne</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Any category</source>
+        <extracomment>The first category of the list; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
+        <translation>Toutes les catégories</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Difficulté</translation>
+    </message>
+    <message>
+        <source>Any difficulty</source>
+        <extracomment>A difficulty; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
+        <translation>Toutes les difficultés</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <extracomment>A difficulty; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <extracomment>A difficulty; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <extracomment>A difficulty; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Type of question</source>
+        <translation>Type de question</translation>
+    </message>
+    <message>
+        <source>Multiple choice and true/false</source>
+        <extracomment>A type of question; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
+        <translation>Choix multiple et vrai/faux</translation>
+    </message>
+    <message>
+        <source>Multiple choice</source>
+        <extracomment>A type of question; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
+        <translation>Choix multiple</translation>
+    </message>
+    <message>
+        <source>True/false</source>
+        <extracomment>A type of question; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
+        <translation>Vrai/faux</translation>
+    </message>
+    <message>
+        <source>How many questions</source>
+        <translation>Nombre de questions</translation>
+    </message>
+    <message>
+        <source>&amp;Category:</source>
+        <extracomment>Labels left of the choices, each with its access key, unique in the window; each fits 89 x 17 px at 8.25 pt.</extracomment>
+        <translation>&amp;Catégorie&#x202f;:</translation>
+    </message>
+    <message>
+        <source>&amp;Difficulty:</source>
+        <extracomment>Fits 89 x 17 px at 8.25 pt; &amp; marks the access key, unique in the window.</extracomment>
+        <translation>&amp;Difficulté&#x202f;:</translation>
+    </message>
+    <message>
+        <source>&amp;Type:</source>
+        <extracomment>The type of question; fits 89 x 17 px at 8.25 pt; &amp; marks the access key, unique in the window.</extracomment>
+        <translation>&amp;Type&#x202f;:</translation>
+    </message>
+    <message>
+        <source>How &amp;many:</source>
+        <extracomment>How many questions; fits 89 x 17 px at 8.25 pt; &amp; marks the access key, unique in the window.</extracomment>
+        <translation>&amp;Nombre&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Questions fetched</source>
+        <translation>Questions téléchargées</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Stops a fetch; fits a 78 x 24 px button at 8.25 pt.</extracomment>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Questions from %1, under the licence %2.</source>
+        <extracomment>The credit line, wrapped in a box of 358 x 28 px at 8.25 pt, so at most two lines. %1 is the link &quot;the Open Trivia Database&quot;, %2 the link &quot;CC BY-SA 4.0&quot;.</extracomment>
+        <translation>Questions de %1, sous la licence %2.</translation>
+    </message>
+    <message>
+        <source>the Open Trivia Database</source>
+        <translation>l’Open Trivia Database</translation>
+    </message>
+    <message>
+        <source>Questions from the Open Trivia Database, under the licence CC BY-SA 4.0</source>
+        <translation>Questions de l’Open Trivia Database, sous la licence CC BY-SA 4.0</translation>
+    </message>
+    <message>
+        <source>&amp;Get Questions</source>
+        <extracomment>Starts a fetch; fits a 113 x 25 px button at 8.25 pt. &amp; marks the access key, unique in the window.</extracomment>
+        <translation>&amp;Récupérer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Closes the window; fits an 86 x 25 px button at 8.25 pt.</extracomment>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Fetching the list of categories…</source>
+        <translation>Téléchargement de la liste des catégories…</translation>
+    </message>
+    <message>
+        <source>%1 Only &quot;Any category&quot; can be chosen.</source>
+        <extracomment>%1 says why, in one sentence.</extracomment>
+        <translation>%1 Seul «&#xa0;Toutes les catégories&#xa0;» peut être choisi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Asking the Open Trivia Database for %n question(s)…</source>
+        <extracomment>While a fetch waits for its first answer; the service takes one request every 5 seconds.</extracomment>
+        <translation>
+            <numerusform>Demande de %n question à l’Open Trivia Database…</numerusform>
+            <numerusform>Demande de %n questions à l’Open Trivia Database…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancelled: nothing was changed.</source>
+        <translation>Annulé&#x202f;: rien n’a été modifié.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n question(s) fetched…</source>
+        <extracomment>%1 is how many were fetched so far, out of %n.</extracomment>
+        <translation>
+            <numerusform>%1 sur %n question téléchargée…</numerusform>
+            <numerusform>%1 sur %n questions téléchargées…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) that the game cannot ask were left out.</source>
+        <translation>
+            <numerusform>%n question que le jeu ne peut pas poser a été écartée.</numerusform>
+            <numerusform>%n questions que le jeu ne peut pas poser ont été écartées.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,9 @@
 #include "ui/FittedText.h"
 
+#include "ui/Fonts.h"
+#include "ui/Scaling.h"
+#include "ui/Twips.h"
+
 #include <QEvent>
 #include <QHelpEvent>
 #include <QPainter>
@@ -39,6 +43,39 @@ qreal LayOut(QTextLayout& layout, int width, Qt::Alignment alignment)
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
         line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    return y;
+}
+
+// The text laid out at a scale: its lines are those of the text at the designed font in the designed width, each
+// laid out at the scaled font and aligned in width, so that a larger window shows the same lines, not a new wrapping
+// of them. The scaled size is rounded down: a line is never wider than its room times the scale.
+qreal LayOutScaled(QTextLayout& layout, const QFont& font, int designedWidth, int width, Qt::Alignment alignment,
+                   double scale)
+{
+    QTextLayout design(layout.text(), font);
+    LayOut(design, designedWidth, alignment);
+    QFont scaled = font;
+    scaled.setPixelSize(qMax(1, static_cast<int>(font.pixelSize() * scale)));
+    layout.setFont(scaled);
+    // Aligned here, not by the layout: the line's own room is made wide enough never to break it anew.
+    constexpr qreal kNoBreak = 1e6;
+    layout.setTextOption(QTextOption(Qt::AlignLeft));
+    layout.beginLayout();
+    qreal y = 0;
+    for (int i = 0; i < design.lineCount(); ++i) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setNumColumns(design.lineAt(i).textLength(), kNoBreak);
+        qreal x = 0;
+        if (alignment & Qt::AlignHCenter)
+            x = (width - line.naturalTextWidth()) / 2;
+        else if (alignment & Qt::AlignRight)
+            x = width - line.naturalTextWidth();
+        line.setPosition(QPointF(qMax<qreal>(0, x), y));
         y += line.height();
     }
     layout.endLayout();
@@ -89,16 +126,32 @@ int WrappedText::Height(const QString& text, const QFont& font, int width)
 }
 
 void WrappedText::Draw(QPainter& painter, const QRect& box, const QString& text, const QFont& font,
-                       Qt::Alignment alignment)
+                       Qt::Alignment alignment, double scale, int designedWidth)
 {
     QTextLayout layout(Lines(text), font);
-    const qreal height = LayOut(layout, box.width(), alignment);
+    const qreal height = scale == 1.0 ? LayOut(layout, box.width(), alignment)
+                                      : LayOutScaled(layout, font, designedWidth, box.width(), alignment, scale);
     qreal top = box.top();
     if (alignment & Qt::AlignVCenter)
         top += (box.height() - height) / 2;
     else if (alignment & Qt::AlignBottom)
         top += box.height() - height;
     layout.draw(&painter, QPointF(box.left(), top));
+}
+
+QStringList WrappedText::ShownLines(const QString& text, const QFont& font, int designedWidth, double scale)
+{
+    QTextLayout layout(Lines(text), font);
+    if (scale == 1.0)
+        LayOut(layout, designedWidth, Qt::AlignHCenter);
+    else
+        LayOutScaled(layout, font, designedWidth, ScaledPixels(designedWidth, scale), Qt::AlignHCenter, scale);
+    QStringList lines;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        lines << layout.text().mid(line.textStart(), line.textLength());
+    }
+    return lines;
 }
 
 QString WrappedText::CutInTheMiddle(const QString& text, const QFont& font, int width, int maxHeight)
@@ -184,7 +237,8 @@ void QuestionLabel::Measure() const
         return;
     QString text = caption_;
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    const int width = this->width() - 2 * kLabelSide;
+    // Measured as designed: a window drawn at a scale shows the same lines, larger.
+    const int width = Scaling::Designed(*this).width() - 2 * kLabelSide;
     withBlankLine_.Set(text, font(), width);
     body_.Set(text.startsWith(QLatin1Char('\n')) ? text.mid(1) : text, font(), width);
     measured_ = true;
@@ -217,13 +271,18 @@ void QuestionLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
+    const double scale = Scaling::Of(this);
+    const int side = ScaledPixels(kLabelSide, scale);
+    const int designedWidth = Scaling::Designed(*this).width() - 2 * kLabelSide;
     // As designed the text hangs from the top of the box; a box grown to its text holds it in its middle.
-    if (designed_)
-        WrappedText::Draw(painter, rect().adjusted(kLabelSide, 0, -kLabelSide, 0), fit_.shown, fit_.font,
-                          Qt::AlignHCenter | Qt::AlignTop);
-    else
-        WrappedText::Draw(painter, rect().adjusted(kLabelSide, kLabelTopAndBottom, -kLabelSide, -kLabelTopAndBottom),
-                          fit_.shown, fit_.font, Qt::AlignHCenter | Qt::AlignVCenter);
+    if (designed_) {
+        WrappedText::Draw(painter, rect().adjusted(side, 0, -side, 0), fit_.shown, fit_.font,
+                          Qt::AlignHCenter | Qt::AlignTop, scale, designedWidth);
+    } else {
+        const int margin = ScaledPixels(kLabelTopAndBottom, scale);
+        WrappedText::Draw(painter, rect().adjusted(side, margin, -side, -margin), fit_.shown, fit_.font,
+                          Qt::AlignHCenter | Qt::AlignVCenter, scale, designedWidth);
+    }
 }
 
 AnswerButton::AnswerButton(QWidget* parent, int number, const QString& designCaption)
@@ -244,7 +303,7 @@ void AnswerButton::SetCaption(const QString& caption)
 const MeasuredText& AnswerButton::Measured() const
 {
     if (!measured_) {
-        text_.Set(caption_, font(), TextWidth(width()));
+        text_.Set(caption_, font(), TextWidth(Scaling::Designed(*this).width()));
         measured_ = true;
     }
     return text_;
@@ -268,6 +327,9 @@ void AnswerButton::paintEvent(QPaintEvent*)
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    WrappedText::Draw(painter, rect().adjusted(kSide, kTopAndBottom, -kSide, -kTopAndBottom), fit_.shown, fit_.font,
-                      Qt::AlignCenter);
+    const double scale = Scaling::Of(this);
+    const int side = ScaledPixels(kSide, scale);
+    const int margin = ScaledPixels(kTopAndBottom, scale);
+    WrappedText::Draw(painter, rect().adjusted(side, margin, -side, -margin), fit_.shown, fit_.font, Qt::AlignCenter,
+                      scale, TextWidth(Scaling::Designed(*this).width()));
 }

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -14,7 +15,11 @@ class QPainter;
 // layout, so a text measured to fit is drawn exactly in that room.
 namespace WrappedText {
 int Height(const QString& text, const QFont& font, int width);
-void Draw(QPainter& painter, const QRect& box, const QString& text, const QFont& font, Qt::Alignment alignment);
+// At a scale other than 1, box and font are scaled at drawing and the lines are those of the designed width.
+void Draw(QPainter& painter, const QRect& box, const QString& text, const QFont& font, Qt::Alignment alignment,
+          double scale = 1.0, int designedWidth = 0);
+// The lines Draw shows for the text, font and designed width at that scale.
+QStringList ShownLines(const QString& text, const QFont& font, int designedWidth, double scale = 1.0);
 // The text cut in its middle, so that its start and its end both stay, to the longest form that fits maxHeight.
 QString CutInTheMiddle(const QString& text, const QFont& font, int width, int maxHeight);
 // A text too long for any box of the game loses its middle before it is measured at all.

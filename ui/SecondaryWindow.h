@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/Scaling.h"
+
 #include <QCloseEvent>
 #include <QIcon>
 #include <QKeyEvent>
@@ -14,6 +16,16 @@ inline void GiveKeyboardBack(QWidget* window)
 {
     if (window && window->isVisible() && !window->isMinimized())
         window->activateWindow();
+}
+
+// Moves a window so that it stands centred on the screen the owner is on.
+inline void CentreOnOwnersScreen(QWidget& window, const QWidget& owner)
+{
+    if (const QScreen* screen = owner.screen()) {
+        QRect place(QPoint(), window.frameGeometry().size());
+        place.moveCenter(screen->availableGeometry().center());
+        window.move(place.topLeft());
+    }
 }
 
 // Moves a window so that it stands centred on its owner, but never off the screen the owner is on.
@@ -42,7 +54,8 @@ private:
 };
 
 // The frame of a sizable secondary window: its title, the window menu, the minimise, maximise and close boxes. As a
-// dialog it stays above its owner, so that giving the keyboard back to the owner never buries it.
+// dialog it stays above its owner, so that giving the keyboard back to the owner, or a click on the owner, never
+// buries it.
 inline constexpr Qt::WindowFlags kSizableDialog = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
 
@@ -51,17 +64,35 @@ enum class Escape { Closes, LeavesItOpen };
 
 // What every secondary window of the main window shares: its owner, the icon in its title bar, what Esc does, that
 // closing it (its OK button, the close box, Esc where Esc closes) destroys it, so that the next opening starts from
-// its design values, and that the keyboard then goes back to its owner. Base is the Qt widget class it is made of.
+// its design values, and that the keyboard then goes back to its owner; and that it is drawn at its owner's scale,
+// where it opens. Base is the Qt widget class it is made of.
 template <typename Base>
 class SecondaryWindow : public Base {
 public:
     // Closed, and only waiting for Qt to delete it: it no longer counts as open.
     bool Closed() const { return closed_; }
 
+    // Draws the window at its owner's scale and puts it where it opens, on the owner's screen: when it is made, and
+    // again when the owner's scale changes.
+    void FollowOwner()
+    {
+        QWidget* owner = this->parentWidget() ? this->parentWidget()->window() : nullptr;
+        Rescale(Scaling::Of(owner));
+        if (owner)
+            PlaceOn(*owner);
+        // The window's frame is known only once it is on screen: then it is placed again, frame and all.
+        placeWhenShown_ = !this->isVisible();
+    }
+
     void setVisible(bool visible) override
     {
         const bool wasVisible = this->isVisible();
         Base::setVisible(visible);
+        if (visible && placeWhenShown_) {
+            placeWhenShown_ = false;
+            if (QWidget* owner = this->parentWidget())
+                PlaceOn(*owner->window());
+        }
         if (wasVisible && !visible) {
             closed_ = true;  // a secondary window leaves the screen only by being closed
             if (QWidget* owner = this->parentWidget())
@@ -70,6 +101,11 @@ public:
     }
 
 protected:
+    // Its controls at their designed places and fonts times scale.
+    virtual void Rescale(double scale) { Scaling::Apply(*this, scale); }
+    // Where it opens: centred on its owner.
+    virtual void PlaceOn(const QWidget& owner) { CentreOnOwner(*this, owner); }
+
     SecondaryWindow(QWidget* owner, Qt::WindowFlags flags, const QIcon& icon, Escape escape)
         : Base(owner), escape_(escape)
     {
@@ -99,6 +135,7 @@ protected:
 private:
     Escape escape_;
     bool closed_ = false;
+    bool placeWhenShown_ = false;
 };
 
 // The main window's hold on one kind of secondary window: at most one of it at a time, made the first time it is
@@ -141,6 +178,13 @@ public:
     {
         if (Window* window = Current())
             window->close();
+    }
+
+    // Draws the open window at its owner's scale again, where it opens.
+    void FollowOwner() const
+    {
+        if (Window* window = Current())
+            window->FollowOwner();
     }
 
 private:

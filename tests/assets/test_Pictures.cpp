@@ -275,6 +275,27 @@ TEST(Landscape, IsFlatMeadowUnderEveryPotAndTheCaughtLeprechaun)
     }
 }
 
+// The status bar covers the top 28 rows of the scene from x 4 on: left of it the scene shows plain sky, and no leaf
+// hanging from above the top edge reaches below it, so no green sliver or scallop shows round the bar.
+TEST(Landscape, LeavesNothingButSkyRoundTheStatusBar)
+{
+    const QImage &scene = landscape();
+    const QRgb sky = qRgb(82, 82, 255);
+    int notSky = 0;
+    for (int y = 0; y < 28; ++y)
+        for (int x = 0; x < 4; ++x)
+            if (channelDistance(scene.pixel(x, y), sky) > 8)
+                ++notSky;
+    EXPECT_EQ(notSky, 0) << "pixels left of the status bar that are not sky";
+    int leaves = 0;
+    for (int y = 28; y < 40; ++y)
+        for (int x = 0; x < 200; ++x)  // under the leaves of the left tree, clear of the rainbow's green
+            for (QRgb leaf : {qRgb(0, 160, 0), qRgb(0, 96, 0)})
+                if (channelDistance(scene.pixel(x, y), leaf) <= 24)
+                    ++leaves;
+    EXPECT_EQ(leaves, 0) << "leaf pixels below the status bar";
+}
+
 std::vector<Placement> allPlaces()
 {
     std::vector<Placement> all = peekingPlaces;

@@ -30,13 +30,13 @@ e2e_fail() {
   exit 1
 }
 
-# Starts a private Xvfb; it picks a free display number itself, so tests can run side by side. It does not reset when
-# its last client leaves, so a test can start the game more than once.
+# Starts a private Xvfb with a screen of $1 (default 1024x768); it picks a free display number itself, so tests can run
+# side by side. It does not reset when its last client leaves, so a test can start the game more than once.
 e2e_start_x() {
   command -v Xvfb >/dev/null || e2e_fail "Xvfb is not installed"
   command -v xdotool >/dev/null || e2e_fail "xdotool is not installed"
   local fifo="$E2E_WORK/displayfd" n="" i
-  Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -noreset -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
   E2E_PIDS+=($!)
   for i in $(seq 100); do n=$(head -n 1 "$fifo" 2>/dev/null || true); [ -n "$n" ] && break; sleep 0.1; done
   [ -n "$n" ] || e2e_fail "Xvfb did not start"
@@ -52,9 +52,11 @@ e2e_start_wm() {
     e2e_fail "openbox did not start"
 }
 
-# Starts the game in the working directory; files may be put there first.
+# Starts the game in the working directory, with the arguments given; files may be put there first. The player's
+# preferences are kept in the working directory too, so that no test starts as another left the game.
 e2e_start_game() {
-  (cd "$E2E_WORK" && exec env XDG_RUNTIME_DIR="$E2E_WORK" QT_QPA_PLATFORM=xcb "$E2E_GAME" >"$E2E_WORK/game.log" 2>&1) &
+  (cd "$E2E_WORK" && exec env XDG_RUNTIME_DIR="$E2E_WORK" XDG_CONFIG_HOME="$E2E_WORK/config" QT_QPA_PLATFORM=xcb \
+    "$E2E_GAME" "$@" >"$E2E_WORK/game.log" 2>&1) &
   E2E_GAME_PID=$!
   E2E_PIDS+=($E2E_GAME_PID)
 }

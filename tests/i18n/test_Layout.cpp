@@ -12,6 +12,7 @@
 #include "ui/dialogs/InputBox.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/dialogs/frmAbout.h"
+#include "ui/dialogs/frmOnline.h"
 #include "ui/editor/EditorPrompts.h"
 #include "ui/editor/ImportDialog.h"
 #include "ui/editor/QuestionEditor.h"
@@ -373,6 +374,8 @@ TEST_P(LayoutTest, EveryWindowOfTheGameHoldsItsCaptions)
     Check(new Form5(&form1, state));
     Check(new Form6(&form1, state));
     Check(new frmAbout(&form1, state, QImage()));
+    // A service that refuses at once: the window asks nothing of the internet here.
+    Check(new frmOnline(&form1, frmOnline::Use::PlayInGame, QUrl(QStringLiteral("http://127.0.0.1:1"))));
     auto* help = new HelpViewer(&form1);
     QDir::setCurrent(QStringLiteral(MIREL_SOURCE_DIR "/assets/i18n/") + language_);
     if (!QFile::exists(QStringLiteral("Mirel.hlp")))
@@ -416,6 +419,7 @@ TEST_P(LayoutTest, EveryWindowOfTheGameHoldsItsCaptions)
     ExpectNoFaults();
     for (const char* control : {"Form1 / Label7", "Form1 / btnBegin", "Form1 / Frame2", "Form4 / Frame1",
                                 "Form4 / Option1", "Form5 / Command1", "Form6 / Command1", "frmAbout / cmdOK",
+                                "frmOnline / lblDifficulty", "frmOnline / cmdGet", "frmOnline / cmdCancel",
                                 "InputBox / Prompt"})
         EXPECT_TRUE(layout_.measured.contains(QLatin1String(control))) << control << " was not measured";
 }

@@ -157,7 +157,7 @@ if [ -x "$launcher" ] && [ -x "$prefix/$bindir/quillimor" ]; then
 fi
 
 # A language the desktop entry or the metadata is translated into has all of it translated: the entry's name,
-# generic name, comment, keywords and its action's name; the metadata's name, summary and every paragraph and list
+# generic name, comment, keywords and each action's name; the metadata's name, summary and every paragraph and list
 # item of the description.
 for lang in de fr es; do
     if [ -f "$desktop" ] && grep -q "^[A-Za-z]*\[$lang\]=" "$desktop"; then
@@ -165,8 +165,10 @@ for lang in de fr es; do
             sed -n '/^\[Desktop Entry\]/,/^\[/p' "$desktop" | grep -q "^$key\[$lang\]=" \
                 || fail "the desktop entry has no $key[$lang]"
         done
-        sed -n '/^\[Desktop Action edit-questions\]/,$p' "$desktop" | grep -q "^Name\[$lang\]=" \
-            || fail "the desktop entry's action edit-questions has no Name[$lang]"
+        for action in $(sed -n 's/^\[Desktop Action \(.*\)\]$/\1/p' "$desktop"); do
+            awk -v header="[Desktop Action $action]" '$0 == header { on = 1; next } /^\[/ { on = 0 } on' "$desktop" |
+                grep -q "^Name\[$lang\]=" || fail "the desktop entry's action $action has no Name[$lang]"
+        done
     fi
     if [ -f "$metainfo" ] && grep -q "xml:lang=\"$lang\"" "$metainfo"; then
         for tag in name summary p li; do

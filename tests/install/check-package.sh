@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
 # Checks a built Debian package of the game: its dependencies (computed from the binaries), the files it ships (the
 # programs, each with its manual page, stripped, their debug information in the -dbgsym package beside it, the
-# desktop integration and the data), and that the desktop entry's command, run by a new player from the unpacked
-# package, seeds the player's folder and opens the game window.
-#     check-package.sh DEB ASSETS_DIR
+# desktop integration and the data), that the desktop entry's command, run by a new player from the unpacked
+# package, seeds the player's folder and opens the game window, and that the game's connections to the trivia
+# service are secure: from the unpacked package it opens a TLS connection to a local HTTPS server (TRIVIA_SERVER,
+# the test helper trivia_server) and refuses the certificate that nobody vouches for.
+#     check-package.sh DEB ASSETS_DIR TRIVIA_SERVER
 # Exit 0: all good; 1: something is missing or wrong.
 set -uo pipefail
 
-if [ $# -ne 2 ]; then
-  echo "usage: $0 DEB ASSETS_DIR" >&2
+if [ $# -ne 3 ]; then
+  echo "usage: $0 DEB ASSETS_DIR TRIVIA_SERVER" >&2
   exit 1
 fi
 deb=$1
 assets=$2
+trivia_server=$3
 id=org.vellmar.Quillimor
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/quillimor-package.XXXXXX") || exit 1
@@ -35,10 +38,12 @@ fail() {
 [ "$(dpkg-deb --field "$deb" Package)" = quillimor ] || fail "$deb is not the package quillimor"
 
 # Computed from the binaries (${shlibs:Depends}): the C++ runtime and the Qt libraries the programs link; and the
-# font the windows are designed with, and Qt's own translations (the buttons of its boxes).
+# font the windows are designed with, Qt's own translations (the buttons of its boxes), and what Qt's TLS plugin
+# opens at run time, with the certificate authorities it checks against.
 depends=$(dpkg-deb --field "$deb" Depends)
 depends_names=$(tr ',|' '\n\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
-for need in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 fonts-liberation2 qt6-translations-l10n; do
+for need in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6network6 fonts-liberation2 \
+  qt6-translations-l10n libssl3 ca-certificates; do
   grep -qxF "$need" <<<"$depends_names" || fail "Depends has no $need: $depends"
 done
 
@@ -116,9 +121,16 @@ else
   for _ in $(seq 100); do n=$(head -n 1 "$work/displayfd" 2>/dev/null || true); [ -n "$n" ] && break; sleep 0.1; done
   home=$work/home
   mkdir -m 700 "$home" "$work/runtime"
+  # The trivia service over TLS, with a certificate of its own that no authority vouches for.
+  "$trivia_server" --tls >"$work/server.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do [ -s "$work/server.log" ] && break; sleep 0.1; done
+  service=$(head -n 1 "$work/server.log")
+  [[ $service == https://* ]] || fail "$trivia_server --tls did not start: $(cat "$work/server.log")"
   # In English, whatever the language of the desktop running the test: the files compared are the English ones.
   (cd / && exec env -u XDG_DATA_HOME -u XDG_CONFIG_HOME LANGUAGE= LC_ALL=C.UTF-8 HOME="$home" XDG_RUNTIME_DIR="$work/runtime" \
-    PATH="$root/usr/bin:$PATH" DISPLAY=":$n" QT_QPA_PLATFORM=xcb "${command[@]}" >"$work/game.log" 2>&1) &
+    PATH="$root/usr/bin:$PATH" DISPLAY=":$n" QT_QPA_PLATFORM=xcb QUILLIMOR_TRIVIA_URL="$service" "${command[@]}" \
+    >"$work/game.log" 2>&1) &
   game=$!
   pids+=($game)
   window=""
@@ -137,10 +149,27 @@ else
     cmp -s "$assets/$data" "$home/.local/share/quillimor/$data" \
       || fail "\"$exec_line\" did not put $data into the new player's ~/.local/share/quillimor"
   done
+  # Files, Get Questions Online...: the window asks the service for its categories. The TLS plugin and the OpenSSL
+  # library must be there for the handshake to begin, and the certificate must be checked for it to fail.
+  if [ -n "$window" ]; then
+    DISPLAY=":$n" xdotool windowfocus --sync "$window" 2>/dev/null || DISPLAY=":$n" xdotool windowfocus "$window"
+    DISPLAY=":$n" xdotool key --clearmodifiers alt+f
+    sleep 0.3
+    DISPLAY=":$n" xdotool key --clearmodifiers o
+    for _ in $(seq 100); do grep -q '^tls error' "$work/server.log" && break; sleep 0.1; done
+    if ! grep -qx 'tls handshake' "$work/server.log"; then
+      fail "the game began no TLS connection to $service: $(cat "$work/game.log")"
+    elif ! grep -q '^tls error' "$work/server.log"; then
+      fail "the game did not refuse a certificate that nobody vouches for"
+    fi
+    if grep -q '^answered' "$work/server.log"; then
+      fail "the game sent a request over a connection whose certificate nobody vouches for"
+    fi
+  fi
 fi
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures problem(s) in $(basename "$deb")" >&2
   exit 1
 fi
-echo "$(basename "$deb"): dependencies, contents, stripped programs with their debug package, and a first start as a new player are right"
+echo "$(basename "$deb"): dependencies, contents, stripped programs with their debug package, a first start as a new player and its TLS connections are right"

@@ -39,6 +39,7 @@ public:
     QString aboutLogoPath;
     bool aboutLogoLoads = true;
     bool editorCloses = true;  // what the editor's question about unsaved changes answers
+    std::vector<std::pair<bool, QString>> onlineOutcomes;  // written, the sentence
 
     std::function<void()> onDoEvents;
     std::function<void(double)> onWait;  // default: the clock moves on by the time asked for
@@ -129,6 +130,8 @@ public:
         log << QStringLiteral("CloseEditor");
         return editorCloses;
     }
+    void OpenOnlineQuestions(const QString& caption) override { log << QStringLiteral("OpenOnlineQuestions ") + caption; }
+    void ShowOnlineOutcome(bool written, const QString& text) override { onlineOutcomes.emplace_back(written, text); }
     void CloseSecondaryWindows() override { log << QStringLiteral("CloseSecondaryWindows"); }
     void MinimizeMainWindow() override { log << QStringLiteral("MinimizeMainWindow"); }
     void EndProgram() override

@@ -104,8 +104,9 @@ TEST_F(Form1Test, MenusAsDesigned)
             texts << a->text();
         return texts;
     };
-    EXPECT_EQ(items(bar->actions()[0]), QStringList({"&Begin New Game", "&New Questions", "E&dit Questions", "E&xit"}));
-    EXPECT_EQ(items(bar->actions()[1]), QStringList({"&Game Length"}));
+    EXPECT_EQ(items(bar->actions()[0]), QStringList({"&Begin New Game", "&New Questions", "Get Questions &Online...",
+                                                          "E&dit Questions", "E&xit"}));
+    EXPECT_EQ(items(bar->actions()[1]), QStringList({"&Game Length", "&Full Screen"}));
     EXPECT_EQ(items(bar->actions()[3]), QStringList({"&Help", "&About"}));
 }
 

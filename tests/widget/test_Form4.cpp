@@ -204,16 +204,24 @@ TEST_F(Form4Test, ArrowKeysChooseToo)
     EXPECT_TRUE(Option(2)->isChecked());
 }
 
-TEST_F(Form4Test, EscapeAndEnterLeaveItOpen)
+// "OK" is neither default nor cancel button: Enter leaves the window open; Esc closes it as the close box does, and
+// the choice made stays.
+TEST_F(Form4Test, EnterLeavesItOpenAndEscapeClosesIt)
 {
     Open();
-    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
         QApplication::sendEvent(Window()->focusWidget(), &press);  // the focus is on "OK"
         DeleteClosedWindows();
         ASSERT_NE(Window(), nullptr) << key;
         EXPECT_TRUE(Window()->isVisible()) << key;
     }
+    Option(3)->click();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(Window()->focusWidget(), &escape);
+    DeleteClosedWindows();
+    EXPECT_EQ(Window(), nullptr);
+    EXPECT_EQ(st.turnsPerGame, 15);
 }
 
 TEST_F(Form4Test, OneWindowAtMostAndEveryOpeningAfterOkStartsAfresh)

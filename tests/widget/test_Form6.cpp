@@ -17,7 +17,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QKeyEvent>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 const QString kLongName = QStringLiteral("Bartholomew Fitzwilliam Montgomery-Smythe of Lower Quillington");
@@ -194,5 +196,23 @@ TEST_F(Form6Test, ReopenedRightAfterClosingIsOneFreshWindow)
     rig->game.mnuExit_Click();
     Flush();
     EXPECT_TRUE(Windows().empty());
+}
+}  // namespace
+
+namespace {
+// Esc closes the window as its close box does; as a dialog of the main window it stays above it.
+TEST_F(Form6Test, EscapeClosesItAndItStaysAboveTheMainWindow)
+{
+    rig->game.mnuScores_Click();
+    QWidget* w = Window();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowType(), Qt::Dialog);
+    ASSERT_NE(w->windowHandle(), nullptr);
+    EXPECT_EQ(w->windowHandle()->transientParent(), rig->form.windowHandle());
+    QWidget* target = w->focusWidget() ? w->focusWidget() : w;
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(target, &escape);
+    Flush();
+    EXPECT_EQ(Window(), nullptr);
 }
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/GameState.h"
 #include "ui/Fonts.h"
 #include "ui/Pictures.h"
+#include "ui/Scaling.h"
 #include "ui/Twips.h"
 
 #include <QGroupBox>
@@ -40,36 +41,36 @@ constexpr std::array<OptionPlace, 8> kOptions = {{
 constexpr int kFirstLength = 4;  // Option1..3 choose the turns, Option4..7 the length
 }  // namespace
 
-// "OK" is no cancel button: Esc leaves the window open, as it leaves the choices. The frame is the sizable one, with
-// its minimise and maximise boxes.
+// "OK" is no cancel button, but Esc closes the window as its close box does, and keeps the choices. The frame is the
+// sizable one, with its minimise and maximise boxes.
 Form4::Form4(QWidget* owner, GameState& state)
     : SecondaryWindow(owner, kSizableDialog, Pictures::Icon(QStringLiteral("icon-program")),
-                      Escape::LeavesItOpen),
+                      Escape::Closes),
       st_(state)
 {
     setObjectName(QStringLiteral("Form4"));
     //: Window title until the game's title is put before it.
     setWindowTitle(tr("Options"));
-    setFont(DesignFont(8.25, false));
+    Scaling::SetFont(*this, DesignFont(8.25, false));
     QPalette grey = palette();
     grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     setPalette(grey);
     setAutoFillBackground(true);
-    resize(TwipsSize(4575, 2580));
+    Scaling::SetClientSize(*this, TwipsSize(4575, 2580));
 
     // Created in tab order: the frames take no focus, so the focus starts on "OK".
     //: Frame title; fits 137 px at 8.25 pt.
     auto* frame1 = new QGroupBox(tr("Number of Pots of Gold"), this);
     frame1->setObjectName(QStringLiteral("Frame1"));
-    frame1->setGeometry(Twips(120, 120, 2055, 1815));
+    Scaling::Place(*frame1, Twips(120, 120, 2055, 1815));
     //: Frame title; fits 129 px at 8.25 pt.
     auto* frame2 = new QGroupBox(tr("Length of Game"), this);
     frame2->setObjectName(QStringLiteral("Frame2"));
-    frame2->setGeometry(Twips(2520, 120, 1935, 1815));
+    Scaling::Place(*frame2, Twips(2520, 120, 1935, 1815));
     //: Fits a 73 x 25 px button at 8.25 pt.
     auto* command1 = new QPushButton(tr("OK"), this);
     command1->setObjectName(QStringLiteral("Command1"));
-    command1->setGeometry(Twips(1680, 2040, 1095, 375));
+    Scaling::Place(*command1, Twips(1680, 2040, 1095, 375));
     command1->setAutoDefault(false);  // neither default nor cancel button
     connect(command1, &QPushButton::clicked, this, &QWidget::close);
 
@@ -79,7 +80,7 @@ Form4::Form4(QWidget* owner, GameState& state)
         // Each frame is its own group: a choice clears only the other buttons of its frame.
         auto* button = new QRadioButton(tr(p.caption), i < kFirstLength ? frame1 : frame2);
         button->setObjectName(QStringLiteral("Option%1").arg(i));
-        button->setGeometry(Twips(p.left, p.top, p.width, p.height));
+        Scaling::Place(*button, Twips(p.left, p.top, p.width, p.height));
         // toggled, not clicked: a choice made with the arrow keys counts as well.
         connect(button, &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
@@ -131,7 +132,10 @@ void Form4::Select(int first, int last, int16_t value)
 bool OpenOptionsWindow(WindowSlot<Form4>& window, QWidget* owner, GameState& state)
 {
     bool made = false;
-    window.Open([&] { return new Form4(owner, state); }, &made).ShowCurrentOptions();
+    Form4& options = window.Open([&] { return new Form4(owner, state); }, &made);
+    options.ShowCurrentOptions();
+    if (made)
+        options.FollowOwner();
     window.Show();
     return made;
 }

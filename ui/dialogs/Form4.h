@@ -11,8 +11,8 @@
 class QRadioButton;
 struct GameState;
 
-// The options window. Its buttons write turnsPerGame and gameLength the moment they are chosen; "OK" only closes, and
-// Esc leaves it open.
+// The options window. Its buttons write turnsPerGame and gameLength the moment they are chosen; "OK", the close box
+// and Esc only close it.
 class Form4 final : public SecondaryWindow<QDialog> {
     Q_DECLARE_TR_FUNCTIONS(Form4)
 

@@ -4,6 +4,7 @@
 #include "engine/QuestionFileChoice.h"
 #include "ui/Fonts.h"
 #include "ui/Pictures.h"
+#include "ui/Scaling.h"
 #include "ui/Twips.h"
 
 #include <QComboBox>
@@ -87,20 +88,20 @@ Form5::Form5(QWidget* owner, GameState& state)
       st_(state)
 {
     setObjectName(QStringLiteral("Form5"));
-    setFont(DesignFont(8.25, false));
-    resize(TwipsSize(5175, 3540));
+    Scaling::SetFont(*this, DesignFont(8.25, false));
+    Scaling::SetClientSize(*this, TwipsSize(5175, 3540));
 
     // Created in tab order; the focus starts on the drive list.
     drive1_ = new QComboBox(this);
     drive1_->setObjectName(QStringLiteral("Drive1"));
-    drive1_->setGeometry(Twips(2760, 120, 2295, 315));
+    Scaling::Place(*drive1_, Twips(2760, 120, 2295, 315));
     for (const QString& drive : Drives())
         drive1_->addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), drive, drive);
     connect(drive1_, &QComboBox::activated, this, [this] { Drive1_Change(); });
 
     dir1_ = new FolderList(this);
     dir1_->setObjectName(QStringLiteral("Dir1"));
-    dir1_->setGeometry(Twips(2760, 480, 2295, 2340));
+    Scaling::Place(*dir1_, Twips(2760, 480, 2295, 2340));
     dir1_->setHeaderHidden(true);
     dir1_->setRootIsDecorated(false);
     dir1_->setItemsExpandable(false);
@@ -113,20 +114,20 @@ Form5::Form5(QWidget* owner, GameState& state)
 
     file1_ = new QListWidget(this);
     file1_->setObjectName(QStringLiteral("File1"));
-    file1_->setGeometry(Twips(240, 120, 2295, 2430));
+    Scaling::Place(*file1_, Twips(240, 120, 2295, 2430));
     // A file chosen by the mouse or by the arrow keys; merely tabbing into the list chooses nothing.
     connect(file1_, &QListWidget::itemSelectionChanged, this, [this] { File1_Click(); });
 
     label1_ = new PathLabel(tr(" filename", "placeholder until a file is chosen; the leading blank is a margin"), this);
     label1_->setObjectName(QStringLiteral("Label1"));
     label1_->setTextFormat(Qt::PlainText);
-    label1_->setGeometry(Twips(240, 2880, 3135, 375));
+    Scaling::Place(*label1_, Twips(240, 2880, 3135, 375));
     label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     //: Fits a 73 x 25 px button at 8.25 pt.
     auto* command1 = new QPushButton(tr("OK"), this);
     command1->setObjectName(QStringLiteral("Command1"));
-    command1->setGeometry(Twips(3720, 3000, 1095, 375));
+    Scaling::Place(*command1, Twips(3720, 3000, 1095, 375));
     command1->setAutoDefault(false);  // neither default nor cancel button
     connect(command1, &QPushButton::clicked, this, &QWidget::close);
 
@@ -275,7 +276,10 @@ void Form5::FillFiles()
 
 void PrepareChooserWindow(WindowSlot<Form5>& window, QWidget* owner, GameState& state, const QString& caption)
 {
-    Form5& chooser = window.Open([&] { return new Form5(owner, state); });
+    bool made = false;
+    Form5& chooser = window.Open([&] { return new Form5(owner, state); }, &made);
+    if (made)
+        chooser.FollowOwner();
     chooser.setWindowTitle(caption);
     chooser.SyncFileList();
 }

@@ -2,6 +2,7 @@
 
 #include "ui/FittedText.h"
 #include "ui/Pictures.h"
+#include "ui/Scaling.h"
 #include "ui/Twips.h"
 
 #include <QFontMetrics>
@@ -28,12 +29,12 @@ void SetText(QLabel* label, const QString& text)
 }  // namespace
 
 Form6::Form6(QWidget* owner, const GameState& state)
-    : SecondaryWindow(owner, Qt::Window, Pictures::Icon(QStringLiteral("icon-figure")), Escape::LeavesItOpen)
+    : SecondaryWindow(owner, kSizableDialog, Pictures::Icon(QStringLiteral("icon-figure")), Escape::Closes)
 {
     setObjectName(QStringLiteral("Form6"));
     //: Window title until the game's title and the score file's name replace it.
     setWindowTitle(tr("High Scores"));
-    resize(TwipsSize(6795, 4305));
+    Scaling::SetClientSize(*this, TwipsSize(6795, 4305));
 
     for (int i = 0; i < GameState::kTableEntries; ++i) {
         names_[static_cast<size_t>(i)] =
@@ -44,7 +45,7 @@ Form6::Form6(QWidget* owner, const GameState& state)
     //: Fits a 65 x 25 px button at 8.25 pt.
     auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("Command1"));
-    ok->setGeometry(Twips(3120, 3840, 975, 375));
+    Scaling::Place(*ok, Twips(3120, 3840, 975, 375));
     ok->setAutoDefault(false);
     ok->setDefault(false);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
@@ -72,7 +73,7 @@ QLabel* Form6::MakeLabel(const QString& name, const QRect& geometry)
     // margins: a frame keeps its own border in them.)
     label->setIndent(kCellIndent);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setGeometry(geometry);
+    Scaling::Place(*label, geometry);
     return label;
 }
 
@@ -80,8 +81,8 @@ void OpenHighScoreWindow(WindowSlot<Form6>& window, QWidget* owner, const GameSt
 {
     bool made = false;
     Form6& scores = window.Open([&] { return new Form6(owner, state); }, &made);
-    if (made && owner)
-        CentreOnOwner(scores, *owner);
+    if (made)
+        scores.FollowOwner();
     scores.setWindowTitle(caption);
     window.Show();
 }

@@ -11,8 +11,8 @@
 class QLabel;
 class QString;
 
-// The high-score window: the table as it was when the window was made, never refreshed while it is open. Modeless;
-// Esc leaves it open.
+// The high-score window: the table as it was when the window was made, never refreshed while it is open. Modeless,
+// but above its owner; Esc closes it as its close box does.
 class Form6 final : public SecondaryWindow<QWidget> {
     Q_DECLARE_TR_FUNCTIONS(Form6)
 

@@ -110,7 +110,7 @@ QString Decode(const QByteArray& bytes)
 
 // The viewer wears its owner's icon.
 HelpViewer::HelpViewer(QWidget* owner)
-    : SecondaryWindow(owner, Qt::Window, owner ? owner->window()->windowIcon() : QIcon(), Escape::LeavesItOpen)
+    : SecondaryWindow(owner, kSizableDialog, owner ? owner->window()->windowIcon() : QIcon(), Escape::LeavesItOpen)
 {
     setObjectName(QStringLiteral("HelpViewer"));
     const QString title = owner ? owner->window()->windowTitle() : QString();
@@ -124,10 +124,8 @@ HelpViewer::HelpViewer(QWidget* owner)
     // square of its length.
     setWordWrapMode(QTextOption::WordWrap);
     // The program's face for the text of any document that names none.
-    setFont(WithDesignFace(font()));
-    resize(600, 450);
-    if (owner)
-        move(owner->window()->frameGeometry().center() - rect().center());
+    Scaling::SetFont(*this, WithDesignFace(font()));
+    Scaling::SetClientSize(*this, QSize(600, 450));
 }
 
 // Shows the document from the working directory, else from the installed data directory (the player's language's
@@ -285,7 +283,11 @@ QVariant HelpViewer::LoadFromFolder(int type, const QUrl& name)
 
 void OpenHelpViewer(WindowSlot<HelpViewer>& viewer, QWidget* owner, const QString& document)
 {
-    viewer.Open([&] { return new HelpViewer(owner); }).ShowDocument(document);
+    bool made = false;
+    HelpViewer& help = viewer.Open([&] { return new HelpViewer(owner); }, &made);
+    if (made)
+        help.FollowOwner();
+    help.ShowDocument(document);
     viewer.Show();
 }
 

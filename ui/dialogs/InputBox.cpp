@@ -1,5 +1,9 @@
 #include "ui/dialogs/InputBox.h"
 
+#include "ui/Fonts.h"
+#include "ui/Scaling.h"
+
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -13,6 +17,10 @@ QString ShowInputBox(QWidget* owner, const QString& title, const QString& prompt
     QDialog box(owner);
     box.setObjectName(QStringLiteral("InputBox"));
     box.setWindowTitle(title);
+    // At the scale of the window it belongs to: a full-screen game shows its boxes as large.
+    const double scale = Scaling::Of(owner);
+    if (scale != 1.0)
+        box.setFont(ScaledFont(QApplication::font(), scale));
 
     // The prompt is the game's own text but may carry a player's or a file's words: plain text, and a CR (alone or
     // before an LF) starts a new line.
@@ -28,7 +36,7 @@ QString ShowInputBox(QWidget* owner, const QString& title, const QString& prompt
     int widest = 0;
     for (const QString& line : shown.split(QLatin1Char('\n')))
         widest = qMax(widest, label->fontMetrics().horizontalAdvance(line));
-    label->setMinimumWidth(qBound(260, widest + 2, 480));
+    label->setMinimumWidth(qBound(ScaledPixels(260, scale), widest + 2, ScaledPixels(480, scale)));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* edit = new QLineEdit(initialText, &box);

@@ -1,5 +1,6 @@
 #include "ui/dialogs/MessageBox.h"
 
+#include "ui/Fonts.h"
 #include "ui/SecondaryWindow.h"
 
 #include <QApplication>
@@ -40,10 +41,14 @@ void ShowMessageBox(QWidget* owner, const QString& title, const QString& text)
 {
     CentredMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
+    // At the scale of the window it belongs to: a full-screen game shows its boxes as large.
+    const double scale = Scaling::Of(owner);
+    if (scale != 1.0)
+        box.setFont(ScaledFont(QApplication::font(), scale));
     // The box is as wide as its layout needs: a row of that width makes room for the whole title. It is added last,
     // as a change of the box's parts lays the box out anew.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-        int wanted = TitleBarWidth(title);
+        int wanted = ScaledPixels(TitleBarWidth(title), scale);
         if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen())
             wanted = qMin(wanted, screen->availableGeometry().width() * 3 / 4);
         const QMargins margins = grid->contentsMargins();

@@ -4,6 +4,7 @@
 #include "platform/RegularFile.h"
 #include "ui/Fonts.h"
 #include "ui/Pictures.h"
+#include "ui/Scaling.h"
 #include "ui/Twips.h"
 #include "ui/UserPicture.h"
 
@@ -36,7 +37,7 @@ QLabel* MakePicture(QWidget* parent, const char* name, QRect geometry, bool stre
 {
     auto* picture = new QLabel(parent);
     picture->setObjectName(QLatin1String(name));
-    picture->setGeometry(geometry);
+    Scaling::Place(*picture, geometry);
     picture->setScaledContents(stretched);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return picture;
@@ -47,7 +48,7 @@ QLabel* MakeText(QWidget* parent, const char* name, const QString& text, QRect g
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
-    label->setGeometry(geometry);
+    Scaling::Place(*label, geometry);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setWordWrap(true);
     QPalette palette = label->palette();
@@ -61,7 +62,7 @@ void MakeLine(QWidget* parent, const char* name, int x1, int x2, int y, int thic
 {
     auto* line = new QWidget(parent);
     line->setObjectName(QLatin1String(name));
-    line->setGeometry(TwipsToPixels(x1), TwipsToPixels(y), TwipsToPixels(x2) - TwipsToPixels(x1), thickness);
+    Scaling::Place(*line, QRect(TwipsToPixels(x1), TwipsToPixels(y), TwipsToPixels(x2) - TwipsToPixels(x1), thickness));
     QPalette palette = line->palette();
     palette.setColor(QPalette::Window, colour);
     line->setPalette(palette);
@@ -76,21 +77,19 @@ frmAbout::frmAbout(QWidget* owner, const GameState& state, const QImage& configu
     setObjectName(QStringLiteral("frmAbout"));
     //: Window title until the game's title is put after it.
     setWindowTitle(tr("About"));
-    setFont(DesignFont(8.25, false));
+    Scaling::SetFont(*this, DesignFont(8.25, false));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kBackground);
     setPalette(palette);
     setAutoFillBackground(true);
-    setFixedSize(TwipsSize(7350, 3555));
+    Scaling::SetClientSize(*this, TwipsSize(7350, 3555), true);
 
-    const qreal dpr = devicePixelRatioF();
     image1_ = MakePicture(this, "Image1", Twips(1380, 75, 3585, 1440), true);
-    image1_->setPixmap(Pictures::Render(QStringLiteral("about-logo"), image1_->size(), dpr, kBackground.darker(115)));
     QSize natural = Pictures::NaturalSize(QStringLiteral("about-leprechaun"));
     if (!natural.isValid())
         natural = QSize(150, 150);
-    QLabel* image2 = MakePicture(this, "Image2", QRect(TwipsPoint(4980, 15), natural), false);
-    image2->setPixmap(Pictures::Render(QStringLiteral("about-leprechaun"), natural, dpr, kBackground.darker(115)));
+    image2_ = MakePicture(this, "Image2", QRect(TwipsPoint(4980, 15), natural), false);
+    RenderPictures();
 
     lblDescription_ = MakeText(this, "lblDescription", tr(kDescription), Twips(480, 1770, 4485, 810));
     //: %1 is the version number, as 1.0.0; fits 150 px at 8.25 pt bold.
@@ -102,8 +101,8 @@ frmAbout::frmAbout(QWidget* owner, const GameState& state, const QImage& configu
     //: Fits an 84 x 23 px button at 8.25 pt bold.
     auto* cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(Twips(3045, 3105, 1260, 345));
-    cmdOK->setFont(DesignFont(8.25, true));
+    Scaling::Place(*cmdOK, Twips(3045, 3105, 1260, 345));
+    Scaling::SetFont(*cmdOK, DesignFont(8.25, true));
     QPalette face = cmdOK->palette();
     face.setColor(QPalette::Button, QColor(0x00, 0xC0, 0x00));
     cmdOK->setPalette(face);
@@ -120,6 +119,7 @@ void frmAbout::Form_Load(const GameState& state, const QImage& configuredLogo)
 {
     setWindowTitle(tr("About %1", "%1 is the game's title").arg(state.gameTitle));
     if (state.aboutLogoSet) {
+        designedLogo_ = false;
         if (configuredLogo.isNull())
             image1_->clear();
         else
@@ -127,6 +127,22 @@ void frmAbout::Form_Load(const GameState& state, const QImage& configuredLogo)
     }
     if (state.aboutDescriptionSet)
         lblDescription_->setText(state.aboutDescription);
+}
+
+void frmAbout::RenderPictures()
+{
+    const qreal dpr = devicePixelRatioF();
+    if (designedLogo_)
+        image1_->setPixmap(
+            Pictures::Render(QStringLiteral("about-logo"), image1_->size(), dpr, kBackground.darker(115)));
+    image2_->setPixmap(
+        Pictures::Render(QStringLiteral("about-leprechaun"), image2_->size(), dpr, kBackground.darker(115)));
+}
+
+void frmAbout::Rescale(double scale)
+{
+    SecondaryWindow::Rescale(scale);
+    RenderPictures();
 }
 
 void OpenAboutWindow(WindowSlot<frmAbout>& window, QWidget* owner, const GameState& state,
@@ -137,11 +153,10 @@ void OpenAboutWindow(WindowSlot<frmAbout>& window, QWidget* owner, const GameSta
     if (!made)
         return;  // already open: nothing changes
     // Centred on the screen, not on the main window.
-    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-    if (screen) {
-        const QRect area = screen->availableGeometry();
-        about.move(area.center() - QPoint(about.width() / 2, about.height() / 2));
-    }
+    if (owner)
+        about.FollowOwner();
+    else if (const QScreen* screen = QGuiApplication::primaryScreen())
+        about.move(screen->availableGeometry().center() - QPoint(about.width() / 2, about.height() / 2));
     window.Show();
 }
 

@@ -18,10 +18,19 @@ class frmAbout final : public SecondaryWindow<QDialog> {
 public:
     frmAbout(QWidget* owner, const GameState& state, const QImage& configuredLogo);
 
+protected:
+    // The pictures are drawn again from their sources at the size they are shown at.
+    void Rescale(double scale) override;
+    // Centred on the owner's screen, not on the owner.
+    void PlaceOn(const QWidget& owner) override { CentreOnOwnersScreen(*this, owner); }
+
 private:
     void Form_Load(const GameState& state, const QImage& configuredLogo);
+    void RenderPictures();
 
+    bool designedLogo_ = true;  // until a configured logo replaces it
     QLabel* image1_ = nullptr;
+    QLabel* image2_ = nullptr;
     QLabel* lblDescription_ = nullptr;
 };
 

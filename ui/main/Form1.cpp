@@ -3,6 +3,7 @@
 #include "ui/FittedText.h"
 #include "ui/Fonts.h"
 #include "ui/Pictures.h"
+#include "ui/Scaling.h"
 #include "ui/Twips.h"
 #include "ui/dialogs/Form4.h"
 #include "ui/dialogs/Form5.h"
@@ -11,6 +12,7 @@
 #include "ui/dialogs/InputBox.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/dialogs/frmAbout.h"
+#include "ui/dialogs/frmOnline.h"
 #include "ui/editor/QuestionEditor.h"
 #include "ui/main/Form1Layout.h"
 #include "ui/main/PictureBox.h"
@@ -18,6 +20,7 @@
 #include "ui/main/SharedAccessKeys.h"
 #include "ui/modMirel.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -25,13 +28,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPaintEvent>
+#include <QPointer>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QShortcut>
 #include <QSvgRenderer>
 #include <QThread>
 #include <QTimer>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -50,10 +56,16 @@
 namespace {
 const QSize kClientArea = TwipsSize(11880, 8310);
 const QSize kLandscape(800, 600);
+const QColor kSky(82, 82, 255);
+const QColor kMeadow(82, 255, 82);
+constexpr int kHorizon = 200;  // of the landscape, where a missing surround leaves sky above and meadow below
+}  // namespace
 
-// The client area: white, with the landscape at its natural size from the top-left corner, never stretched. The
-// landscape is drawn from its vector source at every paint, only where the paint reaches, so the window keeps no
-// copy of the whole picture in memory.
+// The client area. As designed: white, with the landscape at its natural size from the top-left corner, never
+// stretched, drawn from its vector source at every paint, only where the paint reaches, so the window keeps no copy of
+// the whole picture in memory. At a scale (full screen): the landscape at that scale from the origin, where the
+// designed client area lies, and round it the scene carried on, as one backdrop the size of the window, drawn from
+// the sources once and then only copied where the paint reaches, so that the tick's small changes stay cheap.
 class Scene final : public QWidget {
 public:
     explicit Scene(QWidget* parent) : QWidget(parent)
@@ -63,7 +75,27 @@ public:
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
+    void SetScale(double scale, QPoint origin)
+    {
+        if (scale == scale_ && origin == origin_)
+            return;
+        scale_ = scale;
+        origin_ = origin;
+        backdrop_ = QPixmap();
+        update();
+    }
+
+    std::function<void()> resized;
+
 protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        backdrop_ = QPixmap();
+        if (resized)
+            resized();
+    }
+
     void paintEvent(QPaintEvent* event) override
     {
         if (!landscapeSize_.isValid()) {
@@ -71,25 +103,146 @@ protected:
             landscapeSize_ = landscape_ ? landscape_->defaultSize() : kLandscape;
         }
         QPainter painter(this);
+        if (scale_ != 1.0 || !origin_.isNull()) {
+            const qreal dpr = devicePixelRatioF();
+            if (backdrop_.isNull() || backdrop_.size() != size() * dpr)
+                backdrop_ = Backdrop(dpr);
+            for (const QRect& rect : event->region())
+                painter.drawPixmap(rect, backdrop_, QRectF(QPointF(rect.topLeft()) * dpr, QSizeF(rect.size()) * dpr));
+            return;
+        }
         painter.fillRect(event->rect(), Qt::white);
         const QRect landscape(QPoint(0, 0), landscapeSize_);
-        painter.fillRect(landscape & event->rect(), QColor(82, 255, 82));  // what a missing landscape shows
+        painter.fillRect(landscape & event->rect(), kMeadow);  // what a missing landscape shows
         if (landscape_)
             landscape_->render(&painter, landscape);
     }
 
 private:
+    QPixmap Backdrop(qreal dpr)
+    {
+        QPixmap backdrop(size() * dpr);
+        backdrop.setDevicePixelRatio(dpr);
+        QPainter painter(&backdrop);
+        // Sky above the horizon and meadow below, wherever the sources leave anything.
+        const int horizon = origin_.y() + static_cast<int>(std::lround(kHorizon * scale_));
+        painter.fillRect(QRect(0, 0, width(), horizon), kSky);
+        painter.fillRect(QRect(0, horizon, width(), height() - horizon), kMeadow);
+        const QRectF box(origin_, QSizeF(landscapeSize_) * scale_);
+        if (const std::unique_ptr<QSvgRenderer> surround = Pictures::Source(QStringLiteral("landscape-surround"))) {
+            const QRectF view = surround->viewBoxF();
+            surround->render(&painter, QRectF(box.topLeft() + view.topLeft() * scale_, view.size() * scale_));
+        }
+        painter.setClipRect(box);
+        painter.fillRect(box, kMeadow);
+        if (landscape_)
+            landscape_->render(&painter, box);
+        return backdrop;
+    }
+
     std::unique_ptr<QSvgRenderer> landscape_;  // read at the first paint
     QSize landscapeSize_;
+    double scale_ = 1.0;
+    QPoint origin_;
+    QPixmap backdrop_;  // at a scale only: the whole client area without its controls
 };
+
+namespace {
+
+// The Full Screen menu item as a screen reader sees it: like any menu item, and its description says whether full
+// screen is on (Qt's own menu items have no description).
+class FullScreenItemAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    explicit FullScreenItemAccessible(QAction* action) : action_(action) {}
+
+    bool isValid() const override { return action_ && Menu(); }
+    QObject* object() const override { return action_; }
+    QWindow* window() const override { return Menu() ? Menu()->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(Menu()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QString text(QAccessible::Text t) const override
+    {
+        if (!action_)
+            return QString();
+        switch (t) {
+        case QAccessible::Name: return QString(action_->text()).remove(QLatin1Char('&'));
+        case QAccessible::Description: return action_->statusTip();
+        case QAccessible::Accelerator: {
+            const qsizetype amp = action_->text().indexOf(QLatin1Char('&'));
+            return amp >= 0 && amp + 1 < action_->text().size() ? QStringLiteral("Alt+") + action_->text().at(amp + 1)
+                                                                : QString();
+        }
+        default: return QString();
+        }
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        QMenu* menu = Menu();
+        if (!menu || !action_)
+            return QRect();
+        const QRect place = menu->actionGeometry(action_);
+        return QRect(menu->mapToGlobal(place.topLeft()), place.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        QMenu* menu = Menu();
+        if (!menu || !action_)
+            return state;
+        state.focusable = true;
+        state.disabled = !action_->isEnabled();
+        state.invisible = !menu->isVisible() || !action_->isVisible();
+        state.focused = state.hotTracked = menu->activeAction() == action_;
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction() && action_) {
+            if (QMenu* menu = Menu())
+                menu->hide();
+            action_->trigger();
+        }
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QMenu* Menu() const
+    {
+        if (!action_)
+            return nullptr;
+        for (QObject* widget : action_->associatedObjects())
+            if (auto* menu = qobject_cast<QMenu*>(widget))
+                return menu;
+        return nullptr;
+    }
+    QPointer<QAction> action_;
+};
+
+QAccessibleInterface* MakeFullScreenItemAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("QAction") && object && object->objectName() == QLatin1String("mnuFullScreen"))
+        return new FullScreenItemAccessible(static_cast<QAction*>(object));
+    return nullptr;
+}
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry, double points)
 {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
-    label->setGeometry(geometry);
-    label->setFont(DesignFont(points, true));
+    Scaling::Place(*label, geometry);
+    Scaling::SetFont(*label, DesignFont(points, true));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
@@ -98,8 +251,8 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
-    button->setGeometry(geometry);
-    button->setFont(DesignFont(points, true));
+    Scaling::Place(*button, geometry);
+    Scaling::SetFont(*button, DesignFont(points, true));
     button->setAutoDefault(false);
     return button;
 }
@@ -134,9 +287,10 @@ Form1::Form1(GameState& state) : state_(state)
     setObjectName(QStringLiteral("Form1"));
     // Like every picture, the icon is rendered when the window is first shown, not before it can show.
     QTimer::singleShot(0, this, [this] { setWindowIcon(Pictures::Icon(QStringLiteral("icon-program"))); });
-    setFont(DesignFont(8.25, false));
+    Scaling::SetFont(*this, DesignFont(8.25, false));
 
-    auto* scene = new Scene(this);
+    scene_ = new Scene(this);
+    QWidget* scene = scene_;
     scene->setMinimumSize(1, 1);
     setCentralWidget(scene);
     BuildMenus();
@@ -146,12 +300,15 @@ Form1::Form1(GameState& state) : state_(state)
     BuildQuestionFrame(scene);
 
     BuildAnswerKeys();
+    BuildFullScreenKeys();
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
     connect(timer1_, &QTimer::timeout, this, &Form1::timerTicked);
 
-    resize(kClientArea.width(), kClientArea.height() + menuBar()->sizeHint().height());
+    designedBar_ = menuBar()->sizeHint().height();
+    resize(kClientArea.width(), kClientArea.height() + designedBar_);
+    scene_->resized = [this] { FitToWindow(); };
 }
 
 Form1::~Form1() = default;
@@ -172,6 +329,9 @@ void Form1::BuildMenus()
     add(files, "mnuBegin", tr("&Begin New Game"), &Form1::beginChosen);
     //: Files menu entry: choose another question file; & marks the access key, unique within the Files menu.
     add(files, "mnuQuiz", tr("&New Questions"), &Form1::newQuestionsChosen);
+    //: Files menu entry: opens the window that fetches questions from the Open Trivia Database; & marks the access
+    //: key, unique within the Files menu.
+    add(files, "mnuOnline", tr("Get Questions &Online..."), &Form1::onlineQuestionsChosen);
     //: Files menu entry: opens the question editor; & marks the access key, unique within the Files menu.
     add(files, "mnuEdit", tr("E&dit Questions"), &Form1::editQuestionsChosen);
     //: Files menu entry: ends the program; & marks the access key, unique within the Files menu.
@@ -181,6 +341,15 @@ void Form1::BuildMenus()
     options->setObjectName(QStringLiteral("mnuOptions"));
     //: Options menu entry: opens the options window; & marks the access key.
     add(options, "mnuGameLength", tr("&Game Length"), &Form1::gameLengthChosen);
+    // No shortcut and no check mark, as no item has one: F11 and Esc are keys of the window, and the item tells a
+    // screen reader whether full screen is on.
+    static const bool accessible = (QAccessible::installFactory(MakeFullScreenItemAccessible), true);
+    Q_UNUSED(accessible);
+    //: Options menu entry: shows the game over the whole screen, or the window again; & marks the access key,
+    //: unique within the Options menu.
+    mnuFullScreen_ = options->addAction(tr("&Full Screen"));
+    mnuFullScreen_->setObjectName(QStringLiteral("mnuFullScreen"));
+    connect(mnuFullScreen_, &QAction::triggered, this, [this] { SetFullScreen(!fullScreen_); });
     // "High Scores" is a command on the bar itself, with no drop-down menu.
     //: Command on the menu bar itself; & marks the access key. In English it shares its letter with the Help menu
     //: on purpose (Alt+H alternates between the two); a translation may give each its own letter.
@@ -208,6 +377,111 @@ void Form1::BuildAnswerKeys()
     }
 }
 
+void Form1::BuildFullScreenKeys()
+{
+    auto* f11 = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    f11->setObjectName(QStringLiteral("keyFullScreen"));
+    f11->setAutoRepeat(false);
+    connect(f11, &QShortcut::activated, this, [this] { SetFullScreen(!fullScreen_); });
+    // Esc only leaves full screen, and only while no box or window of the game is open: there it is theirs.
+    escapeKey_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escapeKey_->setObjectName(QStringLiteral("keyLeaveFullScreen"));
+    escapeKey_->setAutoRepeat(false);
+    escapeKey_->setEnabled(false);
+    connect(escapeKey_, &QShortcut::activated, this, [this] {
+        if (!AnyWindowOpen())
+            SetFullScreen(false);
+    });
+    SetFullScreen(false);  // names the menu item's state
+}
+
+bool Form1::AnyWindowOpen() const
+{
+    return form4_.Current() || form5_.Current() || form6_.Current() || about_.Current() || help_.Current() ||
+           editor_.Current() || online_.Current() || QApplication::activeModalWidget();
+}
+
+void Form1::SetFullScreen(bool on)
+{
+    const bool changed = on != fullScreen_;
+    fullScreen_ = on;
+    escapeKey_->setEnabled(on);
+    //: Read out with the Full Screen menu entry while the game fills the screen.
+    const QString state = on ? tr("Full screen is on")
+                             //: Read out with the Full Screen menu entry while the game is a window.
+                             : tr("Full screen is off");
+    mnuFullScreen_->setStatusTip(state);  // what FullScreenItemAccessible reads out as the item's description
+    if (!changed)
+        return;
+    // A window that was maximised is maximised again when it leaves full screen. A window not shown yet takes the
+    // state when it is shown.
+    setWindowState(on ? windowState() | Qt::WindowFullScreen : windowState() & ~Qt::WindowFullScreen);
+    FitToWindow();
+    emit fullScreenChanged(on);
+}
+
+void Form1::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // The window manager may end full screen by itself (a key of its own, another window taking the screen).
+    if (event->type() == QEvent::WindowStateChange && fullScreen_ && isVisible() &&
+        !(windowState() & Qt::WindowFullScreen) && static_cast<QWindowStateChangeEvent*>(event)->oldState() &
+                                                        Qt::WindowFullScreen)
+        SetFullScreen(false);
+}
+
+// Lays the window out for its size: as designed, or in full screen at the largest scale at which the designed window
+// fits, the client area centred in the room below the menu bar.
+void Form1::FitToWindow()
+{
+    double scale = 1.0;
+    if (fullScreen_) {
+        scale = qMin(width() / double(kClientArea.width()),
+                     height() / double(kClientArea.height() + designedBar_));
+        scale = qMax(scale, 0.5);
+    }
+    QMenuBar* bar = menuBar();
+    if (scale != scale_) {
+        // The menu bar and its drop-down menus take the platform's menu font, not the window's: they are given it
+        // scaled themselves.
+        if (scale == 1.0) {
+            bar->setMinimumHeight(0);
+            bar->setMaximumHeight(QWIDGETSIZE_MAX);
+            bar->setFont(QFont());
+        } else {
+            bar->setFixedHeight(static_cast<int>(designedBar_ * scale));
+            bar->setFont(ScaledFont(QApplication::font(bar), scale));
+        }
+        for (QMenu* menu : bar->findChildren<QMenu*>())
+            menu->setFont(scale == 1.0 ? QFont() : ScaledFont(QApplication::font(menu), scale));
+    }
+    const QSize designed = ScaledSize(kClientArea, scale);
+    const QPoint origin = scale == 1.0 ? QPoint()
+                                       : QPoint((scene_->width() - designed.width()) / 2,
+                                                qMax(0, scene_->height() - designed.height()) / 2);
+    if (scale == scale_ && origin == scene_->property("mirelOrigin").toPoint())
+        return;
+    scale_ = scale;
+    Scaling::SetOrigin(*scene_, origin);
+    Scaling::Apply(*this, scale);
+    scene_->SetScale(scale, origin);
+    // What lies beyond the designed client area is cut off there, as in the designed window: the status bar's end,
+    // the pictures at the edges.
+    const QRect client(origin, designed);
+    for (QWidget* control : scene_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (scale == 1.0 || client.contains(control->geometry()))
+            control->clearMask();
+        else
+            control->setMask(QRegion(client.translated(-control->pos())));
+    }
+    form4_.FollowOwner();
+    form5_.FollowOwner();
+    form6_.FollowOwner();
+    about_.FollowOwner();
+    help_.FollowOwner();
+    online_.FollowOwner();
+}
+
 void Form1::PressAnswerKey(int16_t index)
 {
     // Only a button the player can see: a hidden one, or any while no question is on screen, takes no key.
@@ -220,7 +494,7 @@ void Form1::BuildStatusBar(QWidget* scene)
 {
     frame1_ = new QFrame(scene);
     frame1_->setObjectName(QStringLiteral("Frame1"));
-    frame1_->setGeometry(Twips(60, -30, 11985, 450));
+    Scaling::Place(*frame1_, Twips(60, -30, 11985, 450));
     frame1_->setFrameStyle(QFrame::Box | QFrame::Sunken);
     frame1_->setAutoFillBackground(true);
     frame1_->setBackgroundRole(QPalette::Button);
@@ -387,7 +661,7 @@ void Form1::ShowLeprechaunFrame(int16_t frame)
 {
     if (frame < 0 || frame > 8)
         return;
-    leprechaun_->resize(FrameSize(frame));
+    Scaling::Place(*leprechaun_, QRect(Scaling::Designed(*leprechaun_).topLeft(), FrameSize(frame)));
     leprechaun_->SetPicture(QLatin1String(kFrames[frame]));
 }
 
@@ -471,6 +745,26 @@ void Form1::closeEvent(QCloseEvent* event)
         timer1_->stop();
 }
 
+void Form1::OpenOnlineQuestions(const QString& caption)
+{
+    if (!OpenOnlineWindow(online_, this, caption, onlineTiming_))
+        return;
+    connect(online_.Current(), &frmOnline::fetched, this,
+            [this](const TriviaFetchResult& result, const QString& category) {
+                std::vector<QuestionRecord> records;
+                records.reserve(result.questions.records.size());
+                for (const ImportedQuestion& q : result.questions.records)
+                    records.push_back(q.record);
+                emit onlineQuestionsFetched(category, records);
+            });
+}
+
+void Form1::ShowOnlineOutcome(bool written, const QString& text)
+{
+    if (frmOnline* online = online_.Current())
+        online->ShowOutcome(written, text);
+}
+
 void Form1::CloseSecondaryWindows()
 {
     form4_.Close();
@@ -478,6 +772,7 @@ void Form1::CloseSecondaryWindows()
     form6_.Close();
     about_.Close();
     help_.Close();
+    online_.Close();
 }
 
 void Form1::MinimizeMainWindow() { modMirel::MinimizeForm(*this); }

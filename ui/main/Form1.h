@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Screen.h"
+#include "engine/TriviaFetch.h"
 #include "ui/SecondaryWindow.h"
 
 #include <QImage>
@@ -8,7 +9,9 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
+class QAction;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -22,8 +25,12 @@ class PictureBox;
 class QuestionEditor;
 class QuestionFrame;
 class QuestionLabel;
+class QShortcut;
+class Scene;
 class frmAbout;
+class frmOnline;
 struct GameState;
+struct QuestionRecord;
 
 // The main window: its controls laid out as designed, the Screen the game works through, and its events as signals,
 // which ConnectHandlers (Form1Handlers.h) hands to the game. It has no rules of its own and knows nothing of the game;
@@ -38,6 +45,16 @@ public:
     QTimer* Timer1() const { return timer1_; }
     // What "end the program at once" does; tests replace it so that Exit can be observed.
     void SetEndProgram(std::function<void()> endProgram) { endProgram_ = std::move(endProgram); }
+    // How the online window paces its requests; tests shorten the service's pause.
+    void SetOnlineTiming(TriviaFetch::Timing timing) { onlineTiming_ = timing; }
+
+    // Full screen is a way of presenting the game, for a classroom: the whole designed window, menu bar and client
+    // area, drawn at the largest scale that fits the screen, centred, with the scene carried on round it. Leaving it
+    // gives back the window as designed.
+    void SetFullScreen(bool on);
+    bool IsFullScreen() const { return fullScreen_; }
+    // The scale the window is drawn at: 1 unless full screen.
+    double Scale() const { return scale_; }
 
     // Screen
     void SetCaption(Control control, int16_t index, const QString& text) override;
@@ -59,6 +76,8 @@ public:
     bool LoadAboutLogo(const QString& path) override;
     void OpenEditor(const QString& questionFile) override;
     bool CloseEditor() override;
+    void OpenOnlineQuestions(const QString& caption) override;
+    void ShowOnlineOutcome(bool written, const QString& text) override;
     void CloseSecondaryWindows() override;
     void MinimizeMainWindow() override;
     void EndProgram() override;
@@ -72,6 +91,7 @@ signals:
     void timerTicked();                     // Timer1_Timer, once a second for the whole run
     void beginChosen();                     // mnuBegin_Click
     void newQuestionsChosen();              // mnuQuiz_Click
+    void onlineQuestionsChosen();           // mnuOnline_Click
     void exitChosen();                      // mnuExit_Click
     void gameLengthChosen();                // mnuGameLength_Click
     void highScoresChosen();                // mnuScores_Click
@@ -79,14 +99,21 @@ signals:
     void aboutChosen();                     // mnuAbout_Click
     void editQuestionsChosen();             // mnuEdit_Click
     void questionFileSaved(const QString& file);  // QuestionEditor_Saved
+    void fullScreenChanged(bool on);              // the player's choice, for the next start
+    // OnlineQuestions_Fetched: the online window fetched these records, of this category (empty for any).
+    void onlineQuestionsFetched(const QString& category, const std::vector<QuestionRecord>& records);
 
 protected:
     // Closing the window by its frame: the question editor asks about unsaved changes first, and closes with it.
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildMenus();
     void BuildAnswerKeys();
+    void BuildFullScreenKeys();
+    void FitToWindow();
+    bool AnyWindowOpen() const;
     void PressAnswerKey(int16_t index);
     void RefreshAccessibleName(Control control);
     void BuildStatusBar(QWidget* scene);
@@ -103,7 +130,16 @@ private:
     WindowSlot<frmAbout> about_;
     WindowSlot<HelpViewer> help_;
     WindowSlot<QuestionEditor> editor_;
+    WindowSlot<frmOnline> online_;
+    TriviaFetch::Timing onlineTiming_;
     QImage aboutLogo_;
+
+    bool fullScreen_ = false;
+    double scale_ = 1.0;
+    int designedBar_ = 0;  // the menu bar's height as designed
+    QAction* mnuFullScreen_ = nullptr;
+    QShortcut* escapeKey_ = nullptr;
+    Scene* scene_ = nullptr;
 
     QTimer* timer1_ = nullptr;
     QFrame* frame1_ = nullptr;

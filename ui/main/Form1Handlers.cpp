@@ -1,6 +1,7 @@
 #include "ui/main/Form1Handlers.h"
 
 #include "engine/Game.h"
+#include "store/QuestionRecord.h"
 #include "ui/main/Form1.h"
 
 void ConnectHandlers(Form1& form1, Game& game)
@@ -20,6 +21,10 @@ void ConnectHandlers(Form1& form1, Game& game)
     handle(&Form1::aboutChosen, [g] { g->mnuAbout_Click(); });
     handle(&Form1::editQuestionsChosen, [g] { g->mnuEdit_Click(); });
     handle(&Form1::questionFileSaved, [g](const QString& file) { g->QuestionEditor_Saved(file); });
+    handle(&Form1::onlineQuestionsChosen, [g] { g->mnuOnline_Click(); });
+    handle(&Form1::onlineQuestionsFetched, [g](const QString& category, const std::vector<QuestionRecord>& records) {
+        g->OnlineQuestions_Fetched(category, records);
+    });
     // Queued: Qt never delivers a timer's next event while its handler still runs, and a tick can wait a long time
     // (the name prompt after the clock ran out); the timer must go on ticking meanwhile.
     QObject::connect(&form1, &Form1::timerTicked, &form1, [g] { g->Timer1_Timer(); }, Qt::QueuedConnection);

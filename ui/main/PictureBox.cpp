@@ -1,6 +1,8 @@
 #include "ui/main/PictureBox.h"
 
 #include "ui/Pictures.h"
+#include "ui/Scaling.h"
+#include "ui/Twips.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -46,7 +48,7 @@ PictureBox::PictureBox(QWidget* parent, const QString& objectName, QRect geometr
     static const bool accessible = (QAccessible::installFactory(MakePictureAccessible), true);
     Q_UNUSED(accessible);
     setObjectName(objectName);
-    setGeometry(geometry);
+    Scaling::Place(*this, geometry);
     hide();
 }
 
@@ -76,8 +78,9 @@ void PictureBox::paintEvent(QPaintEvent*)
     if (drawing_ == Drawing::Natural) {
         if (!naturalSize_)
             naturalSize_ = Pictures::NaturalSize(picture_);
+        // Drawn from its source at the size it is shown at: its own times the window's scale.
         if (naturalSize_->isValid())
-            size = *naturalSize_;
+            size = ScaledSize(*naturalSize_, Scaling::Of(this));
     }
     painter.drawPixmap(0, 0, Pictures::Render(picture_, size, devicePixelRatioF()));
 }

@@ -13,6 +13,7 @@ class PictureBox final : public QWidget {
 public:
     enum class Drawing { Natural, Stretched };
 
+    // geometry is the designed one, drawn at the window's scale.
     PictureBox(QWidget* parent, const QString& objectName, QRect geometry, Drawing drawing);
 
     void SetPicture(const QString& name);

@@ -2,6 +2,7 @@
 
 #include "ui/FittedText.h"
 #include "ui/Fonts.h"
+#include "ui/Scaling.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
@@ -95,8 +96,8 @@ QuestionFrame::QuestionFrame(QWidget* scene) : QGroupBox(scene)
     //: Title of the frame around the question and its answers; fits 463 px at 8.25 pt.
     setTitle(tr("Select the Best Answer"));
     setObjectName(QStringLiteral("Frame2"));
-    setGeometry(kFrame);
-    setFont(DesignFont(8.25, false));
+    Scaling::Place(*this, kFrame);
+    Scaling::SetFont(*this, DesignFont(8.25, false));
     QPalette framePalette = palette();
     framePalette.setColor(QPalette::Window, QColor(0, 64, 0));
     framePalette.setColor(QPalette::WindowText, QColor(128, 255, 128));
@@ -105,7 +106,9 @@ QuestionFrame::QuestionFrame(QWidget* scene) : QGroupBox(scene)
 
     question_ = new QuestionLabel(this, tr("Question"));
     question_->setObjectName(QStringLiteral("lblQuestion"));
-    question_->setGeometry(kQuestion);
+    Scaling::Place(*question_, kQuestion);
+    // The question and the answers keep their designed fonts: they measure at them, and draw at their window's
+    // scale.
     question_->setFont(DesignFont(9.75, true));
     QPalette labelPalette = question_->palette();
     labelPalette.setColor(QPalette::Window, QColor(0, 255, 0));
@@ -117,7 +120,7 @@ QuestionFrame::QuestionFrame(QWidget* scene) : QGroupBox(scene)
     for (int i = 1; i <= 4; ++i) {
         auto* button = new AnswerButton(this, i, tr("Answer %1").arg(i));
         button->setObjectName(QStringLiteral("btnAnswer(%1)").arg(i));
-        button->setGeometry(DesignedAnswer(i));
+        Scaling::Place(*button, DesignedAnswer(i));
         button->setFont(DesignFont(9.75, true));
         button->setAutoDefault(false);
         QPalette palette = button->palette();
@@ -183,15 +186,16 @@ void QuestionFrame::Arrange()
         }
         return fit;
     };
-    question_->setGeometry(kQuestion.left(), kQuestion.top(), kQuestion.width(), places[0].height);
+    Scaling::Place(*question_, QRect(kQuestion.left(), kQuestion.top(), kQuestion.width(), places[0].height));
     question_->Present(places[0].text ? fitOf(places[0]) : questionFit, !places[0].text);
     int top = kQuestion.top() + places[0].height + kGap;
     for (size_t i = 1; i <= 4; ++i) {
         AnswerButton* button = answers_[i];
-        button->setGeometry(kQuestion.left(), top, kQuestion.width(), places[i].height);
+        Scaling::Place(*button, QRect(kQuestion.left(), top, kQuestion.width(), places[i].height));
         if (!button->isHidden())
             button->Present(places[i].text ? fitOf(places[i]) : answerFits[i]);
         top += places[i].height - kOverlap;
     }
-    setGeometry(kFrame.left(), kFrame.top(), kFrame.width(), qMin(kTallest, qMax(kFrame.height(), FrameHeight(places))));
+    Scaling::Place(*this, QRect(kFrame.left(), kFrame.top(), kFrame.width(),
+                                qMin(kTallest, qMax(kFrame.height(), FrameHeight(places)))));
 }
