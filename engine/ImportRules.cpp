@@ -130,12 +130,21 @@ QString CleanImportedText(const QString& text)
     return out.mid(from, to - from);
 }
 
-ImportJudgement JudgeImportedRecord(const ImportedRecord& raw)
+QString CleanImportedText(QString&& text)
+{
+    if (IsClean(text))
+        return std::move(text);
+    return CleanImportedText(static_cast<const QString&>(text));
+}
+
+ImportJudgement JudgeImportedRecord(const ImportedRecord& raw) { return JudgeImportedRecord(ImportedRecord(raw)); }
+
+ImportJudgement JudgeImportedRecord(ImportedRecord&& raw)
 {
     ImportJudgement j;
     const auto report = [&](const QString& message) { j.findings.push_back({raw.line, message}); };
-    const QString question = CleanImportedText(raw.question);
-    const QString correct = CleanImportedText(raw.correct);
+    QString question = CleanImportedText(std::move(raw.question));
+    QString correct = CleanImportedText(std::move(raw.correct));
     if (question.isEmpty()) {
         report(ImportRules::tr("no question: this record is left out"));
         return j;
@@ -151,8 +160,9 @@ ImportJudgement JudgeImportedRecord(const ImportedRecord& raw)
         return j;
     }
     QStringList wrong;
-    for (const QString& text : raw.wrong) {
-        const QString answer = CleanImportedText(text);
+    wrong.reserve(raw.wrong.size());
+    for (QString& text : raw.wrong) {
+        QString answer = CleanImportedText(std::move(text));
         if (answer.isEmpty())
             continue;
         if (answer == correct) {
@@ -162,7 +172,7 @@ ImportJudgement JudgeImportedRecord(const ImportedRecord& raw)
         } else if (wrong.contains(answer)) {
             report(ImportRules::tr("wrong answer %1 is given twice: it is kept once").arg(QuoteForReport(answer)));
         } else {
-            wrong << answer;
+            wrong << std::move(answer);
         }
     }
     if (wrong.isEmpty()) {
@@ -180,15 +190,15 @@ ImportJudgement JudgeImportedRecord(const ImportedRecord& raw)
                    .arg(QString::number(wrong.size()), Listed(dropped)));
         wrong = wrong.mid(0, kWrong);
     }
-    j.record.question = question;
-    j.record.answers[0] = correct;
+    j.record.question = std::move(question);
+    j.record.answers[0] = std::move(correct);
     for (qsizetype i = 0; i < wrong.size(); ++i)
-        j.record.answers[static_cast<size_t>(i + 1)] = wrong[i];
+        j.record.answers[static_cast<size_t>(i + 1)] = std::move(wrong[i]);
     if (!FitsQuestionFile(j.record)) {
         report(ImportRules::tr("a text of this record is longer than any line the game reads, which reads %1 MiB of a "
                                "question file: %2 is left out")
                    .arg(FileBudget::kQuestionFile / (1024 * 1024))
-                   .arg(QuoteForReport(question)));
+                   .arg(QuoteForReport(j.record.question)));
         j.findings.back().leftOut = true;
         return j;
     }

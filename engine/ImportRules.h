@@ -13,6 +13,7 @@
 // Line breaks, tabs and other control characters, with the blanks around them, become one blank; leading and
 // trailing blanks go (a byte-order mark among them). A lone surrogate becomes U+FFFD, the character UTF-8 can write.
 QString CleanImportedText(const QString& text);
+QString CleanImportedText(QString&& text);  // the same text, not copied, when it is clean already
 
 struct ImportJudgement {
     bool kept = false;
@@ -26,6 +27,7 @@ struct ImportJudgement {
 // correct) and a wrong answer given twice are dropped; of more than three wrong answers the first three are kept.
 // Everything dropped is reported.
 ImportJudgement JudgeImportedRecord(const ImportedRecord& raw);
+ImportJudgement JudgeImportedRecord(ImportedRecord&& raw);  // the same, taking the texts over
 
 
 // A question that an earlier record has too is kept, and said: the finding at `line`, naming the first record by its

@@ -18,6 +18,7 @@ QuestionFileChoice ChooseQuestionFile(const QString& folder, const QString& name
 namespace {
 constexpr qsizetype kLongestTitle = 64;
 constexpr int kMostNumbers = 9999;
+}  // namespace
 
 QString SafeFileTitle(const QString& title)
 {
@@ -44,7 +45,6 @@ QString SafeFileTitle(const QString& title)
     }
     return safe;
 }
-}  // namespace
 
 QString NewQuestionFileName(const QString& folder, const QString& title, const QString& fallback)
 {

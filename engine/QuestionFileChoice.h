@@ -14,9 +14,12 @@ struct QuestionFileChoice {
 // folder: the file list's folder ("/" at the root); name: the file name as listed, without a folder.
 QuestionFileChoice ChooseQuestionFile(const QString& folder, const QString& name);
 
+// A title made a safe part of a file name: characters that systems refuse in names or that end one (/ \ : * ? " < >
+// |, control characters) and dots (the first dot ends the score file's name) become blanks, blanks run together, and
+// at most 64 characters are kept. Empty when nothing is left.
+QString SafeFileTitle(const QString& title);
+
 // The full path of a new question file named after `title` in `folder`, never one that exists: "General
 // Knowledge.qtn", or "General Knowledge 2.qtn", "General Knowledge 3.qtn", ... when that is taken. The title is made
-// a safe file name: characters that systems refuse in names or that end one (/ \ : * ? " < > |, control
-// characters) and dots (the first dot ends the score file's name) become blanks, blanks run together, and at most
-// 64 characters are kept; `fallback` stands in for a title that leaves nothing. Empty when every number is taken.
+// safe (SafeFileTitle); `fallback` stands in for a title that leaves nothing. Empty when every number is taken.
 QString NewQuestionFileName(const QString& folder, const QString& title, const QString& fallback);

@@ -51,15 +51,17 @@ public:
 
     void Record(ImportedRecord&& raw) override
     {
-        ImportJudgement j = JudgeImportedRecord(raw);
+        const qint64 line = raw.line;
+        QString category = CleanImportedText(std::move(raw.category));
+        QString difficulty = CleanImportedText(std::move(raw.difficulty));
+        ImportJudgement j = JudgeImportedRecord(std::move(raw));
         for (ImportFinding& f : j.findings)
             to_.Finding(std::move(f));
         if (!j.kept) {
             ++leftOut_;
             return;
         }
-        to_.Question(
-            {raw.line, std::move(j.record), CleanImportedText(raw.category), CleanImportedText(raw.difficulty)});
+        to_.Question({line, std::move(j.record), std::move(category), std::move(difficulty)});
     }
     void Finding(ImportFinding&& finding) override
     {

@@ -13,6 +13,7 @@
 #include <climits>
 #include <array>
 #include <functional>
+#include <utility>
 #include <map>
 
 namespace {
@@ -173,7 +174,7 @@ const QString& Cell(const CsvRow& row, int column)
     return column >= 0 && column < row.cells.size() ? row.cells[column] : none;
 }
 
-QString Unguarded(const QString& cell)
+QString Unguarded(QString cell)
 {
     if (cell.startsWith(QLatin1Char('\'')) && NeedsFormulaGuard(cell.mid(1)))
         return cell.mid(1);
@@ -259,47 +260,52 @@ Layout LayoutOf(const std::vector<CsvRow>& rows)
 }
 
 // The record of a row under `columns`, or by position without them; none for a row whose cells are all empty, and
-// for one whose correct answer names no answer column, which is said in `finding`.
-std::optional<ImportedRecord> RecordOf(const CsvRow& row, const CsvColumns* columns,
-                                       std::optional<ImportFinding>& finding)
+// for one whose correct answer names no answer column, which is said in `finding`. With `take` the cells are taken
+// out of the row instead of shared, which a large file reads faster; each column is read once.
+std::optional<ImportedRecord> RecordOf(CsvRow& row, const CsvColumns* columns, std::optional<ImportFinding>& finding,
+                                       bool take)
 {
     finding.reset();
-    if (std::all_of(row.cells.begin(), row.cells.end(), IsBlank))
+    const QStringList& cells = std::as_const(row.cells);
+    if (std::all_of(cells.begin(), cells.end(), IsBlank))
         return std::nullopt;
+    const auto get = [&](int column) {
+        if (column < 0 || column >= cells.size())
+            return QString();
+        return Unguarded(take ? std::move(row.cells[column]) : QString(cells[column]));
+    };
     ImportedRecord record;
     record.line = row.line;
     if (!columns) {
-        record.question = Unguarded(Cell(row, 0));
-        record.correct = Unguarded(Cell(row, 1));
-        record.wrong.reserve(qMax<qsizetype>(0, row.cells.size() - 2));
-        for (qsizetype c = 2; c < row.cells.size(); ++c)
-            record.wrong.append(Unguarded(row.cells[c]));
+        const auto n = static_cast<int>(cells.size());
+        record.question = get(0);
+        record.correct = get(1);
+        record.wrong.reserve(qMax(0, n - 2));
+        for (int c = 2; c < n; ++c)
+            record.wrong.append(get(c));
         return record;
     }
-    record.question = Unguarded(Cell(row, columns->question));
-    record.category = Cell(row, columns->category);
-    record.difficulty = Cell(row, columns->difficulty);
-    const QString correct = Unguarded(Cell(row, columns->correct));
+    record.question = get(columns->question);
+    record.category = get(columns->category);
+    record.difficulty = get(columns->difficulty);
+    QString correct = get(columns->correct);
     record.wrong.reserve(static_cast<qsizetype>(columns->wrong.size() + columns->choices.size()));
     for (const int column : columns->wrong)
-        record.wrong.append(Unguarded(Cell(row, column)));
+        record.wrong.append(get(column));
     if (!columns->byKey) {
-        record.correct = correct;
         // The correct answer among the answer columns is no wrong answer.
         for (const int column : columns->choices) {
-            const QString answer = Unguarded(Cell(row, column));
+            QString answer = get(column);
             if (answer.trimmed() != correct.trimmed())
-                record.wrong.append(answer);
+                record.wrong.append(std::move(answer));
         }
+        record.correct = std::move(correct);
         return record;
     }
     if (IsBlank(correct))
         return record;  // no correct answer: judged as such
     const int choices = static_cast<int>(columns->choices.size());
     const std::vector<int> keys = AnswerKeys(correct, choices);
-    const auto choice = [&](int key) {
-        return Unguarded(Cell(row, columns->choices[static_cast<size_t>(key - 1)]));
-    };
     if (keys.empty()) {
         //: %1 is what the row gives as its correct answer, %2 the question, both quoted.
         finding = ImportFinding{row.line,
@@ -310,15 +316,15 @@ std::optional<ImportedRecord> RecordOf(const CsvRow& row, const CsvColumns* colu
                                 true};
         return std::nullopt;
     }
-    record.correct = choice(keys.front());
     QStringList others;
     for (int key = 1; key <= choices; ++key) {
+        QString answer = get(columns->choices[static_cast<size_t>(key - 1)]);
         if (key == keys.front())
-            continue;
-        if (std::find(keys.begin(), keys.end(), key) != keys.end())
-            others << QuoteForReport(choice(key).simplified());
+            record.correct = std::move(answer);
+        else if (std::find(keys.begin(), keys.end(), key) != keys.end())
+            others << QuoteForReport(answer.simplified());
         else
-            record.wrong.append(choice(key));
+            record.wrong.append(std::move(answer));
     }
     if (!others.isEmpty())
         //: %1 is what the row gives as its correct answers, %2 the first of them, %3 the others, all quoted.
@@ -407,7 +413,8 @@ ImportedFile CsvRecords(const CsvTable& table, const CsvColumns& columns, bool s
     const size_t first = skipHeader ? static_cast<size_t>(table.headerRow) + 1 : 0;
     std::optional<ImportFinding> finding;
     for (size_t r = first; r < table.rows.size(); ++r) {
-        std::optional<ImportedRecord> record = RecordOf(table.rows[r], &columns, finding);
+        CsvRow row = table.rows[r];  // shared, not copied: nothing is taken out of it
+        std::optional<ImportedRecord> record = RecordOf(row, &columns, finding, false);
         if (finding) {
             if (finding->leftOut)
                 ++file.leftOut;
@@ -431,14 +438,15 @@ void ReadCsvRecords(QByteArrayView utf8, char delimiter, ImportReceiver& receive
     size_t row = 0;  // of the file, from 0
     std::vector<ImportFinding> findings;
     std::optional<ImportFinding> finding;
-    const auto take = [&](const CsvRow& r) {
+    const auto take = [&](CsvRow& r) {
         const size_t number = row++;
         for (ImportFinding& f : findings)
             receiver.Finding(std::move(f));
         findings.clear();
         if (layout->hasHeader && number <= layout->headerRow)
             return;
-        std::optional<ImportedRecord> record = RecordOf(r, layout->columns ? &*layout->columns : nullptr, finding);
+        std::optional<ImportedRecord> record =
+            RecordOf(r, layout->columns ? &*layout->columns : nullptr, finding, true);
         if (finding)
             receiver.Finding(std::move(*finding));
         if (record)
@@ -448,7 +456,7 @@ void ReadCsvRecords(QByteArrayView utf8, char delimiter, ImportReceiver& receive
         layout = LayoutOf(first);
         if (layout->finding)
             receiver.Finding(ImportFinding(*layout->finding));
-        for (const CsvRow& r : first)
+        for (CsvRow& r : first)
             take(r);
         first.clear();
     };

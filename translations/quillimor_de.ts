@@ -1063,6 +1063,29 @@
         <source>no record can be exported</source>
         <translation>kein Datensatz lässt sich exportieren</translation>
     </message>
+    <message>
+        <source>the standard output</source>
+        <extracomment>Where -o - writes the question file.</extracomment>
+        <translation>die Standardausgabe</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) would be written to %1; nothing was written.</source>
+        <translation>
+            <numerusform>%n Datensatz würde in %1 geschrieben; nichts wurde geschrieben.</numerusform>
+            <numerusform>%n Datensätze würden in %1 geschrieben; nichts wurde geschrieben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) would be written</source>
+        <translation>
+            <numerusform>%n Datensatz würde geschrieben</numerusform>
+            <numerusform>%n Datensätze würden geschrieben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the standard output could not be written to</source>
+        <translation>in die Standardausgabe ließ sich nicht schreiben</translation>
+    </message>
 </context>
 <context>
     <name>ImportRules</name>
@@ -1217,41 +1240,6 @@ Exit-Status: 0 nichts gefunden, 1 etwas gemeldet, 2 eine Datei ließ sich nicht 
         <translation>unbekanntes Format %1: es heißt csv, otdb, otqa, aiken oder gift</translation>
     </message>
     <message>
-        <source>Usage: mirel-import [--format FORMAT] [--split] [--force] -o OUTPUT INPUT...
-       mirel-import --to FORMAT [--force] -o OUTPUT QUESTIONFILE...
-Turns question collections into a Quillimor question file: spreadsheet files (CSV or TSV;
-comma, semicolon or tab), trivia-service JSON (otdb), trivia-archive text (otqa), and the
-Aiken and GIFT text of learning platforms. Without --format the format of each input is
-recognised from its content. With --to it goes the other way: question files become one
-spreadsheet file (csv) or the Aiken or GIFT text that learning platforms import.
-  -o, --output FILE  the file to write (a question file: UTF-8, CR LF, five lines a record)
-  --split            more than 100 records: write FILE-01, FILE-02, ... of 100 records each
-                     (without it, only the first 100 are written)
-  --force            replace output files that exist
-  --format FORMAT    read every input as csv, otdb, otqa, aiken or gift
-  --to FORMAT        write the question files as csv, aiken or gift
-Records the game could never ask are left out. Findings go to stderr as FILE:LINE: message.
-Exit status: 0 written, nothing to report; 1 written, something reported; 2 nothing written.</source>
-        <extracomment>The usage text of the command line; keep the lines under 100 characters, the options, &quot;mirel-import&quot;, &quot;OUTPUT&quot;, &quot;INPUT&quot;, &quot;QUESTIONFILE&quot;, &quot;FILE&quot;, &quot;FORMAT&quot;, the format names and the exit status numbers as they are.</extracomment>
-        <translation>Aufruf: mirel-import [--format FORMAT] [--split] [--force] -o OUTPUT INPUT...
-        mirel-import --to FORMAT [--force] -o OUTPUT QUESTIONFILE...
-Macht aus Fragensammlungen eine Quillimor-Fragendatei: Tabellendateien (CSV oder TSV; Komma,
-Semikolon oder Tabulator), JSON eines Quizdienstes (otdb), Text eines Quizarchivs (otqa) und
-Aiken- und GIFT-Text von Lernplattformen. Ohne --format wird das Format jeder Eingabe an ihrem
-Inhalt erkannt. Mit --to geht es umgekehrt: aus Fragendateien wird eine Tabellendatei (csv)
-oder der Aiken- oder GIFT-Text, den Lernplattformen importieren.
-  -o, --output FILE  die zu schreibende Datei (eine Fragendatei: UTF-8, CR LF, fünf Zeilen je
-                     Datensatz)
-  --split            mehr als 100 Datensätze: FILE-01, FILE-02, ... mit je 100 Datensätzen
-                     schreiben (ohne diese Option werden nur die ersten 100 geschrieben)
-  --force            vorhandene Ausgabedateien ersetzen
-  --format FORMAT    jede Eingabe als csv, otdb, otqa, aiken oder gift lesen
-  --to FORMAT        die Fragendateien als csv, aiken oder gift schreiben
-Datensätze, die das Spiel nie stellen könnte, werden weggelassen. Hinweise gehen als
-FILE:LINE: Meldung nach stderr.
-Exit-Status: 0 geschrieben, nichts zu melden; 1 geschrieben, etwas gemeldet; 2 nichts geschrieben.</translation>
-    </message>
-    <message>
         <source>--to needs csv, aiken or gift</source>
         <translation>--to braucht csv, aiken oder gift</translation>
     </message>
@@ -1266,6 +1254,56 @@ Exit-Status: 0 geschrieben, nichts zu melden; 1 geschrieben, etwas gemeldet; 2 n
     <message>
         <source>--split and --to do not go together: with --to the output is one file</source>
         <translation>--split und --to passen nicht zusammen: mit --to ist die Ausgabe eine einzige Datei</translation>
+    </message>
+    <message>
+        <source>Usage: mirel-import [OPTION]... -o OUTPUT INPUT...
+       mirel-import --to FORMAT [--force] [--dry-run] -o OUTPUT QUESTIONFILE...
+Turns question collections into a Quillimor question file: spreadsheet files (CSV or TSV;
+comma, semicolon or tab), trivia-service JSON (otdb), trivia-archive text (otqa), and the
+Aiken and GIFT text of learning platforms. Without --format the format of each input is
+recognised from its content. With --to it goes the other way: question files become one
+spreadsheet file (csv) or the Aiken or GIFT text that learning platforms import.
+  -o, --output FILE    the file to write (a question file: UTF-8, CR LF, five lines a
+                       record); - writes it to the standard output
+  --split              more than 100 records: write FILE-01, FILE-02, ... of 100 records
+                       each (without it, only the first 100 are written)
+  --split-by category  one file for each category, FILE-CATEGORY, and FILE for records
+                       without one
+  --force              replace output files that exist
+  -n, --dry-run        say what would be written, and write nothing
+  --format FORMAT      read every input as csv, otdb, otqa, aiken or gift
+  --to FORMAT          write the question files as csv, aiken or gift
+Records the game could never ask are left out. Findings go to stderr as FILE:LINE: message.
+Exit status: 0 written, nothing to report; 1 written, something reported; 2 nothing written.</source>
+        <extracomment>The usage text of the command line; keep the lines under 100 characters, the options, &quot;mirel-import&quot;, &quot;OUTPUT&quot;, &quot;INPUT&quot;, &quot;QUESTIONFILE&quot;, &quot;FILE&quot;, &quot;FORMAT&quot;, &quot;OPTION&quot;, &quot;CATEGORY&quot;, &quot;category&quot;, the format names and the exit status numbers as they are.</extracomment>
+        <translation>Aufruf: mirel-import [OPTION]... -o OUTPUT INPUT...
+        mirel-import --to FORMAT [--force] [--dry-run] -o OUTPUT QUESTIONFILE...
+Macht aus Fragensammlungen eine Quillimor-Fragendatei: Tabellendateien (CSV oder TSV; Komma,
+Semikolon oder Tabulator), JSON eines Quizdienstes (otdb), Text eines Quizarchivs (otqa) und
+Aiken- und GIFT-Text von Lernplattformen. Ohne --format wird das Format jeder Eingabe an ihrem
+Inhalt erkannt. Mit --to geht es umgekehrt: aus Fragendateien wird eine Tabellendatei (csv)
+oder der Aiken- oder GIFT-Text, den Lernplattformen importieren.
+  -o, --output FILE    die zu schreibende Datei (eine Fragendatei: UTF-8, CR LF, fünf Zeilen
+                       je Datensatz); - schreibt sie in die Standardausgabe
+  --split              mehr als 100 Datensätze: FILE-01, FILE-02, ... mit je 100 Datensätzen
+                       schreiben (ohne diese Option werden nur die ersten 100 geschrieben)
+  --split-by category  eine Datei je Kategorie, FILE-CATEGORY, und FILE für Datensätze ohne
+                       Kategorie
+  --force              vorhandene Ausgabedateien ersetzen
+  -n, --dry-run        sagen, was geschrieben würde, und nichts schreiben
+  --format FORMAT      jede Eingabe als csv, otdb, otqa, aiken oder gift lesen
+  --to FORMAT          die Fragendateien als csv, aiken oder gift schreiben
+Datensätze, die das Spiel nie stellen könnte, werden weggelassen. Hinweise gehen als
+FILE:LINE: Meldung nach stderr.
+Exit-Status: 0 geschrieben, nichts zu melden; 1 geschrieben, etwas gemeldet; 2 nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>--split-by takes category</source>
+        <translation>--split-by nimmt category</translation>
+    </message>
+    <message>
+        <source>-o - writes one file to the standard output: not with --split or --split-by</source>
+        <translation>-o - schreibt eine einzige Datei in die Standardausgabe: nicht mit --split oder --split-by</translation>
     </message>
 </context>
 <context>

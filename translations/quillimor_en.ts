@@ -174,6 +174,20 @@
             <numerusform>%n findings reported.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n record(s) would be written to %1; nothing was written.</source>
+        <translation>
+            <numerusform>%n record would be written to %1; nothing was written.</numerusform>
+            <numerusform>%n records would be written to %1; nothing was written.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) would be written</source>
+        <translation>
+            <numerusform>%n record would be written</numerusform>
+            <numerusform>%n records would be written</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MirelCheck</name>

@@ -1063,6 +1063,29 @@
         <source>no record can be exported</source>
         <translation>no se puede exportar ningún registro</translation>
     </message>
+    <message>
+        <source>the standard output</source>
+        <extracomment>Where -o - writes the question file.</extracomment>
+        <translation>la salida estándar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) would be written to %1; nothing was written.</source>
+        <translation>
+            <numerusform>%n registro se escribiría en %1; no se ha escrito nada.</numerusform>
+            <numerusform>%n registros se escribirían en %1; no se ha escrito nada.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) would be written</source>
+        <translation>
+            <numerusform>%n registro se escribiría</numerusform>
+            <numerusform>%n registros se escribirían</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the standard output could not be written to</source>
+        <translation>no se ha podido escribir en la salida estándar</translation>
+    </message>
 </context>
 <context>
     <name>ImportRules</name>
@@ -1217,42 +1240,6 @@ Código de salida: 0 no se ha encontrado nada, 1 hay avisos, 2 no se ha podido l
         <translation>formato desconocido %1: es csv, otdb, otqa, aiken o gift</translation>
     </message>
     <message>
-        <source>Usage: mirel-import [--format FORMAT] [--split] [--force] -o OUTPUT INPUT...
-       mirel-import --to FORMAT [--force] -o OUTPUT QUESTIONFILE...
-Turns question collections into a Quillimor question file: spreadsheet files (CSV or TSV;
-comma, semicolon or tab), trivia-service JSON (otdb), trivia-archive text (otqa), and the
-Aiken and GIFT text of learning platforms. Without --format the format of each input is
-recognised from its content. With --to it goes the other way: question files become one
-spreadsheet file (csv) or the Aiken or GIFT text that learning platforms import.
-  -o, --output FILE  the file to write (a question file: UTF-8, CR LF, five lines a record)
-  --split            more than 100 records: write FILE-01, FILE-02, ... of 100 records each
-                     (without it, only the first 100 are written)
-  --force            replace output files that exist
-  --format FORMAT    read every input as csv, otdb, otqa, aiken or gift
-  --to FORMAT        write the question files as csv, aiken or gift
-Records the game could never ask are left out. Findings go to stderr as FILE:LINE: message.
-Exit status: 0 written, nothing to report; 1 written, something reported; 2 nothing written.</source>
-        <extracomment>The usage text of the command line; keep the lines under 100 characters, the options, &quot;mirel-import&quot;, &quot;OUTPUT&quot;, &quot;INPUT&quot;, &quot;QUESTIONFILE&quot;, &quot;FILE&quot;, &quot;FORMAT&quot;, the format names and the exit status numbers as they are.</extracomment>
-        <translation>Uso: mirel-import [--format FORMAT] [--split] [--force] -o OUTPUT INPUT...
-     mirel-import --to FORMAT [--force] -o OUTPUT QUESTIONFILE...
-Convierte colecciones de preguntas en un archivo de preguntas de Quillimor: archivos de hoja de
-cálculo (CSV o TSV; coma, punto y coma o tabulador), JSON de un servicio de trivial (otdb),
-texto de una recopilación de trivial (otqa) y el texto Aiken y GIFT de las plataformas de
-aprendizaje. Sin --format, el formato de cada entrada se reconoce por su contenido. Con --to va
-al revés: los archivos de preguntas se convierten en una hoja de cálculo (csv) o en el texto
-Aiken o GIFT que importan las plataformas de aprendizaje.
-  -o, --output FILE  el archivo de salida (un archivo de preguntas: UTF-8, CR LF, cinco líneas
-                     por registro)
-  --split            más de 100 registros: escribe FILE-01, FILE-02, ... de 100 registros cada uno
-                     (sin esta opción, solo se escriben los 100 primeros)
-  --force            sustituye los archivos de salida que ya existen
-  --format FORMAT    lee todas las entradas como csv, otdb, otqa, aiken o gift
-  --to FORMAT        escribe los archivos de preguntas como csv, aiken o gift
-Los registros que el juego no podría hacer nunca se dejan fuera. Los avisos van a stderr como
-FILE:LINE: mensaje.
-Código de salida: 0 escrito, nada que avisar; 1 escrito, con avisos; 2 no se ha escrito nada.</translation>
-    </message>
-    <message>
         <source>--to needs csv, aiken or gift</source>
         <translation>--to necesita csv, aiken o gift</translation>
     </message>
@@ -1267,6 +1254,57 @@ Código de salida: 0 escrito, nada que avisar; 1 escrito, con avisos; 2 no se ha
     <message>
         <source>--split and --to do not go together: with --to the output is one file</source>
         <translation>--split y --to no van juntos: con --to la salida es un solo archivo</translation>
+    </message>
+    <message>
+        <source>Usage: mirel-import [OPTION]... -o OUTPUT INPUT...
+       mirel-import --to FORMAT [--force] [--dry-run] -o OUTPUT QUESTIONFILE...
+Turns question collections into a Quillimor question file: spreadsheet files (CSV or TSV;
+comma, semicolon or tab), trivia-service JSON (otdb), trivia-archive text (otqa), and the
+Aiken and GIFT text of learning platforms. Without --format the format of each input is
+recognised from its content. With --to it goes the other way: question files become one
+spreadsheet file (csv) or the Aiken or GIFT text that learning platforms import.
+  -o, --output FILE    the file to write (a question file: UTF-8, CR LF, five lines a
+                       record); - writes it to the standard output
+  --split              more than 100 records: write FILE-01, FILE-02, ... of 100 records
+                       each (without it, only the first 100 are written)
+  --split-by category  one file for each category, FILE-CATEGORY, and FILE for records
+                       without one
+  --force              replace output files that exist
+  -n, --dry-run        say what would be written, and write nothing
+  --format FORMAT      read every input as csv, otdb, otqa, aiken or gift
+  --to FORMAT          write the question files as csv, aiken or gift
+Records the game could never ask are left out. Findings go to stderr as FILE:LINE: message.
+Exit status: 0 written, nothing to report; 1 written, something reported; 2 nothing written.</source>
+        <extracomment>The usage text of the command line; keep the lines under 100 characters, the options, &quot;mirel-import&quot;, &quot;OUTPUT&quot;, &quot;INPUT&quot;, &quot;QUESTIONFILE&quot;, &quot;FILE&quot;, &quot;FORMAT&quot;, &quot;OPTION&quot;, &quot;CATEGORY&quot;, &quot;category&quot;, the format names and the exit status numbers as they are.</extracomment>
+        <translation>Uso: mirel-import [OPTION]... -o OUTPUT INPUT...
+     mirel-import --to FORMAT [--force] [--dry-run] -o OUTPUT QUESTIONFILE...
+Convierte colecciones de preguntas en un archivo de preguntas de Quillimor: archivos de hoja de
+cálculo (CSV o TSV; coma, punto y coma o tabulador), JSON de un servicio de trivial (otdb),
+texto de una recopilación de trivial (otqa) y el texto Aiken y GIFT de las plataformas de
+aprendizaje. Sin --format, el formato de cada entrada se reconoce por su contenido. Con --to va
+al revés: los archivos de preguntas se convierten en una hoja de cálculo (csv) o en el texto
+Aiken o GIFT que importan las plataformas de aprendizaje.
+  -o, --output FILE    el archivo de salida (un archivo de preguntas: UTF-8, CR LF, cinco
+                       líneas por registro); - lo escribe en la salida estándar
+  --split              más de 100 registros: escribe FILE-01, FILE-02, ... de 100 registros
+                       cada uno (sin esta opción, solo se escriben los 100 primeros)
+  --split-by category  un archivo por categoría, FILE-CATEGORY, y FILE para los registros sin
+                       categoría
+  --force              sustituye los archivos de salida que ya existen
+  -n, --dry-run        dice lo que se escribiría, y no escribe nada
+  --format FORMAT      lee todas las entradas como csv, otdb, otqa, aiken o gift
+  --to FORMAT          escribe los archivos de preguntas como csv, aiken o gift
+Los registros que el juego no podría hacer nunca se dejan fuera. Los avisos van a stderr como
+FILE:LINE: mensaje.
+Código de salida: 0 escrito, nada que avisar; 1 escrito, con avisos; 2 no se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>--split-by takes category</source>
+        <translation>--split-by admite category</translation>
+    </message>
+    <message>
+        <source>-o - writes one file to the standard output: not with --split or --split-by</source>
+        <translation>-o - escribe un solo archivo en la salida estándar: no con --split ni --split-by</translation>
     </message>
 </context>
 <context>

@@ -1063,6 +1063,29 @@
         <source>no record can be exported</source>
         <translation>aucune fiche ne peut être exportée</translation>
     </message>
+    <message>
+        <source>the standard output</source>
+        <extracomment>Where -o - writes the question file.</extracomment>
+        <translation>la sortie standard</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) would be written to %1; nothing was written.</source>
+        <translation>
+            <numerusform>%n fiche serait écrite dans %1 ; rien n’a été écrit.</numerusform>
+            <numerusform>%n fiches seraient écrites dans %1 ; rien n’a été écrit.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) would be written</source>
+        <translation>
+            <numerusform>%n fiche serait écrite</numerusform>
+            <numerusform>%n fiches seraient écrites</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the standard output could not be written to</source>
+        <translation>la sortie standard n’a pas pu être écrite</translation>
+    </message>
 </context>
 <context>
     <name>ImportRules</name>
@@ -1216,42 +1239,6 @@ Code de sortie : 0 rien trouvé, 1 quelque chose signalé, 2 un fichier n’a pa
         <translation>format inconnu %1&#x202f;: c’est csv, otdb, otqa, aiken ou gift</translation>
     </message>
     <message>
-        <source>Usage: mirel-import [--format FORMAT] [--split] [--force] -o OUTPUT INPUT...
-       mirel-import --to FORMAT [--force] -o OUTPUT QUESTIONFILE...
-Turns question collections into a Quillimor question file: spreadsheet files (CSV or TSV;
-comma, semicolon or tab), trivia-service JSON (otdb), trivia-archive text (otqa), and the
-Aiken and GIFT text of learning platforms. Without --format the format of each input is
-recognised from its content. With --to it goes the other way: question files become one
-spreadsheet file (csv) or the Aiken or GIFT text that learning platforms import.
-  -o, --output FILE  the file to write (a question file: UTF-8, CR LF, five lines a record)
-  --split            more than 100 records: write FILE-01, FILE-02, ... of 100 records each
-                     (without it, only the first 100 are written)
-  --force            replace output files that exist
-  --format FORMAT    read every input as csv, otdb, otqa, aiken or gift
-  --to FORMAT        write the question files as csv, aiken or gift
-Records the game could never ask are left out. Findings go to stderr as FILE:LINE: message.
-Exit status: 0 written, nothing to report; 1 written, something reported; 2 nothing written.</source>
-        <extracomment>The usage text of the command line; keep the lines under 100 characters, the options, &quot;mirel-import&quot;, &quot;OUTPUT&quot;, &quot;INPUT&quot;, &quot;QUESTIONFILE&quot;, &quot;FILE&quot;, &quot;FORMAT&quot;, the format names and the exit status numbers as they are.</extracomment>
-        <translation>Utilisation : mirel-import [--format FORMAT] [--split] [--force] -o OUTPUT INPUT...
-              mirel-import --to FORMAT [--force] -o OUTPUT QUESTIONFILE...
-Fait d’un recueil de questions un fichier de questions de Quillimor : fichiers de tableur
-(CSV ou TSV ; virgule, point-virgule ou tabulation), JSON de service de quiz (otdb), texte
-d’archive de quiz (otqa), et texte Aiken ou GIFT des plateformes d’apprentissage. Sans
---format, le format de chaque entrée est reconnu à son contenu. Avec --to, c’est l’inverse :
-des fichiers de questions deviennent un fichier de tableur (csv) ou le texte Aiken ou GIFT
-qu’importent les plateformes d’apprentissage.
-  -o, --output FILE  le fichier à écrire (un fichier de questions : UTF-8, CR LF, cinq lignes
-                     par fiche)
-  --split            plus de 100 fiches : écrire FILE-01, FILE-02, ... de 100 fiches chacun
-                     (sans cette option, seules les 100 premières sont écrites)
-  --force            remplacer les fichiers de sortie qui existent
-  --format FORMAT    lire toutes les entrées comme csv, otdb, otqa, aiken ou gift
-  --to FORMAT        écrire les fichiers de questions comme csv, aiken ou gift
-Les fiches que le jeu ne pourrait jamais poser sont écartées. Les constats vont sur stderr
-sous la forme FILE:LINE: message.
-Code de sortie : 0 écrit, rien à signaler ; 1 écrit, quelque chose signalé ; 2 rien d’écrit.</translation>
-    </message>
-    <message>
         <source>--to needs csv, aiken or gift</source>
         <translation>--to attend csv, aiken ou gift</translation>
     </message>
@@ -1266,6 +1253,57 @@ Code de sortie : 0 écrit, rien à signaler ; 1 écrit, quelque chose signalé ;
     <message>
         <source>--split and --to do not go together: with --to the output is one file</source>
         <translation>--split et --to ne vont pas ensemble&#x202f;: avec --to, la sortie est un seul fichier</translation>
+    </message>
+    <message>
+        <source>Usage: mirel-import [OPTION]... -o OUTPUT INPUT...
+       mirel-import --to FORMAT [--force] [--dry-run] -o OUTPUT QUESTIONFILE...
+Turns question collections into a Quillimor question file: spreadsheet files (CSV or TSV;
+comma, semicolon or tab), trivia-service JSON (otdb), trivia-archive text (otqa), and the
+Aiken and GIFT text of learning platforms. Without --format the format of each input is
+recognised from its content. With --to it goes the other way: question files become one
+spreadsheet file (csv) or the Aiken or GIFT text that learning platforms import.
+  -o, --output FILE    the file to write (a question file: UTF-8, CR LF, five lines a
+                       record); - writes it to the standard output
+  --split              more than 100 records: write FILE-01, FILE-02, ... of 100 records
+                       each (without it, only the first 100 are written)
+  --split-by category  one file for each category, FILE-CATEGORY, and FILE for records
+                       without one
+  --force              replace output files that exist
+  -n, --dry-run        say what would be written, and write nothing
+  --format FORMAT      read every input as csv, otdb, otqa, aiken or gift
+  --to FORMAT          write the question files as csv, aiken or gift
+Records the game could never ask are left out. Findings go to stderr as FILE:LINE: message.
+Exit status: 0 written, nothing to report; 1 written, something reported; 2 nothing written.</source>
+        <extracomment>The usage text of the command line; keep the lines under 100 characters, the options, &quot;mirel-import&quot;, &quot;OUTPUT&quot;, &quot;INPUT&quot;, &quot;QUESTIONFILE&quot;, &quot;FILE&quot;, &quot;FORMAT&quot;, &quot;OPTION&quot;, &quot;CATEGORY&quot;, &quot;category&quot;, the format names and the exit status numbers as they are.</extracomment>
+        <translation>Utilisation : mirel-import [OPTION]... -o OUTPUT INPUT...
+              mirel-import --to FORMAT [--force] [--dry-run] -o OUTPUT QUESTIONFILE...
+Fait d’un recueil de questions un fichier de questions de Quillimor : fichiers de tableur
+(CSV ou TSV ; virgule, point-virgule ou tabulation), JSON de service de quiz (otdb), texte
+d’archive de quiz (otqa), et texte Aiken ou GIFT des plateformes d’apprentissage. Sans
+--format, le format de chaque entrée est reconnu à son contenu. Avec --to, c’est l’inverse :
+des fichiers de questions deviennent un fichier de tableur (csv) ou le texte Aiken ou GIFT
+qu’importent les plateformes d’apprentissage.
+  -o, --output FILE    le fichier à écrire (un fichier de questions : UTF-8, CR LF, cinq
+                       lignes par fiche) ; - l’écrit sur la sortie standard
+  --split              plus de 100 fiches : écrire FILE-01, FILE-02, ... de 100 fiches
+                       chacun (sans cette option, seules les 100 premières sont écrites)
+  --split-by category  un fichier par catégorie, FILE-CATEGORY, et FILE pour les fiches
+                       sans catégorie
+  --force              remplacer les fichiers de sortie qui existent
+  -n, --dry-run        dire ce qui serait écrit, et ne rien écrire
+  --format FORMAT      lire toutes les entrées comme csv, otdb, otqa, aiken ou gift
+  --to FORMAT          écrire les fichiers de questions comme csv, aiken ou gift
+Les fiches que le jeu ne pourrait jamais poser sont écartées. Les constats vont sur stderr
+sous la forme FILE:LINE: message.
+Code de sortie : 0 écrit, rien à signaler ; 1 écrit, quelque chose signalé ; 2 rien d’écrit.</translation>
+    </message>
+    <message>
+        <source>--split-by takes category</source>
+        <translation>--split-by prend category</translation>
+    </message>
+    <message>
+        <source>-o - writes one file to the standard output: not with --split or --split-by</source>
+        <translation>-o - écrit un seul fichier sur la sortie standard : pas avec --split ni --split-by</translation>
     </message>
 </context>
 <context>

@@ -451,6 +451,70 @@ INSTANTIATE_TEST_SUITE_P(
                   {"quiz-02.qtn", Slice(k350, 100, 200)},
                   {"quiz-03.qtn", Slice(k350, 200, 300)},
                   {"quiz-04.qtn", Slice(k350, 300, 350)}}},
+        // A dry run says what each file would hold, and writes nothing; what stands in the way stops it as it
+        // would stop the run.
+        ToolCase{"DryRun",
+                 {{"in.csv", CsvOf(k250)}},
+                 {"--dry-run", "--split", "-o", "quiz.qtn", "in.csv"},
+                 0,
+                 {},
+                 {"mirel-import: quiz-01.qtn: 100 records would be written",
+                  "mirel-import: quiz-03.qtn: 50 records would be written",
+                  "mirel-import: 250 records would be written to 3 files, quiz-01.qtn \u2026 quiz-03.qtn; nothing was "
+                  "written. Nothing to report."}},
+        ToolCase{"DryRunWithAnOutputInTheWay",
+                 {{"in.csv", kHeaderComma}, {"quiz.qtn", "my own questions\r\n"}},
+                 {"-n", "-o", "quiz.qtn", "in.csv"},
+                 2,
+                 {},
+                 {"mirel-import: quiz.qtn: exists, and is not replaced without --force"}},
+        // One file for each category, named after it; the records without one in OUTPUT itself. Two categories that
+        // make the same file name get a number.
+        ToolCase{"SplitByCategory",
+                 {{"in.csv", "Question,Correct,Wrong,Category\r\n"
+                             "Which metal is Au?,Gold,Silver,Science & Nature\r\n"
+                             "Who painted the Mona Lisa?,Leonardo,Raphael,Art\r\n"
+                             "Which gas do plants take in?,Carbon dioxide,Neon,Science & Nature\r\n"
+                             "What is two plus two?,Four,Five,\r\n"
+                             "Which planet is red?,Mars,Venus,Science: Nature\r\n"
+                             "Which river flows through Vienna?,Danube,Rhine,Science/Nature\r\n"}},
+                 {"--split-by", "category", "-o", "quiz.qtn", "in.csv"},
+                 0,
+                 {{"quiz-Science & Nature.qtn",
+                   {R("Which metal is Au?", "Gold", "Silver"), R("Which gas do plants take in?", "Carbon dioxide", "Neon")}},
+                  {"quiz-Art.qtn", {R("Who painted the Mona Lisa?", "Leonardo", "Raphael")}},
+                  {"quiz.qtn", {R("What is two plus two?", "Four", "Five")}},
+                  {"quiz-Science Nature.qtn", {R("Which planet is red?", "Mars", "Venus")}},
+                  {"quiz-Science Nature 2.qtn", {R("Which river flows through Vienna?", "Danube", "Rhine")}}},
+                 {"mirel-import: 6 records written to 5 files, quiz-Science & Nature.qtn \u2026 quiz-Science Nature "
+                  "2.qtn. Nothing to report."}},
+        // The 100 records of a question file hold for each category's file; --split writes each in parts.
+        ToolCase{"SplitByCategoryKeepsEachFileTo100Records",
+                 {{"in.json", [] {
+                       QByteArray json = R"({"response_code":0,"results":[)";
+                       for (int k = 1; k <= 101; ++k)
+                           json += QStringLiteral(R"(%1{"type":"boolean","category":"Sky","question":"Sky question %2?",)"
+                                                  R"("correct_answer":"True","incorrect_answers":["False"]})")
+                                       .arg(k > 1 ? "," : "")
+                                       .arg(k)
+                                       .toUtf8();
+                       return json + R"(,{"type":"boolean","category":"Sea","question":"The sea is salty.",)"
+                                     R"("correct_answer":"True","incorrect_answers":["False"]}]})";
+                   }()}},
+                 {"--split-by", "category", "-o", "quiz.qtn", "in.json"},
+                 1,
+                 {{"quiz-Sky.qtn",
+                   [] {
+                       Records r;
+                       for (int k = 1; k <= 100; ++k)
+                           r.push_back(R(QStringLiteral("Sky question %1?").arg(k), "True", "False"));
+                       return r;
+                   }()},
+                  {"quiz-Sea.qtn", {R("The sea is salty.", "True", "False")}}},
+                 {"in.json:1: this record is not written: a question file holds 100 records (--split writes every "
+                  "record)",
+                  "mirel-import: 101 records written to 2 files, quiz-Sky.qtn \u2026 quiz-Sea.qtn. 1 record after the "
+                  "first 100 not written. 1 finding reported."}},
         ToolCase{"OutputFolderThatDoesNotExist",
                  {{"in.csv", kHeaderComma}},
                  {"--split", "-o", "gone/quiz.qtn", "in.csv"},
@@ -590,6 +654,26 @@ TEST(ImportToolExport, QuestionFilesGoToLearningPlatformsAndBack)
     }
 }
 
+// -o - writes the question file to the standard output, and nothing into the folder; what is said goes to stderr.
+TEST(ImportToolOutputs, TheStandardOutput)
+{
+    ScopedWorkDir dir;
+    dir.Write("in.csv", kHeaderComma);
+#ifdef MIREL_IMPORT_TOOL
+    const ProgramRun run = RunProgram(QStringLiteral(MIREL_IMPORT_TOOL), dir.Path(QString()), {"-o", "-", "in.csv"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.err, "mirel-import: 2 records written to the standard output. Nothing to report.\n");
+    dir.Write("out.qtn", run.out.toUtf8());
+    EXPECT_EQ(LoadedBack(dir.Path("out.qtn")), kHeaderCommaRecords);
+    // The same for an export.
+    const ProgramRun gift =
+        RunProgram(QStringLiteral(MIREL_IMPORT_TOOL), dir.Path(QString()), {"--to", "gift", "-o", "-", "out.qtn"});
+    EXPECT_EQ(gift.exitCode, 0) << gift.err.toStdString();
+    EXPECT_TRUE(gift.out.startsWith("[plain]Which metal is Au?{")) << gift.out.toStdString();
+    EXPECT_EQ(Entries(dir), (std::set<QString>{"in.csv", "out.qtn"}));
+#endif
+}
+
 // Inputs that are not plain files, or far too large, are refused at once with a reason, and nothing is written.
 TEST(ImportToolInputs, OnlyRegularFilesWithinTheBudgetAreRead)
 {
@@ -640,7 +724,10 @@ TEST(ImportToolInputs, CommandLine)
                "mirel-import: unknown format xls to write: it is csv, aiken or gift"},
           Case{{"--to", "gift", "--split", "-o", "quiz.gift", "in.qtn"}, 2,
                "mirel-import: --split and --to do not go together: with --to the output is one file"},
-          Case{{"--help"}, 0, "Usage: mirel-import [--format FORMAT] [--split] [--force] -o OUTPUT INPUT..."},
+          Case{{"--help"}, 0, "Usage: mirel-import [OPTION]... -o OUTPUT INPUT..."},
+          Case{{"--split-by", "difficulty", "-o", "quiz.qtn", "in.csv"}, 2, "mirel-import: --split-by takes category"},
+          Case{{"--split", "-o", "-", "in.csv"}, 2,
+               "mirel-import: -o - writes one file to the standard output: not with --split or --split-by"},
           // After "--", a name that begins with a dash is an input.
           Case{{"--output=quiz.qtn", "--format=csv", "--", "-odd.csv"}, 0,
                "mirel-import: 2 records written to quiz.qtn. Nothing to report."}}) {

@@ -88,13 +88,13 @@ ImportRun RunExport(const ImportJob& job, const Say& say)
     if (counts.records == 0)
         return nothingWritten(ImportReport::tr("no record can be exported"));
 
-    OutputPlan plan;
-    plan.files.push_back({job.output, 0, 0});
     QString why;
-    if (!OutputsFree(job, plan, say, why) || !WriteFiles({job.output}, [&](int) { return bytes; }, say, why))
+    if (!DeliverFiles(job, {job.output}, {counts.records}, [&](int) { return bytes; }, say, why))
         return nothingWritten(why);
     counts.files = QStringList{job.output};
-    run.written = counts.files;
+    counts.dryRun = job.dryRun;
+    if (!job.dryRun)
+        run.written = counts.files;
     say(WrittenSummary(counts));
     run.exitStatus = ExitStatus(counts, true);
     return run;

@@ -26,7 +26,8 @@ bool QuestionFileFill::Take(QByteArrayView record)
     return true;
 }
 
-bool GatheredRecords::Add(const QuestionRecord& record, qint64 line, int input, bool whole, QString* error)
+bool GatheredRecords::Add(const QuestionRecord& record, qint64 line, int input, int group, bool whole,
+                          QString* error)
 {
     const qint64 offset = bytes_.size();
     if (whole) {
@@ -41,8 +42,8 @@ bool GatheredRecords::Add(const QuestionRecord& record, qint64 line, int input, 
         *end++ = '\n';
         bytes_.truncate(end - bytes_.constData());
     }
-    entries_.push_back(
-        {offset, static_cast<quint32>(qBound<qint64>(0, line, 0xFFFFFFFF)), static_cast<quint32>(input)});
+    entries_.push_back({offset, static_cast<quint32>(qBound<qint64>(0, line, 0xFFFFFFFF)), static_cast<quint32>(input),
+                        static_cast<quint32>(group)});
     return true;
 }
 
@@ -135,16 +136,18 @@ public:
     void Question(ImportedQuestion&& q) override
     {
         GatheredRecords& records = into_.records;
+        const int group = GroupOf(q.category);
+        QuestionFileFill& first = into_.firstFiles[static_cast<size_t>(group)];
         QString error;
-        if (!records.Add(q.record, q.line, input_, job_.split || into_.firstFile.open, &error)) {
+        if (!records.Add(q.record, q.line, input_, group, job_.split || first.open, &error)) {
             ++into_.leftOut;
             Finding({q.line, error, true});
             return;
         }
         const size_t k = records.Size() - 1;
-        if (!job_.split && into_.firstFile.open && !into_.firstFile.Take(records.Whole(k))) {
+        if (!job_.split && first.open && !first.Take(records.Whole(k))) {
             records.KeepOnlyQuestionOfLast();
-            into_.firstFile.open = false;
+            first.open = false;
         }
         // Each record is looked up one record late, its slot fetched meanwhile; what is said keeps its order.
         first_.Prefetch(k);
@@ -186,6 +189,22 @@ private:
     static constexpr size_t kNone = SIZE_MAX;
     static constexpr size_t kMostHeld = 64;
 
+    // The group of a record's category: one for all, unless split by category.
+    int GroupOf(const QString& category)
+    {
+        if (!job_.splitByCategory && !into_.groups.isEmpty())
+            return 0;
+        const QString key = job_.splitByCategory ? category : QString();
+        const auto it = groups_.constFind(key);
+        if (it != groups_.constEnd())
+            return *it;
+        const int group = static_cast<int>(into_.groups.size());
+        groups_.insert(key, group);
+        into_.groups << key;
+        into_.firstFiles.emplace_back();
+        return group;
+    }
+
     void Tell(const ImportFinding& f)
     {
         say_(FindingAt(job_.inputs[input_], f.line, f.message));
@@ -196,6 +215,7 @@ private:
     const ImportJob& job_;
     const Say& say_;
     FirstWithQuestion first_{into_.records};
+    QHash<QString, int> groups_;  // category -> its group
     int input_ = 0;
     size_t pending_ = kNone;
     qint64 pendingLine_ = 0;

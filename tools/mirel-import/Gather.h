@@ -34,10 +34,11 @@ public:
         qint64 offset;   // of its bytes in the store
         quint32 line;    // an input of at most 64 MiB has fewer lines than this counts
         quint32 input;
+        quint32 group;   // with --split-by category, its category's; otherwise 0
     };
 
     // Keeps the record, whole when `whole`; false when a text cannot be written (see QuestionFileBytes).
-    bool Add(const QuestionRecord& record, qint64 line, int input, bool whole, QString* error);
+    bool Add(const QuestionRecord& record, qint64 line, int input, int group, bool whole, QString* error);
     // The last record keeps only its question after all.
     void KeepOnlyQuestionOfLast();
 
@@ -55,7 +56,11 @@ private:
 
 struct Gathered {
     GatheredRecords records;
-    QuestionFileFill firstFile;  // without --split, the one file written: the records from the first on
+    // The records' groups in the order they first came: with --split-by category each category (empty for records
+    // without one), otherwise one group of all.
+    QStringList groups;
+    // Without --split, the one file of each group: its records from the first on.
+    std::vector<QuestionFileFill> firstFiles;
     qint64 findings = 0;         // said so far
     qint64 leftOut = 0;          // records not imported, each among the findings
     int unread = 0;              // inputs that could not be imported

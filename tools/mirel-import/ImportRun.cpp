@@ -30,10 +30,11 @@ ImportRun RunImport(const ImportJob& job, const Say& say)
 
     const OutputPlan plan = PlanOutputs(job, gathered, say);
     QString why;
-    if (!OutputsFree(job, plan, say, why) || !WriteOutputs(plan, gathered.records, say, why))
+    if (!DeliverOutputs(job, plan, gathered.records, say, why))
         return nothingWritten(why);
-    const RunCounts counts = CountsOf(gathered, plan);
-    run.written = counts.files;
+    const RunCounts counts = CountsOf(gathered, plan, job.dryRun);
+    if (!job.dryRun)
+        run.written = counts.files;
     say(WrittenSummary(counts));
     run.exitStatus = ExitStatus(counts, true);
     return run;

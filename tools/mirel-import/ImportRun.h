@@ -28,6 +28,11 @@ struct ImportJob {
     bool force = false;  // replace output files that exist
     // The other way: the inputs are question files, and OUTPUT is written in this format.
     std::optional<ExportFormat> to;
+    bool splitByCategory = false;  // one file for each category, beside OUTPUT, and one for records without
+    bool dryRun = false;           // say what would be written, and write nothing
+
+    // OUTPUT "-": the one file goes to the standard output.
+    bool ToStandardOutput() const { return output == QLatin1String("-"); }
 };
 
 struct ImportRun {

@@ -1,5 +1,6 @@
 #include "mirel-import/Plan.h"
 
+#include "engine/QuestionFileChoice.h"
 #include "mirel-import/Report.h"
 #include "platform/FileBudgets.h"
 
@@ -9,77 +10,105 @@ size_t OutputPlan::Records() const
 {
     size_t n = 0;
     for (const PlannedFile& f : files)
-        n += f.to - f.from;
+        n += f.records.size();
     return n;
 }
 
-QString SplitOutputName(const QString& output, int part, int parts)
+QString OutputNameWith(const QString& output, const QString& suffix)
 {
     const qsizetype slash = output.lastIndexOf(QLatin1Char('/'));
     const qsizetype dot = output.lastIndexOf(QLatin1Char('.'));
     // A dot that begins the file's name (".qtn") is part of the name, not an extension.
     const qsizetype cut = dot > slash + 1 ? dot : output.size();
+    return output.left(cut) + QLatin1Char('-') + suffix + output.mid(cut);
+}
+
+QString SplitOutputName(const QString& output, int part, int parts)
+{
     int width = 2;
     for (int n = parts; n >= 100; n /= 10)
         ++width;
-    return output.left(cut) + QLatin1Char('-') + QStringLiteral("%1").arg(part, width, 10, QLatin1Char('0')) +
-           output.mid(cut);
+    return OutputNameWith(output, QStringLiteral("%1").arg(part, width, 10, QLatin1Char('0')));
 }
+
+QString GroupOutputName(const QString& output, const QString& category, QStringList& taken)
+{
+    const QString title = SafeFileTitle(category);
+    QString name = title.isEmpty() ? output : OutputNameWith(output, title);
+    for (int n = 2; taken.contains(name); ++n)
+        name = OutputNameWith(output, title.isEmpty() ? QString::number(n) : title + QLatin1Char(' ') + QString::number(n));
+    taken << name;
+    return name;
+}
+
+namespace {
+QString NotWritten(qint64 after, bool pastCount)
+{
+    if (pastCount)
+        return after == 0 ? ImportReport::tr("this record is not written: a question file holds %1 records "
+                                             "(--split writes every record)")
+                                .arg(QuestionFileFill::kRecords)
+                          : ImportReport::tr("this record and the %n after it are not written: a question file "
+                                             "holds %1 records (--split writes every record)",
+                                             nullptr, static_cast<int>(after))
+                                .arg(QuestionFileFill::kRecords);
+    if (after == 0)
+        return ImportReport::tr("this record is not written: it would take the question file past the %1 MiB that "
+                                "the game reads (--split writes every record)")
+            .arg(FileBudget::kQuestionFile / (1024 * 1024));
+    return ImportReport::tr("this record and the %n after it are not written: they would take the question file "
+                            "past the %1 MiB that the game reads (--split writes every record)",
+                            nullptr, static_cast<int>(after))
+        .arg(FileBudget::kQuestionFile / (1024 * 1024));
+}
+}  // namespace
 
 OutputPlan PlanOutputs(const ImportJob& job, Gathered& gathered, const Say& say)
 {
-    OutputPlan plan;
     const GatheredRecords& records = gathered.records;
-    if (!job.split) {
-        const size_t count = static_cast<size_t>(gathered.firstFile.records);
-        plan.files.push_back({job.output, 0, count});
-        if (count < records.Size()) {
-            plan.notWritten = static_cast<qint64>(records.Size() - count);
-            plan.notWrittenPastCount = gathered.firstFile.full;
-            const GatheredRecords::Entry& s = records.Entries()[count];
-            const qint64 after = plan.notWritten - 1;
-            QString why;
-            if (plan.notWrittenPastCount)
-                why = after == 0 ? ImportReport::tr("this record is not written: a question file holds %1 records "
-                                                    "(--split writes every record)")
-                                       .arg(QuestionFileFill::kRecords)
-                                 : ImportReport::tr("this record and the %n after it are not written: a question file "
-                                                    "holds %1 records (--split writes every record)",
-                                                    nullptr, static_cast<int>(after))
-                                       .arg(QuestionFileFill::kRecords);
-            else if (after == 0)
-                why = ImportReport::tr("this record is not written: it would take the question file past the %1 MiB "
-                                       "that the game reads (--split writes every record)")
-                          .arg(FileBudget::kQuestionFile / (1024 * 1024));
-            else
-                why = ImportReport::tr("this record and the %n after it are not written: they would take the question "
-                                       "file past the %1 MiB that the game reads (--split writes every record)",
-                                       nullptr, static_cast<int>(after))
-                          .arg(FileBudget::kQuestionFile / (1024 * 1024));
-            say(FindingAt(job.inputs[static_cast<int>(s.input)], s.line, why));
-            ++gathered.findings;
+    const auto groups = static_cast<size_t>(gathered.groups.size());
+    std::vector<std::vector<quint32>> members(groups);
+    for (size_t k = 0; k < records.Size(); ++k)
+        members[records.Entries()[k].group].push_back(static_cast<quint32>(k));
+
+    OutputPlan plan;
+    QStringList taken;
+    for (size_t g = 0; g < groups; ++g) {
+        const QString output = GroupOutputName(job.output, gathered.groups[static_cast<int>(g)], taken);
+        const std::vector<quint32>& all = members[g];
+        if (!job.split) {
+            const QuestionFileFill& first = gathered.firstFiles[g];
+            const auto count = static_cast<size_t>(first.records);
+            plan.files.push_back({output, std::vector<quint32>(all.begin(), all.begin() + static_cast<qsizetype>(count))});
+            if (count < all.size()) {
+                const auto past = static_cast<qint64>(all.size() - count);
+                (first.full ? plan.pastCount : plan.pastSize) += past;
+                const GatheredRecords::Entry& s = records.Entries()[all[count]];
+                say(FindingAt(job.inputs[static_cast<int>(s.input)], s.line, NotWritten(past - 1, first.full)));
+                ++gathered.findings;
+            }
+            continue;
         }
-        return plan;
-    }
-    QuestionFileFill fill;
-    size_t from = 0;
-    for (size_t k = 0; k < records.Size(); ++k) {
-        // A record fits an empty file by itself: the judging left out any that does not.
-        if (!fill.Take(records.Whole(k)) && fill.records > 0) {
-            plan.files.push_back({QString(), from, k});
-            from = k;
-            fill = QuestionFileFill();
-            fill.Take(records.Whole(k));
+        std::vector<PlannedFile> parts;
+        QuestionFileFill fill;
+        for (const quint32 k : all) {
+            // A record fits an empty file by itself: the judging left out any that does not.
+            if (parts.empty() || (!fill.Take(records.Whole(k)) && fill.records > 0)) {
+                parts.push_back({QString(), {}});
+                fill = QuestionFileFill();
+                fill.Take(records.Whole(k));
+            }
+            parts.back().records.push_back(k);
+        }
+        for (size_t part = 0; part < parts.size(); ++part) {
+            parts[part].name = SplitOutputName(output, static_cast<int>(part + 1), static_cast<int>(parts.size()));
+            plan.files.push_back(std::move(parts[part]));
         }
     }
-    plan.files.push_back({QString(), from, records.Size()});
-    const int parts = static_cast<int>(plan.files.size());
-    for (int part = 0; part < parts; ++part)
-        plan.files[static_cast<size_t>(part)].name = SplitOutputName(job.output, part + 1, parts);
     return plan;
 }
 
-bool OutputsFree(const ImportJob& job, const OutputPlan& plan, const Say& say, QString& why)
+bool OutputsFree(const ImportJob& job, const QStringList& names, const Say& say, QString& why)
 {
     // Every file goes into the same folder; one that is not there is said once, not for each of 500 files.
     const QString folder = QFileInfo(job.output).path();
@@ -88,13 +117,13 @@ bool OutputsFree(const ImportJob& job, const OutputPlan& plan, const Say& say, Q
         return false;
     }
     int blocked = 0;
-    for (const PlannedFile& file : plan.files) {
-        const QFileInfo info(file.name);
+    for (const QString& name : names) {
+        const QFileInfo info(name);
         if (info.isDir()) {
-            say(ToolSays(file.name, ImportReport::tr("a folder, not a file")));
+            say(ToolSays(name, ImportReport::tr("a folder, not a file")));
             ++blocked;
         } else if ((info.exists() || info.isSymLink()) && !job.force) {
-            say(ToolSays(file.name, ImportReport::tr("exists, and is not replaced without --force")));
+            say(ToolSays(name, ImportReport::tr("exists, and is not replaced without --force")));
             ++blocked;
         }
     }

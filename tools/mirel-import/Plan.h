@@ -12,25 +12,36 @@
 
 struct PlannedFile {
     QString name;
-    size_t from = 0, to = 0;  // the gathered records [from, to)
+    std::vector<quint32> records;  // the gathered records it holds, in order
 };
 
 struct OutputPlan {
     std::vector<PlannedFile> files;
-    qint64 notWritten = 0;         // records past the one file written without --split
-    bool notWrittenPastCount = false;  // they are past its 100th record, not past what the game reads
+    // Records past the one file of their group that is written without --split: past its 100th record, or past
+    // what the game reads of it.
+    qint64 pastCount = 0;
+    qint64 pastSize = 0;
     size_t Records() const;
 };
+
+// OUTPUT with `suffix` before its extension: "quiz.qtn" and "Science" give "quiz-Science.qtn".
+QString OutputNameWith(const QString& output, const QString& suffix);
 
 // The name of part `part` (1-based) of `parts`: "quiz.qtn" gives "quiz-01.qtn"; with more than 99 parts the
 // numbers have as many digits as needed.
 QString SplitOutputName(const QString& output, int part, int parts);
 
-// The files of the gathered records: without --split the first, with it every record, a file ending at 100 records
-// or where the next record would take it past what the game reads. Records not written are said, as one finding.
+// The file of a group: OUTPUT itself for the records of one group, and for those without a category; with
+// --split-by category, "OUTPUT-CATEGORY" with the category made a safe file name (SafeFileTitle), a number after it
+// when another category gives the same name. `taken` holds the names given so far.
+QString GroupOutputName(const QString& output, const QString& category, QStringList& taken);
+
+// The files of the gathered records, for each group: without --split its first, with it every record, a file
+// ending at 100 records or where the next record would take it past what the game reads. The records not written
+// are said, one finding for each group.
 OutputPlan PlanOutputs(const ImportJob& job, Gathered& gathered, const Say& say);
 
 // Whether the planned files may be written: their folder is there, and no folder or (without --force) file stands in
 // their place. What stands in the way is said, file by file; false, with `why` the reason for the summary, when
 // nothing may be written.
-bool OutputsFree(const ImportJob& job, const OutputPlan& plan, const Say& say, QString& why);
+bool OutputsFree(const ImportJob& job, const QStringList& names, const Say& say, QString& why);

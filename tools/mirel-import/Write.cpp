@@ -1,11 +1,13 @@
 #include "mirel-import/Write.h"
 
 #include "mirel-import/Report.h"
+#include "mirel-import/Summary.h"
 #include "platform/FileWrite.h"
 #include "store/QuestionFileWrite.h"
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <thread>
 #include <vector>
 
@@ -64,17 +66,47 @@ bool WriteFiles(const QStringList& names, const std::function<QByteArray(int)>& 
     return true;
 }
 
-bool WriteOutputs(const OutputPlan& plan, const GatheredRecords& records, const Say& say, QString& why)
+bool DeliverFiles(const ImportJob& job, const QStringList& names, const std::vector<qint64>& records,
+                  const std::function<QByteArray(int)>& bytesOf, const Say& say, QString& why)
+{
+    if (job.ToStandardOutput()) {
+        if (job.dryRun) {
+            say(WouldWrite(names.front(), records.front()));
+            return true;
+        }
+        const QByteArray bytes = bytesOf(0);
+        if (std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout) !=
+                static_cast<size_t>(bytes.size()) ||
+            std::fflush(stdout) != 0) {
+            why = ImportReport::tr("the standard output could not be written to");
+            return false;
+        }
+        return true;
+    }
+    if (!OutputsFree(job, names, say, why))
+        return false;
+    if (job.dryRun) {
+        for (int i = 0; i < names.size(); ++i)
+            say(WouldWrite(names[i], records[static_cast<size_t>(i)]));
+        return true;
+    }
+    return WriteFiles(names, bytesOf, say, why);
+}
+
+bool DeliverOutputs(const ImportJob& job, const OutputPlan& plan, const GatheredRecords& records, const Say& say,
+                    QString& why)
 {
     QStringList names;
-    for (const PlannedFile& file : plan.files)
+    std::vector<qint64> counts;
+    for (const PlannedFile& file : plan.files) {
         names << file.name;
-    return WriteFiles(
-        names,
+        counts.push_back(static_cast<qint64>(file.records.size()));
+    }
+    return DeliverFiles(
+        job, names, counts,
         [&](int i) {
-            const PlannedFile& file = plan.files[static_cast<size_t>(i)];
             QByteArray bytes;
-            for (size_t k = file.from; k < file.to; ++k)
+            for (const quint32 k : plan.files[static_cast<size_t>(i)].records)
                 bytes += records.Whole(k);
             GuardLeadingByteOrderMark(bytes);
             return bytes;
