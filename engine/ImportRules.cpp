@@ -182,11 +182,10 @@ ImportJudgement JudgeImportedRecord(ImportedRecord&& raw)
     constexpr qsizetype kWrong = QuestionRecord::kAnswers - 1;
     if (wrong.size() > kWrong) {
         const QStringList dropped = wrong.mid(kWrong);
-        //: %1 is the number of wrong answers, %2 the one left out, quoted.
-        report((dropped.size() == 1
-                    ? ImportRules::tr("%1 wrong answers, more than three: the first three are kept, %2 is left out")
-                    //: %1 is the number of wrong answers, %2 the quoted ones left out, as "A", "B" and "C".
-                    : ImportRules::tr("%1 wrong answers, more than three: the first three are kept, %2 are left out"))
+        //: %1 is the number of wrong answers, %2 the quoted ones left out, as "A", "B" and "C".
+        report(ImportRules::tr("%1 wrong answers, more than three: the first three are kept, and %n more is left out: "
+                               "%2",
+                               nullptr, static_cast<int>(dropped.size()))
                    .arg(QString::number(wrong.size()), Listed(dropped)));
         wrong = wrong.mid(0, kWrong);
     }

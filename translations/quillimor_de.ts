@@ -1119,15 +1119,6 @@
         <translation>keine falsche Antwort: %1 wird weggelassen</translation>
     </message>
     <message>
-        <source>%1 wrong answers, more than three: the first three are kept, %2 is left out</source>
-        <extracomment>%1 is the number of wrong answers, %2 the one left out, quoted.</extracomment>
-        <translation>%1 falsche Antworten, mehr als drei: die ersten drei werden behalten, %2 wird weggelassen</translation>
-    </message>
-    <message>
-        <source>%1 wrong answers, more than three: the first three are kept, %2 are left out</source>
-        <translation>%1 falsche Antworten, mehr als drei: die ersten drei werden behalten, %2 werden weggelassen</translation>
-    </message>
-    <message>
         <source>a text of this record is longer than any line the game reads, which reads %1 MiB of a question file: %2 is left out</source>
         <translation>ein Text dieses Datensatzes ist länger als jede Zeile, die das Spiel liest (es liest %1 MiB einer Fragendatei): %2 wird weggelassen</translation>
     </message>
@@ -1140,6 +1131,14 @@
         <source>the same question as %1:%2</source>
         <extracomment>%1 is the other file, %2 the line of the first one in it.</extracomment>
         <translation>dieselbe Frage wie in %1:%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 wrong answers, more than three: the first three are kept, and %n more is left out: %2</source>
+        <extracomment>%1 is the number of wrong answers, %2 the quoted ones left out, as &quot;A&quot;, &quot;B&quot; and &quot;C&quot;.</extracomment>
+        <translation>
+            <numerusform>%1 falsche Antworten, mehr als drei: die ersten drei bleiben, %n weitere wird weggelassen: %2</numerusform>
+            <numerusform>%1 falsche Antworten, mehr als drei: die ersten drei bleiben, %n weitere werden weggelassen: %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>

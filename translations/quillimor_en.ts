@@ -190,6 +190,17 @@
     </message>
 </context>
 <context>
+    <name>ImportRules</name>
+    <message numerus="yes">
+        <source>%1 wrong answers, more than three: the first three are kept, and %n more is left out: %2</source>
+        <extracomment>%1 is the number of wrong answers, %2 the quoted ones left out, as &quot;A&quot;, &quot;B&quot; and &quot;C&quot;.</extracomment>
+        <translation>
+            <numerusform>%1 wrong answers, more than three: the first three are kept, and %n more is left out: %2</numerusform>
+            <numerusform>%1 wrong answers, more than three: the first three are kept, and %n more are left out: %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MirelCheck</name>
     <message numerus="yes">
         <source>%n file(s) checked</source>

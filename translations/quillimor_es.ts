@@ -1119,15 +1119,6 @@
         <translation>sin respuestas incorrectas: %1 se deja fuera</translation>
     </message>
     <message>
-        <source>%1 wrong answers, more than three: the first three are kept, %2 is left out</source>
-        <extracomment>%1 is the number of wrong answers, %2 the one left out, quoted.</extracomment>
-        <translation>%1 respuestas incorrectas, más de tres: se conservan las tres primeras y %2 se deja fuera</translation>
-    </message>
-    <message>
-        <source>%1 wrong answers, more than three: the first three are kept, %2 are left out</source>
-        <translation>%1 respuestas incorrectas, más de tres: se conservan las tres primeras y %2 se dejan fuera</translation>
-    </message>
-    <message>
         <source>a text of this record is longer than any line the game reads, which reads %1 MiB of a question file: %2 is left out</source>
         <translation>un texto de este registro es más largo que cualquier línea que lea el juego, que lee %1 MiB de un archivo de preguntas: %2 se deja fuera</translation>
     </message>
@@ -1140,6 +1131,14 @@
         <source>the same question as %1:%2</source>
         <extracomment>%1 is the other file, %2 the line of the first one in it.</extracomment>
         <translation>la misma pregunta que en %1:%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 wrong answers, more than three: the first three are kept, and %n more is left out: %2</source>
+        <extracomment>%1 is the number of wrong answers, %2 the quoted ones left out, as &quot;A&quot;, &quot;B&quot; and &quot;C&quot;.</extracomment>
+        <translation>
+            <numerusform>%1 respuestas incorrectas, más de tres: se conservan las tres primeras, y %n más se deja fuera: %2</numerusform>
+            <numerusform>%1 respuestas incorrectas, más de tres: se conservan las tres primeras, y %n más se dejan fuera: %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>

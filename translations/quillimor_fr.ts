@@ -1071,8 +1071,8 @@
     <message numerus="yes">
         <source>%n record(s) would be written to %1; nothing was written.</source>
         <translation>
-            <numerusform>%n fiche serait écrite dans %1 ; rien n’a été écrit.</numerusform>
-            <numerusform>%n fiches seraient écrites dans %1 ; rien n’a été écrit.</numerusform>
+            <numerusform>%n fiche serait écrite dans %1&#x202f;; rien n’a été écrit.</numerusform>
+            <numerusform>%n fiches seraient écrites dans %1&#x202f;; rien n’a été écrit.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1119,15 +1119,6 @@
         <translation>pas de mauvaise réponse&#x202f;: %1 est écartée</translation>
     </message>
     <message>
-        <source>%1 wrong answers, more than three: the first three are kept, %2 is left out</source>
-        <extracomment>%1 is the number of wrong answers, %2 the one left out, quoted.</extracomment>
-        <translation>%1 mauvaises réponses, plus de trois&#x202f;: les trois premières sont gardées, %2 est écartée</translation>
-    </message>
-    <message>
-        <source>%1 wrong answers, more than three: the first three are kept, %2 are left out</source>
-        <translation>%1 mauvaises réponses, plus de trois&#x202f;: les trois premières sont gardées, %2 sont écartées</translation>
-    </message>
-    <message>
         <source>a text of this record is longer than any line the game reads, which reads %1 MiB of a question file: %2 is left out</source>
         <translation>un texte de cette fiche est plus long que toute ligne que le jeu lit (il lit %1 Mio d’un fichier de questions)&#x202f;: %2 est écartée</translation>
     </message>
@@ -1140,6 +1131,14 @@
         <source>the same question as %1:%2</source>
         <extracomment>%1 is the other file, %2 the line of the first one in it.</extracomment>
         <translation>la même question qu’en %1:%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 wrong answers, more than three: the first three are kept, and %n more is left out: %2</source>
+        <extracomment>%1 is the number of wrong answers, %2 the quoted ones left out, as &quot;A&quot;, &quot;B&quot; and &quot;C&quot;.</extracomment>
+        <translation>
+            <numerusform>%1 mauvaises réponses, plus de trois : les trois premières sont gardées, et %n autre est écartée : %2</numerusform>
+            <numerusform>%1 mauvaises réponses, plus de trois : les trois premières sont gardées, et %n autres sont écartées : %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1303,7 +1302,7 @@ Code de sortie : 0 écrit, rien à signaler ; 1 écrit, quelque chose signalé ;
     </message>
     <message>
         <source>-o - writes one file to the standard output: not with --split or --split-by</source>
-        <translation>-o - écrit un seul fichier sur la sortie standard : pas avec --split ni --split-by</translation>
+        <translation>-o - écrit un seul fichier sur la sortie standard&#x202f;: pas avec --split ni --split-by</translation>
     </message>
 </context>
 <context>

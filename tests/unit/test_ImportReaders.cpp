@@ -661,6 +661,6 @@ TEST(ImportRules, WrongAnswersAreCleanedBeforeTheyAreCompared)
     for (const ImportFinding& f : j.findings)
         EXPECT_EQ(f.line, 4);
     EXPECT_EQ(j.findings[2].message,
-              "4 wrong answers, more than three: the first three are kept, \"Southern\" is left out");
+              "4 wrong answers, more than three: the first three are kept, and 1 more is left out: \"Southern\"");
 }
 }  // namespace

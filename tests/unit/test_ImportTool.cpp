@@ -331,7 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"quiz.qtn",
                    {R("Which planet is the largest?", "Jupiter", "Mars", "Venus"),
                     R("Which of these is a prime number?", "7", "4", "6", "8")}}},
-                 {"in.txt:7: 4 wrong answers, more than three: the first three are kept, \"9\" is left out"}},
+                 {"in.txt:7: 4 wrong answers, more than three: the first three are kept, and 1 more is left out: \"9\""}},
         ToolCase{"GiftMultipleChoiceTrueFalseAndAKindTheGameCannotAsk",
                  {{"in.gift", "// Exported from a course.\n$CATEGORY: $course$/top/Space\n\n"
                               "::Q1:: Which planet has rings\\: Saturn or Mars? {=Saturn ~Mars #No. ~%50%Both}\n\n"
@@ -371,7 +371,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"quiz.qtn",
                    {R("Which city is called the Big Apple?", "New York", "Boston", "Chicago", "Dallas"),
                     R("Capital of France?", "Paris", "Rome")}}},
-                 {"in.csv:1: 4 wrong answers, more than three: the first three are kept, \"Miami\" is left out",
+                 {"in.csv:1: 4 wrong answers, more than three: the first three are kept, and 1 more is left out: "
+                  "\"Miami\"",
                   "in.csv:3: question shorter than 5 characters, which the game never asks: \"Why?\" is left out",
                   "in.csv:4: no correct answer: \"What is two plus two?\" is left out",
                   "in.csv:5: no wrong answer: \"What is the boiling point of water?\" is left out",
