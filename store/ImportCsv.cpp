@@ -27,6 +27,8 @@ constexpr size_t kHeaderRows = 10;
 // The rows after the header that tell whether the correct answers are named by number or letter.
 constexpr size_t kKeyRows = 64;
 
+constexpr size_t kFieldBlock = 1024 * 1024;
+
 // libcsv fed line by line, so that every row knows the line it begins on. Each row goes to the sink as soon as it is
 // complete; the parser keeps none of them.
 class CsvParser {
@@ -38,6 +40,9 @@ public:
         // Lenient: a quote inside a field that does not begin with one is a character of it ("5\" floppy").
         csv_init(&parser_, 0);
         csv_set_delim(&parser_, static_cast<unsigned char>(delimiter));
+        // libcsv grows its buffer for a field by this much at a time, 128 bytes unless told: a field of megabytes
+        // would be copied over and over.
+        csv_set_blk_size(&parser_, kFieldBlock);
     }
     ~CsvParser() { csv_free(&parser_); }
     CsvParser(const CsvParser&) = delete;
