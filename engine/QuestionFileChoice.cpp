@@ -26,6 +26,7 @@ QString StartupQuestionFile(const std::function<bool(const QString& picture)>& l
 namespace {
 constexpr qsizetype kLongestTitle = 64;
 constexpr int kMostNumbers = 9999;
+}  // namespace
 
 QString SafeFileTitle(const QString& title)
 {
@@ -52,7 +53,6 @@ QString SafeFileTitle(const QString& title)
     }
     return safe;
 }
-}  // namespace
 
 QString NewQuestionFileName(const QString& folder, const QString& title, const QString& fallback)
 {
@@ -69,4 +69,21 @@ QString NewQuestionFileName(const QString& folder, const QString& title, const Q
             return path;
     }
     return QString();
+}
+
+QString OutputNameWith(const QString& output, const QString& suffix)
+{
+    const qsizetype slash = output.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = output.lastIndexOf(QLatin1Char('.'));
+    // A dot that begins the file's name (".qtn") is part of the name, not an extension.
+    const qsizetype cut = dot > slash + 1 ? dot : output.size();
+    return output.left(cut) + QLatin1Char('-') + suffix + output.mid(cut);
+}
+
+QString SplitOutputName(const QString& output, int part, int parts)
+{
+    int width = 2;
+    for (int n = parts; n >= 100; n /= 10)
+        ++width;
+    return OutputNameWith(output, QStringLiteral("%1").arg(part, width, 10, QLatin1Char('0')));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QtGlobal>
 
@@ -41,6 +42,15 @@ InputText DecodeInputText(const QByteArray& bytes);
 // without a byte-order mark, as Windows writes it).
 InputText DecodeInputTextAs(const QByteArray& bytes, InputEncoding encoding);
 
+// The same text as UTF-8, which is what the readers parse: a file that is valid UTF-8 is taken as it is, without a
+// copy (its byte-order mark dropped); any other is decoded as DecodeInputText decodes it. The bytes are taken over, so
+// that a large input is never held twice.
+struct InputUtf8 {
+    QByteArray utf8;
+    InputEncoding encoding = InputEncoding::Utf8;
+};
+InputUtf8 DecodeInputUtf8(QByteArray bytes);
+
 // The importer's line rule, for bytes and for decoded text alike: a line ends at CR LF, at a CR or at an LF. Returns
 // where the line that begins at `start` ends, its line end left out, and sets `next` to where the line after it
 // begins (the text's size after the last line).
@@ -58,3 +68,4 @@ qsizetype ImportLineEnd(const Text& text, qsizetype start, qsizetype& next)
 // Whether a text is not text at all: it holds a NUL character, or control characters make up a large share of its
 // beginning.
 bool LooksBinary(const QString& text);
+bool LooksBinaryUtf8(QByteArrayView utf8);

@@ -161,7 +161,7 @@ bool QuestionEditor::SaveTo(const QString& path)
     const std::vector<QuestionRecord>& records = model_->Records();
     // More records than the game reads from one file: as several files of 100, or as one, asked once a document.
     if (model_->RecordCount() > GameState::kMaxRecords && !oneFileChosen_) {
-        const int parts = (model_->RecordCount() + kRecordsPerFile - 1) / kRecordsPerFile;
+        const int parts = (model_->RecordCount() + GameState::kMaxRecords - 1) / GameState::kMaxRecords;
         int existing = 0;
         for (int part = 1; part <= parts; ++part)
             existing += QFileInfo::exists(SplitOutputName(path, part, parts)) ? 1 : 0;
@@ -219,8 +219,8 @@ bool QuestionEditor::SaveParts(const QString& path, int parts)
     QStringList written;
     for (int part = 1; part <= parts; ++part) {
         const QString name = SplitOutputName(path, part, parts);
-        const auto from = records.begin() + (part - 1) * kRecordsPerFile;
-        const auto to = records.begin() + qMin<int>(part * kRecordsPerFile, static_cast<int>(records.size()));
+        const auto from = records.begin() + (part - 1) * GameState::kMaxRecords;
+        const auto to = records.begin() + qMin<int>(part * GameState::kMaxRecords, static_cast<int>(records.size()));
         QString error;
         if (!WriteQuestionFile(name, std::vector<QuestionRecord>(from, to), encoding, &error)) {
             prompts_->Tell(this, tr("\"%1\" could not be saved: %2").arg(QFileInfo(name).fileName(), error) +
@@ -370,7 +370,7 @@ void QuestionEditor::ApplyImport(const ImportDialog& dialog, const QString& name
     }
     QStringList written;
     for (const auto& [title, part] : groups) {
-        const int parts = (static_cast<int>(part.size()) + kRecordsPerFile - 1) / kRecordsPerFile;
+        const int parts = (static_cast<int>(part.size()) + GameState::kMaxRecords - 1) / GameState::kMaxRecords;
         //: The name of a question file for imported records of no category.
         const QString fallback = tr("Imported Questions");
         // A safe name of the title, never over a file that is there; parts of a large one numbered after it.
@@ -385,8 +385,8 @@ void QuestionEditor::ApplyImport(const ImportDialog& dialog, const QString& name
             return;
         }
         for (int i = 0; i < names.size(); ++i) {
-            const auto from = part.begin() + i * kRecordsPerFile;
-            const auto to = part.begin() + qMin<int>((i + 1) * kRecordsPerFile, static_cast<int>(part.size()));
+            const auto from = part.begin() + i * GameState::kMaxRecords;
+            const auto to = part.begin() + qMin<int>((i + 1) * GameState::kMaxRecords, static_cast<int>(part.size()));
             QString error;
             if (!WriteQuestionFile(names[i], std::vector<QuestionRecord>(from, to), QuestionFileEncoding::Utf8,
                                    &error)) {

@@ -22,16 +22,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QString FormatName(ImportFormat format)
-{
-    switch (format) {
-    case ImportFormat::Csv: return ImportDialog::tr("a spreadsheet file (CSV or TSV)");
-    case ImportFormat::TriviaJson: return ImportDialog::tr("trivia-service JSON");
-    case ImportFormat::TriviaArchive: return ImportDialog::tr("trivia-archive text");
-    }
-    return QString();
-}
-
 const char kDelimiters[] = {',', ';', '\t'};
 
 QString EncodingName(InputEncoding encoding)
@@ -81,7 +71,7 @@ ImportDialog::ImportDialog(QWidget* parent, const QString& path, const std::vect
         return;
     }
     format_ = *format;
-    Build(FormatName(format_));
+    Build(ImportFormatDescription(format_));
     if (IsSpreadsheet()) {
         SetDelimiter(0);  // detected by the reader, a comma when it finds none
     } else {
@@ -515,7 +505,7 @@ void ImportDialog::Summarise()
                                          "", quizRecords_ + chosen);
     else if (Where() == Destination::Files && chosen > 0)
         summary += QLatin1Char(' ') + tr("They make %n new question file(s).", "",
-                                         (chosen + kRecordsPerFile - 1) / kRecordsPerFile);
+                                         (chosen + GameState::kMaxRecords - 1) / GameState::kMaxRecords);
     else if (Where() == Destination::Categories && chosen > 0) {
         QSet<QString> categories;
         for (const ImportedQuestion& q : Chosen())
