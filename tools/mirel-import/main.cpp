@@ -169,6 +169,10 @@ int main(int argc, char* argv[])
     bool options = true, haveOutput = false, isOnline = false;
     QString onlineOption;  // the first option given that only --online takes
     QString notOnline;     // the first option given that --online does not take
+    const auto first = [](QString& into, const char* option) {
+        if (into.isEmpty())
+            into = QLatin1String(option);
+    };
     for (int i = 1; i < argc; ++i) {
         const QString arg = QFile::decodeName(argv[i]);
         const auto value = [&](const QString& name, QString& into) {
@@ -213,7 +217,7 @@ int main(int argc, char* argv[])
             job.format = ImportFormatFromName(name);
             if (!job.format)
                 return UsageError(MirelImport::tr("unknown format %1: it is csv, otdb, otqa, aiken or gift").arg(name));
-            notOnline = notOnline.isEmpty() ? QStringLiteral("--format") : notOnline;
+            first(notOnline, "--format");
         } else if (is("--to")) {
             QString name;
             if (!value(QStringLiteral("--to"), name))
@@ -221,7 +225,7 @@ int main(int argc, char* argv[])
             job.to = ExportFormatFromName(name);
             if (!job.to)
                 return UsageError(MirelImport::tr("unknown format %1 to write: it is csv, aiken or gift").arg(name));
-            notOnline = notOnline.isEmpty() ? QStringLiteral("--to") : notOnline;
+            first(notOnline, "--to");
         } else if (arg == QLatin1String("--online")) {
             isOnline = true;
         } else if (arg == QLatin1String("--list-categories")) {
@@ -229,7 +233,7 @@ int main(int argc, char* argv[])
         } else if (is("--category")) {
             if (!value(QStringLiteral("--category"), online.category) || online.category.trimmed().isEmpty())
                 return UsageError(MirelImport::tr("--category needs the id or the name of a category"));
-            onlineOption = onlineOption.isEmpty() ? QStringLiteral("--category") : onlineOption;
+            first(onlineOption, "--category");
         } else if (is("--difficulty")) {
             QString level;
             value(QStringLiteral("--difficulty"), level);
@@ -241,7 +245,7 @@ int main(int argc, char* argv[])
                 online.difficulty = TriviaDifficulty::Hard;
             else
                 return UsageError(MirelImport::tr("--difficulty takes easy, medium or hard"));
-            onlineOption = onlineOption.isEmpty() ? QStringLiteral("--difficulty") : onlineOption;
+            first(onlineOption, "--difficulty");
         } else if (is("--type")) {
             QString type;
             value(QStringLiteral("--type"), type);
@@ -251,7 +255,7 @@ int main(int argc, char* argv[])
                 online.kind = TriviaKind::Boolean;
             else
                 return UsageError(MirelImport::tr("--type takes multiple or boolean"));
-            onlineOption = onlineOption.isEmpty() ? QStringLiteral("--type") : onlineOption;
+            first(onlineOption, "--type");
         } else if (is("--amount")) {
             QString number;
             bool isNumber = false;
@@ -260,14 +264,14 @@ int main(int argc, char* argv[])
                 //: %1 is the most, 1000.
                 return UsageError(MirelImport::tr("--amount takes a number of questions from 1 to %1")
                                       .arg(kTriviaMostPerFetch));
-            onlineOption = onlineOption.isEmpty() ? QStringLiteral("--amount") : onlineOption;
+            first(onlineOption, "--amount");
         } else {
             return UsageError(MirelImport::tr("unknown option %1").arg(arg));
         }
     }
     if (isOnline)
         return RunOnline(job, online, haveOutput, notOnline, onlineOption);
-    if (online.listCategories)
+    if (onlineOption.isEmpty() && online.listCategories)
         onlineOption = QStringLiteral("--list-categories");
     if (!onlineOption.isEmpty())
         //: %1 is the option, as --category.
