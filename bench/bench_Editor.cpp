@@ -3,12 +3,19 @@
 //    laid out and painted whole, the file read by the game's loader and checked, the findings listed;
 //  - checking again after one edit: one cell changed through the model (and so the undo stack), the records checked
 //    again, the rows whose findings changed and the findings list brought up to date (painting not included).
-// Prints one line each: "open RECORDS min MS median MS runs N" and "recheck-KIND min US median US edits N".
+//  - a question of 15 MiB on one line (the game accepts it) among 99 ordinary records: opening it, and a key press
+//    typed into a cell and entered, answered with the window painted again;
+//  - pasting a million rows: refused by the editor's record limit, and how long that takes.
+// Prints one line each: "open RECORDS min MS median MS runs N", "recheck-KIND min US median US edits N",
+// "open-huge MS", "keypress-huge min MS median MS max MS presses N" and "paste-million MS records N".
 
+#include "ui/editor/EditorPrompts.h"
 #include "ui/editor/QuestionEditor.h"
 #include "ui/editor/QuestionTableModel.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QStyleFactory>
@@ -16,6 +23,7 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <memory>
 #include <cstdio>
 #include <vector>
 
@@ -39,6 +47,12 @@ QByteArray Sample()
     }
     return bytes;
 }
+
+// What the editor would tell the user in a message box is printed instead, so that nothing waits for a click.
+class Printed final : public EditorPrompts {
+public:
+    void Tell(QWidget*, const QString& text) override { std::printf("told: %s\n", qPrintable(text)); }
+};
 
 struct Figures {
     double min = 0, median = 0;
@@ -120,6 +134,64 @@ int main(int argc, char* argv[])
         }
         const Figures r = Summary(times);
         std::printf("recheck-%s min %.1f median %.1f edits %d\n", kind, r.min, r.median, kEdits);
+    }
+
+    // A 15 MiB question in the first record.
+    const QString hugePath = dir.filePath(QStringLiteral("huge.qtn"));
+    {
+        QFile file(hugePath);
+        QByteArray bytes = "Which " + QByteArray(15 * 1024 * 1024, 'x') + "?\r\nright\r\nwrong\r\nwrong 2\r\nwrong 3\r\n";
+        bytes += Sample().mid(0, Sample().lastIndexOf("\r\n", Sample().size() - 3));  // a little short of 100
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0)
+            return 1;
+    }
+    {
+        QElapsedTimer timer;
+        timer.start();
+        QuestionEditor huge(nullptr, std::make_unique<Printed>());
+        huge.setAttribute(Qt::WA_DeleteOnClose, false);
+        huge.OpenFile(hugePath);
+        huge.show();
+        QCoreApplication::processEvents();
+        huge.grab();
+        std::printf("open-huge %.2f\n", static_cast<double>(timer.nsecsElapsed()) / 1e6);
+
+        QTableView& table = huge.Table();
+        table.setFocus();
+        constexpr int kPresses = 21;
+        std::vector<double> presses;
+        for (int i = 0; i < kPresses; ++i) {
+            // Typing in the huge record's own row and in another one.
+            table.setCurrentIndex(huge.Model().index(i % 2 ? 0 : 5, 1));
+            QCoreApplication::processEvents();
+            QElapsedTimer press;
+            press.start();
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+            QApplication::sendEvent(&table, &key);
+            QWidget* cell = QApplication::focusWidget();
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(cell ? cell : &table, &enter);
+            QCoreApplication::processEvents();
+            huge.grab();
+            presses.push_back(static_cast<double>(press.nsecsElapsed()) / 1e6);
+        }
+        const Figures k = Summary(presses);
+        std::printf("keypress-huge min %.2f median %.2f max %.2f presses %d\n", k.min, k.median,
+                    *std::max_element(presses.begin(), presses.end()), kPresses);
+
+        // A million rows on the clipboard.
+        QString rows;
+        rows.reserve(1000000 * 40);
+        for (int i = 0; i < 1000000; ++i)
+            rows += QStringLiteral("Question %1?\tright\twrong\twrong\twrong\n").arg(i);
+        QApplication::clipboard()->setText(rows);
+        rows.clear();
+        QElapsedTimer paste;
+        paste.start();
+        huge.PasteRecords();
+        QCoreApplication::processEvents();
+        std::printf("paste-million %.2f records %d\n", static_cast<double>(paste.nsecsElapsed()) / 1e6,
+                    huge.Model().RecordCount());
     }
     return 0;
 }

@@ -1,8 +1,11 @@
 // mirel-import on a whole trivia collection: RECORDS records (default 50,000) in each of the three formats, imported
 // with --split into question files of 100 records, again and again for about three seconds (at least five times).
 // The time is the whole run of the program, from starting it to its exit, as a user waits for it.
+// Then two spreadsheet files of 60 MiB, just under the input budget: two million short rows, and rows that hold only
+// a comma; each imported five times into one question file, with its peak memory (measured by GNU time).
 //   bench_Import MIREL_IMPORT [RECORDS]
-// prints "FORMAT RECORDS FILES MIN_MS MEDIAN_MS RUNS" per format.
+// prints "FORMAT RECORDS FILES MIN_MS MEDIAN_MS RUNS" per format, then
+// "large-NAME BYTES MIN_MS MEDIAN_MS PEAK_KIB RUNS" per large file.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -56,6 +59,56 @@ QByteArray TriviaArchive(int n)
     for (int k = 1; k <= n; ++k)
         out += Record(QStringLiteral("#Q %1\n^ %2\nA %3\nB %2\nC %4\nD %5\n\n"), k);
     return out;
+}
+
+constexpr qsizetype kLarge = qsizetype(60) * 1024 * 1024;
+
+// Rows of about 32 bytes, each a record the game can ask, as a spreadsheet of two million questions has them.
+QByteArray ShortRows()
+{
+    QByteArray out;
+    out.reserve(kLarge + 64);
+    for (int k = 1; out.size() < kLarge; ++k)
+        out += QStringLiteral("Question number %1?,a%1,b,c,d\r\n").arg(k).toLatin1();
+    return out;
+}
+
+QByteArray CommaRows()
+{
+    QByteArray out;
+    out.reserve(kLarge + 3);
+    while (out.size() < kLarge)
+        out += ",\r\n";
+    return out;
+}
+
+struct ChildRun {
+    bool ok = false;
+    int exitCode = -1;
+    double ms = 0;
+    long peakKib = 0;
+};
+
+// Runs the tool under GNU time, whose own small size is the floor of what it measures: a child forked from this
+// process would count this process's memory as its own until it starts the tool.
+ChildRun RunMeasured(const QString& tool, const QStringList& args, const QString& report)
+{
+    ChildRun run;
+    QProcess process;
+    process.setStandardErrorFile(QProcess::nullDevice());
+    const auto t0 = std::chrono::steady_clock::now();
+    process.start(QStringLiteral("/usr/bin/time"), QStringList{"-f", "%M", "-o", report, tool} + args);
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    QFile file(report);
+    if (!file.open(QIODevice::ReadOnly))
+        return run;
+    // GNU time puts a line about a non-zero exit status first.
+    const QList<QByteArray> lines = file.readAll().trimmed().split('\n');
+    run.peakKib = lines.back().trimmed().toLong(&run.ok);
+    run.exitCode = process.exitCode();
+    return run;
 }
 }  // namespace
 
@@ -113,6 +166,39 @@ int main(int argc, char* argv[])
         std::printf("%s %d %d %.1f %.1f %zu\n", input.format, records, files, times.front(), times[times.size() / 2],
                     times.size());
         std::fflush(stdout);
+    }
+
+    struct Large {
+        const char* name;
+        QByteArray bytes;
+        int exitCode;  // short rows: written, the rest past the 100th reported; commas: no record at all
+    };
+    for (const Large& large : {Large{"short-rows", ShortRows(), 1}, Large{"comma-rows", CommaRows(), 2}}) {
+        const QString input = dir.filePath(QString::fromLatin1(large.name) + QStringLiteral(".csv"));
+        QFile file(input);
+        if (!file.open(QIODevice::WriteOnly) || file.write(large.bytes) != large.bytes.size()) {
+            std::fprintf(stderr, "cannot write %s\n", large.name);
+            return 1;
+        }
+        file.close();
+        std::vector<double> times;
+        long peak = 0;
+        for (int i = 0; i < 5; ++i) {
+            const ChildRun run = RunMeasured(tool, {"--force", "-o", dir.filePath(QStringLiteral("large.qtn")), input},
+                                             dir.filePath(QStringLiteral("time.txt")));
+            if (!run.ok || run.exitCode != large.exitCode) {
+                std::fprintf(stderr, "mirel-import on %s: exit %d, not %d\n", large.name, run.exitCode,
+                             large.exitCode);
+                return 1;
+            }
+            times.push_back(run.ms);
+            peak = std::max(peak, run.peakKib);
+        }
+        std::sort(times.begin(), times.end());
+        std::printf("large-%s %lld %.1f %.1f %ld %zu\n", large.name, static_cast<long long>(large.bytes.size()),
+                    times.front(), times[times.size() / 2], peak, times.size());
+        std::fflush(stdout);
+        QFile::remove(input);
     }
     return 0;
 }

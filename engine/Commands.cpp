@@ -46,3 +46,11 @@ void Game::QuestionEditor_Saved(const QString& file)
     else
         LoadData();
 }
+
+void Game::QuestionEditor_Play(const QString& file)
+{
+    PlayQuestionFile(file);
+    // While a high score is being named, the file waits for it (PlayQuestionFile), and so does the new game.
+    if (!recordingScore_)
+        btnBegin_Click();
+}

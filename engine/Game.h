@@ -69,6 +69,9 @@ public:
     // The question editor has saved a question file (engine/Commands.cpp): when it is the game's own, the game plays
     // the saved questions from its next game on.
     void QuestionEditor_Saved(const QString& file);
+    // "Play This Quiz" in the question editor, which has saved `file`: the game plays it from now on and starts a
+    // new game with it.
+    void QuestionEditor_Play(const QString& file);
 
     // Questions from the trivia service (engine/OnlineQuestions.cpp). The menu command opens the window that fetches
     // them; what it fetched (of `category`, empty for any category) is written to a new question file in the

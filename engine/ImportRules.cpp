@@ -1,6 +1,7 @@
 #include "engine/ImportRules.h"
 
 #include "engine/QuestionBank.h"
+#include "platform/FileBudgets.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -37,6 +38,41 @@ bool IsClean(const QString& text)
             return false;
     }
     return true;
+}
+
+// The bytes of a text in UTF-8.
+qint64 Utf8Size(const QString& text)
+{
+    qint64 n = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80) {
+            n += 1;
+        } else if (c < 0x800) {
+            n += 2;
+        } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            n += 4;
+            ++i;
+        } else {
+            n += 3;
+        }
+    }
+    return n;
+}
+
+// Whether the record's five lines fit within what the game reads of a question file.
+bool FitsQuestionFile(const QuestionRecord& record)
+{
+    // At most three bytes a character: most records need no counting.
+    qint64 bound = 10 + 3 * record.question.size();
+    for (const QString& answer : record.answers)
+        bound += 3 * answer.size();
+    if (bound <= FileBudget::kQuestionFile)
+        return true;
+    qint64 bytes = 10 + Utf8Size(record.question);
+    for (const QString& answer : record.answers)
+        bytes += Utf8Size(answer);
+    return bytes <= FileBudget::kQuestionFile;
 }
 
 QString Listed(const QStringList& texts)
@@ -94,12 +130,21 @@ QString CleanImportedText(const QString& text)
     return out.mid(from, to - from);
 }
 
-ImportJudgement JudgeImportedRecord(const ImportedRecord& raw)
+QString CleanImportedText(QString&& text)
+{
+    if (IsClean(text))
+        return std::move(text);
+    return CleanImportedText(static_cast<const QString&>(text));
+}
+
+ImportJudgement JudgeImportedRecord(const ImportedRecord& raw) { return JudgeImportedRecord(ImportedRecord(raw)); }
+
+ImportJudgement JudgeImportedRecord(ImportedRecord&& raw)
 {
     ImportJudgement j;
     const auto report = [&](const QString& message) { j.findings.push_back({raw.line, message}); };
-    const QString question = CleanImportedText(raw.question);
-    const QString correct = CleanImportedText(raw.correct);
+    QString question = CleanImportedText(std::move(raw.question));
+    QString correct = CleanImportedText(std::move(raw.correct));
     if (question.isEmpty()) {
         report(ImportRules::tr("no question: this record is left out"));
         return j;
@@ -115,8 +160,9 @@ ImportJudgement JudgeImportedRecord(const ImportedRecord& raw)
         return j;
     }
     QStringList wrong;
-    for (const QString& text : raw.wrong) {
-        const QString answer = CleanImportedText(text);
+    wrong.reserve(raw.wrong.size());
+    for (QString& text : raw.wrong) {
+        QString answer = CleanImportedText(std::move(text));
         if (answer.isEmpty())
             continue;
         if (answer == correct) {
@@ -126,7 +172,7 @@ ImportJudgement JudgeImportedRecord(const ImportedRecord& raw)
         } else if (wrong.contains(answer)) {
             report(ImportRules::tr("wrong answer %1 is given twice: it is kept once").arg(QuoteForReport(answer)));
         } else {
-            wrong << answer;
+            wrong << std::move(answer);
         }
     }
     if (wrong.isEmpty()) {
@@ -136,18 +182,34 @@ ImportJudgement JudgeImportedRecord(const ImportedRecord& raw)
     constexpr qsizetype kWrong = QuestionRecord::kAnswers - 1;
     if (wrong.size() > kWrong) {
         const QStringList dropped = wrong.mid(kWrong);
-        //: %1 is the number of wrong answers, %2 the one left out, quoted.
-        report((dropped.size() == 1
-                    ? ImportRules::tr("%1 wrong answers, more than three: the first three are kept, %2 is left out")
-                    //: %1 is the number of wrong answers, %2 the quoted ones left out, as "A", "B" and "C".
-                    : ImportRules::tr("%1 wrong answers, more than three: the first three are kept, %2 are left out"))
+        //: %1 is the number of wrong answers, %2 the quoted ones left out, as "A", "B" and "C".
+        report(ImportRules::tr("%1 wrong answers, more than three: the first three are kept, and %n more is left out: "
+                               "%2",
+                               nullptr, static_cast<int>(dropped.size()))
                    .arg(QString::number(wrong.size()), Listed(dropped)));
         wrong = wrong.mid(0, kWrong);
     }
-    j.kept = true;
-    j.record.question = question;
-    j.record.answers[0] = correct;
+    j.record.question = std::move(question);
+    j.record.answers[0] = std::move(correct);
     for (qsizetype i = 0; i < wrong.size(); ++i)
-        j.record.answers[static_cast<size_t>(i + 1)] = wrong[i];
+        j.record.answers[static_cast<size_t>(i + 1)] = std::move(wrong[i]);
+    if (!FitsQuestionFile(j.record)) {
+        report(ImportRules::tr("a text of this record is longer than any line the game reads, which reads %1 MiB of a "
+                               "question file: %2 is left out")
+                   .arg(FileBudget::kQuestionFile / (1024 * 1024))
+                   .arg(QuoteForReport(j.record.question)));
+        j.findings.back().leftOut = true;
+        return j;
+    }
+    j.kept = true;
     return j;
+}
+
+ImportFinding RepeatedQuestionFinding(qint64 line, const QString& firstFile, qint64 firstLine)
+{
+    if (firstFile.isEmpty())
+        //: %1 is the line of the first one, in the same file.
+        return {line, ImportRules::tr("the same question as line %1").arg(firstLine)};
+    //: %1 is the other file, %2 the line of the first one in it.
+    return {line, ImportRules::tr("the same question as %1:%2").arg(firstFile, QString::number(firstLine))};
 }

@@ -32,7 +32,7 @@ void Game::OnlineQuestions_Fetched(const QString& category, const std::vector<Qu
         return;
     }
     const QString name = QFileInfo(path).fileName();
-    const size_t kept = std::min(records.size(), static_cast<size_t>(kRecordsPerFile));  // all the game reads
+    const size_t kept = std::min(records.size(), static_cast<size_t>(GameState::kMaxRecords));  // all the game reads
     const std::vector<QuestionRecord> file(records.begin(), records.begin() + static_cast<qsizetype>(kept));
     QString error;
     if (!WriteQuestionFile(path, file, QuestionFileEncoding::Utf8, &error)) {

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <climits>
 
 using Kind = QuestionFileFinding::Kind;
 
@@ -19,14 +20,6 @@ struct FileCheck {
 };
 
 constexpr int kLinesPerRecord = 5;
-
-QString Answers(int n)
-{
-    //: How many answers a record cut short has; follows "it has ".
-    return n == 0   ? FileCheck::tr("none of its 4 answers")
-           : n == 1 ? FileCheck::tr("%1 of its 4 answer").arg(n)
-                    : FileCheck::tr("%1 of its 4 answers").arg(n);
-}
 
 QString Message(const RecordFinding& f, const QuestionRecord& r, const QuestionFileContents& file)
 {
@@ -108,9 +101,12 @@ std::vector<QuestionFileFinding> Judge(const QuestionFileContents& file)
         }
         if (place.fields < kLinesPerRecord)
             add(Kind::CutShort, place.lines[0],
-                FileCheck::tr("the file ends inside this record: it has %1; a missing answer stays empty, or "
-                              "keeps a text of the question file loaded before")
-                    .arg(Answers(place.fields - 1)));
+                place.fields == 1
+                    ? FileCheck::tr("the file ends inside this record: it has none of its 4 answers; a missing "
+                                    "answer stays empty, or keeps a text of the question file loaded before")
+                    : FileCheck::tr("the file ends inside this record: it has only %n of its 4 answers; a missing "
+                                    "answer stays empty, or keeps a text of the question file loaded before",
+                                    nullptr, place.fields - 1));
     }
     for (; next < judged.size(); ++next)
         askable = askable && judged[next].kind != RecordFinding::Kind::NothingToAsk;
@@ -122,11 +118,9 @@ std::vector<QuestionFileFinding> Judge(const QuestionFileContents& file)
     // What the reading met in the file as a whole.
     if (file.nulLines > 0)
         add(Kind::NulBytes, file.firstNulLine,
-            (file.nulLines == 1 ? FileCheck::tr("NUL bytes, which no text file holds: this is binary data, not a "
-                                                "question file (%1 line with NUL bytes)")
-                                : FileCheck::tr("NUL bytes, which no text file holds: this is binary data, not a "
-                                                "question file (%1 lines with NUL bytes)"))
-                .arg(file.nulLines));
+            FileCheck::tr("NUL bytes, which no text file holds: this is binary data, not a question file (%n line(s) "
+                          "with NUL bytes)",
+                          nullptr, static_cast<int>(qMin<qint64>(file.nulLines, INT_MAX))));
     if (file.ignoredLines > 0 && file.truncated) {
         add(Kind::PastLastRecord, file.ignoredFrom,
             FileCheck::tr("only the first %1 records are read: everything from here on is ignored")
@@ -134,14 +128,12 @@ std::vector<QuestionFileFinding> Judge(const QuestionFileContents& file)
     } else if (file.ignoredLines > 0) {
         const qint64 ignoredRecords = (file.ignoredLines + kLinesPerRecord - 1) / kLinesPerRecord;
         add(Kind::PastLastRecord, file.ignoredFrom,
-            //: %1 is the most records read, %2 how many lines are ignored ("1 line", "7 lines"), %3 how many records
-            //: they make ("1 record", "2 records").
-            FileCheck::tr("only the first %1 records are read: the %2 from here on (%3) are ignored")
+            //: %1 is the most records read, %2 how many records the ignored lines make ("1 record", "2 records").
+            FileCheck::tr("only the first %1 records are read: the %n line(s) from here on are ignored (%2)", nullptr,
+                          static_cast<int>(qMin<qint64>(file.ignoredLines, INT_MAX)))
                 .arg(GameState::kMaxRecords)
-                .arg(file.ignoredLines == 1 ? FileCheck::tr("%1 line").arg(file.ignoredLines)
-                                            : FileCheck::tr("%1 lines").arg(file.ignoredLines),
-                     ignoredRecords == 1 ? FileCheck::tr("%1 record").arg(ignoredRecords)
-                                         : FileCheck::tr("%1 records").arg(ignoredRecords)));
+                //: How many records the ignored lines make.
+                .arg(FileCheck::tr("%n record(s)", nullptr, static_cast<int>(qMin<qint64>(ignoredRecords, INT_MAX)))));
     }
     if (file.truncated)
         add(Kind::PastReadBudget, file.lastLine,

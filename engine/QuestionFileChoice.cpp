@@ -1,5 +1,7 @@
 #include "engine/QuestionFileChoice.h"
 
+#include "store/Settings.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -15,9 +17,16 @@ QuestionFileChoice ChooseQuestionFile(const QString& folder, const QString& name
     return choice;
 }
 
+QString StartupQuestionFile(const std::function<bool(const QString& picture)>& loadLogo)
+{
+    const Settings settings = ReadSettingsFile(QLatin1String(kSettingsFile), loadLogo);
+    return settings.questionFile.value_or(QLatin1String(kDefaultQuestionFile));
+}
+
 namespace {
 constexpr qsizetype kLongestTitle = 64;
 constexpr int kMostNumbers = 9999;
+}  // namespace
 
 QString SafeFileTitle(const QString& title)
 {
@@ -44,7 +53,6 @@ QString SafeFileTitle(const QString& title)
     }
     return safe;
 }
-}  // namespace
 
 QString NewQuestionFileName(const QString& folder, const QString& title, const QString& fallback)
 {
@@ -61,4 +69,21 @@ QString NewQuestionFileName(const QString& folder, const QString& title, const Q
             return path;
     }
     return QString();
+}
+
+QString OutputNameWith(const QString& output, const QString& suffix)
+{
+    const qsizetype slash = output.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = output.lastIndexOf(QLatin1Char('.'));
+    // A dot that begins the file's name (".qtn") is part of the name, not an extension.
+    const qsizetype cut = dot > slash + 1 ? dot : output.size();
+    return output.left(cut) + QLatin1Char('-') + suffix + output.mid(cut);
+}
+
+QString SplitOutputName(const QString& output, int part, int parts)
+{
+    int width = 2;
+    for (int n = parts; n >= 100; n /= 10)
+        ++width;
+    return OutputNameWith(output, QStringLiteral("%1").arg(part, width, 10, QLatin1Char('0')));
 }

@@ -180,6 +180,8 @@ void Game::EnterHighScore()
                                       st_.highNames[static_cast<size_t>(place)]});
     st_.highScoreCheck = 0;
     SaveScores();
+    //: The high-score window's caption after a new entry: the title, a blank, the word for scores, two hyphens and
+    //: the score file, in that order, as the window's other caption is the title, two hyphens and the score file.
     screen_.OpenHighScores(tr("%1 Scores--%2", "%1 is the game's title, %2 the score file's name")
                                .arg(st_.gameTitle, st_.scoreFile));
 }

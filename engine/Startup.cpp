@@ -1,14 +1,15 @@
 #include "engine/Game.h"
 
 #include "engine/GameState.h"
+#include "engine/QuestionFileChoice.h"
 #include "engine/Screen.h"
 #include "store/Settings.h"
 
 void Game::Form_Load()
 {
-    st_.questionFile = QStringLiteral("mirel.qtn");
+    st_.questionFile = QLatin1String(kDefaultQuestionFile);
     st_.gameTitle = QStringLiteral("Kestrow--Quillimor");
-    st_.scoreFile = QStringLiteral("mirel.scr");
+    st_.scoreFile = QLatin1String(kDefaultScoreFile);
     st_.highScoreCheck = 0;
     st_.gameLength = 180;
     st_.turnsPerGame = 10;
@@ -23,7 +24,7 @@ void Game::Form_Load()
 
 void Game::ReadSettings()
 {
-    const Settings settings = ReadSettingsFile(QStringLiteral("Mirel.ini"), [this](const QString& picture) {
+    const Settings settings = ReadSettingsFile(QLatin1String(kSettingsFile), [this](const QString& picture) {
         return screen_.LoadAboutLogo(picture);  // the window keeps the picture itself
     });
     if (settings.gameTitle)

@@ -1,13 +1,15 @@
 #pragma once
 
 // What every import must give, whatever the input: records the game can ask, each text on one clean line, written
-// as exactly five lines a record that read back as the same texts, and, through a CSV export, the same records again.
+// as exactly five lines a record that read back as the same texts, and, through a CSV, an Aiken and a GIFT export,
+// the same records again.
 
 #include "FuzzSupport.h"
 
 #include "engine/QuestionBank.h"
 #include "engine/QuestionImport.h"
 #include "store/ExportCsv.h"
+#include "store/ExportPlatform.h"
 #include "store/ImportInput.h"
 #include "store/QuestionFileWrite.h"
 
@@ -75,13 +77,24 @@ inline void CheckImported(const QuestionImport& imported)
 
     if (records.empty())
         return;
-    const QuestionImport back = ImportQuestionText(DecodeInputText(CsvBytes(records)).text);
-    FUZZ_CHECK(back.ok);
-    FUZZ_CHECK(back.format == ImportFormat::Csv);
-    FUZZ_CHECK(back.findings.empty());
-    FUZZ_CHECK(back.records.size() == records.size());
-    for (size_t k = 0; k < records.size(); ++k)
-        FUZZ_CHECK(back.records[k].record == records[k]);
+    struct Export {
+        ImportFormat format;
+        QByteArray bytes;
+    };
+    std::vector<size_t> leftOut;
+    for (const Export& e : {Export{ImportFormat::Csv, CsvBytes(records)},
+                            Export{ImportFormat::Aiken, AikenBytes(records, &leftOut)},
+                            Export{ImportFormat::Gift, GiftBytes(records, &leftOut)}}) {
+        const QuestionImport back = ImportQuestionText(DecodeInputText(e.bytes).text, e.format);
+        FUZZ_CHECK(back.ok);
+        FUZZ_CHECK(back.findings.empty());
+        FUZZ_CHECK(back.records.size() == records.size());
+        for (size_t k = 0; k < records.size(); ++k)
+            FUZZ_CHECK(back.records[k].record == records[k]);
+    }
+    FUZZ_CHECK(leftOut.empty());  // every askable record is a question of several choices
+    // The spreadsheet export is taken for a spreadsheet without being told.
+    FUZZ_CHECK(RecogniseImportFormat(DecodeInputText(CsvBytes(records)).text) == ImportFormat::Csv);
 }
 
 }  // namespace fuzz

@@ -6,7 +6,10 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
+
+#include <optional>
 
 #include <cerrno>
 #include <cstdio>
@@ -74,16 +77,17 @@ FileWrite Failed(const QSaveFile& file, int error, const QString& path)
 }
 
 bool IsAsciiLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
-}  // namespace
 
-FileWrite WriteWholeFile(const QString& path, const QByteArray& bytes)
+// What stands at `path` now, before anything is written: a folder, a FIFO or a device there (even one a symbolic link
+// names) is refused, since writing through QSaveFile or a rename would put a regular file in its place without a
+// word. `info` is filled when something is there; `exists` says whether it is.
+std::optional<FileWrite> RefusedBeforeWriting(const QString& path, struct stat& info, bool& exists)
 {
+    exists = false;
     if (path.isEmpty())
         return Failed(RefusalText(FileRefusal::NoName));
-    // What stands there now: QSaveFile would put a regular file in the place of a FIFO or a device (even of one a
-    // symbolic link names) without a word.
-    struct stat info {};
     if (::stat(QFile::encodeName(path).constData(), &info) == 0) {
+        exists = true;
         if (const FileRefusal kind = RefusalForMode(info.st_mode); kind != FileRefusal::None)
             return Failed(RefusalText(kind));
     } else if (errno == EACCES) {
@@ -91,6 +95,46 @@ FileWrite WriteWholeFile(const QString& path, const QByteArray& bytes)
     } else if (errno != ENOENT) {
         return Failed(WriteErrorText(errno, path, false, QString()));
     }
+    return std::nullopt;
+}
+
+// A name beside `path` that nothing has: NAME and six random letters, as QSaveFile names its temporaries.
+QString FreeNameBeside(const QString& path)
+{
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    for (;;) {
+        QString name = path + QLatin1Char('.');
+        for (int i = 0; i < 6; ++i)
+            name += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(52)]);
+        struct stat info {};
+        if (::lstat(QFile::encodeName(name).constData(), &info) != 0 && errno == ENOENT)
+            return name;
+    }
+}
+
+bool WriteAll(int fd, const QByteArray& bytes)
+{
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, static_cast<size_t>(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        left -= n;
+    }
+    return true;
+}
+}  // namespace
+
+FileWrite WriteWholeFile(const QString& path, const QByteArray& bytes)
+{
+    struct stat info {};
+    bool exists = false;
+    if (std::optional<FileWrite> refused = RefusedBeforeWriting(path, info, exists))
+        return *refused;
 
     QSaveFile file(path);
     errno = 0;
@@ -108,6 +152,128 @@ FileWrite WriteWholeFile(const QString& path, const QByteArray& bytes)
     if (!file.commit())
         return Failed(file, errno, path);
     return {true, {}};
+}
+
+FileWrite StageFile(const QString& path, const QByteArray& bytes, StagedFile& staged)
+{
+    staged = StagedFile();
+    struct stat info {};
+    bool exists = false;
+    if (std::optional<FileWrite> refused = RefusedBeforeWriting(path, info, exists))
+        return *refused;
+    // As QSaveFile does: through a symbolic link to the file it names, and never over a file that may not be changed.
+    const QFileInfo link(path);
+    const QString target = !link.isSymLink() ? path : exists ? link.canonicalFilePath() : link.symLinkTarget();
+    if (exists && !FileMayBeChanged(target))
+        return Failed(WriteError::tr("the file is read-only"));
+
+    QString temporary;
+    int fd = -1;
+    do {
+        temporary = FreeNameBeside(target);
+        // 0666 less the umask for a new file, as any program makes it; the old file's permissions below.
+        fd = ::open(QFile::encodeName(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EEXIST);
+    if (fd < 0)
+        return Failed(WriteErrorText(errno, target, false, QString()));
+    if (exists)
+        ::fchmod(fd, info.st_mode & 07777);
+    const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    const int error = errno;
+    if (::close(fd) != 0 || !written) {
+        ::unlink(QFile::encodeName(temporary).constData());
+        return Failed(WriteErrorText(written ? errno : error, target, true, QString()));
+    }
+    staged.target = target;
+    staged.temporary = temporary;
+    return {true, {}};
+}
+
+FileWrite CommitStagedFiles(const std::vector<StagedFile>& files, QString* failed)
+{
+    const auto name = [](const QString& path) { return QFile::encodeName(path); };
+    // The old files, kept until every new one is in place: a second name (a hard link) where the file system has
+    // them, so that each file stays where it is until its new contents replace it in one step; moved aside where
+    // it has none.
+    struct Kept {
+        QString name;
+        bool moved = false;
+    };
+    std::vector<Kept> kept(files.size());
+    const auto putBack = [&](size_t upTo, size_t renamed) {
+        // Files [0, renamed) have their new contents; [0, upTo) kept their old ones.
+        for (size_t i = 0; i < upTo; ++i) {
+            if (kept[i].name.isEmpty()) {
+                if (i < renamed)
+                    ::unlink(name(files[i].target).constData());
+            } else if (i < renamed || kept[i].moved) {
+                ::rename(name(kept[i].name).constData(), name(files[i].target).constData());
+            } else {
+                ::unlink(name(kept[i].name).constData());
+            }
+        }
+        DiscardStagedFiles(files);
+    };
+    const auto fail = [&](size_t i, int error) {
+        if (failed)
+            *failed = files[i].target;
+        return Failed(WriteErrorText(error, files[i].target, false, QString()));
+    };
+
+    for (size_t i = 0; i < files.size(); ++i) {
+        struct stat info {};
+        if (::lstat(name(files[i].target).constData(), &info) != 0) {
+            if (errno == ENOENT)
+                continue;  // a new file: nothing to keep
+            const FileWrite why = fail(i, errno);
+            putBack(i, 0);
+            return why;
+        }
+        kept[i].name = FreeNameBeside(files[i].target);
+        if (::link(name(files[i].target).constData(), name(kept[i].name).constData()) == 0)
+            continue;
+        const int linkError = errno;
+        if (linkError != EPERM && linkError != EOPNOTSUPP && linkError != EMLINK && linkError != ENOSYS) {
+            kept[i].name.clear();
+            const FileWrite why = fail(i, linkError);
+            putBack(i, 0);
+            return why;
+        }
+        // Never onto a name that was taken meanwhile.
+        int moved = -1;
+        while ((moved = ::renameat2(AT_FDCWD, name(files[i].target).constData(), AT_FDCWD,
+                                    name(kept[i].name).constData(), RENAME_NOREPLACE)) != 0 &&
+               errno == EEXIST)
+            kept[i].name = FreeNameBeside(files[i].target);
+        if (moved != 0) {
+            const int error = errno;
+            kept[i].name.clear();
+            const FileWrite why = fail(i, error);
+            putBack(i, 0);
+            return why;
+        }
+        kept[i].moved = true;
+    }
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (::rename(name(files[i].temporary).constData(), name(files[i].target).constData()) != 0) {
+            const FileWrite why = fail(i, errno);
+            putBack(files.size(), i);
+            return why;
+        }
+    }
+    for (const Kept& k : kept) {
+        if (!k.name.isEmpty())
+            ::unlink(name(k.name).constData());
+    }
+    return {true, {}};
+}
+
+void DiscardStagedFiles(const std::vector<StagedFile>& files)
+{
+    for (const StagedFile& f : files) {
+        if (!f.temporary.isEmpty())
+            ::unlink(QFile::encodeName(f.temporary).constData());
+    }
 }
 
 FileWrite RenameReplacing(const QString& from, const QString& to)

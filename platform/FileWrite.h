@@ -22,6 +22,25 @@ struct FileWrite {
 // Replaces `path` whole with `bytes`, or creates it.
 FileWrite WriteWholeFile(const QString& path, const QByteArray& bytes);
 
+// Several files written whole or not at all, as one. Each is staged first: written to a temporary file beside the
+// file it replaces (beside what a symbolic link names), flushed to the disk, with the old file's permissions; the
+// same files are refused as by WriteWholeFile. Only when every one is staged are they committed: each old file is
+// kept under a temporary name while the new ones take their places, and put back when one of them fails, so that a
+// failure anywhere, even half way through the renames, leaves no new file and every old one as it was.
+//   std::vector<StagedFile> staged(n);
+//   for (i ...) if (!StageFile(path[i], bytes[i], staged[i])) -> DiscardStagedFiles(staged), nothing written
+//   CommitStagedFiles(staged)  -> all in place, or none
+// Staging may run on several threads at once, each with its own files.
+struct StagedFile {
+    QString target;     // the file to be replaced or made, symbolic links followed
+    QString temporary;  // the staged contents; empty until staged
+};
+FileWrite StageFile(const QString& path, const QByteArray& bytes, StagedFile& staged);
+// On failure, `failed` (when given) is the target that could not be put in place or whose old file could not be kept.
+FileWrite CommitStagedFiles(const std::vector<StagedFile>& files, QString* failed = nullptr);
+// Removes what was staged and is not to be committed.
+void DiscardStagedFiles(const std::vector<StagedFile>& files);
+
 // Renames the file `from` to `to` in the same folder, replacing whatever file was `to`, in one step.
 FileWrite RenameReplacing(const QString& from, const QString& to);
 

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QStringList>
 
 #include <vector>
 
@@ -148,4 +149,56 @@ QString DecodeHtmlEntities(const QString& text)
     if (!text.contains(QLatin1Char('&')))
         return text;
     return DecodeHtmlEntities(QStringList{text}).front();
+}
+
+QString HtmlToPlainText(const QString& html)
+{
+    static const QStringList blocks{"br", "p", "div", "li", "ul", "ol", "tr", "td", "th", "table", "h1", "h2", "h3",
+                                    "h4", "h5", "h6", "blockquote", "pre", "hr", "dd", "dt"};
+    QString out;
+    out.reserve(html.size());
+    const qsizetype n = html.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype lt = html.indexOf(QLatin1Char('<'), i);
+        if (lt < 0) {
+            out += QStringView(html).sliced(i);
+            break;
+        }
+        out += QStringView(html).sliced(i, lt - i);
+        if (QStringView(html).sliced(lt).startsWith(QLatin1String("<!--"))) {
+            const qsizetype end = html.indexOf(QLatin1String("-->"), lt + 4);
+            i = end < 0 ? n : end + 3;
+            continue;
+        }
+        const QChar first = lt + 1 < n ? html[lt + 1] : QChar();
+        if (!first.isLetter() && first != QLatin1Char('/') && first != QLatin1Char('!')) {
+            out += QLatin1Char('<');  // "3 < 5"
+            i = lt + 1;
+            continue;
+        }
+        // No ">" after this "<" means none after any later one either: the rest is text.
+        const qsizetype gt = html.indexOf(QLatin1Char('>'), lt + 1);
+        if (gt < 0) {
+            out += QStringView(html).sliced(lt);
+            break;
+        }
+        qsizetype at = lt + 1;
+        if (html[at] == QLatin1Char('/'))
+            ++at;
+        qsizetype end = at;
+        while (end < gt && html[end].isLetterOrNumber())
+            ++end;
+        const QString tag = html.mid(at, end - at).toLower();
+        i = gt + 1;
+        if ((tag == QLatin1String("script") || tag == QLatin1String("style")) && html[lt + 1] != QLatin1Char('/')) {
+            const qsizetype close = html.indexOf(QLatin1String("</") + tag, i, Qt::CaseInsensitive);
+            const qsizetype closeEnd = close < 0 ? -1 : html.indexOf(QLatin1Char('>'), close);
+            i = closeEnd < 0 ? n : closeEnd + 1;
+            continue;
+        }
+        if (blocks.contains(tag))
+            out += QLatin1Char(' ');
+    }
+    return DecodeHtmlEntities(out).simplified();
 }

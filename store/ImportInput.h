@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QtGlobal>
 
@@ -36,6 +37,20 @@ struct InputText {
 // Windows-1252 otherwise, by the same rule as the game's files; the line ends stay in the text.
 InputText DecodeInputText(const QByteArray& bytes);
 
+// The text of an input read in the encoding the user chose instead of the detected one: every byte as UTF-8 (a
+// byte-order mark left out, invalid bytes as replacement characters), as Windows-1252, or as UTF-16 (little-endian
+// without a byte-order mark, as Windows writes it).
+InputText DecodeInputTextAs(const QByteArray& bytes, InputEncoding encoding);
+
+// The same text as UTF-8, which is what the readers parse: a file that is valid UTF-8 is taken as it is, without a
+// copy (its byte-order mark dropped); any other is decoded as DecodeInputText decodes it. The bytes are taken over, so
+// that a large input is never held twice.
+struct InputUtf8 {
+    QByteArray utf8;
+    InputEncoding encoding = InputEncoding::Utf8;
+};
+InputUtf8 DecodeInputUtf8(QByteArray bytes);
+
 // The importer's line rule, for bytes and for decoded text alike: a line ends at CR LF, at a CR or at an LF. Returns
 // where the line that begins at `start` ends, its line end left out, and sets `next` to where the line after it
 // begins (the text's size after the last line).
@@ -53,3 +68,4 @@ qsizetype ImportLineEnd(const Text& text, qsizetype start, qsizetype& next)
 // Whether a text is not text at all: it holds a NUL character, or control characters make up a large share of its
 // beginning.
 bool LooksBinary(const QString& text);
+bool LooksBinaryUtf8(QByteArrayView utf8);

@@ -56,7 +56,8 @@ void Finish(Pending& p, ImportedFile& file)
     record.question = p.question.join(QLatin1Char('\n'));
     if (!p.caret) {
         file.findings.push_back({p.line, TriviaArchive::tr("no \"^\" line gives the correct answer: %1 is left out")
-                                             .arg(QuoteForReport(record.question.simplified()))});
+                                             .arg(QuoteForReport(record.question.simplified())),
+                                 true});
         ++file.leftOut;
         p = Pending();
         return;
@@ -75,7 +76,8 @@ void Finish(Pending& p, ImportedFile& file)
     if (match < 0 && !p.choices.empty()) {
         file.findings.push_back(
             {p.line, TriviaArchive::tr("the correct answer %1 is none of the choices: %2 is left out")
-                         .arg(QuoteForReport(correct), QuoteForReport(record.question.simplified()))});
+                         .arg(QuoteForReport(correct), QuoteForReport(record.question.simplified())),
+             true});
         ++file.leftOut;
         p = Pending();
         return;

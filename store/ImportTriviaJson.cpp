@@ -232,7 +232,8 @@ ImportedFile ReadTriviaJson(const QString& text)
         const QJsonValue value = list[i];
         if (!value.isObject()) {
             file.findings.push_back(
-                {line, TriviaJson::tr("result %1 is not a question (not a JSON object): it is left out").arg(i + 1)});
+                {line, TriviaJson::tr("result %1 is not a question (not a JSON object): it is left out").arg(i + 1),
+                 true});
             ++file.leftOut;
             continue;
         }
@@ -246,7 +247,8 @@ ImportedFile ReadTriviaJson(const QString& text)
             file.findings.push_back({line, TriviaJson::tr("result %1 is of the type %2, neither \"multiple\" nor "
                                                           "\"boolean\": it is left out")
                                                .arg(i + 1)
-                                               .arg(QuoteForReport(type))});
+                                               .arg(QuoteForReport(type)),
+                                     true});
             ++file.leftOut;
             continue;
         }

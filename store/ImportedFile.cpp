@@ -1,5 +1,7 @@
 #include "store/ImportedFile.h"
 
+#include <algorithm>
+
 namespace {
 constexpr qsizetype kQuoteLength = 60;
 }
@@ -39,4 +41,18 @@ QString QuoteForReport(const QString& text)
         out += QChar(0x2026);
     out += QLatin1Char('"');
     return out;
+}
+
+void SendImportedFile(ImportedFile&& file, ImportReceiver& receiver)
+{
+    std::stable_sort(file.findings.begin(), file.findings.end(),
+                     [](const ImportFinding& a, const ImportFinding& b) { return a.line < b.line; });
+    auto finding = file.findings.begin();
+    for (ImportedRecord& record : file.records) {
+        for (; finding != file.findings.end() && finding->line <= record.line; ++finding)
+            receiver.Finding(std::move(*finding));
+        receiver.Record(std::move(record));
+    }
+    for (; finding != file.findings.end(); ++finding)
+        receiver.Finding(std::move(*finding));
 }

@@ -24,6 +24,7 @@ struct ImportedRecord {
 struct ImportFinding {
     qint64 line = 0;  // 1-based; 0 for the file as a whole
     QString message;
+    bool leftOut = false;  // it tells of a record that is left out
 };
 
 struct ImportedFile {
@@ -33,6 +34,19 @@ struct ImportedFile {
     std::vector<ImportFinding> findings;
     int leftOut = 0;  // records the reader could not make sense of, each with a finding
 };
+
+// Where a reader hands what it reads, as it reads it: records and findings in the order of the file, so that a large
+// file never has to be held as records all at once.
+class ImportReceiver {
+public:
+    virtual ~ImportReceiver() = default;
+    virtual void Record(ImportedRecord&& record) = 0;
+    virtual void Finding(ImportFinding&& finding) = 0;
+};
+
+// Hands a file that a reader read whole to `receiver` as a reader that streams would: records and findings merged
+// by line, a finding before the record of its line.
+void SendImportedFile(ImportedFile&& file, ImportReceiver& receiver);
 
 // A text from a file, quoted for a report on a terminal: short, on one line, with nothing a terminal would act on.
 QString QuoteForReport(const QString& text);

@@ -30,6 +30,41 @@ bool FitsWindows1252(const std::vector<QuestionRecord>& records)
     return true;
 }
 
+bool AppendQuestionRecordBytes(QByteArray& bytes, const QuestionRecord& record, QuestionFileEncoding encoding,
+                               qsizetype number, QString* error)
+{
+    const qsizetype start = bytes.size();
+    QByteArray line;
+    for (int field = 0; field <= QuestionRecord::kAnswers; ++field) {
+        const QString& text = field == 0 ? record.question : record.answers[static_cast<size_t>(field - 1)];
+        if (text.contains(QLatin1Char('\r'))) {
+            bytes.truncate(start);
+            Set(error,
+                QuestionFileWrite::tr("record %1 holds a carriage return, which would end its line").arg(number));
+            return false;
+        }
+        if (encoding == QuestionFileEncoding::Windows1252) {
+            if (!EncodeWindows1252(text, line)) {
+                bytes.truncate(start);
+                Set(error, QuestionFileWrite::tr("record %1 holds a character that Windows-1252 does not have")
+                               .arg(number));
+                return false;
+            }
+            bytes += line;
+        } else {
+            bytes += text.toUtf8();
+        }
+        bytes += "\r\n";
+    }
+    return true;
+}
+
+void GuardLeadingByteOrderMark(QByteArray& fileBytes)
+{
+    if (fileBytes.startsWith("\xEF\xBB\xBF"))
+        fileBytes.prepend("\xEF\xBB\xBF");
+}
+
 bool QuestionFileBytes(const std::vector<QuestionRecord>& records, QuestionFileEncoding encoding, QByteArray& bytes,
                        QString* error)
 {
@@ -41,33 +76,11 @@ bool QuestionFileBytes(const std::vector<QuestionRecord>& records, QuestionFileE
             size += answer.size() + 2;
     }
     bytes.reserve(size + size / 8);
-    QByteArray line;
     for (size_t k = 0; k < records.size(); ++k) {
-        const QuestionRecord& r = records[k];
-        for (int field = 0; field <= QuestionRecord::kAnswers; ++field) {
-            const QString& text = field == 0 ? r.question : r.answers[static_cast<size_t>(field - 1)];
-            if (text.contains(QLatin1Char('\r'))) {
-                Set(error,
-                    QuestionFileWrite::tr("record %1 holds a carriage return, which would end its line").arg(k + 1));
-                return false;
-            }
-            if (encoding == QuestionFileEncoding::Windows1252) {
-                if (!EncodeWindows1252(text, line)) {
-                    Set(error, QuestionFileWrite::tr("record %1 holds a character that Windows-1252 does not have")
-                                   .arg(k + 1));
-                    return false;
-                }
-                bytes += line;
-            } else {
-                bytes += text.toUtf8();
-            }
-            bytes += "\r\n";
-        }
+        if (!AppendQuestionRecordBytes(bytes, records[k], encoding, static_cast<qsizetype>(k + 1), error))
+            return false;
     }
-    // A first question that begins with U+FEFF would start the file with what reads as a byte-order mark, and the
-    // game would drop that character; a byte-order mark in front keeps it.
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.prepend("\xEF\xBB\xBF");
+    GuardLeadingByteOrderMark(bytes);
     return true;
 }
 
@@ -77,6 +90,11 @@ bool WriteQuestionFile(const QString& path, const std::vector<QuestionRecord>& r
     QByteArray bytes;
     if (!QuestionFileBytes(records, encoding, bytes, error))
         return false;
+    return WriteQuestionFileBytes(path, bytes, error);
+}
+
+bool WriteQuestionFileBytes(const QString& path, const QByteArray& bytes, QString* error)
+{
     const FileWrite written = WriteWholeFile(path, bytes);
     Set(error, written.error);
     return written.ok;

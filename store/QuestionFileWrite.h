@@ -27,6 +27,17 @@ bool FitsWindows1252(const std::vector<QuestionRecord>& records);
 bool QuestionFileBytes(const std::vector<QuestionRecord>& records, QuestionFileEncoding encoding, QByteArray& bytes,
                        QString* error = nullptr);
 
+// One record's five lines, appended to `bytes`, under the same rules; false (and nothing appended) when it cannot be
+// written, and `error` names it as record `number`. QuestionFileBytes is these one after the other, guarded (below).
+bool AppendQuestionRecordBytes(QByteArray& bytes, const QuestionRecord& record, QuestionFileEncoding encoding,
+                               qsizetype number, QString* error = nullptr);
+
+// A first question that begins with U+FEFF would start the file with what reads as a byte-order mark, and the game
+// would drop that character; a byte-order mark in front of such a file keeps it.
+void GuardLeadingByteOrderMark(QByteArray& fileBytes);
+
 // Writes the file; false, with the reason in `error`, when nothing was written.
 bool WriteQuestionFile(const QString& path, const std::vector<QuestionRecord>& records,
                        QuestionFileEncoding encoding = QuestionFileEncoding::Utf8, QString* error = nullptr);
+// The same with the file's bytes made already.
+bool WriteQuestionFileBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);

@@ -2,6 +2,30 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Aiken</name>
+    <message>
+        <source>no choices (&quot;A. ...&quot;) follow the question: %1 is left out</source>
+        <translation>auf die Frage folgt keine Auswahl („A. ...“): %1 wird weggelassen</translation>
+    </message>
+    <message>
+        <source>no &quot;ANSWER:&quot; line gives the letter of the correct choice: %1 is left out</source>
+        <translation>keine „ANSWER:“-Zeile gibt den Buchstaben der richtigen Auswahl an: %1 wird weggelassen</translation>
+    </message>
+    <message>
+        <source>the answer %1 is none of the choices: %2 is left out</source>
+        <extracomment>%1 is the letter of the answer line.</extracomment>
+        <translation>die Antwort %1 ist keine der Auswahlen: %2 wird weggelassen</translation>
+    </message>
+    <message>
+        <source>neither a choice (&quot;A. ...&quot;) nor the answer (&quot;ANSWER: A&quot;): this line is ignored</source>
+        <translation>weder eine Auswahl („A. ...“) noch die Antwort („ANSWER: A“): diese Zeile wird übergangen</translation>
+    </message>
+    <message>
+        <source>not Aiken text: no record has choices (&quot;A. ...&quot;) or an &quot;ANSWER:&quot; line</source>
+        <translation>kein Aiken-Text: kein Datensatz hat eine Auswahl („A. ...“) oder eine „ANSWER:“-Zeile</translation>
+    </message>
+</context>
+<context>
     <name>AnswerButton</name>
     <message>
         <source>Answer %1: </source>
@@ -10,19 +34,6 @@
 </context>
 <context>
     <name>FileCheck</name>
-    <message>
-        <source>none of its 4 answers</source>
-        <extracomment>How many answers a record cut short has; follows &quot;it has &quot;.</extracomment>
-        <translation>keine seiner 4 Antworten</translation>
-    </message>
-    <message>
-        <source>%1 of its 4 answer</source>
-        <translation>nur %1 seiner 4 Antworten</translation>
-    </message>
-    <message>
-        <source>%1 of its 4 answers</source>
-        <translation>nur %1 seiner 4 Antworten</translation>
-    </message>
     <message>
         <source>empty question: this record is never asked (records follow each other without blank lines)</source>
         <translation>leere Frage: dieser Datensatz kommt im Spiel nie vor (Datensätze folgen ohne Leerzeilen aufeinander)</translation>
@@ -52,45 +63,12 @@
         <translation>ein Zeilenvorschub ohne Wagenrücklauf beendet keine Zeile; er bleibt im Text (Zeilen enden mit CR LF oder CR)</translation>
     </message>
     <message>
-        <source>the file ends inside this record: it has %1; a missing answer stays empty, or keeps a text of the question file loaded before</source>
-        <translation>die Datei endet mitten in diesem Datensatz: er hat %1; eine fehlende Antwort bleibt leer oder behält einen Text der zuvor geladenen Fragendatei</translation>
-    </message>
-    <message>
         <source>an empty line after the last record counts as one more record, with an empty question that is never asked</source>
         <translation>eine leere Zeile nach dem letzten Datensatz zählt als weiterer Datensatz, mit einer leeren Frage, die nie gestellt wird</translation>
     </message>
     <message>
-        <source>NUL bytes, which no text file holds: this is binary data, not a question file (%1 line with NUL bytes)</source>
-        <translation>NUL-Bytes, die keine Textdatei enthält: das sind Binärdaten, keine Fragendatei (%1 Zeile mit NUL-Bytes)</translation>
-    </message>
-    <message>
-        <source>NUL bytes, which no text file holds: this is binary data, not a question file (%1 lines with NUL bytes)</source>
-        <translation>NUL-Bytes, die keine Textdatei enthält: das sind Binärdaten, keine Fragendatei (%1 Zeilen mit NUL-Bytes)</translation>
-    </message>
-    <message>
         <source>only the first %1 records are read: everything from here on is ignored</source>
         <translation>nur die ersten %1 Datensätze werden gelesen: alles ab hier wird ignoriert</translation>
-    </message>
-    <message>
-        <source>only the first %1 records are read: the %2 from here on (%3) are ignored</source>
-        <extracomment>%1 is the most records read, %2 how many lines are ignored (&quot;1 line&quot;, &quot;7 lines&quot;), %3 how many records they make (&quot;1 record&quot;, &quot;2 records&quot;).</extracomment>
-        <translation>nur die ersten %1 Datensätze werden gelesen: alles ab hier wird ignoriert, %2 (%3)</translation>
-    </message>
-    <message>
-        <source>%1 line</source>
-        <translation>%1 Zeile</translation>
-    </message>
-    <message>
-        <source>%1 lines</source>
-        <translation>%1 Zeilen</translation>
-    </message>
-    <message>
-        <source>%1 record</source>
-        <translation>%1 Datensatz</translation>
-    </message>
-    <message>
-        <source>%1 records</source>
-        <translation>%1 Datensätze</translation>
     </message>
     <message>
         <source>the file goes on past the first %1 MiB, which is all the game reads of a question file: nothing after this point is read</source>
@@ -123,6 +101,39 @@
     <message>
         <source>the file has only 1 byte: it loads no questions</source>
         <translation>die Datei hat nur 1 Byte: sie liefert keine Fragen</translation>
+    </message>
+    <message>
+        <source>the file ends inside this record: it has none of its 4 answers; a missing answer stays empty, or keeps a text of the question file loaded before</source>
+        <translation>die Datei endet mitten in diesem Datensatz: er hat keine seiner 4 Antworten; eine fehlende Antwort bleibt leer oder behält einen Text der zuvor geladenen Fragendatei</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file ends inside this record: it has only %n of its 4 answers; a missing answer stays empty, or keeps a text of the question file loaded before</source>
+        <translation>
+            <numerusform>die Datei endet mitten in diesem Datensatz: er hat nur %n seiner 4 Antworten; eine fehlende Antwort bleibt leer oder behält einen Text der zuvor geladenen Fragendatei</numerusform>
+            <numerusform>die Datei endet mitten in diesem Datensatz: er hat nur %n seiner 4 Antworten; eine fehlende Antwort bleibt leer oder behält einen Text der zuvor geladenen Fragendatei</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>NUL bytes, which no text file holds: this is binary data, not a question file (%n line(s) with NUL bytes)</source>
+        <translation>
+            <numerusform>NUL-Bytes, die keine Textdatei enthält: das sind Binärdaten, keine Fragendatei (%n Zeile mit NUL-Bytes)</numerusform>
+            <numerusform>NUL-Bytes, die keine Textdatei enthält: das sind Binärdaten, keine Fragendatei (%n Zeilen mit NUL-Bytes)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>only the first %1 records are read: the %n line(s) from here on are ignored (%2)</source>
+        <extracomment>%1 is the most records read, %2 how many records the ignored lines make (&quot;1 record&quot;, &quot;2 records&quot;).</extracomment>
+        <translation>
+            <numerusform>nur die ersten %1 Datensätze werden gelesen: die %n Zeile von hier an wird übergangen (%2)</numerusform>
+            <numerusform>nur die ersten %1 Datensätze werden gelesen: die %n Zeilen von hier an werden übergangen (%2)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s)</source>
+        <translation>
+            <numerusform>%n Datensatz</numerusform>
+            <numerusform>%n Datensätze</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -227,7 +238,7 @@
     </message>
     <message>
         <source>Score:</source>
-        <extracomment>Status bar label; fits 43 px at 9.75 pt bold.</extracomment>
+        <extracomment>Status bar label; fits 43 px at 9.75 pt bold, the width of its label (the score follows 5 px after it). Use a whole word that fits, not an abbreviation.</extracomment>
         <translation>Stand:</translation>
     </message>
     <message>
@@ -247,7 +258,7 @@
     <message>
         <source>E&amp;xit</source>
         <comment>Exit button</comment>
-        <extracomment>Button in the status bar: ends the program; fits a 57 x 22 px button at 12 pt bold. &amp; marks the access key, unique in the main window.</extracomment>
+        <extracomment>Button in the status bar: ends the program; a 57 x 22 px button at 12 pt bold. Leave the caption a margin as the English one has: at most about 30 px of text (&quot;Exit&quot; is 29 px), not the whole button. &amp; marks the access key, unique in the main window.</extracomment>
         <translation>&amp;Ende</translation>
     </message>
     <message>
@@ -507,6 +518,7 @@
     <message>
         <source>%1 Scores--%2</source>
         <comment>%1 is the game&apos;s title, %2 the score file&apos;s name</comment>
+        <extracomment>The high-score window&apos;s caption after a new entry: the title, a blank, the word for scores, two hyphens and the score file, in that order, as the window&apos;s other caption is the title, two hyphens and the score file.</extracomment>
         <translation>%1 Bestenliste--%2</translation>
     </message>
     <message>
@@ -551,6 +563,63 @@
     </message>
 </context>
 <context>
+    <name>Gift</name>
+    <message>
+        <source>%1, which the game cannot ask (only multiple choice and true/false): %2 is left out</source>
+        <extracomment>%1 is the kind of question, as &quot;a short-answer question&quot;; %2 the question, quoted.</extracomment>
+        <translation>%1, die das Spiel nicht stellen kann (nur Multiple Choice und Wahr/Falsch): %2 wird weggelassen</translation>
+    </message>
+    <message>
+        <source>a description without answers</source>
+        <translation>eine Beschreibung ohne Antworten</translation>
+    </message>
+    <message>
+        <source>the answers that begin with &quot;{&quot; are never closed by &quot;}&quot;: %1 is left out</source>
+        <translation>die Antworten, die mit „{“ beginnen, werden nie mit „}“ geschlossen: %1 wird weggelassen</translation>
+    </message>
+    <message>
+        <source>a missing-word question</source>
+        <translation>eine Lückentextfrage</translation>
+    </message>
+    <message>
+        <source>an essay question</source>
+        <translation>eine Freitextfrage</translation>
+    </message>
+    <message>
+        <source>a numerical question</source>
+        <translation>eine numerische Frage</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <extracomment>The answers of a true/false question, written into the question file.</extracomment>
+        <translation>Wahr</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>a matching question</source>
+        <translation>eine Zuordnungsfrage</translation>
+    </message>
+    <message>
+        <source>a short-answer question</source>
+        <translation>eine Kurzantwortfrage</translation>
+    </message>
+    <message numerus="yes">
+        <source>several answers are correct: the first, %1, is the correct answer, and %n more is left out: %2</source>
+        <extracomment>%1 is the first correct answer, %2 the others, quoted.</extracomment>
+        <translation>
+            <numerusform>mehrere Antworten sind richtig: die erste, %1, ist die richtige Antwort, %n weitere wird weggelassen: %2</numerusform>
+            <numerusform>mehrere Antworten sind richtig: die erste, %1, ist die richtige Antwort, %n weitere werden weggelassen: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not GIFT text: no question has answers in braces</source>
+        <translation>kein GIFT-Text: keine Frage hat Antworten in geschweiften Klammern</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Help</source>
@@ -588,6 +657,22 @@
         <source>the header names no column for the correct answer: the columns are read in order, question, correct answer, wrong answers</source>
         <translation>die Kopfzeile nennt keine Spalte für die richtige Antwort: die Spalten werden der Reihe nach gelesen, Frage, richtige Antwort, falsche Antworten</translation>
     </message>
+    <message numerus="yes">
+        <source>the correct answer is given as %1, which names none of the %n answers: %2 is left out</source>
+        <extracomment>%1 is what the row gives as its correct answer, %2 the question, both quoted.</extracomment>
+        <translation>
+            <numerusform>die richtige Antwort ist als %1 angegeben, was keine der %n Antworten bezeichnet: %2 wird weggelassen</numerusform>
+            <numerusform>die richtige Antwort ist als %1 angegeben, was keine der %n Antworten bezeichnet: %2 wird weggelassen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 names several answers as correct: the first, %2, is the correct answer, and %n more is left out: %3</source>
+        <extracomment>%1 is what the row gives as its correct answers, %2 the first of them, %3 the others, all quoted.</extracomment>
+        <translation>
+            <numerusform>%1 nennt mehrere Antworten als richtig: die erste, %2, ist die richtige Antwort, %n weitere wird weggelassen: %3</numerusform>
+            <numerusform>%1 nennt mehrere Antworten als richtig: die erste, %2, ist die richtige Antwort, %n weitere werden weggelassen: %3</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ImportDialog</name>
@@ -608,18 +693,6 @@
         <translation>Falsche Antwort %1</translation>
     </message>
     <message>
-        <source>a spreadsheet file (CSV or TSV)</source>
-        <translation>eine Tabellendatei (CSV oder TSV)</translation>
-    </message>
-    <message>
-        <source>trivia-service JSON</source>
-        <translation>JSON eines Quizdienstes</translation>
-    </message>
-    <message>
-        <source>trivia-archive text</source>
-        <translation>Text eines Quizarchivs</translation>
-    </message>
-    <message>
         <source>Import %1</source>
         <translation>%1 importieren</translation>
     </message>
@@ -636,11 +709,6 @@
         <translation>Gelesen als:</translation>
     </message>
     <message>
-        <source>&amp;Records to add:</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation>Neue &amp;Datensätze:</translation>
-    </message>
-    <message>
         <source>Records to add</source>
         <translation>Neue Datensätze</translation>
     </message>
@@ -650,7 +718,9 @@
     </message>
     <message>
         <source>&amp;Add Records</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <extracomment>&amp; marks the access key, unique within the window.
+----------
+The import window&apos;s button, when the records go into new files; &amp; marks the access key.</extracomment>
         <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
@@ -742,25 +812,154 @@
         <translation>Zeile %1: %2</translation>
     </message>
     <message>
-        <source>1 record can be added.</source>
-        <translation>1 Datensatz kann hinzugefügt werden.</translation>
-    </message>
-    <message>
-        <source>%1 records can be added.</source>
-        <translation>%1 Datensätze können hinzugefügt werden.</translation>
-    </message>
-    <message>
-        <source>1 record is left out.</source>
-        <translation>1 Datensatz wird weggelassen.</translation>
-    </message>
-    <message>
-        <source>%1 records are left out.</source>
-        <translation>%1 Datensätze werden weggelassen.</translation>
-    </message>
-    <message>
         <source>What the import re&amp;ports:</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
         <translation>Was der Import &amp;meldet:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) can be added.</source>
+        <translation>
+            <numerusform>%n Datensatz kann hinzugefügt werden.</numerusform>
+            <numerusform>%n Datensätze können hinzugefügt werden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) left out.</source>
+        <translation>
+            <numerusform>%n Datensatz wird weggelassen.</numerusform>
+            <numerusform>%n Datensätze werden weggelassen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>UTF-8 with a byte-order mark</source>
+        <translation>UTF-8 mit Byte-Order-Mark</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Kodierung</translation>
+    </message>
+    <message>
+        <source>As detected: %1</source>
+        <extracomment>The first choice of the encoding list; %1 is the encoding the import found, as &quot;UTF-8&quot;.</extracomment>
+        <translation>Wie erkannt: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Encoding:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Kodierung:</translation>
+    </message>
+    <message>
+        <source>&amp;Records to add (untick those to leave out):</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>Neue &amp;Datensätze (ohne Haken bleiben sie weg):</translation>
+    </message>
+    <message>
+        <source>Tic&amp;k All</source>
+        <extracomment>Button under the import preview; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Alle ankreuzen</translation>
+    </message>
+    <message>
+        <source>U&amp;ntick All</source>
+        <extracomment>Button under the import preview; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>Alle a&amp;bwählen</translation>
+    </message>
+    <message>
+        <source>Add them to the qui&amp;z</source>
+        <extracomment>Where imported records go; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>Zum &amp;Quiz hinzufügen</translation>
+    </message>
+    <message>
+        <source>Write them as ne&amp;w question files of at most 100 records each</source>
+        <extracomment>Where imported records go; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>Als neue Fragendateien mit höchstens 100 Datensätzen &amp;speichern</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Schwierigkeit</translation>
+    </message>
+    <message>
+        <source>Ca&amp;tegory:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>Kate&amp;gorie:</translation>
+    </message>
+    <message>
+        <source>Difficult&amp;y:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>Sch&amp;wierigkeit:</translation>
+    </message>
+    <message>
+        <source>(any)</source>
+        <extracomment>The first choice of the category and difficulty filters.</extracomment>
+        <translation>(alle)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeat(s) a question already asked and start(s) unticked.</source>
+        <translation>
+            <numerusform>%n wiederholt eine schon gestellte Frage und ist zunächst nicht angekreuzt.</numerusform>
+            <numerusform>%n wiederholen eine schon gestellte Frage und sind zunächst nicht angekreuzt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) chosen.</source>
+        <translation>
+            <numerusform>%n Datensatz gewählt.</numerusform>
+            <numerusform>%n Datensätze gewählt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>With them the quiz has %n record(s), but the game reads only the first 100 of a file: write them as new question files instead, or save the quiz as several files.</source>
+        <translation>
+            <numerusform>Mit ihnen hat das Quiz %n Datensatz, aber das Spiel liest nur die ersten 100 einer Datei: Schreiben Sie sie stattdessen als neue Fragendateien oder speichern Sie das Quiz als mehrere Dateien.</numerusform>
+            <numerusform>Mit ihnen hat das Quiz %n Datensätze, aber das Spiel liest nur die ersten 100 einer Datei: Schreiben Sie sie stattdessen als neue Fragendateien oder speichern Sie das Quiz als mehrere Dateien.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>They make %n new question file(s).</source>
+        <translation>
+            <numerusform>Sie ergeben %n neue Fragendatei.</numerusform>
+            <numerusform>Sie ergeben %n neue Fragendateien.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>already in the quiz</source>
+        <translation>schon im Quiz</translation>
+    </message>
+    <message>
+        <source>repeats line %1</source>
+        <translation>wiederholt Zeile %1</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Wiederholt</translation>
+    </message>
+    <message numerus="yes">
+        <source>They are of %n categor(y/ies), each written to a file of its own.</source>
+        <translation>
+            <numerusform>Sie gehören zu %n Kategorie, die in eine eigene Datei geschrieben wird.</numerusform>
+            <numerusform>Sie gehören zu %n Kategorien, jede wird in eine eigene Datei geschrieben.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Write a new question file f&amp;or each category, named after it</source>
+        <extracomment>Where imported records go; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>Für jede Kategorie eine eigene Fragendatei anlegen, nach ihr be&amp;nannt</translation>
+    </message>
+    <message>
+        <source>Wr&amp;ite Files</source>
+        <translation>Dateien sc&amp;hreiben</translation>
+    </message>
+    <message>
+        <source>Add Questions from the Trivia Service: %1</source>
+        <extracomment>Title of the import window for questions fetched online; %1 names them, as &quot;Science &amp; Nature&quot;.</extracomment>
+        <translation>Fragen vom Quizdienst hinzufügen: %1</translation>
+    </message>
+    <message>
+        <source>questions from the trivia service</source>
+        <translation>Fragen vom Quizdienst</translation>
     </message>
 </context>
 <context>
@@ -776,6 +975,14 @@
     <message>
         <source>trivia-archive text</source>
         <translation>Text eines Quizarchivs</translation>
+    </message>
+    <message>
+        <source>Aiken text</source>
+        <translation>Aiken-Text</translation>
+    </message>
+    <message>
+        <source>GIFT text</source>
+        <translation>GIFT-Text</translation>
     </message>
 </context>
 <context>
@@ -796,10 +1003,6 @@
 <context>
     <name>ImportReport</name>
     <message>
-        <source>neither a spreadsheet file (CSV or TSV: no comma, semicolon or tab divides its lines into columns) nor trivia-service JSON nor trivia-archive text</source>
-        <translation>weder eine Tabellendatei (CSV oder TSV: kein Komma, Semikolon oder Tabulator teilt ihre Zeilen in Spalten) noch JSON eines Quizdienstes noch Text eines Quizarchivs</translation>
-    </message>
-    <message>
         <source>the file is empty: there is nothing to import</source>
         <translation>die Datei ist leer: es gibt nichts zu importieren</translation>
     </message>
@@ -817,19 +1020,6 @@
         <translation>lässt sich nicht lesen: %1</translation>
     </message>
     <message>
-        <source>a binary file, not a spreadsheet file (CSV or TSV), trivia-service JSON or trivia-archive text</source>
-        <translation>eine Binärdatei, weder eine Tabellendatei (CSV oder TSV) noch JSON eines Quizdienstes noch Text eines Quizarchivs</translation>
-    </message>
-    <message>
-        <source>the same question as line %1</source>
-        <extracomment>%1 is the line of the first one, in the same file.</extracomment>
-        <translation>dieselbe Frage wie in Zeile %1</translation>
-    </message>
-    <message>
-        <source>the same question as %1:%2</source>
-        <translation>dieselbe Frage wie in %1:%2</translation>
-    </message>
-    <message>
         <source>nothing written: %1</source>
         <extracomment>%1 says why, as &quot;no record can be imported&quot;.</extracomment>
         <translation>nichts geschrieben: %1</translation>
@@ -839,20 +1029,12 @@
         <translation>die Eingabe lässt sich nicht importieren</translation>
     </message>
     <message>
-        <source>%1 of %2 inputs cannot be imported</source>
-        <translation>%1 von %2 Eingaben lassen sich nicht importieren</translation>
-    </message>
-    <message>
         <source>no record can be imported</source>
         <translation>kein Datensatz lässt sich importieren</translation>
     </message>
     <message>
         <source>this record is not written: a question file holds %1 records (--split writes every record)</source>
         <translation>dieser Datensatz wird nicht geschrieben: eine Fragendatei fasst %1 Datensätze (--split schreibt alle Datensätze)</translation>
-    </message>
-    <message>
-        <source>this record and the %1 after it are not written: a question file holds %2 records (--split writes every record)</source>
-        <translation>dieser Datensatz und die %1 danach werden nicht geschrieben: eine Fragendatei fasst %2 Datensätze (--split schreibt alle Datensätze)</translation>
     </message>
     <message>
         <source>there is no folder %1</source>
@@ -867,18 +1049,6 @@
         <translation>existiert bereits und wird ohne --force nicht ersetzt</translation>
     </message>
     <message>
-        <source>an output file is in the way</source>
-        <translation>eine Ausgabedatei steht im Weg</translation>
-    </message>
-    <message>
-        <source>%1 output files are in the way</source>
-        <translation>%1 Ausgabedateien stehen im Weg</translation>
-    </message>
-    <message>
-        <source>the write failed</source>
-        <translation>das Schreiben schlug fehl</translation>
-    </message>
-    <message>
         <source>cannot be written: %1</source>
         <extracomment>%1 says why, as &quot;the disk is full&quot;.</extracomment>
         <translation>lässt sich nicht schreiben: %1</translation>
@@ -887,59 +1057,149 @@
         <source>%1 could not be written</source>
         <translation>%1 ließ sich nicht schreiben</translation>
     </message>
-    <message>
-        <source>no file could be written</source>
-        <translation>keine Datei ließ sich schreiben</translation>
+    <message numerus="yes">
+        <source>%n file(s) could not be written</source>
+        <translation>
+            <numerusform>%n Datei konnte nicht geschrieben werden</numerusform>
+            <numerusform>%n Dateien konnten nicht geschrieben werden</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 of %2 written, %3 could not be written</source>
-        <extracomment>%1 is how many were written, %2 how many files there are (&quot;2 files&quot;), %3 how many were not.</extracomment>
-        <translation>%1 von %2 geschrieben, bei %3 schlug das Schreiben fehl</translation>
+        <source>this record is not written: it would take the question file past the %1 MiB that the game reads (--split writes every record)</source>
+        <translation>dieser Datensatz wird nicht geschrieben: mit ihm ginge die Fragendatei über die %1 MiB hinaus, die das Spiel liest (--split schreibt alle Datensätze)</translation>
+    </message>
+    <message numerus="yes">
+        <source>this record and the %n after it are not written: they would take the question file past the %1 MiB that the game reads (--split writes every record)</source>
+        <translation>
+            <numerusform>dieser Datensatz und %n weiterer danach werden nicht geschrieben: mit ihnen ginge die Fragendatei über die %1 MiB hinaus, die das Spiel liest (--split schreibt alle Datensätze)</numerusform>
+            <numerusform>dieser Datensatz und die %n danach werden nicht geschrieben: mit ihnen ginge die Fragendatei über die %1 MiB hinaus, die das Spiel liest (--split schreibt alle Datensätze)</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 file</source>
-        <translation>%1 Datei</translation>
+        <source>its first line goes on past the first %1 KiB, as far as the importer reads to tell the columns of a spreadsheet file: no question or answer is that long</source>
+        <translation>seine erste Zeile geht über die ersten %1 KiB hinaus, so weit, wie der Import liest, um die Spalten einer Tabellendatei zu erkennen: so lang ist keine Frage und keine Antwort</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the %1 inputs cannot be imported</source>
+        <translation>
+            <numerusform>%n der %1 Eingabedateien lässt sich nicht importieren</numerusform>
+            <numerusform>%n der %1 Eingabedateien lassen sich nicht importieren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>this record and the %n after it are not written: a question file holds %1 records (--split writes every record)</source>
+        <translation>
+            <numerusform>dieser Datensatz und %n weiterer danach werden nicht geschrieben: eine Fragendatei fasst %1 Datensätze (--split schreibt alle Datensätze)</numerusform>
+            <numerusform>dieser Datensatz und die %n danach werden nicht geschrieben: eine Fragendatei fasst %1 Datensätze (--split schreibt alle Datensätze)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n output file(s) in the way</source>
+        <translation>
+            <numerusform>%n Ausgabedatei steht im Weg</numerusform>
+            <numerusform>%n Ausgabedateien stehen im Weg</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s), %1 … %2</source>
+        <extracomment>The files of a split: how many, the first and the last of them.</extracomment>
+        <translation>
+            <numerusform>%n Datei, %1 … %2</numerusform>
+            <numerusform>%n Dateien, %1 … %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) written to %1.</source>
+        <extracomment>%1 is the file written, or how many files and the first and the last of them (&quot;2 files, a-01.qtn ...&quot;).</extracomment>
+        <translation>
+            <numerusform>%n Datensatz in %1 geschrieben.</numerusform>
+            <numerusform>%n Datensätze in %1 geschrieben.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 files</source>
-        <translation>%1 Dateien</translation>
+        <source>Nothing to report.</source>
+        <translation>Nichts zu melden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) left out.</source>
+        <translation>
+            <numerusform>%n Datensatz weggelassen.</numerusform>
+            <numerusform>%n Datensätze weggelassen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) after the first %1 not written.</source>
+        <translation>
+            <numerusform>%n Datensatz nach den ersten %1 nicht geschrieben.</numerusform>
+            <numerusform>%n Datensätze nach den ersten %1 nicht geschrieben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) not written, past the %1 MiB that the game reads.</source>
+        <translation>
+            <numerusform>%n Datensatz nicht geschrieben, jenseits der %1 MiB, die das Spiel liest.</numerusform>
+            <numerusform>%n Datensätze nicht geschrieben, jenseits der %1 MiB, die das Spiel liest.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finding(s) reported.</source>
+        <translation>
+            <numerusform>%n Hinweis gemeldet.</numerusform>
+            <numerusform>%n Hinweise gemeldet.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 written to %2</source>
-        <extracomment>%1 is how many records (&quot;1 record&quot;, &quot;41 records&quot;), %2 the file written, or the first and the last of them.</extracomment>
-        <translation>%1 in %2 geschrieben</translation>
+        <source>of no format the importer reads: not a spreadsheet file (CSV or TSV: no comma, semicolon or tab divides its lines into columns), nor trivia-service JSON, nor trivia-archive, Aiken or GIFT text</source>
+        <translation>in keinem Format, das der Import liest: keine Tabellendatei (CSV oder TSV: kein Komma, Semikolon oder Tabulator teilt ihre Zeilen in Spalten), kein JSON eines Quizdienstes und kein Text eines Quizarchivs, in Aiken oder GIFT</translation>
     </message>
     <message>
-        <source>%1 record</source>
-        <translation>%1 Datensatz</translation>
+        <source>read as %1, though it could also be %2 (--format %3 reads it so)</source>
+        <extracomment>%1 is the format chosen, %2 the other one, as &quot;Aiken text&quot; and &quot;a spreadsheet file (CSV or TSV)&quot;; %3 the --format name of the other.</extracomment>
+        <translation>gelesen als %1, obwohl es auch %2 sein könnte (--format %3 liest es so)</translation>
     </message>
     <message>
-        <source>%1 records</source>
-        <translation>%1 Datensätze</translation>
+        <source>a binary file, not a spreadsheet file (CSV or TSV), trivia-service JSON, or trivia-archive, Aiken or GIFT text</source>
+        <translation>eine Binärdatei, keine Tabellendatei (CSV oder TSV), kein JSON eines Quizdienstes und kein Text eines Quizarchivs, in Aiken oder GIFT</translation>
     </message>
     <message>
-        <source>%1 … %2 (%3 files)</source>
-        <translation>%1 … %2 (%3 Dateien)</translation>
+        <source>it cannot be opened</source>
+        <translation>sie lässt sich nicht öffnen</translation>
     </message>
     <message>
-        <source>nothing to report</source>
-        <translation>nichts zu melden</translation>
+        <source>a read failed</source>
+        <translation>ein Lesevorgang schlug fehl</translation>
     </message>
     <message>
-        <source>%1 left out</source>
-        <translation>%1 weggelassen</translation>
+        <source>a question of several choices needs a question, a correct answer and a wrong answer: %1 is left out</source>
+        <extracomment>%1 is the question, quoted.</extracomment>
+        <translation>eine Frage mit Auswahl braucht eine Frage, eine richtige und eine falsche Antwort: %1 wird weggelassen</translation>
     </message>
     <message>
-        <source>%1 past the %2th not written</source>
-        <translation>%1 nach dem %2. nicht geschrieben</translation>
+        <source>no record can be exported</source>
+        <translation>kein Datensatz lässt sich exportieren</translation>
     </message>
     <message>
-        <source>%1 finding</source>
-        <translation>%1 Hinweis</translation>
+        <source>the standard output</source>
+        <extracomment>Where -o - writes the question file.</extracomment>
+        <translation>die Standardausgabe</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) would be written to %1; nothing was written.</source>
+        <translation>
+            <numerusform>%n Datensatz würde in %1 geschrieben; nichts wurde geschrieben.</numerusform>
+            <numerusform>%n Datensätze würden in %1 geschrieben; nichts wurde geschrieben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) would be written</source>
+        <translation>
+            <numerusform>%n Datensatz würde geschrieben</numerusform>
+            <numerusform>%n Datensätze würden geschrieben</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 findings</source>
-        <translation>%1 Hinweise</translation>
+        <source>the standard output could not be written to</source>
+        <translation>in die Standardausgabe ließ sich nicht schreiben</translation>
     </message>
 </context>
 <context>
@@ -974,13 +1234,26 @@
         <translation>keine falsche Antwort: %1 wird weggelassen</translation>
     </message>
     <message>
-        <source>%1 wrong answers, more than three: the first three are kept, %2 is left out</source>
-        <extracomment>%1 is the number of wrong answers, %2 the one left out, quoted.</extracomment>
-        <translation>%1 falsche Antworten, mehr als drei: die ersten drei werden behalten, %2 wird weggelassen</translation>
+        <source>a text of this record is longer than any line the game reads, which reads %1 MiB of a question file: %2 is left out</source>
+        <translation>ein Text dieses Datensatzes ist länger als jede Zeile, die das Spiel liest (es liest %1 MiB einer Fragendatei): %2 wird weggelassen</translation>
     </message>
     <message>
-        <source>%1 wrong answers, more than three: the first three are kept, %2 are left out</source>
-        <translation>%1 falsche Antworten, mehr als drei: die ersten drei werden behalten, %2 werden weggelassen</translation>
+        <source>the same question as line %1</source>
+        <extracomment>%1 is the line of the first one, in the same file.</extracomment>
+        <translation>dieselbe Frage wie in Zeile %1</translation>
+    </message>
+    <message>
+        <source>the same question as %1:%2</source>
+        <extracomment>%1 is the other file, %2 the line of the first one in it.</extracomment>
+        <translation>dieselbe Frage wie in %1:%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 wrong answers, more than three: the first three are kept, and %n more is left out: %2</source>
+        <extracomment>%1 is the number of wrong answers, %2 the quoted ones left out, as &quot;A&quot;, &quot;B&quot; and &quot;C&quot;.</extracomment>
+        <translation>
+            <numerusform>%1 falsche Antworten, mehr als drei: die ersten drei bleiben, %n weitere wird weggelassen: %2</numerusform>
+            <numerusform>%1 falsche Antworten, mehr als drei: die ersten drei bleiben, %n weitere werden weggelassen: %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1022,83 +1295,43 @@ Exit-Status: 0 nichts gefunden, 1 etwas gemeldet, 2 eine Datei ließ sich nicht 
         <translation>%1: lässt sich nicht lesen: %2</translation>
     </message>
     <message>
-        <source>%1 file</source>
-        <translation>%1 Datei</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 Dateien</translation>
-    </message>
-    <message>
-        <source>%1 checked, %2 loaded, %3</source>
-        <extracomment>%1 is how many files (&quot;2 files&quot;), %2 how many records (&quot;1 record&quot;), %3 what was found (&quot;3 findings&quot;, or &quot;nothing found&quot;).</extracomment>
-        <translation>%1 geprüft, %2 geladen, %3</translation>
-    </message>
-    <message>
-        <source>%1 record</source>
-        <translation>%1 Datensatz</translation>
-    </message>
-    <message>
-        <source>%1 records</source>
-        <translation>%1 Datensätze</translation>
-    </message>
-    <message>
         <source>nothing found</source>
         <translation>nichts gefunden</translation>
     </message>
-    <message>
-        <source>%1 finding</source>
-        <translation>%1 Hinweis</translation>
+    <message numerus="yes">
+        <source>%n file(s) checked</source>
+        <translation>
+            <numerusform>%n Datei geprüft</numerusform>
+            <numerusform>%n Dateien geprüft</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 findings</source>
-        <translation>%1 Hinweise</translation>
+    <message numerus="yes">
+        <source>%n record(s) loaded</source>
+        <translation>
+            <numerusform>%n Datensatz geladen</numerusform>
+            <numerusform>%n Datensätze geladen</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>, %1 not read</source>
-        <extracomment>Follows the summary: %1 is how many files (&quot;1 file&quot;, &quot;2 files&quot;).</extracomment>
-        <translation>, %1 nicht gelesen</translation>
+    <message numerus="yes">
+        <source>%n finding(s)</source>
+        <translation>
+            <numerusform>%n Hinweis</numerusform>
+            <numerusform>%n Hinweise</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) not read</source>
+        <translation>
+            <numerusform>%n Datei nicht gelesen</numerusform>
+            <numerusform>%n Dateien nicht gelesen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>MirelImport</name>
     <message>
-        <source>Usage: mirel-import [--format csv|otdb|otqa] [--split] [--force] -o OUTPUT INPUT...
-Turns question collections into a Quillimor question file: spreadsheet files (CSV or TSV;
-comma, semicolon or tab), trivia-service JSON (otdb) and trivia-archive text (otqa). Without
---format the format of each input is recognised from its content.
-  -o, --output FILE  the question file to write (UTF-8, CR LF, five lines a record)
-  --split            more than 100 records: write FILE-01, FILE-02, ... of 100 records each
-                     (without it, only the first 100 are written)
-  --force            replace output files that exist
-  --format FORMAT    read every input as csv, otdb or otqa
-Records the game could never ask are left out. Findings go to stderr as FILE:LINE: message.
-Exit status: 0 written, nothing to report; 1 written, something reported; 2 nothing written.</source>
-        <extracomment>The usage text of the command line; keep the lines under 100 characters, the options, &quot;mirel-import&quot;, &quot;OUTPUT&quot;, &quot;INPUT&quot;, &quot;FILE&quot;, &quot;FORMAT&quot;, the format names and the exit status numbers as they are.</extracomment>
-        <translation>Aufruf: mirel-import [--format csv|otdb|otqa] [--split] [--force] -o OUTPUT INPUT...
-Macht aus Fragensammlungen eine Quillimor-Fragendatei: Tabellendateien (CSV oder TSV; Komma,
-Semikolon oder Tabulator), JSON eines Quizdienstes (otdb) und Text eines Quizarchivs (otqa).
-Ohne --format wird das Format jeder Eingabe an ihrem Inhalt erkannt.
-  -o, --output FILE  die zu schreibende Fragendatei (UTF-8, CR LF, fünf Zeilen je Datensatz)
-  --split            mehr als 100 Datensätze: FILE-01, FILE-02, ... mit je 100 Datensätzen
-                     schreiben (ohne diese Option werden nur die ersten 100 geschrieben)
-  --force            vorhandene Ausgabedateien ersetzen
-  --format FORMAT    jede Eingabe als csv, otdb oder otqa lesen
-Datensätze, die das Spiel nie stellen könnte, werden weggelassen. Hinweise gehen als
-FILE:LINE: Meldung nach stderr.
-Exit-Status: 0 geschrieben, nichts zu melden; 1 geschrieben, etwas gemeldet; 2 nichts geschrieben.</translation>
-    </message>
-    <message>
         <source>%1 needs the name of the file to write</source>
         <translation>%1 braucht den Namen der zu schreibenden Datei</translation>
-    </message>
-    <message>
-        <source>--format needs csv, otdb or otqa</source>
-        <translation>--format braucht csv, otdb oder otqa</translation>
-    </message>
-    <message>
-        <source>unknown format %1: it is csv, otdb or otqa</source>
-        <translation>unbekanntes Format %1: möglich sind csv, otdb und otqa</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -1112,6 +1345,80 @@ Exit-Status: 0 geschrieben, nichts zu melden; 1 geschrieben, etwas gemeldet; 2 n
         <source>no input file</source>
         <translation>keine Eingabedatei</translation>
     </message>
+    <message>
+        <source>--format needs csv, otdb, otqa, aiken or gift</source>
+        <translation>--format braucht csv, otdb, otqa, aiken oder gift</translation>
+    </message>
+    <message>
+        <source>unknown format %1: it is csv, otdb, otqa, aiken or gift</source>
+        <translation>unbekanntes Format %1: es heißt csv, otdb, otqa, aiken oder gift</translation>
+    </message>
+    <message>
+        <source>--to needs csv, aiken or gift</source>
+        <translation>--to braucht csv, aiken oder gift</translation>
+    </message>
+    <message>
+        <source>unknown format %1 to write: it is csv, aiken or gift</source>
+        <translation>unbekanntes Format %1 zum Schreiben: es heißt csv, aiken oder gift</translation>
+    </message>
+    <message>
+        <source>--format and --to do not go together: with --to the inputs are question files</source>
+        <translation>--format und --to passen nicht zusammen: mit --to sind die Eingaben Fragendateien</translation>
+    </message>
+    <message>
+        <source>--split and --to do not go together: with --to the output is one file</source>
+        <translation>--split und --to passen nicht zusammen: mit --to ist die Ausgabe eine einzige Datei</translation>
+    </message>
+    <message>
+        <source>Usage: mirel-import [OPTION]... -o OUTPUT INPUT...
+       mirel-import --to FORMAT [--force] [--dry-run] -o OUTPUT QUESTIONFILE...
+Turns question collections into a Quillimor question file: spreadsheet files (CSV or TSV;
+comma, semicolon or tab), trivia-service JSON (otdb), trivia-archive text (otqa), and the
+Aiken and GIFT text of learning platforms. Without --format the format of each input is
+recognised from its content. With --to it goes the other way: question files become one
+spreadsheet file (csv) or the Aiken or GIFT text that learning platforms import.
+  -o, --output FILE    the file to write (a question file: UTF-8, CR LF, five lines a
+                       record); - writes it to the standard output
+  --split              more than 100 records: write FILE-01, FILE-02, ... of 100 records
+                       each (without it, only the first 100 are written)
+  --split-by category  one file for each category, FILE-CATEGORY, and FILE for records
+                       without one
+  --force              replace output files that exist
+  -n, --dry-run        say what would be written, and write nothing
+  --format FORMAT      read every input as csv, otdb, otqa, aiken or gift
+  --to FORMAT          write the question files as csv, aiken or gift
+Records the game could never ask are left out. Findings go to stderr as FILE:LINE: message.
+Exit status: 0 written, nothing to report; 1 written, something reported; 2 nothing written.</source>
+        <extracomment>The usage text of the command line; keep the lines under 100 characters, the options, &quot;mirel-import&quot;, &quot;OUTPUT&quot;, &quot;INPUT&quot;, &quot;QUESTIONFILE&quot;, &quot;FILE&quot;, &quot;FORMAT&quot;, &quot;OPTION&quot;, &quot;CATEGORY&quot;, &quot;category&quot;, the format names and the exit status numbers as they are.</extracomment>
+        <translation>Aufruf: mirel-import [OPTION]... -o OUTPUT INPUT...
+        mirel-import --to FORMAT [--force] [--dry-run] -o OUTPUT QUESTIONFILE...
+Macht aus Fragensammlungen eine Quillimor-Fragendatei: Tabellendateien (CSV oder TSV; Komma,
+Semikolon oder Tabulator), JSON eines Quizdienstes (otdb), Text eines Quizarchivs (otqa) und
+Aiken- und GIFT-Text von Lernplattformen. Ohne --format wird das Format jeder Eingabe an ihrem
+Inhalt erkannt. Mit --to geht es umgekehrt: aus Fragendateien wird eine Tabellendatei (csv)
+oder der Aiken- oder GIFT-Text, den Lernplattformen importieren.
+  -o, --output FILE    die zu schreibende Datei (eine Fragendatei: UTF-8, CR LF, fünf Zeilen
+                       je Datensatz); - schreibt sie in die Standardausgabe
+  --split              mehr als 100 Datensätze: FILE-01, FILE-02, ... mit je 100 Datensätzen
+                       schreiben (ohne diese Option werden nur die ersten 100 geschrieben)
+  --split-by category  eine Datei je Kategorie, FILE-CATEGORY, und FILE für Datensätze ohne
+                       Kategorie
+  --force              vorhandene Ausgabedateien ersetzen
+  -n, --dry-run        sagen, was geschrieben würde, und nichts schreiben
+  --format FORMAT      jede Eingabe als csv, otdb, otqa, aiken oder gift lesen
+  --to FORMAT          die Fragendateien als csv, aiken oder gift schreiben
+Datensätze, die das Spiel nie stellen könnte, werden weggelassen. Hinweise gehen als
+FILE:LINE: Meldung nach stderr.
+Exit-Status: 0 geschrieben, nichts zu melden; 1 geschrieben, etwas gemeldet; 2 nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>--split-by takes category</source>
+        <translation>--split-by nimmt category</translation>
+    </message>
+    <message>
+        <source>-o - writes one file to the standard output: not with --split or --split-by</source>
+        <translation>-o - schreibt eine einzige Datei in die Standardausgabe: nicht mit --split oder --split-by</translation>
+    </message>
 </context>
 <context>
     <name>QuestionEditor</name>
@@ -1120,60 +1427,12 @@ Exit-Status: 0 geschrieben, nichts zu melden; 1 geschrieben, etwas gemeldet; 2 n
         <translation>Frageneditor</translation>
     </message>
     <message>
-        <source>there is no such file</source>
-        <translation>die Datei gibt es nicht</translation>
-    </message>
-    <message>
-        <source>it is a folder, not a file</source>
-        <translation>es ist ein Ordner, keine Datei</translation>
-    </message>
-    <message>
-        <source>it is a named pipe (FIFO), not a file</source>
-        <translation>es ist eine benannte Pipe (FIFO), keine Datei</translation>
-    </message>
-    <message>
-        <source>it is a device, not a file</source>
-        <translation>es ist ein Gerät, keine Datei</translation>
-    </message>
-    <message>
-        <source>it is a socket, not a file</source>
-        <translation>es ist ein Socket, keine Datei</translation>
-    </message>
-    <message>
-        <source>it is not a regular file</source>
-        <translation>es ist keine reguläre Datei</translation>
-    </message>
-    <message>
-        <source>its symbolic links lead round in a loop</source>
-        <translation>ihre symbolischen Links führen im Kreis</translation>
-    </message>
-    <message>
-        <source>permission denied</source>
-        <translation>der Zugriff wurde verweigert</translation>
-    </message>
-    <message>
-        <source>it is too large</source>
-        <translation>sie ist zu groß</translation>
-    </message>
-    <message>
-        <source>reading it failed</source>
-        <translation>das Lesen schlug fehl</translation>
-    </message>
-    <message>
         <source>The file is empty: the game loads no questions from it.</source>
         <translation>Die Datei ist leer: Das Spiel lädt daraus keine Fragen.</translation>
     </message>
     <message>
         <source>The file has only 1 byte: the game loads no questions from it.</source>
         <translation>Die Datei hat nur 1 Byte: Das Spiel lädt daraus keine Fragen.</translation>
-    </message>
-    <message>
-        <source>The file is in Windows-1252: 1 line is not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
-        <translation>Die Datei ist in Windows-1252: 1 Zeile ist kein gültiges UTF-8. Sie wird wieder in Windows-1252 gespeichert, solange Windows-1252 jedes Zeichen darstellen kann.</translation>
-    </message>
-    <message>
-        <source>The file is in Windows-1252: %1 lines are not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
-        <translation>Die Datei ist in Windows-1252: %1 Zeilen sind kein gültiges UTF-8. Sie wird wieder in Windows-1252 gespeichert, solange Windows-1252 jedes Zeichen darstellen kann.</translation>
     </message>
     <message>
         <source>Line %1 (record %2, %3) holds a line feed without a carriage return, which does not end a line: it stays in the text, shown as ↵.</source>
@@ -1197,9 +1456,9 @@ Exit-Status: 0 geschrieben, nichts zu melden; 1 geschrieben, etwas gemeldet; 2 n
     </message>
     <message>
         <source>&amp;Save</source>
-        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.
+        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.
 ----------
-Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
         <translation>&amp;Speichern</translation>
     </message>
     <message>
@@ -1309,7 +1568,9 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.
+----------
+Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
         <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
@@ -1430,18 +1691,6 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <translation>%1 von %2 Datensätzen</translation>
     </message>
     <message>
-        <source>%1 records: the game reads the first %2, %3 are ignored</source>
-        <translation>%1 Datensätze: Das Spiel liest nur die ersten %2, den Rest (%3) nicht</translation>
-    </message>
-    <message>
-        <source>1 finding</source>
-        <translation>1 Hinweis</translation>
-    </message>
-    <message>
-        <source>%1 findings</source>
-        <translation>%1 Hinweise</translation>
-    </message>
-    <message>
         <source>Windows-1252</source>
         <translation>Windows-1252</translation>
     </message>
@@ -1506,44 +1755,8 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <translation>Datensatz %1 duplizieren</translation>
     </message>
     <message>
-        <source>Duplicate %1 Records</source>
-        <translation>%1 Datensätze duplizieren</translation>
-    </message>
-    <message>
-        <source>Clear Cell</source>
-        <translation>Zelle leeren</translation>
-    </message>
-    <message>
-        <source>Clear %1 Cells</source>
-        <translation>%1 Zellen leeren</translation>
-    </message>
-    <message>
-        <source>1 record copied</source>
-        <translation>1 Datensatz kopiert</translation>
-    </message>
-    <message>
-        <source>%1 records copied</source>
-        <translation>%1 Datensätze kopiert</translation>
-    </message>
-    <message>
-        <source>Paste Record</source>
-        <translation>Datensatz aus der Zwischenablage einfügen</translation>
-    </message>
-    <message>
-        <source>Paste %1 Records</source>
-        <translation>%1 Datensätze aus der Zwischenablage einfügen</translation>
-    </message>
-    <message>
         <source>Not found</source>
         <translation>Nicht gefunden</translation>
-    </message>
-    <message>
-        <source>Import 1 Record</source>
-        <translation>1 Datensatz importieren</translation>
-    </message>
-    <message>
-        <source>Import %1 Records</source>
-        <translation>%1 Datensätze importieren</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be written: %2</source>
@@ -1563,9 +1776,315 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <extracomment>Entry of the editor&apos;s Edit menu: %1 is the step it does again, as &quot;Edit Record 3&quot;; &amp; marks the access key.</extracomment>
         <translation>Wieder&amp;herstellen: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>The file is in Windows-1252: %n line(s) not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
+        <translation>
+            <numerusform>Die Datei ist in Windows-1252: %n Zeile ist kein gültiges UTF-8. Sie wird wieder in Windows-1252 gespeichert, solange Windows-1252 jedes Zeichen darstellen kann.</numerusform>
+            <numerusform>Die Datei ist in Windows-1252: %n Zeilen sind kein gültiges UTF-8. Sie wird wieder in Windows-1252 gespeichert, solange Windows-1252 jedes Zeichen darstellen kann.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 records: the game reads the first %2, %n ignored</source>
+        <extracomment>%1 is more than %2, the records the game reads; %n of them are ignored.</extracomment>
+        <translation>
+            <numerusform>%1 Datensätze: Das Spiel liest nur die ersten %2, den Rest (%n) nicht</numerusform>
+            <numerusform>%1 Datensätze: Das Spiel liest nur die ersten %2, den Rest (%n) nicht</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finding(s)</source>
+        <translation>
+            <numerusform>%n Hinweis</numerusform>
+            <numerusform>%n Hinweise</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Duplicate %n Records</source>
+        <translation>
+            <numerusform>%n Datensatz duplizieren</numerusform>
+            <numerusform>%n Datensätze duplizieren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clear %n Cell(s)</source>
+        <translation>
+            <numerusform>%n Zelle leeren</numerusform>
+            <numerusform>%n Zellen leeren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) copied</source>
+        <translation>
+            <numerusform>%n Datensatz kopiert</numerusform>
+            <numerusform>%n Datensätze kopiert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Paste %n Record(s)</source>
+        <translation>
+            <numerusform>%n Datensatz aus der Zwischenablage einfügen</numerusform>
+            <numerusform>%n Datensätze aus der Zwischenablage einfügen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Import %n Record(s)</source>
+        <translation>
+            <numerusform>%n Datensatz importieren</numerusform>
+            <numerusform>%n Datensätze importieren</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1 records: the game reads the first %2, 1 is ignored</source>
-        <translation>%1 Datensätze: Das Spiel liest nur die ersten %2, den letzten nicht</translation>
+        <source>&quot;%1&quot; was changed by another program since it was opened or last saved. Saving now replaces that change with the questions shown here.</source>
+        <translation>„%1“ wurde von einem anderen Programm geändert, seit es geöffnet oder zuletzt gespeichert wurde. Speichern ersetzt diese Änderung jetzt durch die Fragen, die hier stehen.</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>&amp;Überschreiben</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program. Read it again? The editor has no unsaved changes.</source>
+        <translation>„%1“ wurde von einem anderen Programm geändert. Neu einlesen? Im Editor ist nichts ungespeichert.</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>&amp;Neu einlesen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was removed from the disk: saving makes it again.</source>
+        <translation>„%1“ wurde von der Festplatte gelöscht: Beim Speichern wird die Datei wieder angelegt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program: saving asks before it replaces that change.</source>
+        <translation>„%1“ wurde von einem anderen Programm geändert: Vor dem Speichern fragt der Editor, ob diese Änderung ersetzt werden soll.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This text has %n character(s), too many to edit: paste another text over it, or empty it with Delete.</source>
+        <translation>
+            <numerusform>Dieser Text hat %n Zeichen, zu viele zum Bearbeiten: Fügen Sie einen anderen Text darüber ein oder leeren Sie ihn mit Entf.</numerusform>
+            <numerusform>Dieser Text hat %n Zeichen, zu viele zum Bearbeiten: Fügen Sie einen anderen Text darüber ein oder leeren Sie ihn mit Entf.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The clipboard holds more records than the quiz has room for: the editor holds at most %n record(s). Nothing was pasted.</source>
+        <translation>
+            <numerusform>Die Zwischenablage enthält mehr Datensätze, als das Quiz aufnehmen kann: Der Editor fasst höchstens %n Datensatz. Es wurde nichts eingefügt.</numerusform>
+            <numerusform>Die Zwischenablage enthält mehr Datensätze, als das Quiz aufnehmen kann: Der Editor fasst höchstens %n Datensätze. Es wurde nichts eingefügt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <extracomment>Entry of the editor&apos;s File menu: an untitled quiz; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <extracomment>Submenu of the editor&apos;s File menu: the files opened or saved last; &amp; marks the access key.</extracomment>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Keine zuletzt geöffneten Dateien</translation>
+    </message>
+    <message>
+        <source>&amp;Clear the List</source>
+        <extracomment>Entry of the editor&apos;s Open Recent menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Liste &amp;leeren</translation>
+    </message>
+    <message>
+        <source>The game plays the questions as they are saved. Save &quot;%1&quot; first?</source>
+        <translation>Das Spiel spielt die Fragen so, wie sie gespeichert sind. „%1“ zuerst speichern?</translation>
+    </message>
+    <message>
+        <source>&amp;Save and Play</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>&amp;Speichern und spielen</translation>
+    </message>
+    <message>
+        <source>&amp;Play This Quiz</source>
+        <extracomment>Entry of the editor&apos;s File menu: the game plays this file from now on; &amp; marks the access key.</extracomment>
+        <translation>Dieses Quiz s&amp;pielen</translation>
+    </message>
+    <message numerus="yes">
+        <source>The quiz has %n record(s), but the game reads only the first 100 of a file. Save them as %1 files of at most 100 records each, &quot;%2&quot; to &quot;%3&quot;, or as one file?</source>
+        <translation>
+            <numerusform>Das Quiz hat %n Datensatz, aber das Spiel liest nur die ersten 100 einer Datei. Als %1 Dateien mit höchstens 100 Datensätzen speichern, „%2“ bis „%3“, oder als eine Datei?</numerusform>
+            <numerusform>Das Quiz hat %n Datensätze, aber das Spiel liest nur die ersten 100 einer Datei. Als %1 Dateien mit höchstens 100 Datensätzen speichern, „%2“ bis „%3“, oder als eine Datei?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of those files exist(s) and would be replaced.</source>
+        <translation>
+            <numerusform>%n dieser Dateien gibt es schon; sie würde ersetzt.</numerusform>
+            <numerusform>%n dieser Dateien gibt es schon; sie würden ersetzt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save as &amp;Several Files</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>Als &amp;mehrere Dateien speichern</translation>
+    </message>
+    <message>
+        <source>Save as &amp;One File</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>Als &amp;eine Datei speichern</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) for %1 turns: questions repeat</source>
+        <extracomment>%n questions the game can ask, %1 the turns of a game (5, 10 or 15).</extracomment>
+        <translation>
+            <numerusform>%n Frage für %1 Runden: Fragen wiederholen sich</numerusform>
+            <numerusform>%n Fragen für %1 Runden: Fragen wiederholen sich</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saved before it: %1.</source>
+        <translation>Davor gespeichert: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved as %n file(s) of at most 100 records: %1 to %2. The editor shows the first.</source>
+        <translation>
+            <numerusform>Als %n Datei mit höchstens 100 Datensätzen gespeichert: %1 bis %2. Der Editor zeigt die erste.</numerusform>
+            <numerusform>Als %n Dateien mit höchstens 100 Datensätzen gespeichert: %1 bis %2. Der Editor zeigt die erste.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace &amp;with:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Ersetzen durch:</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>Ersetzen durch</translation>
+    </message>
+    <message>
+        <source>Rep&amp;lace</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>Erse&amp;tzen</translation>
+    </message>
+    <message>
+        <source>Replace &amp;All</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>A&amp;lle ersetzen</translation>
+    </message>
+    <message>
+        <source>R&amp;eplace...</source>
+        <extracomment>Entry of the editor&apos;s Edit menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Erse&amp;tzen...</translation>
+    </message>
+    <message>
+        <source>S&amp;huffle Records</source>
+        <extracomment>Entry of the editor&apos;s Records menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Datensätze &amp;mischen</translation>
+    </message>
+    <message>
+        <source>&amp;Sort By</source>
+        <extracomment>Submenu of the editor&apos;s Records menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Sortieren nach</translation>
+    </message>
+    <message>
+        <source>&amp;Question</source>
+        <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Frage</translation>
+    </message>
+    <message>
+        <source>&amp;Correct Answer</source>
+        <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Richtige Antwort</translation>
+    </message>
+    <message>
+        <source>Wrong Answer &amp;1</source>
+        <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Falsche Antwort &amp;1</translation>
+    </message>
+    <message>
+        <source>Wrong Answer &amp;2</source>
+        <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Falsche Antwort &amp;2</translation>
+    </message>
+    <message>
+        <source>Wrong Answer &amp;3</source>
+        <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Falsche Antwort &amp;3</translation>
+    </message>
+    <message>
+        <source>Show &amp;Only Records with Findings</source>
+        <extracomment>Entry of the editor&apos;s Records menu, on or off; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Nur Datensätze mit Hinweisen</translation>
+    </message>
+    <message>
+        <source>Sort by %1</source>
+        <translation>Nach %1 sortieren</translation>
+    </message>
+    <message>
+        <source>Shuffle Records</source>
+        <translation>Datensätze mischen</translation>
+    </message>
+    <message>
+        <source>Move Record %1</source>
+        <translation>Datensatz %1 verschieben</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n match(es)</source>
+        <translation>
+            <numerusform>%n Treffer</numerusform>
+            <numerusform>%n Treffer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n match(es) replaced</source>
+        <translation>
+            <numerusform>%n Treffer ersetzt</numerusform>
+            <numerusform>%n Treffer ersetzt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <extracomment>Menu of the question editor&apos;s menu bar; &amp; marks the access key, unique among the bar&apos;s menus.</extracomment>
+        <translation>H&amp;ilfe</translation>
+    </message>
+    <message>
+        <source>Question Editor &amp;Help</source>
+        <extracomment>Entry of the editor&apos;s Help menu: the help document&apos;s chapter on the editor; &amp; marks the access key.</extracomment>
+        <translation>&amp;Hilfe zum Frageneditor</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question file(s) written: %1 to %2.</source>
+        <translation>
+            <numerusform>%n Fragendatei geschrieben: %1 bis %2.</numerusform>
+            <numerusform>%n Fragendateien geschrieben: %1 bis %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Imported Questions</source>
+        <extracomment>The name of a question file for imported records of no category.</extracomment>
+        <translation>Importierte Fragen</translation>
+    </message>
+    <message>
+        <source>No new file name is left for &quot;%1&quot;.</source>
+        <translation>Für „%1“ ist kein neuer Dateiname mehr frei.</translation>
+    </message>
+    <message>
+        <source>Get Questions On&amp;line...</source>
+        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Fragen &amp;online holen...</translation>
+    </message>
+    <message>
+        <source>Mixed Questions</source>
+        <extracomment>What questions fetched online of any category are called.</extracomment>
+        <translation>Gemischte Fragen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %n Record(s) from the Trivia Service</source>
+        <translation>
+            <numerusform>%n Datensatz vom Quizdienst hinzufügen</numerusform>
+            <numerusform>%n Datensätze vom Quizdienst hinzufügen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No questions yet. To begin, type a question, paste rows copied from a spreadsheet (Ctrl+V), import a file (Ctrl+I), or get questions online (File menu).</source>
+        <translation>Noch keine Fragen. Tippen Sie zum Anfangen eine Frage ein, fügen Sie aus einer Tabellenkalkulation kopierte Zeilen ein (Strg+V), importieren Sie eine Datei (Strg+I) oder holen Sie Fragen online (Menü Datei).</translation>
     </message>
 </context>
 <context>
@@ -1608,10 +2127,6 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     <message>
         <source>Delete Record %1</source>
         <translation>Datensatz %1 löschen</translation>
-    </message>
-    <message>
-        <source>Delete %1 Records</source>
-        <translation>%1 Datensätze löschen</translation>
     </message>
     <message>
         <source>Move Up</source>
@@ -1704,6 +2219,59 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     <message>
         <source>Record %1</source>
         <translation>Datensatz %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n Records</source>
+        <translation>
+            <numerusform>%n Datensatz löschen</numerusform>
+            <numerusform>%n Datensätze löschen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace &quot;%1&quot; with &quot;%2&quot;</source>
+        <extracomment>Undo step; %1 is the text that was found, %2 what replaced it.</extracomment>
+        <translation>„%1“ durch „%2“ ersetzen</translation>
+    </message>
+</context>
+<context>
+    <name>RecordDetail</name>
+    <message>
+        <source>Q&amp;uestion:</source>
+        <extracomment>Label of the record pane&apos;s question field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
+        <translation>&amp;Frage:</translation>
+    </message>
+    <message>
+        <source>C&amp;orrect answer:</source>
+        <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
+        <translation>Richtige &amp;Antwort:</translation>
+    </message>
+    <message>
+        <source>Wrong answer &amp;1:</source>
+        <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
+        <translation>Falsche Antwort &amp;1:</translation>
+    </message>
+    <message>
+        <source>Wrong answer &amp;2:</source>
+        <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
+        <translation>Falsche Antwort &amp;2:</translation>
+    </message>
+    <message>
+        <source>Wrong answer &amp;3:</source>
+        <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
+        <translation>Falsche Antwort &amp;3:</translation>
+    </message>
+    <message>
+        <source>As the game shows it (the answers in shuffled order):</source>
+        <extracomment>Heading above the preview of the game&apos;s question frame.</extracomment>
+        <translation>So zeigt es das Spiel (die Antworten in gemischter Reihenfolge):</translation>
+    </message>
+    <message>
+        <source>Preview of the question as the game shows it</source>
+        <translation>Vorschau der Frage, wie das Spiel sie zeigt</translation>
+    </message>
+    <message>
+        <source>A text here is too long to edit and shows only its start: paste another text over its cell in the table, or empty it with Delete.</source>
+        <translation>Ein Text hier ist zu lang zum Bearbeiten und zeigt nur seinen Anfang: Fügen Sie in der Tabelle einen anderen Text über seine Zelle ein oder leeren Sie sie mit Entf.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,30 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>Aiken</name>
+    <message>
+        <source>no choices (&quot;A. ...&quot;) follow the question: %1 is left out</source>
+        <translation>tras la pregunta no vienen opciones («A. ...»): %1 se deja fuera</translation>
+    </message>
+    <message>
+        <source>no &quot;ANSWER:&quot; line gives the letter of the correct choice: %1 is left out</source>
+        <translation>ninguna línea «ANSWER:» da la letra de la opción correcta: %1 se deja fuera</translation>
+    </message>
+    <message>
+        <source>the answer %1 is none of the choices: %2 is left out</source>
+        <extracomment>%1 is the letter of the answer line.</extracomment>
+        <translation>la respuesta %1 no es ninguna de las opciones: %2 se deja fuera</translation>
+    </message>
+    <message>
+        <source>neither a choice (&quot;A. ...&quot;) nor the answer (&quot;ANSWER: A&quot;): this line is ignored</source>
+        <translation>ni una opción («A. ...») ni la respuesta («ANSWER: A»): esta línea se pasa por alto</translation>
+    </message>
+    <message>
+        <source>not Aiken text: no record has choices (&quot;A. ...&quot;) or an &quot;ANSWER:&quot; line</source>
+        <translation>no es texto Aiken: ningún registro tiene opciones («A. ...») ni una línea «ANSWER:»</translation>
+    </message>
+</context>
+<context>
     <name>AnswerButton</name>
     <message>
         <source>Answer %1: </source>
@@ -10,19 +34,6 @@
 </context>
 <context>
     <name>FileCheck</name>
-    <message>
-        <source>none of its 4 answers</source>
-        <extracomment>How many answers a record cut short has; follows &quot;it has &quot;.</extracomment>
-        <translation>ninguna de sus 4 respuestas</translation>
-    </message>
-    <message>
-        <source>%1 of its 4 answer</source>
-        <translation>%1 de sus 4 respuestas</translation>
-    </message>
-    <message>
-        <source>%1 of its 4 answers</source>
-        <translation>%1 de sus 4 respuestas</translation>
-    </message>
     <message>
         <source>empty question: this record is never asked (records follow each other without blank lines)</source>
         <translation>pregunta vacía: este registro no se hace nunca (los registros van uno tras otro, sin líneas en blanco)</translation>
@@ -52,45 +63,12 @@
         <translation>un salto de línea sin retorno de carro no termina la línea; se queda en el texto (las líneas terminan con CR LF o CR)</translation>
     </message>
     <message>
-        <source>the file ends inside this record: it has %1; a missing answer stays empty, or keeps a text of the question file loaded before</source>
-        <translation>el archivo termina dentro de este registro: tiene %1; una respuesta que falta se queda vacía o conserva un texto del archivo de preguntas cargado antes</translation>
-    </message>
-    <message>
         <source>an empty line after the last record counts as one more record, with an empty question that is never asked</source>
         <translation>una línea vacía después del último registro cuenta como un registro más, con una pregunta vacía que no se hace nunca</translation>
     </message>
     <message>
-        <source>NUL bytes, which no text file holds: this is binary data, not a question file (%1 line with NUL bytes)</source>
-        <translation>bytes NUL, que ningún archivo de texto contiene: son datos binarios, no un archivo de preguntas (%1 línea con bytes NUL)</translation>
-    </message>
-    <message>
-        <source>NUL bytes, which no text file holds: this is binary data, not a question file (%1 lines with NUL bytes)</source>
-        <translation>bytes NUL, que ningún archivo de texto contiene: son datos binarios, no un archivo de preguntas (%1 líneas con bytes NUL)</translation>
-    </message>
-    <message>
         <source>only the first %1 records are read: everything from here on is ignored</source>
         <translation>solo se leen los %1 primeros registros: todo lo que hay a partir de aquí se ignora</translation>
-    </message>
-    <message>
-        <source>only the first %1 records are read: the %2 from here on (%3) are ignored</source>
-        <extracomment>%1 is the most records read, %2 how many lines are ignored (&quot;1 line&quot;, &quot;7 lines&quot;), %3 how many records they make (&quot;1 record&quot;, &quot;2 records&quot;).</extracomment>
-        <translation>solo se leen los %1 primeros registros: lo que hay a partir de aquí (%2, %3) se ignora</translation>
-    </message>
-    <message>
-        <source>%1 line</source>
-        <translation>%1 línea</translation>
-    </message>
-    <message>
-        <source>%1 lines</source>
-        <translation>%1 líneas</translation>
-    </message>
-    <message>
-        <source>%1 record</source>
-        <translation>%1 registro</translation>
-    </message>
-    <message>
-        <source>%1 records</source>
-        <translation>%1 registros</translation>
     </message>
     <message>
         <source>the file goes on past the first %1 MiB, which is all the game reads of a question file: nothing after this point is read</source>
@@ -123,6 +101,39 @@
     <message>
         <source>the file has only 1 byte: it loads no questions</source>
         <translation>el archivo tiene solo 1 byte: no carga ninguna pregunta</translation>
+    </message>
+    <message>
+        <source>the file ends inside this record: it has none of its 4 answers; a missing answer stays empty, or keeps a text of the question file loaded before</source>
+        <translation>el archivo termina dentro de este registro: no tiene ninguna de sus 4 respuestas; una respuesta que falta queda vacía o conserva un texto del archivo de preguntas cargado antes</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file ends inside this record: it has only %n of its 4 answers; a missing answer stays empty, or keeps a text of the question file loaded before</source>
+        <translation>
+            <numerusform>el archivo termina dentro de este registro: solo tiene %n de sus 4 respuestas; una respuesta que falta queda vacía o conserva un texto del archivo de preguntas cargado antes</numerusform>
+            <numerusform>el archivo termina dentro de este registro: solo tiene %n de sus 4 respuestas; una respuesta que falta queda vacía o conserva un texto del archivo de preguntas cargado antes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>NUL bytes, which no text file holds: this is binary data, not a question file (%n line(s) with NUL bytes)</source>
+        <translation>
+            <numerusform>bytes NUL, que ningún archivo de texto contiene: son datos binarios, no un archivo de preguntas (%n línea con bytes NUL)</numerusform>
+            <numerusform>bytes NUL, que ningún archivo de texto contiene: son datos binarios, no un archivo de preguntas (%n líneas con bytes NUL)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>only the first %1 records are read: the %n line(s) from here on are ignored (%2)</source>
+        <extracomment>%1 is the most records read, %2 how many records the ignored lines make (&quot;1 record&quot;, &quot;2 records&quot;).</extracomment>
+        <translation>
+            <numerusform>solo se leen los primeros %1 registros: la %n línea que sigue se pasa por alto (%2)</numerusform>
+            <numerusform>solo se leen los primeros %1 registros: las %n líneas que siguen se pasan por alto (%2)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s)</source>
+        <translation>
+            <numerusform>%n registro</numerusform>
+            <numerusform>%n registros</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -227,8 +238,8 @@
     </message>
     <message>
         <source>Score:</source>
-        <extracomment>Status bar label; fits 43 px at 9.75 pt bold.</extracomment>
-        <translation>Ptos.:</translation>
+        <extracomment>Status bar label; fits 43 px at 9.75 pt bold, the width of its label (the score follows 5 px after it). Use a whole word that fits, not an abbreviation.</extracomment>
+        <translation>Total:</translation>
     </message>
     <message>
         <source>Bonus:</source>
@@ -247,7 +258,7 @@
     <message>
         <source>E&amp;xit</source>
         <comment>Exit button</comment>
-        <extracomment>Button in the status bar: ends the program; fits a 57 x 22 px button at 12 pt bold. &amp; marks the access key, unique in the main window.</extracomment>
+        <extracomment>Button in the status bar: ends the program; a 57 x 22 px button at 12 pt bold. Leave the caption a margin as the English one has: at most about 30 px of text (&quot;Exit&quot; is 29 px), not the whole button. &amp; marks the access key, unique in the main window.</extracomment>
         <translation>&amp;Salir</translation>
     </message>
     <message>
@@ -507,7 +518,8 @@
     <message>
         <source>%1 Scores--%2</source>
         <comment>%1 is the game&apos;s title, %2 the score file&apos;s name</comment>
-        <translation>Récords de %1--%2</translation>
+        <extracomment>The high-score window&apos;s caption after a new entry: the title, a blank, the word for scores, two hyphens and the score file, in that order, as the window&apos;s other caption is the title, two hyphens and the score file.</extracomment>
+        <translation>%1 Puntuaciones--%2</translation>
     </message>
     <message>
         <source>%1--Get Questions Online</source>
@@ -551,6 +563,63 @@
     </message>
 </context>
 <context>
+    <name>Gift</name>
+    <message>
+        <source>%1, which the game cannot ask (only multiple choice and true/false): %2 is left out</source>
+        <extracomment>%1 is the kind of question, as &quot;a short-answer question&quot;; %2 the question, quoted.</extracomment>
+        <translation>%1, que el juego no puede hacer (solo opción múltiple y verdadero/falso): %2 se deja fuera</translation>
+    </message>
+    <message>
+        <source>a description without answers</source>
+        <translation>una descripción sin respuestas</translation>
+    </message>
+    <message>
+        <source>the answers that begin with &quot;{&quot; are never closed by &quot;}&quot;: %1 is left out</source>
+        <translation>las respuestas que empiezan con «{» no se cierran nunca con «}»: %1 se deja fuera</translation>
+    </message>
+    <message>
+        <source>a missing-word question</source>
+        <translation>una pregunta de palabra que falta</translation>
+    </message>
+    <message>
+        <source>an essay question</source>
+        <translation>una pregunta de ensayo</translation>
+    </message>
+    <message>
+        <source>a numerical question</source>
+        <translation>una pregunta numérica</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <extracomment>The answers of a true/false question, written into the question file.</extracomment>
+        <translation>Verdadero</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Falso</translation>
+    </message>
+    <message>
+        <source>a matching question</source>
+        <translation>una pregunta de emparejamiento</translation>
+    </message>
+    <message>
+        <source>a short-answer question</source>
+        <translation>una pregunta de respuesta corta</translation>
+    </message>
+    <message numerus="yes">
+        <source>several answers are correct: the first, %1, is the correct answer, and %n more is left out: %2</source>
+        <extracomment>%1 is the first correct answer, %2 the others, quoted.</extracomment>
+        <translation>
+            <numerusform>varias respuestas son correctas: la primera, %1, es la respuesta correcta, y %n más se deja fuera: %2</numerusform>
+            <numerusform>varias respuestas son correctas: la primera, %1, es la respuesta correcta, y %n más se dejan fuera: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not GIFT text: no question has answers in braces</source>
+        <translation>no es texto GIFT: ninguna pregunta tiene respuestas entre llaves</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Help</source>
@@ -588,6 +657,22 @@
         <source>the header names no column for the correct answer: the columns are read in order, question, correct answer, wrong answers</source>
         <translation>la cabecera no nombra ninguna columna para la respuesta correcta: las columnas se leen en orden: pregunta, respuesta correcta, respuestas incorrectas</translation>
     </message>
+    <message numerus="yes">
+        <source>the correct answer is given as %1, which names none of the %n answers: %2 is left out</source>
+        <extracomment>%1 is what the row gives as its correct answer, %2 the question, both quoted.</extracomment>
+        <translation>
+            <numerusform>la respuesta correcta se da como %1, que no señala ninguna de las %n respuestas: %2 se deja fuera</numerusform>
+            <numerusform>la respuesta correcta se da como %1, que no señala ninguna de las %n respuestas: %2 se deja fuera</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 names several answers as correct: the first, %2, is the correct answer, and %n more is left out: %3</source>
+        <extracomment>%1 is what the row gives as its correct answers, %2 the first of them, %3 the others, all quoted.</extracomment>
+        <translation>
+            <numerusform>%1 señala varias respuestas como correctas: la primera, %2, es la respuesta correcta, y %n más se deja fuera: %3</numerusform>
+            <numerusform>%1 señala varias respuestas como correctas: la primera, %2, es la respuesta correcta, y %n más se dejan fuera: %3</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ImportDialog</name>
@@ -608,18 +693,6 @@
         <translation>Incorrecta %1</translation>
     </message>
     <message>
-        <source>a spreadsheet file (CSV or TSV)</source>
-        <translation>un archivo de hoja de cálculo (CSV o TSV)</translation>
-    </message>
-    <message>
-        <source>trivia-service JSON</source>
-        <translation>JSON de un servicio de trivial</translation>
-    </message>
-    <message>
-        <source>trivia-archive text</source>
-        <translation>texto de una recopilación de trivial</translation>
-    </message>
-    <message>
         <source>Import %1</source>
         <translation>Importar %1</translation>
     </message>
@@ -636,11 +709,6 @@
         <translation>Se lee como:</translation>
     </message>
     <message>
-        <source>&amp;Records to add:</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation>&amp;Registros que se añadirán:</translation>
-    </message>
-    <message>
         <source>Records to add</source>
         <translation>Registros que se añadirán</translation>
     </message>
@@ -650,7 +718,9 @@
     </message>
     <message>
         <source>&amp;Add Records</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <extracomment>&amp; marks the access key, unique within the window.
+----------
+The import window&apos;s button, when the records go into new files; &amp; marks the access key.</extracomment>
         <translation>&amp;Añadir registros</translation>
     </message>
     <message>
@@ -742,25 +812,154 @@
         <translation>Línea %1: %2</translation>
     </message>
     <message>
-        <source>1 record can be added.</source>
-        <translation>Se puede añadir 1 registro.</translation>
-    </message>
-    <message>
-        <source>%1 records can be added.</source>
-        <translation>Se pueden añadir %1 registros.</translation>
-    </message>
-    <message>
-        <source>1 record is left out.</source>
-        <translation>Se deja fuera 1 registro.</translation>
-    </message>
-    <message>
-        <source>%1 records are left out.</source>
-        <translation>Se dejan fuera %1 registros.</translation>
-    </message>
-    <message>
         <source>What the import re&amp;ports:</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
         <translation>A&amp;visos de la importación:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) can be added.</source>
+        <translation>
+            <numerusform>Se puede añadir %n registro.</numerusform>
+            <numerusform>Se pueden añadir %n registros.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) left out.</source>
+        <translation>
+            <numerusform>Se deja fuera %n registro.</numerusform>
+            <numerusform>Se dejan fuera %n registros.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>UTF-8 with a byte-order mark</source>
+        <translation>UTF-8 con marca de orden de bytes</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Codificación</translation>
+    </message>
+    <message>
+        <source>As detected: %1</source>
+        <extracomment>The first choice of the encoding list; %1 is the encoding the import found, as &quot;UTF-8&quot;.</extracomment>
+        <translation>Según se detectó: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Encoding:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>C&amp;odificación:</translation>
+    </message>
+    <message>
+        <source>&amp;Records to add (untick those to leave out):</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Registros que se añadirán (desmarque los que quiera dejar fuera):</translation>
+    </message>
+    <message>
+        <source>Tic&amp;k All</source>
+        <extracomment>Button under the import preview; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Marcar todos</translation>
+    </message>
+    <message>
+        <source>U&amp;ntick All</source>
+        <extracomment>Button under the import preview; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Desmarcar todos</translation>
+    </message>
+    <message>
+        <source>Add them to the qui&amp;z</source>
+        <extracomment>Where imported records go; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>Añadirlos al c&amp;uestionario</translation>
+    </message>
+    <message>
+        <source>Write them as ne&amp;w question files of at most 100 records each</source>
+        <extracomment>Where imported records go; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Escribirlos en archivos de preguntas nuevos de 100 registros como máximo</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Dificultad</translation>
+    </message>
+    <message>
+        <source>Ca&amp;tegory:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>Ca&amp;tegoría:</translation>
+    </message>
+    <message>
+        <source>Difficult&amp;y:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>Di&amp;ficultad:</translation>
+    </message>
+    <message>
+        <source>(any)</source>
+        <extracomment>The first choice of the category and difficulty filters.</extracomment>
+        <translation>(todas)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeat(s) a question already asked and start(s) unticked.</source>
+        <translation>
+            <numerusform>%n repite una pregunta ya hecha y empieza sin marcar.</numerusform>
+            <numerusform>%n repiten una pregunta ya hecha y empiezan sin marcar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) chosen.</source>
+        <translation>
+            <numerusform>%n registro elegido.</numerusform>
+            <numerusform>%n registros elegidos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>With them the quiz has %n record(s), but the game reads only the first 100 of a file: write them as new question files instead, or save the quiz as several files.</source>
+        <translation>
+            <numerusform>Con ellos el cuestionario tiene %n registro, pero el juego solo lee los 100 primeros de un archivo: escríbalos mejor en archivos de preguntas nuevos o guarde el cuestionario en varios archivos.</numerusform>
+            <numerusform>Con ellos el cuestionario tiene %n registros, pero el juego solo lee los 100 primeros de un archivo: escríbalos mejor en archivos de preguntas nuevos o guarde el cuestionario en varios archivos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>They make %n new question file(s).</source>
+        <translation>
+            <numerusform>Forman %n archivo de preguntas nuevo.</numerusform>
+            <numerusform>Forman %n archivos de preguntas nuevos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>already in the quiz</source>
+        <translation>ya está en el cuestionario</translation>
+    </message>
+    <message>
+        <source>repeats line %1</source>
+        <translation>repite la línea %1</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Repite</translation>
+    </message>
+    <message numerus="yes">
+        <source>They are of %n categor(y/ies), each written to a file of its own.</source>
+        <translation>
+            <numerusform>Son de %n categoría, que se escribe en un archivo propio.</numerusform>
+            <numerusform>Son de %n categorías, cada una escrita en un archivo propio.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Write a new question file f&amp;or each category, named after it</source>
+        <extracomment>Where imported records go; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>Escribir un archivo de preguntas nuevo por cada cate&amp;goría, con su nombre</translation>
+    </message>
+    <message>
+        <source>Wr&amp;ite Files</source>
+        <translation>Escri&amp;bir archivos</translation>
+    </message>
+    <message>
+        <source>Add Questions from the Trivia Service: %1</source>
+        <extracomment>Title of the import window for questions fetched online; %1 names them, as &quot;Science &amp; Nature&quot;.</extracomment>
+        <translation>Añadir preguntas del servicio de trivial: %1</translation>
+    </message>
+    <message>
+        <source>questions from the trivia service</source>
+        <translation>preguntas del servicio de trivial</translation>
     </message>
 </context>
 <context>
@@ -776,6 +975,14 @@
     <message>
         <source>trivia-archive text</source>
         <translation>texto de una recopilación de trivial</translation>
+    </message>
+    <message>
+        <source>Aiken text</source>
+        <translation>texto Aiken</translation>
+    </message>
+    <message>
+        <source>GIFT text</source>
+        <translation>texto GIFT</translation>
     </message>
 </context>
 <context>
@@ -796,10 +1003,6 @@
 <context>
     <name>ImportReport</name>
     <message>
-        <source>neither a spreadsheet file (CSV or TSV: no comma, semicolon or tab divides its lines into columns) nor trivia-service JSON nor trivia-archive text</source>
-        <translation>no es ni un archivo de hoja de cálculo (CSV o TSV: ninguna coma, punto y coma ni tabulador divide sus líneas en columnas), ni JSON de un servicio de trivial, ni texto de una recopilación de trivial</translation>
-    </message>
-    <message>
         <source>the file is empty: there is nothing to import</source>
         <translation>el archivo está vacío: no hay nada que importar</translation>
     </message>
@@ -817,19 +1020,6 @@
         <translation>no se puede leer: %1</translation>
     </message>
     <message>
-        <source>a binary file, not a spreadsheet file (CSV or TSV), trivia-service JSON or trivia-archive text</source>
-        <translation>es un archivo binario, no un archivo de hoja de cálculo (CSV o TSV), JSON de un servicio de trivial ni texto de una recopilación de trivial</translation>
-    </message>
-    <message>
-        <source>the same question as line %1</source>
-        <extracomment>%1 is the line of the first one, in the same file.</extracomment>
-        <translation>la misma pregunta que en la línea %1</translation>
-    </message>
-    <message>
-        <source>the same question as %1:%2</source>
-        <translation>la misma pregunta que en %1:%2</translation>
-    </message>
-    <message>
         <source>nothing written: %1</source>
         <extracomment>%1 says why, as &quot;no record can be imported&quot;.</extracomment>
         <translation>no se ha escrito nada: %1</translation>
@@ -839,20 +1029,12 @@
         <translation>la entrada no se puede importar</translation>
     </message>
     <message>
-        <source>%1 of %2 inputs cannot be imported</source>
-        <translation>no se pueden importar %1 de las %2 entradas</translation>
-    </message>
-    <message>
         <source>no record can be imported</source>
         <translation>no se puede importar ningún registro</translation>
     </message>
     <message>
         <source>this record is not written: a question file holds %1 records (--split writes every record)</source>
         <translation>este registro no se escribe: un archivo de preguntas admite %1 registros (--split escribe todos los registros)</translation>
-    </message>
-    <message>
-        <source>this record and the %1 after it are not written: a question file holds %2 records (--split writes every record)</source>
-        <translation>este registro y los que lo siguen (%1 más) no se escriben: un archivo de preguntas admite %2 registros (--split escribe todos los registros)</translation>
     </message>
     <message>
         <source>there is no folder %1</source>
@@ -867,18 +1049,6 @@
         <translation>ya existe, y no se sustituye sin --force</translation>
     </message>
     <message>
-        <source>an output file is in the way</source>
-        <translation>ya existe un archivo de salida</translation>
-    </message>
-    <message>
-        <source>%1 output files are in the way</source>
-        <translation>ya existen %1 archivos de salida</translation>
-    </message>
-    <message>
-        <source>the write failed</source>
-        <translation>falló la escritura</translation>
-    </message>
-    <message>
         <source>cannot be written: %1</source>
         <extracomment>%1 says why, as &quot;the disk is full&quot;.</extracomment>
         <translation>no se puede escribir: %1</translation>
@@ -887,59 +1057,149 @@
         <source>%1 could not be written</source>
         <translation>no se ha podido escribir %1</translation>
     </message>
-    <message>
-        <source>no file could be written</source>
-        <translation>no se ha podido escribir ningún archivo</translation>
+    <message numerus="yes">
+        <source>%n file(s) could not be written</source>
+        <translation>
+            <numerusform>%n archivo no se pudo escribir</numerusform>
+            <numerusform>%n archivos no se pudieron escribir</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 of %2 written, %3 could not be written</source>
-        <extracomment>%1 is how many were written, %2 how many files there are (&quot;2 files&quot;), %3 how many were not.</extracomment>
-        <translation>escritos: %1 de %2; sin escribir: %3</translation>
+        <source>this record is not written: it would take the question file past the %1 MiB that the game reads (--split writes every record)</source>
+        <translation>este registro no se escribe: haría que el archivo de preguntas pasara de los %1 MiB que lee el juego (--split escribe todos los registros)</translation>
+    </message>
+    <message numerus="yes">
+        <source>this record and the %n after it are not written: they would take the question file past the %1 MiB that the game reads (--split writes every record)</source>
+        <translation>
+            <numerusform>este registro y %n más que le sigue no se escriben: harían que el archivo de preguntas pasara de los %1 MiB que lee el juego (--split escribe todos los registros)</numerusform>
+            <numerusform>este registro y los %n que le siguen no se escriben: harían que el archivo de preguntas pasara de los %1 MiB que lee el juego (--split escribe todos los registros)</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 file</source>
-        <translation>%1 archivo</translation>
+        <source>its first line goes on past the first %1 KiB, as far as the importer reads to tell the columns of a spreadsheet file: no question or answer is that long</source>
+        <translation>su primera línea pasa de los primeros %1 KiB, lo que lee la importación para distinguir las columnas de una hoja de cálculo: ninguna pregunta ni respuesta es tan larga</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the %1 inputs cannot be imported</source>
+        <translation>
+            <numerusform>%n de los %1 archivos de entrada no se puede importar</numerusform>
+            <numerusform>%n de los %1 archivos de entrada no se pueden importar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>this record and the %n after it are not written: a question file holds %1 records (--split writes every record)</source>
+        <translation>
+            <numerusform>este registro y %n más que le sigue no se escriben: un archivo de preguntas admite %1 registros (--split escribe todos los registros)</numerusform>
+            <numerusform>este registro y los %n que le siguen no se escriben: un archivo de preguntas admite %1 registros (--split escribe todos los registros)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n output file(s) in the way</source>
+        <translation>
+            <numerusform>ya existe %n archivo de salida</numerusform>
+            <numerusform>ya existen %n archivos de salida</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s), %1 … %2</source>
+        <extracomment>The files of a split: how many, the first and the last of them.</extracomment>
+        <translation>
+            <numerusform>%n archivo, %1 … %2</numerusform>
+            <numerusform>%n archivos, %1 … %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) written to %1.</source>
+        <extracomment>%1 is the file written, or how many files and the first and the last of them (&quot;2 files, a-01.qtn ...&quot;).</extracomment>
+        <translation>
+            <numerusform>%n registro escrito en %1.</numerusform>
+            <numerusform>%n registros escritos en %1.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 files</source>
-        <translation>%1 archivos</translation>
+        <source>Nothing to report.</source>
+        <translation>Nada que señalar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) left out.</source>
+        <translation>
+            <numerusform>%n registro se ha dejado fuera.</numerusform>
+            <numerusform>%n registros se han dejado fuera.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) after the first %1 not written.</source>
+        <translation>
+            <numerusform>%n registro después de los primeros %1 no se escribe.</numerusform>
+            <numerusform>%n registros después de los primeros %1 no se escriben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) not written, past the %1 MiB that the game reads.</source>
+        <translation>
+            <numerusform>%n registro no se escribe, pasados los %1 MiB que lee el juego.</numerusform>
+            <numerusform>%n registros no se escriben, pasados los %1 MiB que lee el juego.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finding(s) reported.</source>
+        <translation>
+            <numerusform>%n aviso señalado.</numerusform>
+            <numerusform>%n avisos señalados.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 written to %2</source>
-        <extracomment>%1 is how many records (&quot;1 record&quot;, &quot;41 records&quot;), %2 the file written, or the first and the last of them.</extracomment>
-        <translation>%1 en %2</translation>
+        <source>of no format the importer reads: not a spreadsheet file (CSV or TSV: no comma, semicolon or tab divides its lines into columns), nor trivia-service JSON, nor trivia-archive, Aiken or GIFT text</source>
+        <translation>de ningún formato que lea la importación: no es una hoja de cálculo (CSV o TSV: ninguna coma, punto y coma ni tabulador divide sus líneas en columnas), ni JSON de un servicio de trivial, ni texto de una recopilación de trivial, Aiken o GIFT</translation>
     </message>
     <message>
-        <source>%1 record</source>
-        <translation>%1 registro escrito</translation>
+        <source>read as %1, though it could also be %2 (--format %3 reads it so)</source>
+        <extracomment>%1 is the format chosen, %2 the other one, as &quot;Aiken text&quot; and &quot;a spreadsheet file (CSV or TSV)&quot;; %3 the --format name of the other.</extracomment>
+        <translation>se lee como %1, aunque también podría ser %2 (--format %3 lo lee así)</translation>
     </message>
     <message>
-        <source>%1 records</source>
-        <translation>%1 registros escritos</translation>
+        <source>a binary file, not a spreadsheet file (CSV or TSV), trivia-service JSON, or trivia-archive, Aiken or GIFT text</source>
+        <translation>un archivo binario, no una hoja de cálculo (CSV o TSV), ni JSON de un servicio de trivial, ni texto de una recopilación de trivial, Aiken o GIFT</translation>
     </message>
     <message>
-        <source>%1 … %2 (%3 files)</source>
-        <translation>%1 … %2 (%3 archivos)</translation>
+        <source>it cannot be opened</source>
+        <translation>no se puede abrir</translation>
     </message>
     <message>
-        <source>nothing to report</source>
-        <translation>nada que avisar</translation>
+        <source>a read failed</source>
+        <translation>una lectura ha fallado</translation>
     </message>
     <message>
-        <source>%1 left out</source>
-        <translation>omitidos: %1</translation>
+        <source>a question of several choices needs a question, a correct answer and a wrong answer: %1 is left out</source>
+        <extracomment>%1 is the question, quoted.</extracomment>
+        <translation>una pregunta de opciones necesita una pregunta, una respuesta correcta y una incorrecta: %1 se deja fuera</translation>
     </message>
     <message>
-        <source>%1 past the %2th not written</source>
-        <translation>sin escribir tras el n.º %2: %1</translation>
+        <source>no record can be exported</source>
+        <translation>no se puede exportar ningún registro</translation>
     </message>
     <message>
-        <source>%1 finding</source>
-        <translation>%1 aviso</translation>
+        <source>the standard output</source>
+        <extracomment>Where -o - writes the question file.</extracomment>
+        <translation>la salida estándar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) would be written to %1; nothing was written.</source>
+        <translation>
+            <numerusform>%n registro se escribiría en %1; no se ha escrito nada.</numerusform>
+            <numerusform>%n registros se escribirían en %1; no se ha escrito nada.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) would be written</source>
+        <translation>
+            <numerusform>%n registro se escribiría</numerusform>
+            <numerusform>%n registros se escribirían</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 findings</source>
-        <translation>%1 avisos</translation>
+        <source>the standard output could not be written to</source>
+        <translation>no se ha podido escribir en la salida estándar</translation>
     </message>
 </context>
 <context>
@@ -974,13 +1234,26 @@
         <translation>sin respuestas incorrectas: %1 se deja fuera</translation>
     </message>
     <message>
-        <source>%1 wrong answers, more than three: the first three are kept, %2 is left out</source>
-        <extracomment>%1 is the number of wrong answers, %2 the one left out, quoted.</extracomment>
-        <translation>%1 respuestas incorrectas, más de tres: se conservan las tres primeras y %2 se deja fuera</translation>
+        <source>a text of this record is longer than any line the game reads, which reads %1 MiB of a question file: %2 is left out</source>
+        <translation>un texto de este registro es más largo que cualquier línea que lea el juego, que lee %1 MiB de un archivo de preguntas: %2 se deja fuera</translation>
     </message>
     <message>
-        <source>%1 wrong answers, more than three: the first three are kept, %2 are left out</source>
-        <translation>%1 respuestas incorrectas, más de tres: se conservan las tres primeras y %2 se dejan fuera</translation>
+        <source>the same question as line %1</source>
+        <extracomment>%1 is the line of the first one, in the same file.</extracomment>
+        <translation>la misma pregunta que en la línea %1</translation>
+    </message>
+    <message>
+        <source>the same question as %1:%2</source>
+        <extracomment>%1 is the other file, %2 the line of the first one in it.</extracomment>
+        <translation>la misma pregunta que en %1:%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 wrong answers, more than three: the first three are kept, and %n more is left out: %2</source>
+        <extracomment>%1 is the number of wrong answers, %2 the quoted ones left out, as &quot;A&quot;, &quot;B&quot; and &quot;C&quot;.</extracomment>
+        <translation>
+            <numerusform>%1 respuestas incorrectas, más de tres: se conservan las tres primeras, y %n más se deja fuera: %2</numerusform>
+            <numerusform>%1 respuestas incorrectas, más de tres: se conservan las tres primeras, y %n más se dejan fuera: %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1022,84 +1295,43 @@ Código de salida: 0 no se ha encontrado nada, 1 hay avisos, 2 no se ha podido l
         <translation>%1: no se puede leer: %2</translation>
     </message>
     <message>
-        <source>%1 file</source>
-        <translation>%1 archivo</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 archivos</translation>
-    </message>
-    <message>
-        <source>%1 checked, %2 loaded, %3</source>
-        <extracomment>%1 is how many files (&quot;2 files&quot;), %2 how many records (&quot;1 record&quot;), %3 what was found (&quot;3 findings&quot;, or &quot;nothing found&quot;).</extracomment>
-        <translation>comprobados: %1; cargados: %2; %3</translation>
-    </message>
-    <message>
-        <source>%1 record</source>
-        <translation>%1 registro</translation>
-    </message>
-    <message>
-        <source>%1 records</source>
-        <translation>%1 registros</translation>
-    </message>
-    <message>
         <source>nothing found</source>
         <translation>sin avisos</translation>
     </message>
-    <message>
-        <source>%1 finding</source>
-        <translation>%1 aviso</translation>
+    <message numerus="yes">
+        <source>%n file(s) checked</source>
+        <translation>
+            <numerusform>%n archivo comprobado</numerusform>
+            <numerusform>%n archivos comprobados</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 findings</source>
-        <translation>%1 avisos</translation>
+    <message numerus="yes">
+        <source>%n record(s) loaded</source>
+        <translation>
+            <numerusform>%n registro cargado</numerusform>
+            <numerusform>%n registros cargados</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>, %1 not read</source>
-        <extracomment>Follows the summary: %1 is how many files (&quot;1 file&quot;, &quot;2 files&quot;).</extracomment>
-        <translation>; sin leer: %1</translation>
+    <message numerus="yes">
+        <source>%n finding(s)</source>
+        <translation>
+            <numerusform>%n aviso</numerusform>
+            <numerusform>%n avisos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) not read</source>
+        <translation>
+            <numerusform>%n archivo sin leer</numerusform>
+            <numerusform>%n archivos sin leer</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>MirelImport</name>
     <message>
-        <source>Usage: mirel-import [--format csv|otdb|otqa] [--split] [--force] -o OUTPUT INPUT...
-Turns question collections into a Quillimor question file: spreadsheet files (CSV or TSV;
-comma, semicolon or tab), trivia-service JSON (otdb) and trivia-archive text (otqa). Without
---format the format of each input is recognised from its content.
-  -o, --output FILE  the question file to write (UTF-8, CR LF, five lines a record)
-  --split            more than 100 records: write FILE-01, FILE-02, ... of 100 records each
-                     (without it, only the first 100 are written)
-  --force            replace output files that exist
-  --format FORMAT    read every input as csv, otdb or otqa
-Records the game could never ask are left out. Findings go to stderr as FILE:LINE: message.
-Exit status: 0 written, nothing to report; 1 written, something reported; 2 nothing written.</source>
-        <extracomment>The usage text of the command line; keep the lines under 100 characters, the options, &quot;mirel-import&quot;, &quot;OUTPUT&quot;, &quot;INPUT&quot;, &quot;FILE&quot;, &quot;FORMAT&quot;, the format names and the exit status numbers as they are.</extracomment>
-        <translation>Uso: mirel-import [--format csv|otdb|otqa] [--split] [--force] -o OUTPUT INPUT...
-Convierte colecciones de preguntas en un archivo de preguntas de Quillimor: archivos de hoja de
-cálculo (CSV o TSV; coma, punto y coma o tabulador), JSON de un servicio de trivial (otdb) y texto
-de una recopilación de trivial (otqa). Sin --format, el formato de cada entrada se reconoce por
-su contenido.
-  -o, --output FILE  el archivo de preguntas de salida (UTF-8, CR LF, cinco líneas por registro)
-  --split            más de 100 registros: escribe FILE-01, FILE-02, ... de 100 registros cada uno
-                     (sin esta opción, solo se escriben los 100 primeros)
-  --force            sustituye los archivos de salida que ya existen
-  --format FORMAT    lee todas las entradas como csv, otdb u otqa
-Los registros que el juego no podría hacer nunca se dejan fuera. Los avisos van a stderr como
-FILE:LINE: mensaje.
-Código de salida: 0 escrito, nada que avisar; 1 escrito, con avisos; 2 no se ha escrito nada.</translation>
-    </message>
-    <message>
         <source>%1 needs the name of the file to write</source>
         <translation>%1 necesita el nombre del archivo que se va a escribir</translation>
-    </message>
-    <message>
-        <source>--format needs csv, otdb or otqa</source>
-        <translation>--format necesita csv, otdb u otqa</translation>
-    </message>
-    <message>
-        <source>unknown format %1: it is csv, otdb or otqa</source>
-        <translation>formato desconocido %1: debe ser csv, otdb u otqa</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -1113,6 +1345,81 @@ Código de salida: 0 escrito, nada que avisar; 1 escrito, con avisos; 2 no se ha
         <source>no input file</source>
         <translation>falta el archivo de entrada</translation>
     </message>
+    <message>
+        <source>--format needs csv, otdb, otqa, aiken or gift</source>
+        <translation>--format necesita csv, otdb, otqa, aiken o gift</translation>
+    </message>
+    <message>
+        <source>unknown format %1: it is csv, otdb, otqa, aiken or gift</source>
+        <translation>formato desconocido %1: es csv, otdb, otqa, aiken o gift</translation>
+    </message>
+    <message>
+        <source>--to needs csv, aiken or gift</source>
+        <translation>--to necesita csv, aiken o gift</translation>
+    </message>
+    <message>
+        <source>unknown format %1 to write: it is csv, aiken or gift</source>
+        <translation>formato de escritura desconocido %1: es csv, aiken o gift</translation>
+    </message>
+    <message>
+        <source>--format and --to do not go together: with --to the inputs are question files</source>
+        <translation>--format y --to no van juntos: con --to las entradas son archivos de preguntas</translation>
+    </message>
+    <message>
+        <source>--split and --to do not go together: with --to the output is one file</source>
+        <translation>--split y --to no van juntos: con --to la salida es un solo archivo</translation>
+    </message>
+    <message>
+        <source>Usage: mirel-import [OPTION]... -o OUTPUT INPUT...
+       mirel-import --to FORMAT [--force] [--dry-run] -o OUTPUT QUESTIONFILE...
+Turns question collections into a Quillimor question file: spreadsheet files (CSV or TSV;
+comma, semicolon or tab), trivia-service JSON (otdb), trivia-archive text (otqa), and the
+Aiken and GIFT text of learning platforms. Without --format the format of each input is
+recognised from its content. With --to it goes the other way: question files become one
+spreadsheet file (csv) or the Aiken or GIFT text that learning platforms import.
+  -o, --output FILE    the file to write (a question file: UTF-8, CR LF, five lines a
+                       record); - writes it to the standard output
+  --split              more than 100 records: write FILE-01, FILE-02, ... of 100 records
+                       each (without it, only the first 100 are written)
+  --split-by category  one file for each category, FILE-CATEGORY, and FILE for records
+                       without one
+  --force              replace output files that exist
+  -n, --dry-run        say what would be written, and write nothing
+  --format FORMAT      read every input as csv, otdb, otqa, aiken or gift
+  --to FORMAT          write the question files as csv, aiken or gift
+Records the game could never ask are left out. Findings go to stderr as FILE:LINE: message.
+Exit status: 0 written, nothing to report; 1 written, something reported; 2 nothing written.</source>
+        <extracomment>The usage text of the command line; keep the lines under 100 characters, the options, &quot;mirel-import&quot;, &quot;OUTPUT&quot;, &quot;INPUT&quot;, &quot;QUESTIONFILE&quot;, &quot;FILE&quot;, &quot;FORMAT&quot;, &quot;OPTION&quot;, &quot;CATEGORY&quot;, &quot;category&quot;, the format names and the exit status numbers as they are.</extracomment>
+        <translation>Uso: mirel-import [OPTION]... -o OUTPUT INPUT...
+     mirel-import --to FORMAT [--force] [--dry-run] -o OUTPUT QUESTIONFILE...
+Convierte colecciones de preguntas en un archivo de preguntas de Quillimor: archivos de hoja de
+cálculo (CSV o TSV; coma, punto y coma o tabulador), JSON de un servicio de trivial (otdb),
+texto de una recopilación de trivial (otqa) y el texto Aiken y GIFT de las plataformas de
+aprendizaje. Sin --format, el formato de cada entrada se reconoce por su contenido. Con --to va
+al revés: los archivos de preguntas se convierten en una hoja de cálculo (csv) o en el texto
+Aiken o GIFT que importan las plataformas de aprendizaje.
+  -o, --output FILE    el archivo de salida (un archivo de preguntas: UTF-8, CR LF, cinco
+                       líneas por registro); - lo escribe en la salida estándar
+  --split              más de 100 registros: escribe FILE-01, FILE-02, ... de 100 registros
+                       cada uno (sin esta opción, solo se escriben los 100 primeros)
+  --split-by category  un archivo por categoría, FILE-CATEGORY, y FILE para los registros sin
+                       categoría
+  --force              sustituye los archivos de salida que ya existen
+  -n, --dry-run        dice lo que se escribiría, y no escribe nada
+  --format FORMAT      lee todas las entradas como csv, otdb, otqa, aiken o gift
+  --to FORMAT          escribe los archivos de preguntas como csv, aiken o gift
+Los registros que el juego no podría hacer nunca se dejan fuera. Los avisos van a stderr como
+FILE:LINE: mensaje.
+Código de salida: 0 escrito, nada que avisar; 1 escrito, con avisos; 2 no se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>--split-by takes category</source>
+        <translation>--split-by admite category</translation>
+    </message>
+    <message>
+        <source>-o - writes one file to the standard output: not with --split or --split-by</source>
+        <translation>-o - escribe un solo archivo en la salida estándar: no con --split ni --split-by</translation>
+    </message>
 </context>
 <context>
     <name>QuestionEditor</name>
@@ -1121,60 +1428,12 @@ Código de salida: 0 escrito, nada que avisar; 1 escrito, con avisos; 2 no se ha
         <translation>Editor de preguntas</translation>
     </message>
     <message>
-        <source>there is no such file</source>
-        <translation>no existe ese archivo</translation>
-    </message>
-    <message>
-        <source>it is a folder, not a file</source>
-        <translation>es una carpeta, no un archivo</translation>
-    </message>
-    <message>
-        <source>it is a named pipe (FIFO), not a file</source>
-        <translation>es una tubería con nombre (FIFO), no un archivo</translation>
-    </message>
-    <message>
-        <source>it is a device, not a file</source>
-        <translation>es un dispositivo, no un archivo</translation>
-    </message>
-    <message>
-        <source>it is a socket, not a file</source>
-        <translation>es un socket, no un archivo</translation>
-    </message>
-    <message>
-        <source>it is not a regular file</source>
-        <translation>no es un archivo normal</translation>
-    </message>
-    <message>
-        <source>its symbolic links lead round in a loop</source>
-        <translation>sus enlaces simbólicos forman un bucle</translation>
-    </message>
-    <message>
-        <source>permission denied</source>
-        <translation>permiso denegado</translation>
-    </message>
-    <message>
-        <source>it is too large</source>
-        <translation>es demasiado grande</translation>
-    </message>
-    <message>
-        <source>reading it failed</source>
-        <translation>falló su lectura</translation>
-    </message>
-    <message>
         <source>The file is empty: the game loads no questions from it.</source>
         <translation>El archivo está vacío: el juego no carga ninguna pregunta de él.</translation>
     </message>
     <message>
         <source>The file has only 1 byte: the game loads no questions from it.</source>
         <translation>El archivo tiene solo 1 byte: el juego no carga ninguna pregunta de él.</translation>
-    </message>
-    <message>
-        <source>The file is in Windows-1252: 1 line is not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
-        <translation>El archivo está en Windows-1252: 1 línea no es UTF-8 válido. Se vuelve a guardar en Windows-1252 mientras todos sus caracteres existan en esa codificación.</translation>
-    </message>
-    <message>
-        <source>The file is in Windows-1252: %1 lines are not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
-        <translation>El archivo está en Windows-1252: %1 líneas no son UTF-8 válido. Se vuelve a guardar en Windows-1252 mientras todos sus caracteres existan en esa codificación.</translation>
     </message>
     <message>
         <source>Line %1 (record %2, %3) holds a line feed without a carriage return, which does not end a line: it stays in the text, shown as ↵.</source>
@@ -1198,9 +1457,9 @@ Código de salida: 0 escrito, nada que avisar; 1 escrito, con avisos; 2 no se ha
     </message>
     <message>
         <source>&amp;Save</source>
-        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.
+        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.
 ----------
-Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
         <translation>&amp;Guardar</translation>
     </message>
     <message>
@@ -1310,7 +1569,9 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.
+----------
+Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
         <translation>Guardar co&amp;mo...</translation>
     </message>
     <message>
@@ -1431,18 +1692,6 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <translation>%1 de %2 registros</translation>
     </message>
     <message>
-        <source>%1 records: the game reads the first %2, %3 are ignored</source>
-        <translation>%1 registros: el juego lee los %2 primeros; el resto (%3) se ignora</translation>
-    </message>
-    <message>
-        <source>1 finding</source>
-        <translation>1 aviso</translation>
-    </message>
-    <message>
-        <source>%1 findings</source>
-        <translation>%1 avisos</translation>
-    </message>
-    <message>
         <source>Windows-1252</source>
         <translation>Windows-1252</translation>
     </message>
@@ -1507,44 +1756,8 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <translation>Duplicar registro %1</translation>
     </message>
     <message>
-        <source>Duplicate %1 Records</source>
-        <translation>Duplicar %1 registros</translation>
-    </message>
-    <message>
-        <source>Clear Cell</source>
-        <translation>Vaciar celda</translation>
-    </message>
-    <message>
-        <source>Clear %1 Cells</source>
-        <translation>Vaciar %1 celdas</translation>
-    </message>
-    <message>
-        <source>1 record copied</source>
-        <translation>1 registro copiado</translation>
-    </message>
-    <message>
-        <source>%1 records copied</source>
-        <translation>%1 registros copiados</translation>
-    </message>
-    <message>
-        <source>Paste Record</source>
-        <translation>Pegar registro</translation>
-    </message>
-    <message>
-        <source>Paste %1 Records</source>
-        <translation>Pegar %1 registros</translation>
-    </message>
-    <message>
         <source>Not found</source>
         <translation>No encontrado</translation>
-    </message>
-    <message>
-        <source>Import 1 Record</source>
-        <translation>Importar 1 registro</translation>
-    </message>
-    <message>
-        <source>Import %1 Records</source>
-        <translation>Importar %1 registros</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be written: %2</source>
@@ -1564,9 +1777,315 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <extracomment>Entry of the editor&apos;s Edit menu: %1 is the step it does again, as &quot;Edit Record 3&quot;; &amp; marks the access key.</extracomment>
         <translation>&amp;Rehacer: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>The file is in Windows-1252: %n line(s) not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
+        <translation>
+            <numerusform>El archivo está en Windows-1252: %n línea no es UTF-8 válido. Se vuelve a guardar en Windows-1252 mientras todos sus caracteres existan en esa codificación.</numerusform>
+            <numerusform>El archivo está en Windows-1252: %n líneas no son UTF-8 válido. Se vuelve a guardar en Windows-1252 mientras todos sus caracteres existan en esa codificación.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 records: the game reads the first %2, %n ignored</source>
+        <extracomment>%1 is more than %2, the records the game reads; %n of them are ignored.</extracomment>
+        <translation>
+            <numerusform>%1 registros: el juego lee los %2 primeros; %n se ignora</numerusform>
+            <numerusform>%1 registros: el juego lee los %2 primeros; %n se ignoran</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finding(s)</source>
+        <translation>
+            <numerusform>%n aviso</numerusform>
+            <numerusform>%n avisos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Duplicate %n Records</source>
+        <translation>
+            <numerusform>Duplicar %n registro</numerusform>
+            <numerusform>Duplicar %n registros</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clear %n Cell(s)</source>
+        <translation>
+            <numerusform>Vaciar %n celda</numerusform>
+            <numerusform>Vaciar %n celdas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) copied</source>
+        <translation>
+            <numerusform>%n registro copiado</numerusform>
+            <numerusform>%n registros copiados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Paste %n Record(s)</source>
+        <translation>
+            <numerusform>Pegar %n registro</numerusform>
+            <numerusform>Pegar %n registros</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Import %n Record(s)</source>
+        <translation>
+            <numerusform>Importar %n registro</numerusform>
+            <numerusform>Importar %n registros</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1 records: the game reads the first %2, 1 is ignored</source>
-        <translation>%1 registros: el juego lee los %2 primeros; el último se ignora</translation>
+        <source>&quot;%1&quot; was changed by another program since it was opened or last saved. Saving now replaces that change with the questions shown here.</source>
+        <translation>«%1» ha sido modificado por otro programa desde que se abrió o se guardó por última vez. Guardar ahora sustituye ese cambio por las preguntas que se muestran aquí.</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>&amp;Sobrescribir</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program. Read it again? The editor has no unsaved changes.</source>
+        <translation>«%1» ha sido modificado por otro programa. ¿Volver a leerlo? El editor no tiene cambios sin guardar.</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>&amp;Volver a leer</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was removed from the disk: saving makes it again.</source>
+        <translation>«%1» se ha eliminado del disco: al guardar se vuelve a crear.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program: saving asks before it replaces that change.</source>
+        <translation>«%1» ha sido modificado por otro programa: antes de guardar se preguntará si se sustituye ese cambio.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This text has %n character(s), too many to edit: paste another text over it, or empty it with Delete.</source>
+        <translation>
+            <numerusform>Este texto tiene %n carácter, demasiados para editarlo: pegue otro texto encima o vacíelo con Supr.</numerusform>
+            <numerusform>Este texto tiene %n caracteres, demasiados para editarlo: pegue otro texto encima o vacíelo con Supr.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The clipboard holds more records than the quiz has room for: the editor holds at most %n record(s). Nothing was pasted.</source>
+        <translation>
+            <numerusform>El portapapeles contiene más registros de los que caben en el cuestionario: el editor admite como máximo %n registro. No se ha pegado nada.</numerusform>
+            <numerusform>El portapapeles contiene más registros de los que caben en el cuestionario: el editor admite como máximo %n registros. No se ha pegado nada.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <extracomment>Entry of the editor&apos;s File menu: an untitled quiz; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <extracomment>Submenu of the editor&apos;s File menu: the files opened or saved last; &amp; marks the access key.</extracomment>
+        <translation>Abrir &amp;reciente</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>No hay archivos recientes</translation>
+    </message>
+    <message>
+        <source>&amp;Clear the List</source>
+        <extracomment>Entry of the editor&apos;s Open Recent menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Vaciar la lista</translation>
+    </message>
+    <message>
+        <source>The game plays the questions as they are saved. Save &quot;%1&quot; first?</source>
+        <translation>El juego usa las preguntas tal como están guardadas. ¿Guardar «%1» primero?</translation>
+    </message>
+    <message>
+        <source>&amp;Save and Play</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>&amp;Guardar y jugar</translation>
+    </message>
+    <message>
+        <source>&amp;Play This Quiz</source>
+        <extracomment>Entry of the editor&apos;s File menu: the game plays this file from now on; &amp; marks the access key.</extracomment>
+        <translation>&amp;Jugar este cuestionario</translation>
+    </message>
+    <message numerus="yes">
+        <source>The quiz has %n record(s), but the game reads only the first 100 of a file. Save them as %1 files of at most 100 records each, &quot;%2&quot; to &quot;%3&quot;, or as one file?</source>
+        <translation>
+            <numerusform>El cuestionario tiene %n registro, pero el juego solo lee los 100 primeros de un archivo. ¿Guardarlos en %1 archivos de 100 registros como máximo, de «%2» a «%3», o en un solo archivo?</numerusform>
+            <numerusform>El cuestionario tiene %n registros, pero el juego solo lee los 100 primeros de un archivo. ¿Guardarlos en %1 archivos de 100 registros como máximo, de «%2» a «%3», o en un solo archivo?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of those files exist(s) and would be replaced.</source>
+        <translation>
+            <numerusform>%n de esos archivos ya existe y se sustituiría.</numerusform>
+            <numerusform>%n de esos archivos ya existen y se sustituirían.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save as &amp;Several Files</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>Guardar en &amp;varios archivos</translation>
+    </message>
+    <message>
+        <source>Save as &amp;One File</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>Guardar en &amp;un solo archivo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) for %1 turns: questions repeat</source>
+        <extracomment>%n questions the game can ask, %1 the turns of a game (5, 10 or 15).</extracomment>
+        <translation>
+            <numerusform>%n pregunta para %1 turnos: se repiten preguntas</numerusform>
+            <numerusform>%n preguntas para %1 turnos: se repiten preguntas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saved before it: %1.</source>
+        <translation>Guardados antes: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved as %n file(s) of at most 100 records: %1 to %2. The editor shows the first.</source>
+        <translation>
+            <numerusform>Guardado en %n archivo de 100 registros como máximo: de %1 a %2. El editor muestra el primero.</numerusform>
+            <numerusform>Guardado en %n archivos de 100 registros como máximo: de %1 a %2. El editor muestra el primero.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace &amp;with:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>Reempla&amp;zar por:</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>Reemplazar por</translation>
+    </message>
+    <message>
+        <source>Rep&amp;lace</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>Ree&amp;mplazar</translation>
+    </message>
+    <message>
+        <source>Replace &amp;All</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>Reemplazar &amp;todo</translation>
+    </message>
+    <message>
+        <source>R&amp;eplace...</source>
+        <extracomment>Entry of the editor&apos;s Edit menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>R&amp;eemplazar...</translation>
+    </message>
+    <message>
+        <source>S&amp;huffle Records</source>
+        <extracomment>Entry of the editor&apos;s Records menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Mezclar registros</translation>
+    </message>
+    <message>
+        <source>&amp;Sort By</source>
+        <extracomment>Submenu of the editor&apos;s Records menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Ordenar por</translation>
+    </message>
+    <message>
+        <source>&amp;Question</source>
+        <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Pregunta</translation>
+    </message>
+    <message>
+        <source>&amp;Correct Answer</source>
+        <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Respuesta &amp;correcta</translation>
+    </message>
+    <message>
+        <source>Wrong Answer &amp;1</source>
+        <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Respuesta incorrecta &amp;1</translation>
+    </message>
+    <message>
+        <source>Wrong Answer &amp;2</source>
+        <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Respuesta incorrecta &amp;2</translation>
+    </message>
+    <message>
+        <source>Wrong Answer &amp;3</source>
+        <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Respuesta incorrecta &amp;3</translation>
+    </message>
+    <message>
+        <source>Show &amp;Only Records with Findings</source>
+        <extracomment>Entry of the editor&apos;s Records menu, on or off; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Mostrar solo registros con a&amp;visos</translation>
+    </message>
+    <message>
+        <source>Sort by %1</source>
+        <translation>Ordenar por %1</translation>
+    </message>
+    <message>
+        <source>Shuffle Records</source>
+        <translation>Mezclar registros</translation>
+    </message>
+    <message>
+        <source>Move Record %1</source>
+        <translation>Mover el registro %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n match(es)</source>
+        <translation>
+            <numerusform>%n coincidencia</numerusform>
+            <numerusform>%n coincidencias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n match(es) replaced</source>
+        <translation>
+            <numerusform>%n coincidencia reemplazada</numerusform>
+            <numerusform>%n coincidencias reemplazadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <extracomment>Menu of the question editor&apos;s menu bar; &amp; marks the access key, unique among the bar&apos;s menus.</extracomment>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>Question Editor &amp;Help</source>
+        <extracomment>Entry of the editor&apos;s Help menu: the help document&apos;s chapter on the editor; &amp; marks the access key.</extracomment>
+        <translation>Ay&amp;uda del editor de preguntas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question file(s) written: %1 to %2.</source>
+        <translation>
+            <numerusform>%n archivo de preguntas escrito: de %1 a %2.</numerusform>
+            <numerusform>%n archivos de preguntas escritos: de %1 a %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Imported Questions</source>
+        <extracomment>The name of a question file for imported records of no category.</extracomment>
+        <translation>Preguntas importadas</translation>
+    </message>
+    <message>
+        <source>No new file name is left for &quot;%1&quot;.</source>
+        <translation>No queda ningún nombre de archivo nuevo para «%1».</translation>
+    </message>
+    <message>
+        <source>Get Questions On&amp;line...</source>
+        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Preguntas en &amp;línea...</translation>
+    </message>
+    <message>
+        <source>Mixed Questions</source>
+        <extracomment>What questions fetched online of any category are called.</extracomment>
+        <translation>Preguntas variadas</translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %n Record(s) from the Trivia Service</source>
+        <translation>
+            <numerusform>Añadir %n registro del servicio de trivial</numerusform>
+            <numerusform>Añadir %n registros del servicio de trivial</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No questions yet. To begin, type a question, paste rows copied from a spreadsheet (Ctrl+V), import a file (Ctrl+I), or get questions online (File menu).</source>
+        <translation>Aún no hay preguntas. Para empezar, escriba una pregunta, pegue filas copiadas de una hoja de cálculo (Ctrl+V), importe un archivo (Ctrl+I) u obtenga preguntas en línea (menú Archivo).</translation>
     </message>
 </context>
 <context>
@@ -1609,10 +2128,6 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     <message>
         <source>Delete Record %1</source>
         <translation>Eliminar registro %1</translation>
-    </message>
-    <message>
-        <source>Delete %1 Records</source>
-        <translation>Eliminar %1 registros</translation>
     </message>
     <message>
         <source>Move Up</source>
@@ -1705,6 +2220,59 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     <message>
         <source>Record %1</source>
         <translation>Registro %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n Records</source>
+        <translation>
+            <numerusform>Eliminar %n registro</numerusform>
+            <numerusform>Eliminar %n registros</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace &quot;%1&quot; with &quot;%2&quot;</source>
+        <extracomment>Undo step; %1 is the text that was found, %2 what replaced it.</extracomment>
+        <translation>Reemplazar «%1» por «%2»</translation>
+    </message>
+</context>
+<context>
+    <name>RecordDetail</name>
+    <message>
+        <source>Q&amp;uestion:</source>
+        <extracomment>Label of the record pane&apos;s question field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
+        <translation>&amp;Pregunta:</translation>
+    </message>
+    <message>
+        <source>C&amp;orrect answer:</source>
+        <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
+        <translation>Respuesta &amp;correcta:</translation>
+    </message>
+    <message>
+        <source>Wrong answer &amp;1:</source>
+        <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
+        <translation>Respuesta incorrecta &amp;1:</translation>
+    </message>
+    <message>
+        <source>Wrong answer &amp;2:</source>
+        <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
+        <translation>Respuesta incorrecta &amp;2:</translation>
+    </message>
+    <message>
+        <source>Wrong answer &amp;3:</source>
+        <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
+        <translation>Respuesta incorrecta &amp;3:</translation>
+    </message>
+    <message>
+        <source>As the game shows it (the answers in shuffled order):</source>
+        <extracomment>Heading above the preview of the game&apos;s question frame.</extracomment>
+        <translation>Tal como lo muestra el juego (las respuestas en orden aleatorio):</translation>
+    </message>
+    <message>
+        <source>Preview of the question as the game shows it</source>
+        <translation>Vista previa de la pregunta tal como la muestra el juego</translation>
+    </message>
+    <message>
+        <source>A text here is too long to edit and shows only its start: paste another text over its cell in the table, or empty it with Delete.</source>
+        <translation>Un texto de aquí es demasiado largo para editarlo y solo muestra su comienzo: pegue otro texto sobre su celda en la tabla o vacíela con Supr.</translation>
     </message>
 </context>
 <context>

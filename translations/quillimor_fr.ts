@@ -2,6 +2,30 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>Aiken</name>
+    <message>
+        <source>no choices (&quot;A. ...&quot;) follow the question: %1 is left out</source>
+        <translation>aucun choix («&#xa0;A. ...&#xa0;») ne suit la question&#x202f;: %1 est écartée</translation>
+    </message>
+    <message>
+        <source>no &quot;ANSWER:&quot; line gives the letter of the correct choice: %1 is left out</source>
+        <translation>aucune ligne «&#xa0;ANSWER:&#xa0;» ne donne la lettre du bon choix&#x202f;: %1 est écartée</translation>
+    </message>
+    <message>
+        <source>the answer %1 is none of the choices: %2 is left out</source>
+        <extracomment>%1 is the letter of the answer line.</extracomment>
+        <translation>la réponse %1 n’est aucun des choix&#x202f;: %2 est écartée</translation>
+    </message>
+    <message>
+        <source>neither a choice (&quot;A. ...&quot;) nor the answer (&quot;ANSWER: A&quot;): this line is ignored</source>
+        <translation>ni un choix («&#xa0;A. ...&#xa0;») ni la réponse («&#xa0;ANSWER: A&#xa0;»)&#x202f;: cette ligne est ignorée</translation>
+    </message>
+    <message>
+        <source>not Aiken text: no record has choices (&quot;A. ...&quot;) or an &quot;ANSWER:&quot; line</source>
+        <translation>pas du texte Aiken&#x202f;: aucune fiche n’a de choix («&#xa0;A. ...&#xa0;») ni de ligne «&#xa0;ANSWER:&#xa0;»</translation>
+    </message>
+</context>
+<context>
     <name>AnswerButton</name>
     <message>
         <source>Answer %1: </source>
@@ -10,19 +34,6 @@
 </context>
 <context>
     <name>FileCheck</name>
-    <message>
-        <source>none of its 4 answers</source>
-        <extracomment>How many answers a record cut short has; follows &quot;it has &quot;.</extracomment>
-        <translation>aucune sur 4</translation>
-    </message>
-    <message>
-        <source>%1 of its 4 answer</source>
-        <translation>%1 sur 4</translation>
-    </message>
-    <message>
-        <source>%1 of its 4 answers</source>
-        <translation>%1 sur 4</translation>
-    </message>
     <message>
         <source>empty question: this record is never asked (records follow each other without blank lines)</source>
         <translation>question vide&#x202f;: cette fiche n’est jamais posée (les fiches se suivent sans lignes vides)</translation>
@@ -52,45 +63,12 @@
         <translation>un saut de ligne sans retour chariot ne termine pas la ligne&#x202f;; il reste dans le texte (les lignes se terminent par CR LF ou CR)</translation>
     </message>
     <message>
-        <source>the file ends inside this record: it has %1; a missing answer stays empty, or keeps a text of the question file loaded before</source>
-        <translation>le fichier se termine au milieu de cette fiche (réponses présentes&#x202f;: %1)&#x202f;; une réponse manquante reste vide, ou garde un texte du fichier de questions chargé auparavant</translation>
-    </message>
-    <message>
         <source>an empty line after the last record counts as one more record, with an empty question that is never asked</source>
         <translation>une ligne vide après la dernière fiche compte comme une fiche de plus, avec une question vide qui n’est jamais posée</translation>
     </message>
     <message>
-        <source>NUL bytes, which no text file holds: this is binary data, not a question file (%1 line with NUL bytes)</source>
-        <translation>des octets NUL, qu’aucun fichier texte ne contient&#x202f;: ce sont des données binaires, pas un fichier de questions (%1 ligne avec des octets NUL)</translation>
-    </message>
-    <message>
-        <source>NUL bytes, which no text file holds: this is binary data, not a question file (%1 lines with NUL bytes)</source>
-        <translation>des octets NUL, qu’aucun fichier texte ne contient&#x202f;: ce sont des données binaires, pas un fichier de questions (%1 lignes avec des octets NUL)</translation>
-    </message>
-    <message>
         <source>only the first %1 records are read: everything from here on is ignored</source>
         <translation>seules les %1 premières fiches sont lues&#x202f;: tout ce qui suit est ignoré</translation>
-    </message>
-    <message>
-        <source>only the first %1 records are read: the %2 from here on (%3) are ignored</source>
-        <extracomment>%1 is the most records read, %2 how many lines are ignored (&quot;1 line&quot;, &quot;7 lines&quot;), %3 how many records they make (&quot;1 record&quot;, &quot;2 records&quot;).</extracomment>
-        <translation>seules les %1 premières fiches sont lues&#x202f;: la suite, %2 (%3), est ignorée</translation>
-    </message>
-    <message>
-        <source>%1 line</source>
-        <translation>%1 ligne</translation>
-    </message>
-    <message>
-        <source>%1 lines</source>
-        <translation>%1 lignes</translation>
-    </message>
-    <message>
-        <source>%1 record</source>
-        <translation>%1 fiche</translation>
-    </message>
-    <message>
-        <source>%1 records</source>
-        <translation>%1 fiches</translation>
     </message>
     <message>
         <source>the file goes on past the first %1 MiB, which is all the game reads of a question file: nothing after this point is read</source>
@@ -123,6 +101,39 @@
     <message>
         <source>the file has only 1 byte: it loads no questions</source>
         <translation>le fichier n’a qu’un octet&#x202f;: il ne charge aucune question</translation>
+    </message>
+    <message>
+        <source>the file ends inside this record: it has none of its 4 answers; a missing answer stays empty, or keeps a text of the question file loaded before</source>
+        <translation>le fichier se termine au milieu de cette fiche, qui n’a aucune de ses 4 réponses&#x202f;; une réponse manquante reste vide, ou garde un texte du fichier de questions chargé auparavant</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file ends inside this record: it has only %n of its 4 answers; a missing answer stays empty, or keeps a text of the question file loaded before</source>
+        <translation>
+            <numerusform>le fichier se termine au milieu de cette fiche, qui n’a que %n de ses 4 réponses&#x202f;; une réponse manquante reste vide, ou garde un texte du fichier de questions chargé auparavant</numerusform>
+            <numerusform>le fichier se termine au milieu de cette fiche, qui n’a que %n de ses 4 réponses&#x202f;; une réponse manquante reste vide, ou garde un texte du fichier de questions chargé auparavant</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>NUL bytes, which no text file holds: this is binary data, not a question file (%n line(s) with NUL bytes)</source>
+        <translation>
+            <numerusform>des octets NUL, qu’aucun fichier texte ne contient&#x202f;: ce sont des données binaires, pas un fichier de questions (%n ligne avec des octets NUL)</numerusform>
+            <numerusform>des octets NUL, qu’aucun fichier texte ne contient&#x202f;: ce sont des données binaires, pas un fichier de questions (%n lignes avec des octets NUL)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>only the first %1 records are read: the %n line(s) from here on are ignored (%2)</source>
+        <extracomment>%1 is the most records read, %2 how many records the ignored lines make (&quot;1 record&quot;, &quot;2 records&quot;).</extracomment>
+        <translation>
+            <numerusform>seules les %1 premières fiches sont lues&#x202f;: la %n ligne qui suit est ignorée (%2)</numerusform>
+            <numerusform>seules les %1 premières fiches sont lues&#x202f;: les %n lignes qui suivent sont ignorées (%2)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s)</source>
+        <translation>
+            <numerusform>%n fiche</numerusform>
+            <numerusform>%n fiches</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -227,7 +238,7 @@
     </message>
     <message>
         <source>Score:</source>
-        <extracomment>Status bar label; fits 43 px at 9.75 pt bold.</extracomment>
+        <extracomment>Status bar label; fits 43 px at 9.75 pt bold, the width of its label (the score follows 5 px after it). Use a whole word that fits, not an abbreviation.</extracomment>
         <translation>Score&#x202f;:</translation>
     </message>
     <message>
@@ -247,8 +258,8 @@
     <message>
         <source>E&amp;xit</source>
         <comment>Exit button</comment>
-        <extracomment>Button in the status bar: ends the program; fits a 57 x 22 px button at 12 pt bold. &amp; marks the access key, unique in the main window.</extracomment>
-        <translation>&amp;Quitter</translation>
+        <extracomment>Button in the status bar: ends the program; a 57 x 22 px button at 12 pt bold. Leave the caption a margin as the English one has: at most about 30 px of text (&quot;Exit&quot; is 29 px), not the whole button. &amp; marks the access key, unique in the main window.</extracomment>
+        <translation>F&amp;in</translation>
     </message>
     <message>
         <source>Pot of gold %1</source>
@@ -507,7 +518,8 @@
     <message>
         <source>%1 Scores--%2</source>
         <comment>%1 is the game&apos;s title, %2 the score file&apos;s name</comment>
-        <translation>Scores de %1--%2</translation>
+        <extracomment>The high-score window&apos;s caption after a new entry: the title, a blank, the word for scores, two hyphens and the score file, in that order, as the window&apos;s other caption is the title, two hyphens and the score file.</extracomment>
+        <translation>%1 Scores--%2</translation>
     </message>
     <message>
         <source>%1--Get Questions Online</source>
@@ -551,6 +563,63 @@
     </message>
 </context>
 <context>
+    <name>Gift</name>
+    <message>
+        <source>%1, which the game cannot ask (only multiple choice and true/false): %2 is left out</source>
+        <extracomment>%1 is the kind of question, as &quot;a short-answer question&quot;; %2 the question, quoted.</extracomment>
+        <translation>%1, que le jeu ne peut pas poser (seulement choix multiple et vrai/faux)&#x202f;: %2 est écartée</translation>
+    </message>
+    <message>
+        <source>a description without answers</source>
+        <translation>une description sans réponses</translation>
+    </message>
+    <message>
+        <source>the answers that begin with &quot;{&quot; are never closed by &quot;}&quot;: %1 is left out</source>
+        <translation>les réponses qui commencent par «&#xa0;{&#xa0;» ne sont jamais fermées par «&#xa0;}&#xa0;»&#x202f;: %1 est écartée</translation>
+    </message>
+    <message>
+        <source>a missing-word question</source>
+        <translation>une question à mot manquant</translation>
+    </message>
+    <message>
+        <source>an essay question</source>
+        <translation>une question de composition</translation>
+    </message>
+    <message>
+        <source>a numerical question</source>
+        <translation>une question numérique</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <extracomment>The answers of a true/false question, written into the question file.</extracomment>
+        <translation>Vrai</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Faux</translation>
+    </message>
+    <message>
+        <source>a matching question</source>
+        <translation>une question d’appariement</translation>
+    </message>
+    <message>
+        <source>a short-answer question</source>
+        <translation>une question à réponse courte</translation>
+    </message>
+    <message numerus="yes">
+        <source>several answers are correct: the first, %1, is the correct answer, and %n more is left out: %2</source>
+        <extracomment>%1 is the first correct answer, %2 the others, quoted.</extracomment>
+        <translation>
+            <numerusform>plusieurs réponses sont bonnes&#x202f;: la première, %1, est la bonne réponse, et %n autre est écartée&#x202f;: %2</numerusform>
+            <numerusform>plusieurs réponses sont bonnes&#x202f;: la première, %1, est la bonne réponse, et %n autres sont écartées&#x202f;: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not GIFT text: no question has answers in braces</source>
+        <translation>pas du texte GIFT&#x202f;: aucune question n’a de réponses entre accolades</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Help</source>
@@ -588,6 +657,22 @@
         <source>the header names no column for the correct answer: the columns are read in order, question, correct answer, wrong answers</source>
         <translation>l’en-tête ne nomme aucune colonne pour la bonne réponse&#x202f;: les colonnes sont lues dans l’ordre, question, bonne réponse, mauvaises réponses</translation>
     </message>
+    <message numerus="yes">
+        <source>the correct answer is given as %1, which names none of the %n answers: %2 is left out</source>
+        <extracomment>%1 is what the row gives as its correct answer, %2 the question, both quoted.</extracomment>
+        <translation>
+            <numerusform>la bonne réponse est donnée par %1, qui ne désigne aucune des %n réponses&#x202f;: %2 est écartée</numerusform>
+            <numerusform>la bonne réponse est donnée par %1, qui ne désigne aucune des %n réponses&#x202f;: %2 est écartée</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 names several answers as correct: the first, %2, is the correct answer, and %n more is left out: %3</source>
+        <extracomment>%1 is what the row gives as its correct answers, %2 the first of them, %3 the others, all quoted.</extracomment>
+        <translation>
+            <numerusform>%1 désigne plusieurs réponses comme bonnes&#x202f;: la première, %2, est la bonne réponse, et %n autre est écartée&#x202f;: %3</numerusform>
+            <numerusform>%1 désigne plusieurs réponses comme bonnes&#x202f;: la première, %2, est la bonne réponse, et %n autres sont écartées&#x202f;: %3</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ImportDialog</name>
@@ -608,18 +693,6 @@
         <translation>Mauvaise réponse %1</translation>
     </message>
     <message>
-        <source>a spreadsheet file (CSV or TSV)</source>
-        <translation>un fichier de tableur (CSV ou TSV)</translation>
-    </message>
-    <message>
-        <source>trivia-service JSON</source>
-        <translation>du JSON de service de quiz</translation>
-    </message>
-    <message>
-        <source>trivia-archive text</source>
-        <translation>du texte d’archive de quiz</translation>
-    </message>
-    <message>
         <source>Import %1</source>
         <translation>Importer %1</translation>
     </message>
@@ -636,11 +709,6 @@
         <translation>Lu comme&#x202f;:</translation>
     </message>
     <message>
-        <source>&amp;Records to add:</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation>&amp;Fiches à ajouter&#x202f;:</translation>
-    </message>
-    <message>
         <source>Records to add</source>
         <translation>Fiches à ajouter</translation>
     </message>
@@ -650,7 +718,9 @@
     </message>
     <message>
         <source>&amp;Add Records</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <extracomment>&amp; marks the access key, unique within the window.
+----------
+The import window&apos;s button, when the records go into new files; &amp; marks the access key.</extracomment>
         <translation>&amp;Ajouter les fiches</translation>
     </message>
     <message>
@@ -742,25 +812,154 @@
         <translation>Ligne %1&#x202f;: %2</translation>
     </message>
     <message>
-        <source>1 record can be added.</source>
-        <translation>1 fiche peut être ajoutée.</translation>
-    </message>
-    <message>
-        <source>%1 records can be added.</source>
-        <translation>%1 fiches peuvent être ajoutées.</translation>
-    </message>
-    <message>
-        <source>1 record is left out.</source>
-        <translation>1 fiche est laissée de côté.</translation>
-    </message>
-    <message>
-        <source>%1 records are left out.</source>
-        <translation>%1 fiches sont laissées de côté.</translation>
-    </message>
-    <message>
         <source>What the import re&amp;ports:</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
         <translation>Ce que l’importation &amp;signale&#x202f;:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) can be added.</source>
+        <translation>
+            <numerusform>%n fiche peut être ajoutée.</numerusform>
+            <numerusform>%n fiches peuvent être ajoutées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) left out.</source>
+        <translation>
+            <numerusform>%n fiche est laissée de côté.</numerusform>
+            <numerusform>%n fiches sont laissées de côté.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>UTF-8 with a byte-order mark</source>
+        <translation>UTF-8 avec indicateur d’ordre des octets</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Encodage</translation>
+    </message>
+    <message>
+        <source>As detected: %1</source>
+        <extracomment>The first choice of the encoding list; %1 is the encoding the import found, as &quot;UTF-8&quot;.</extracomment>
+        <translation>Comme détecté&#x202f;: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Encoding:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Encodage&#x202f;:</translation>
+    </message>
+    <message>
+        <source>&amp;Records to add (untick those to leave out):</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Fiches à ajouter (décochez celles à laisser de côté)&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Tic&amp;k All</source>
+        <extracomment>Button under the import preview; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Tout cocher</translation>
+    </message>
+    <message>
+        <source>U&amp;ntick All</source>
+        <extracomment>Button under the import preview; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>Tout &amp;décocher</translation>
+    </message>
+    <message>
+        <source>Add them to the qui&amp;z</source>
+        <extracomment>Where imported records go; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>Les ajouter au qui&amp;z</translation>
+    </message>
+    <message>
+        <source>Write them as ne&amp;w question files of at most 100 records each</source>
+        <extracomment>Where imported records go; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>Les écrire dans de nou&amp;veaux fichiers de questions d’au plus 100 fiches</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Difficulté</translation>
+    </message>
+    <message>
+        <source>Ca&amp;tegory:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>Caté&amp;gorie&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Difficult&amp;y:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>Diffic&amp;ulté&#x202f;:</translation>
+    </message>
+    <message>
+        <source>(any)</source>
+        <extracomment>The first choice of the category and difficulty filters.</extracomment>
+        <translation>(toutes)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeat(s) a question already asked and start(s) unticked.</source>
+        <translation>
+            <numerusform>%n répète une question déjà posée et commence décochée.</numerusform>
+            <numerusform>%n répètent une question déjà posée et commencent décochées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) chosen.</source>
+        <translation>
+            <numerusform>%n fiche choisie.</numerusform>
+            <numerusform>%n fiches choisies.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>With them the quiz has %n record(s), but the game reads only the first 100 of a file: write them as new question files instead, or save the quiz as several files.</source>
+        <translation>
+            <numerusform>Avec elles, le quiz a %n fiche, mais le jeu ne lit que les 100 premières d’un fichier&#x202f;: écrivez-les plutôt dans de nouveaux fichiers de questions, ou enregistrez le quiz en plusieurs fichiers.</numerusform>
+            <numerusform>Avec elles, le quiz a %n fiches, mais le jeu ne lit que les 100 premières d’un fichier&#x202f;: écrivez-les plutôt dans de nouveaux fichiers de questions, ou enregistrez le quiz en plusieurs fichiers.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>They make %n new question file(s).</source>
+        <translation>
+            <numerusform>Elles donnent %n nouveau fichier de questions.</numerusform>
+            <numerusform>Elles donnent %n nouveaux fichiers de questions.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>already in the quiz</source>
+        <translation>déjà dans le quiz</translation>
+    </message>
+    <message>
+        <source>repeats line %1</source>
+        <translation>répète la ligne %1</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Répète</translation>
+    </message>
+    <message numerus="yes">
+        <source>They are of %n categor(y/ies), each written to a file of its own.</source>
+        <translation>
+            <numerusform>Elles sont de %n catégorie, écrite dans un fichier à elle.</numerusform>
+            <numerusform>Elles sont de %n catégories, chacune écrite dans un fichier à elle.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Write a new question file f&amp;or each category, named after it</source>
+        <extracomment>Where imported records go; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>Écrire un nouveau fichier de questions par catégorie, à son &amp;nom</translation>
+    </message>
+    <message>
+        <source>Wr&amp;ite Files</source>
+        <translation>É&amp;crire les fichiers</translation>
+    </message>
+    <message>
+        <source>Add Questions from the Trivia Service: %1</source>
+        <extracomment>Title of the import window for questions fetched online; %1 names them, as &quot;Science &amp; Nature&quot;.</extracomment>
+        <translation>Ajouter des questions du service de quiz&#x202f;: %1</translation>
+    </message>
+    <message>
+        <source>questions from the trivia service</source>
+        <translation>des questions du service de quiz</translation>
     </message>
 </context>
 <context>
@@ -776,6 +975,14 @@
     <message>
         <source>trivia-archive text</source>
         <translation>du texte d’archive de quiz</translation>
+    </message>
+    <message>
+        <source>Aiken text</source>
+        <translation>du texte Aiken</translation>
+    </message>
+    <message>
+        <source>GIFT text</source>
+        <translation>du texte GIFT</translation>
     </message>
 </context>
 <context>
@@ -796,10 +1003,6 @@
 <context>
     <name>ImportReport</name>
     <message>
-        <source>neither a spreadsheet file (CSV or TSV: no comma, semicolon or tab divides its lines into columns) nor trivia-service JSON nor trivia-archive text</source>
-        <translation>ni un fichier de tableur (CSV ou TSV&#x202f;: aucune virgule, aucun point-virgule ni aucune tabulation ne divise ses lignes en colonnes), ni du JSON de service de quiz, ni du texte d’archive de quiz</translation>
-    </message>
-    <message>
         <source>the file is empty: there is nothing to import</source>
         <translation>le fichier est vide&#x202f;: il n’y a rien à importer</translation>
     </message>
@@ -817,19 +1020,6 @@
         <translation>illisible&#x202f;: %1</translation>
     </message>
     <message>
-        <source>a binary file, not a spreadsheet file (CSV or TSV), trivia-service JSON or trivia-archive text</source>
-        <translation>un fichier binaire, ni un fichier de tableur (CSV ou TSV), ni du JSON de service de quiz, ni du texte d’archive de quiz</translation>
-    </message>
-    <message>
-        <source>the same question as line %1</source>
-        <extracomment>%1 is the line of the first one, in the same file.</extracomment>
-        <translation>la même question qu’à la ligne %1</translation>
-    </message>
-    <message>
-        <source>the same question as %1:%2</source>
-        <translation>la même question qu’en %1:%2</translation>
-    </message>
-    <message>
         <source>nothing written: %1</source>
         <extracomment>%1 says why, as &quot;no record can be imported&quot;.</extracomment>
         <translation>rien n’est écrit&#x202f;: %1</translation>
@@ -839,20 +1029,12 @@
         <translation>l’entrée ne peut pas être importée</translation>
     </message>
     <message>
-        <source>%1 of %2 inputs cannot be imported</source>
-        <translation>entrées impossibles à importer&#x202f;: %1 sur %2</translation>
-    </message>
-    <message>
         <source>no record can be imported</source>
         <translation>aucune fiche ne peut être importée</translation>
     </message>
     <message>
         <source>this record is not written: a question file holds %1 records (--split writes every record)</source>
         <translation>cette fiche n’est pas écrite&#x202f;: un fichier de questions contient %1 fiches (--split écrit toutes les fiches)</translation>
-    </message>
-    <message>
-        <source>this record and the %1 after it are not written: a question file holds %2 records (--split writes every record)</source>
-        <translation>cette fiche et les %1 suivantes ne sont pas écrites&#x202f;: un fichier de questions contient %2 fiches (--split écrit toutes les fiches)</translation>
     </message>
     <message>
         <source>there is no folder %1</source>
@@ -867,18 +1049,6 @@
         <translation>existe déjà, et n’est pas remplacé sans --force</translation>
     </message>
     <message>
-        <source>an output file is in the way</source>
-        <translation>un fichier de sortie existe déjà</translation>
-    </message>
-    <message>
-        <source>%1 output files are in the way</source>
-        <translation>%1 fichiers de sortie existent déjà</translation>
-    </message>
-    <message>
-        <source>the write failed</source>
-        <translation>l’écriture a échoué</translation>
-    </message>
-    <message>
         <source>cannot be written: %1</source>
         <extracomment>%1 says why, as &quot;the disk is full&quot;.</extracomment>
         <translation>impossible à écrire&#x202f;: %1</translation>
@@ -887,59 +1057,149 @@
         <source>%1 could not be written</source>
         <translation>%1 n’a pas pu être écrit</translation>
     </message>
-    <message>
-        <source>no file could be written</source>
-        <translation>aucun fichier n’a pu être écrit</translation>
+    <message numerus="yes">
+        <source>%n file(s) could not be written</source>
+        <translation>
+            <numerusform>%n fichier n’a pas pu être écrit</numerusform>
+            <numerusform>%n fichiers n’ont pas pu être écrits</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 of %2 written, %3 could not be written</source>
-        <extracomment>%1 is how many were written, %2 how many files there are (&quot;2 files&quot;), %3 how many were not.</extracomment>
-        <translation>écrits&#x202f;: %1 sur %2, échecs&#x202f;: %3</translation>
+        <source>this record is not written: it would take the question file past the %1 MiB that the game reads (--split writes every record)</source>
+        <translation>cette fiche n’est pas écrite&#x202f;: elle ferait dépasser au fichier de questions les %1 Mio que le jeu lit (--split écrit toutes les fiches)</translation>
+    </message>
+    <message numerus="yes">
+        <source>this record and the %n after it are not written: they would take the question file past the %1 MiB that the game reads (--split writes every record)</source>
+        <translation>
+            <numerusform>cette fiche et %n autre qui la suit ne sont pas écrites&#x202f;: elles feraient dépasser au fichier de questions les %1 Mio que le jeu lit (--split écrit toutes les fiches)</numerusform>
+            <numerusform>cette fiche et les %n qui la suivent ne sont pas écrites&#x202f;: elles feraient dépasser au fichier de questions les %1 Mio que le jeu lit (--split écrit toutes les fiches)</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 file</source>
-        <translation>%1 fichier</translation>
+        <source>its first line goes on past the first %1 KiB, as far as the importer reads to tell the columns of a spreadsheet file: no question or answer is that long</source>
+        <translation>sa première ligne dépasse les %1 premiers Kio, ce que l’importation lit pour reconnaître les colonnes d’un fichier de tableur&#x202f;: aucune question ni réponse n’est aussi longue</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the %1 inputs cannot be imported</source>
+        <translation>
+            <numerusform>%n des %1 fichiers d’entrée ne peut pas être importé</numerusform>
+            <numerusform>%n des %1 fichiers d’entrée ne peuvent pas être importés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>this record and the %n after it are not written: a question file holds %1 records (--split writes every record)</source>
+        <translation>
+            <numerusform>cette fiche et %n autre qui la suit ne sont pas écrites&#x202f;: un fichier de questions contient %1 fiches (--split écrit toutes les fiches)</numerusform>
+            <numerusform>cette fiche et les %n qui la suivent ne sont pas écrites&#x202f;: un fichier de questions contient %1 fiches (--split écrit toutes les fiches)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n output file(s) in the way</source>
+        <translation>
+            <numerusform>%n fichier de sortie existe déjà</numerusform>
+            <numerusform>%n fichiers de sortie existent déjà</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s), %1 … %2</source>
+        <extracomment>The files of a split: how many, the first and the last of them.</extracomment>
+        <translation>
+            <numerusform>%n fichier, %1 … %2</numerusform>
+            <numerusform>%n fichiers, %1 … %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) written to %1.</source>
+        <extracomment>%1 is the file written, or how many files and the first and the last of them (&quot;2 files, a-01.qtn ...&quot;).</extracomment>
+        <translation>
+            <numerusform>%n fiche écrite dans %1.</numerusform>
+            <numerusform>%n fiches écrites dans %1.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 files</source>
-        <translation>%1 fichiers</translation>
+        <source>Nothing to report.</source>
+        <translation>Rien à signaler.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) left out.</source>
+        <translation>
+            <numerusform>%n fiche a été écartée.</numerusform>
+            <numerusform>%n fiches ont été écartées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) after the first %1 not written.</source>
+        <translation>
+            <numerusform>%n fiche après les %1 premières n’est pas écrite.</numerusform>
+            <numerusform>%n fiches après les %1 premières ne sont pas écrites.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) not written, past the %1 MiB that the game reads.</source>
+        <translation>
+            <numerusform>%n fiche n’est pas écrite, au-delà des %1 Mio que le jeu lit.</numerusform>
+            <numerusform>%n fiches ne sont pas écrites, au-delà des %1 Mio que le jeu lit.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finding(s) reported.</source>
+        <translation>
+            <numerusform>%n constat signalé.</numerusform>
+            <numerusform>%n constats signalés.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 written to %2</source>
-        <extracomment>%1 is how many records (&quot;1 record&quot;, &quot;41 records&quot;), %2 the file written, or the first and the last of them.</extracomment>
-        <translation>%1 dans %2</translation>
+        <source>of no format the importer reads: not a spreadsheet file (CSV or TSV: no comma, semicolon or tab divides its lines into columns), nor trivia-service JSON, nor trivia-archive, Aiken or GIFT text</source>
+        <translation>d’aucun format que l’importation lit&#x202f;: pas un fichier de tableur (CSV ou TSV&#x202f;: aucune virgule, aucun point-virgule ni aucune tabulation ne divise ses lignes en colonnes), ni du JSON de service de quiz, ni du texte d’archive de quiz, Aiken ou GIFT</translation>
     </message>
     <message>
-        <source>%1 record</source>
-        <translation>%1 fiche écrite</translation>
+        <source>read as %1, though it could also be %2 (--format %3 reads it so)</source>
+        <extracomment>%1 is the format chosen, %2 the other one, as &quot;Aiken text&quot; and &quot;a spreadsheet file (CSV or TSV)&quot;; %3 the --format name of the other.</extracomment>
+        <translation>lu comme %1, bien qu’il puisse aussi être %2 (--format %3 le lit ainsi)</translation>
     </message>
     <message>
-        <source>%1 records</source>
-        <translation>%1 fiches écrites</translation>
+        <source>a binary file, not a spreadsheet file (CSV or TSV), trivia-service JSON, or trivia-archive, Aiken or GIFT text</source>
+        <translation>un fichier binaire, pas un fichier de tableur (CSV ou TSV), ni du JSON de service de quiz, ni du texte d’archive de quiz, Aiken ou GIFT</translation>
     </message>
     <message>
-        <source>%1 … %2 (%3 files)</source>
-        <translation>%1 … %2 (%3 fichiers)</translation>
+        <source>it cannot be opened</source>
+        <translation>il ne peut pas être ouvert</translation>
     </message>
     <message>
-        <source>nothing to report</source>
-        <translation>rien à signaler</translation>
+        <source>a read failed</source>
+        <translation>une lecture a échoué</translation>
     </message>
     <message>
-        <source>%1 left out</source>
-        <translation>fiches écartées&#x202f;: %1</translation>
+        <source>a question of several choices needs a question, a correct answer and a wrong answer: %1 is left out</source>
+        <extracomment>%1 is the question, quoted.</extracomment>
+        <translation>une question à choix demande une question, une bonne et une mauvaise réponse&#x202f;: %1 est écartée</translation>
     </message>
     <message>
-        <source>%1 past the %2th not written</source>
-        <translation>non écrites au-delà de la %2e&#x202f;: %1</translation>
+        <source>no record can be exported</source>
+        <translation>aucune fiche ne peut être exportée</translation>
     </message>
     <message>
-        <source>%1 finding</source>
-        <translation>%1 constat</translation>
+        <source>the standard output</source>
+        <extracomment>Where -o - writes the question file.</extracomment>
+        <translation>la sortie standard</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) would be written to %1; nothing was written.</source>
+        <translation>
+            <numerusform>%n fiche serait écrite dans %1&#x202f;; rien n’a été écrit.</numerusform>
+            <numerusform>%n fiches seraient écrites dans %1&#x202f;; rien n’a été écrit.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) would be written</source>
+        <translation>
+            <numerusform>%n fiche serait écrite</numerusform>
+            <numerusform>%n fiches seraient écrites</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 findings</source>
-        <translation>%1 constats</translation>
+        <source>the standard output could not be written to</source>
+        <translation>la sortie standard n’a pas pu être écrite</translation>
     </message>
 </context>
 <context>
@@ -974,13 +1234,26 @@
         <translation>pas de mauvaise réponse&#x202f;: %1 est écartée</translation>
     </message>
     <message>
-        <source>%1 wrong answers, more than three: the first three are kept, %2 is left out</source>
-        <extracomment>%1 is the number of wrong answers, %2 the one left out, quoted.</extracomment>
-        <translation>%1 mauvaises réponses, plus de trois&#x202f;: les trois premières sont gardées, %2 est écartée</translation>
+        <source>a text of this record is longer than any line the game reads, which reads %1 MiB of a question file: %2 is left out</source>
+        <translation>un texte de cette fiche est plus long que toute ligne que le jeu lit (il lit %1 Mio d’un fichier de questions)&#x202f;: %2 est écartée</translation>
     </message>
     <message>
-        <source>%1 wrong answers, more than three: the first three are kept, %2 are left out</source>
-        <translation>%1 mauvaises réponses, plus de trois&#x202f;: les trois premières sont gardées, %2 sont écartées</translation>
+        <source>the same question as line %1</source>
+        <extracomment>%1 is the line of the first one, in the same file.</extracomment>
+        <translation>la même question qu’à la ligne %1</translation>
+    </message>
+    <message>
+        <source>the same question as %1:%2</source>
+        <extracomment>%1 is the other file, %2 the line of the first one in it.</extracomment>
+        <translation>la même question qu’en %1:%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 wrong answers, more than three: the first three are kept, and %n more is left out: %2</source>
+        <extracomment>%1 is the number of wrong answers, %2 the quoted ones left out, as &quot;A&quot;, &quot;B&quot; and &quot;C&quot;.</extracomment>
+        <translation>
+            <numerusform>%1 mauvaises réponses, plus de trois&#x202f;: les trois premières sont gardées, et %n autre est écartée&#x202f;: %2</numerusform>
+            <numerusform>%1 mauvaises réponses, plus de trois&#x202f;: les trois premières sont gardées, et %n autres sont écartées&#x202f;: %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1021,83 +1294,43 @@ Code de sortie : 0 rien trouvé, 1 quelque chose signalé, 2 un fichier n’a pa
         <translation>%1: illisible&#x202f;: %2</translation>
     </message>
     <message>
-        <source>%1 file</source>
-        <translation>%1 fichier</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 fichiers</translation>
-    </message>
-    <message>
-        <source>%1 checked, %2 loaded, %3</source>
-        <extracomment>%1 is how many files (&quot;2 files&quot;), %2 how many records (&quot;1 record&quot;), %3 what was found (&quot;3 findings&quot;, or &quot;nothing found&quot;).</extracomment>
-        <translation>contrôle de %1, %2, %3</translation>
-    </message>
-    <message>
-        <source>%1 record</source>
-        <translation>%1 fiche chargée</translation>
-    </message>
-    <message>
-        <source>%1 records</source>
-        <translation>%1 fiches chargées</translation>
-    </message>
-    <message>
         <source>nothing found</source>
         <translation>aucun constat</translation>
     </message>
-    <message>
-        <source>%1 finding</source>
-        <translation>%1 constat</translation>
+    <message numerus="yes">
+        <source>%n file(s) checked</source>
+        <translation>
+            <numerusform>%n fichier contrôlé</numerusform>
+            <numerusform>%n fichiers contrôlés</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 findings</source>
-        <translation>%1 constats</translation>
+    <message numerus="yes">
+        <source>%n record(s) loaded</source>
+        <translation>
+            <numerusform>%n fiche chargée</numerusform>
+            <numerusform>%n fiches chargées</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>, %1 not read</source>
-        <extracomment>Follows the summary: %1 is how many files (&quot;1 file&quot;, &quot;2 files&quot;).</extracomment>
-        <translation>, échec de lecture pour %1</translation>
+    <message numerus="yes">
+        <source>%n finding(s)</source>
+        <translation>
+            <numerusform>%n constat</numerusform>
+            <numerusform>%n constats</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) not read</source>
+        <translation>
+            <numerusform>%n fichier non lu</numerusform>
+            <numerusform>%n fichiers non lus</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>MirelImport</name>
     <message>
-        <source>Usage: mirel-import [--format csv|otdb|otqa] [--split] [--force] -o OUTPUT INPUT...
-Turns question collections into a Quillimor question file: spreadsheet files (CSV or TSV;
-comma, semicolon or tab), trivia-service JSON (otdb) and trivia-archive text (otqa). Without
---format the format of each input is recognised from its content.
-  -o, --output FILE  the question file to write (UTF-8, CR LF, five lines a record)
-  --split            more than 100 records: write FILE-01, FILE-02, ... of 100 records each
-                     (without it, only the first 100 are written)
-  --force            replace output files that exist
-  --format FORMAT    read every input as csv, otdb or otqa
-Records the game could never ask are left out. Findings go to stderr as FILE:LINE: message.
-Exit status: 0 written, nothing to report; 1 written, something reported; 2 nothing written.</source>
-        <extracomment>The usage text of the command line; keep the lines under 100 characters, the options, &quot;mirel-import&quot;, &quot;OUTPUT&quot;, &quot;INPUT&quot;, &quot;FILE&quot;, &quot;FORMAT&quot;, the format names and the exit status numbers as they are.</extracomment>
-        <translation>Utilisation : mirel-import [--format csv|otdb|otqa] [--split] [--force] -o OUTPUT INPUT...
-Fait d’un recueil de questions un fichier de questions de Quillimor : fichiers de tableur
-(CSV ou TSV ; virgule, point-virgule ou tabulation), JSON de service de quiz (otdb) et texte
-d’archive de quiz (otqa). Sans --format, le format de chaque entrée est reconnu à son contenu.
-  -o, --output FILE  le fichier de questions à écrire (UTF-8, CR LF, cinq lignes par fiche)
-  --split            plus de 100 fiches : écrire FILE-01, FILE-02, ... de 100 fiches chacun
-                     (sans cette option, seules les 100 premières sont écrites)
-  --force            remplacer les fichiers de sortie qui existent
-  --format FORMAT    lire toutes les entrées comme csv, otdb ou otqa
-Les fiches que le jeu ne pourrait jamais poser sont écartées. Les constats vont sur stderr
-sous la forme FILE:LINE: message.
-Code de sortie : 0 écrit, rien à signaler ; 1 écrit, quelque chose signalé ; 2 rien d’écrit.</translation>
-    </message>
-    <message>
         <source>%1 needs the name of the file to write</source>
         <translation>%1 attend le nom du fichier à écrire</translation>
-    </message>
-    <message>
-        <source>--format needs csv, otdb or otqa</source>
-        <translation>--format attend csv, otdb ou otqa</translation>
-    </message>
-    <message>
-        <source>unknown format %1: it is csv, otdb or otqa</source>
-        <translation>format inconnu %1&#x202f;: les formats sont csv, otdb et otqa</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -1111,6 +1344,81 @@ Code de sortie : 0 écrit, rien à signaler ; 1 écrit, quelque chose signalé ;
         <source>no input file</source>
         <translation>pas de fichier d’entrée</translation>
     </message>
+    <message>
+        <source>--format needs csv, otdb, otqa, aiken or gift</source>
+        <translation>--format attend csv, otdb, otqa, aiken ou gift</translation>
+    </message>
+    <message>
+        <source>unknown format %1: it is csv, otdb, otqa, aiken or gift</source>
+        <translation>format inconnu %1&#x202f;: c’est csv, otdb, otqa, aiken ou gift</translation>
+    </message>
+    <message>
+        <source>--to needs csv, aiken or gift</source>
+        <translation>--to attend csv, aiken ou gift</translation>
+    </message>
+    <message>
+        <source>unknown format %1 to write: it is csv, aiken or gift</source>
+        <translation>format d’écriture inconnu %1&#x202f;: c’est csv, aiken ou gift</translation>
+    </message>
+    <message>
+        <source>--format and --to do not go together: with --to the inputs are question files</source>
+        <translation>--format et --to ne vont pas ensemble&#x202f;: avec --to, les entrées sont des fichiers de questions</translation>
+    </message>
+    <message>
+        <source>--split and --to do not go together: with --to the output is one file</source>
+        <translation>--split et --to ne vont pas ensemble&#x202f;: avec --to, la sortie est un seul fichier</translation>
+    </message>
+    <message>
+        <source>Usage: mirel-import [OPTION]... -o OUTPUT INPUT...
+       mirel-import --to FORMAT [--force] [--dry-run] -o OUTPUT QUESTIONFILE...
+Turns question collections into a Quillimor question file: spreadsheet files (CSV or TSV;
+comma, semicolon or tab), trivia-service JSON (otdb), trivia-archive text (otqa), and the
+Aiken and GIFT text of learning platforms. Without --format the format of each input is
+recognised from its content. With --to it goes the other way: question files become one
+spreadsheet file (csv) or the Aiken or GIFT text that learning platforms import.
+  -o, --output FILE    the file to write (a question file: UTF-8, CR LF, five lines a
+                       record); - writes it to the standard output
+  --split              more than 100 records: write FILE-01, FILE-02, ... of 100 records
+                       each (without it, only the first 100 are written)
+  --split-by category  one file for each category, FILE-CATEGORY, and FILE for records
+                       without one
+  --force              replace output files that exist
+  -n, --dry-run        say what would be written, and write nothing
+  --format FORMAT      read every input as csv, otdb, otqa, aiken or gift
+  --to FORMAT          write the question files as csv, aiken or gift
+Records the game could never ask are left out. Findings go to stderr as FILE:LINE: message.
+Exit status: 0 written, nothing to report; 1 written, something reported; 2 nothing written.</source>
+        <extracomment>The usage text of the command line; keep the lines under 100 characters, the options, &quot;mirel-import&quot;, &quot;OUTPUT&quot;, &quot;INPUT&quot;, &quot;QUESTIONFILE&quot;, &quot;FILE&quot;, &quot;FORMAT&quot;, &quot;OPTION&quot;, &quot;CATEGORY&quot;, &quot;category&quot;, the format names and the exit status numbers as they are.</extracomment>
+        <translation>Utilisation : mirel-import [OPTION]... -o OUTPUT INPUT...
+              mirel-import --to FORMAT [--force] [--dry-run] -o OUTPUT QUESTIONFILE...
+Fait d’un recueil de questions un fichier de questions de Quillimor : fichiers de tableur
+(CSV ou TSV ; virgule, point-virgule ou tabulation), JSON de service de quiz (otdb), texte
+d’archive de quiz (otqa), et texte Aiken ou GIFT des plateformes d’apprentissage. Sans
+--format, le format de chaque entrée est reconnu à son contenu. Avec --to, c’est l’inverse :
+des fichiers de questions deviennent un fichier de tableur (csv) ou le texte Aiken ou GIFT
+qu’importent les plateformes d’apprentissage.
+  -o, --output FILE    le fichier à écrire (un fichier de questions : UTF-8, CR LF, cinq
+                       lignes par fiche) ; - l’écrit sur la sortie standard
+  --split              plus de 100 fiches : écrire FILE-01, FILE-02, ... de 100 fiches
+                       chacun (sans cette option, seules les 100 premières sont écrites)
+  --split-by category  un fichier par catégorie, FILE-CATEGORY, et FILE pour les fiches
+                       sans catégorie
+  --force              remplacer les fichiers de sortie qui existent
+  -n, --dry-run        dire ce qui serait écrit, et ne rien écrire
+  --format FORMAT      lire toutes les entrées comme csv, otdb, otqa, aiken ou gift
+  --to FORMAT          écrire les fichiers de questions comme csv, aiken ou gift
+Les fiches que le jeu ne pourrait jamais poser sont écartées. Les constats vont sur stderr
+sous la forme FILE:LINE: message.
+Code de sortie : 0 écrit, rien à signaler ; 1 écrit, quelque chose signalé ; 2 rien d’écrit.</translation>
+    </message>
+    <message>
+        <source>--split-by takes category</source>
+        <translation>--split-by prend category</translation>
+    </message>
+    <message>
+        <source>-o - writes one file to the standard output: not with --split or --split-by</source>
+        <translation>-o - écrit un seul fichier sur la sortie standard&#x202f;: pas avec --split ni --split-by</translation>
+    </message>
 </context>
 <context>
     <name>QuestionEditor</name>
@@ -1119,60 +1427,12 @@ Code de sortie : 0 écrit, rien à signaler ; 1 écrit, quelque chose signalé ;
         <translation>Éditeur de questions</translation>
     </message>
     <message>
-        <source>there is no such file</source>
-        <translation>ce fichier n’existe pas</translation>
-    </message>
-    <message>
-        <source>it is a folder, not a file</source>
-        <translation>c’est un dossier, pas un fichier</translation>
-    </message>
-    <message>
-        <source>it is a named pipe (FIFO), not a file</source>
-        <translation>c’est un tube nommé (FIFO), pas un fichier</translation>
-    </message>
-    <message>
-        <source>it is a device, not a file</source>
-        <translation>c’est un périphérique, pas un fichier</translation>
-    </message>
-    <message>
-        <source>it is a socket, not a file</source>
-        <translation>c’est une socket, pas un fichier</translation>
-    </message>
-    <message>
-        <source>it is not a regular file</source>
-        <translation>ce n’est pas un fichier ordinaire</translation>
-    </message>
-    <message>
-        <source>its symbolic links lead round in a loop</source>
-        <translation>ses liens symboliques tournent en boucle</translation>
-    </message>
-    <message>
-        <source>permission denied</source>
-        <translation>permission refusée</translation>
-    </message>
-    <message>
-        <source>it is too large</source>
-        <translation>il est trop grand</translation>
-    </message>
-    <message>
-        <source>reading it failed</source>
-        <translation>sa lecture a échoué</translation>
-    </message>
-    <message>
         <source>The file is empty: the game loads no questions from it.</source>
         <translation>Le fichier est vide&#x202f;: le jeu n’en charge aucune question.</translation>
     </message>
     <message>
         <source>The file has only 1 byte: the game loads no questions from it.</source>
         <translation>Le fichier n’a qu’un octet&#x202f;: le jeu n’en charge aucune question.</translation>
-    </message>
-    <message>
-        <source>The file is in Windows-1252: 1 line is not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
-        <translation>Le fichier est en Windows-1252&#x202f;: 1 ligne n’est pas de l’UTF-8 valide. Il est de nouveau enregistré en Windows-1252 tant que chaque caractère y existe.</translation>
-    </message>
-    <message>
-        <source>The file is in Windows-1252: %1 lines are not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
-        <translation>Le fichier est en Windows-1252&#x202f;: %1 lignes ne sont pas de l’UTF-8 valide. Il est de nouveau enregistré en Windows-1252 tant que chaque caractère y existe.</translation>
     </message>
     <message>
         <source>Line %1 (record %2, %3) holds a line feed without a carriage return, which does not end a line: it stays in the text, shown as ↵.</source>
@@ -1196,9 +1456,9 @@ Code de sortie : 0 écrit, rien à signaler ; 1 écrit, quelque chose signalé ;
     </message>
     <message>
         <source>&amp;Save</source>
-        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.
+        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.
 ----------
-Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
         <translation>&amp;Enregistrer</translation>
     </message>
     <message>
@@ -1308,7 +1568,9 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.
+----------
+Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
         <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
@@ -1429,18 +1691,6 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <translation>%1 fiches sur %2</translation>
     </message>
     <message>
-        <source>%1 records: the game reads the first %2, %3 are ignored</source>
-        <translation>%1 fiches&#x202f;: le jeu lit les %2 premières, %3 sont ignorées</translation>
-    </message>
-    <message>
-        <source>1 finding</source>
-        <translation>1 constat</translation>
-    </message>
-    <message>
-        <source>%1 findings</source>
-        <translation>%1 constats</translation>
-    </message>
-    <message>
         <source>Windows-1252</source>
         <translation>Windows-1252</translation>
     </message>
@@ -1505,44 +1755,8 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <translation>la duplication de la fiche %1</translation>
     </message>
     <message>
-        <source>Duplicate %1 Records</source>
-        <translation>la duplication de %1 fiches</translation>
-    </message>
-    <message>
-        <source>Clear Cell</source>
-        <translation>le vidage d’une cellule</translation>
-    </message>
-    <message>
-        <source>Clear %1 Cells</source>
-        <translation>le vidage de %1 cellules</translation>
-    </message>
-    <message>
-        <source>1 record copied</source>
-        <translation>1 fiche copiée</translation>
-    </message>
-    <message>
-        <source>%1 records copied</source>
-        <translation>%1 fiches copiées</translation>
-    </message>
-    <message>
-        <source>Paste Record</source>
-        <translation>le collage d’une fiche</translation>
-    </message>
-    <message>
-        <source>Paste %1 Records</source>
-        <translation>le collage de %1 fiches</translation>
-    </message>
-    <message>
         <source>Not found</source>
         <translation>Introuvable</translation>
-    </message>
-    <message>
-        <source>Import 1 Record</source>
-        <translation>l’importation d’une fiche</translation>
-    </message>
-    <message>
-        <source>Import %1 Records</source>
-        <translation>l’importation de %1 fiches</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be written: %2</source>
@@ -1562,9 +1776,315 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <extracomment>Entry of the editor&apos;s Edit menu: %1 is the step it does again, as &quot;Edit Record 3&quot;; &amp; marks the access key.</extracomment>
         <translation>&amp;Rétablir %1</translation>
     </message>
+    <message numerus="yes">
+        <source>The file is in Windows-1252: %n line(s) not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
+        <translation>
+            <numerusform>Le fichier est en Windows-1252 : %n ligne n’est pas de l’UTF-8 valide. Il est de nouveau enregistré en Windows-1252 tant que chaque caractère y existe.</numerusform>
+            <numerusform>Le fichier est en Windows-1252 : %n lignes ne sont pas de l’UTF-8 valide. Il est de nouveau enregistré en Windows-1252 tant que chaque caractère y existe.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 records: the game reads the first %2, %n ignored</source>
+        <extracomment>%1 is more than %2, the records the game reads; %n of them are ignored.</extracomment>
+        <translation>
+            <numerusform>%1 fiches : le jeu lit les %2 premières, %n est ignorée</numerusform>
+            <numerusform>%1 fiches : le jeu lit les %2 premières, %n sont ignorées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finding(s)</source>
+        <translation>
+            <numerusform>%n constat</numerusform>
+            <numerusform>%n constats</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Duplicate %n Records</source>
+        <translation>
+            <numerusform>la duplication de %n fiche</numerusform>
+            <numerusform>la duplication de %n fiches</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clear %n Cell(s)</source>
+        <translation>
+            <numerusform>le vidage de %n cellule</numerusform>
+            <numerusform>le vidage de %n cellules</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) copied</source>
+        <translation>
+            <numerusform>%n fiche copiée</numerusform>
+            <numerusform>%n fiches copiées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Paste %n Record(s)</source>
+        <translation>
+            <numerusform>le collage de %n fiche</numerusform>
+            <numerusform>le collage de %n fiches</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Import %n Record(s)</source>
+        <translation>
+            <numerusform>l’importation de %n fiche</numerusform>
+            <numerusform>l’importation de %n fiches</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1 records: the game reads the first %2, 1 is ignored</source>
-        <translation>%1 fiches&#x202f;: le jeu lit les %2 premières, la dernière est ignorée</translation>
+        <source>&quot;%1&quot; was changed by another program since it was opened or last saved. Saving now replaces that change with the questions shown here.</source>
+        <translation>&quot;%1&quot; a été modifié par un autre programme depuis son ouverture ou son dernier enregistrement. Enregistrer maintenant remplace cette modification par les questions affichées ici.</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>&amp;Écraser</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program. Read it again? The editor has no unsaved changes.</source>
+        <translation>&quot;%1&quot; a été modifié par un autre programme. Le relire&#x202f;? L’éditeur n’a aucune modification non enregistrée.</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>&amp;Relire</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was removed from the disk: saving makes it again.</source>
+        <translation>&quot;%1&quot; a été supprimé du disque&#x202f;: l’enregistrement le recrée.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program: saving asks before it replaces that change.</source>
+        <translation>&quot;%1&quot; a été modifié par un autre programme&#x202f;: l’enregistrement demandera avant de remplacer cette modification.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This text has %n character(s), too many to edit: paste another text over it, or empty it with Delete.</source>
+        <translation>
+            <numerusform>Ce texte a %n caractère, trop pour être modifié&#x202f;: collez un autre texte par-dessus, ou videz-le avec Suppr.</numerusform>
+            <numerusform>Ce texte a %n caractères, trop pour être modifié&#x202f;: collez un autre texte par-dessus, ou videz-le avec Suppr.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The clipboard holds more records than the quiz has room for: the editor holds at most %n record(s). Nothing was pasted.</source>
+        <translation>
+            <numerusform>Le presse-papiers contient plus de fiches que le quiz ne peut en recevoir&#x202f;: l’éditeur en garde au plus %n. Rien n’a été collé.</numerusform>
+            <numerusform>Le presse-papiers contient plus de fiches que le quiz ne peut en recevoir&#x202f;: l’éditeur en garde au plus %n. Rien n’a été collé.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <extracomment>Entry of the editor&apos;s File menu: an untitled quiz; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <extracomment>Submenu of the editor&apos;s File menu: the files opened or saved last; &amp; marks the access key.</extracomment>
+        <translation>Fichiers &amp;récents</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Aucun fichier récent</translation>
+    </message>
+    <message>
+        <source>&amp;Clear the List</source>
+        <extracomment>Entry of the editor&apos;s Open Recent menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Vider la liste</translation>
+    </message>
+    <message>
+        <source>The game plays the questions as they are saved. Save &quot;%1&quot; first?</source>
+        <translation>Le jeu joue les questions telles qu’elles sont enregistrées. Enregistrer d’abord &quot;%1&quot;&#x202f;?</translation>
+    </message>
+    <message>
+        <source>&amp;Save and Play</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>&amp;Enregistrer et jouer</translation>
+    </message>
+    <message>
+        <source>&amp;Play This Quiz</source>
+        <extracomment>Entry of the editor&apos;s File menu: the game plays this file from now on; &amp; marks the access key.</extracomment>
+        <translation>&amp;Jouer ce quiz</translation>
+    </message>
+    <message numerus="yes">
+        <source>The quiz has %n record(s), but the game reads only the first 100 of a file. Save them as %1 files of at most 100 records each, &quot;%2&quot; to &quot;%3&quot;, or as one file?</source>
+        <translation>
+            <numerusform>Le quiz a %n fiche, mais le jeu ne lit que les 100 premières d’un fichier. Les enregistrer en %1 fichiers d’au plus 100 fiches, de &quot;%2&quot; à &quot;%3&quot;, ou en un seul fichier&#x202f;?</numerusform>
+            <numerusform>Le quiz a %n fiches, mais le jeu ne lit que les 100 premières d’un fichier. Les enregistrer en %1 fichiers d’au plus 100 fiches, de &quot;%2&quot; à &quot;%3&quot;, ou en un seul fichier&#x202f;?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of those files exist(s) and would be replaced.</source>
+        <translation>
+            <numerusform>%n de ces fichiers existe déjà et serait remplacé.</numerusform>
+            <numerusform>%n de ces fichiers existent déjà et seraient remplacés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save as &amp;Several Files</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>Enregistrer en &amp;plusieurs fichiers</translation>
+    </message>
+    <message>
+        <source>Save as &amp;One File</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>Enregistrer en &amp;un seul fichier</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) for %1 turns: questions repeat</source>
+        <extracomment>%n questions the game can ask, %1 the turns of a game (5, 10 or 15).</extracomment>
+        <translation>
+            <numerusform>%n question pour %1 tours&#x202f;: des questions reviennent</numerusform>
+            <numerusform>%n questions pour %1 tours&#x202f;: des questions reviennent</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saved before it: %1.</source>
+        <translation>Enregistrés avant lui&#x202f;: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved as %n file(s) of at most 100 records: %1 to %2. The editor shows the first.</source>
+        <translation>
+            <numerusform>Enregistré en %n fichier d’au plus 100 fiches&#x202f;: de %1 à %2. L’éditeur affiche le premier.</numerusform>
+            <numerusform>Enregistré en %n fichiers d’au plus 100 fiches&#x202f;: de %1 à %2. L’éditeur affiche le premier.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace &amp;with:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>Re&amp;mplacer par&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>Remplacer par</translation>
+    </message>
+    <message>
+        <source>Rep&amp;lace</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>Remp&amp;lacer</translation>
+    </message>
+    <message>
+        <source>Replace &amp;All</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Tout remplacer</translation>
+    </message>
+    <message>
+        <source>R&amp;eplace...</source>
+        <extracomment>Entry of the editor&apos;s Edit menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>R&amp;emplacer...</translation>
+    </message>
+    <message>
+        <source>S&amp;huffle Records</source>
+        <extracomment>Entry of the editor&apos;s Records menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Mélanger les fiches</translation>
+    </message>
+    <message>
+        <source>&amp;Sort By</source>
+        <extracomment>Submenu of the editor&apos;s Records menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Trier par</translation>
+    </message>
+    <message>
+        <source>&amp;Question</source>
+        <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Question</translation>
+    </message>
+    <message>
+        <source>&amp;Correct Answer</source>
+        <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Bonne réponse</translation>
+    </message>
+    <message>
+        <source>Wrong Answer &amp;1</source>
+        <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Mauvaise réponse &amp;1</translation>
+    </message>
+    <message>
+        <source>Wrong Answer &amp;2</source>
+        <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Mauvaise réponse &amp;2</translation>
+    </message>
+    <message>
+        <source>Wrong Answer &amp;3</source>
+        <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Mauvaise réponse &amp;3</translation>
+    </message>
+    <message>
+        <source>Show &amp;Only Records with Findings</source>
+        <extracomment>Entry of the editor&apos;s Records menu, on or off; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Seulement les fiches avec &amp;constats</translation>
+    </message>
+    <message>
+        <source>Sort by %1</source>
+        <translation>le tri par %1</translation>
+    </message>
+    <message>
+        <source>Shuffle Records</source>
+        <translation>le mélange des fiches</translation>
+    </message>
+    <message>
+        <source>Move Record %1</source>
+        <translation>le déplacement de la fiche %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n match(es)</source>
+        <translation>
+            <numerusform>%n occurrence</numerusform>
+            <numerusform>%n occurrences</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n match(es) replaced</source>
+        <translation>
+            <numerusform>%n occurrence remplacée</numerusform>
+            <numerusform>%n occurrences remplacées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <extracomment>Menu of the question editor&apos;s menu bar; &amp; marks the access key, unique among the bar&apos;s menus.</extracomment>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Question Editor &amp;Help</source>
+        <extracomment>Entry of the editor&apos;s Help menu: the help document&apos;s chapter on the editor; &amp; marks the access key.</extracomment>
+        <translation>&amp;Aide de l’éditeur de questions</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question file(s) written: %1 to %2.</source>
+        <translation>
+            <numerusform>%n fichier de questions écrit&#x202f;: de %1 à %2.</numerusform>
+            <numerusform>%n fichiers de questions écrits&#x202f;: de %1 à %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Imported Questions</source>
+        <extracomment>The name of a question file for imported records of no category.</extracomment>
+        <translation>Questions importées</translation>
+    </message>
+    <message>
+        <source>No new file name is left for &quot;%1&quot;.</source>
+        <translation>Il ne reste aucun nouveau nom de fichier pour &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Get Questions On&amp;line...</source>
+        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Questions en &amp;ligne...</translation>
+    </message>
+    <message>
+        <source>Mixed Questions</source>
+        <extracomment>What questions fetched online of any category are called.</extracomment>
+        <translation>Questions variées</translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %n Record(s) from the Trivia Service</source>
+        <translation>
+            <numerusform>l’ajout de %n fiche du service de quiz</numerusform>
+            <numerusform>l’ajout de %n fiches du service de quiz</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No questions yet. To begin, type a question, paste rows copied from a spreadsheet (Ctrl+V), import a file (Ctrl+I), or get questions online (File menu).</source>
+        <translation>Pas encore de questions. Pour commencer, tapez une question, collez des lignes copiées d’un tableur (Ctrl+V), importez un fichier (Ctrl+I) ou obtenez des questions en ligne (menu Fichier).</translation>
     </message>
 </context>
 <context>
@@ -1607,10 +2127,6 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     <message>
         <source>Delete Record %1</source>
         <translation>la suppression de la fiche %1</translation>
-    </message>
-    <message>
-        <source>Delete %1 Records</source>
-        <translation>la suppression de %1 fiches</translation>
     </message>
     <message>
         <source>Move Up</source>
@@ -1703,6 +2219,59 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     <message>
         <source>Record %1</source>
         <translation>Fiche %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n Records</source>
+        <translation>
+            <numerusform>Supprimer %n fiche</numerusform>
+            <numerusform>Supprimer %n fiches</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace &quot;%1&quot; with &quot;%2&quot;</source>
+        <extracomment>Undo step; %1 is the text that was found, %2 what replaced it.</extracomment>
+        <translation>le remplacement de &quot;%1&quot; par &quot;%2&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>RecordDetail</name>
+    <message>
+        <source>Q&amp;uestion:</source>
+        <extracomment>Label of the record pane&apos;s question field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
+        <translation>&amp;Question&#x202f;:</translation>
+    </message>
+    <message>
+        <source>C&amp;orrect answer:</source>
+        <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
+        <translation>&amp;Bonne réponse&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Wrong answer &amp;1:</source>
+        <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
+        <translation>Mauvaise réponse &amp;1&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Wrong answer &amp;2:</source>
+        <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
+        <translation>Mauvaise réponse &amp;2&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Wrong answer &amp;3:</source>
+        <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
+        <translation>Mauvaise réponse &amp;3&#x202f;:</translation>
+    </message>
+    <message>
+        <source>As the game shows it (the answers in shuffled order):</source>
+        <extracomment>Heading above the preview of the game&apos;s question frame.</extracomment>
+        <translation>Tel que le jeu l’affiche (les réponses dans un ordre mélangé)&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Preview of the question as the game shows it</source>
+        <translation>Aperçu de la question telle que le jeu l’affiche</translation>
+    </message>
+    <message>
+        <source>A text here is too long to edit and shows only its start: paste another text over its cell in the table, or empty it with Delete.</source>
+        <translation>Un texte ici est trop long pour être modifié et n’en montre que le début&#x202f;: collez un autre texte sur sa cellule dans le tableau, ou videz-la avec Suppr.</translation>
     </message>
 </context>
 <context>

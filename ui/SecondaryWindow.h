@@ -3,6 +3,7 @@
 #include "ui/Scaling.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPointer>
@@ -38,6 +39,36 @@ inline void CentreOnOwner(QWidget& window, const QWidget& owner)
         place.moveLeft(qMax(room.left(), qMin(place.left(), room.right() - place.width() + 1)));
         place.moveTop(qMax(room.top(), qMin(place.top(), room.bottom() - place.height() + 1)));
     }
+    window.move(place.topLeft());
+}
+
+// Places a window that is not yet shown beside its owner, on the owner's screen and wholly visible on it: to the
+// owner's right where the screen has room, else to its left, else against the screen's right edge. A window larger
+// than the screen is made to fit first. Without an owner it stands centred on the primary screen.
+inline void PlaceBeside(QWidget& window, const QWidget* owner)
+{
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    // Before it is shown a window has no frame yet: room is left for a usual title bar and border.
+    const QSize frame = window.isVisible() ? window.frameGeometry().size() - window.size() : QSize(8, 32);
+    window.resize(window.size().boundedTo(room.size() - frame).expandedTo(window.minimumSize()));
+    QRect place(QPoint(), window.size() + frame);
+    if (owner) {
+        const QRect beside = owner->frameGeometry();
+        if (beside.right() + place.width() <= room.right())
+            place.moveLeft(beside.right() + 1);
+        else if (beside.left() - place.width() >= room.left())
+            place.moveRight(beside.left() - 1);
+        else
+            place.moveRight(room.right());
+        place.moveTop(beside.top());
+    } else {
+        place.moveCenter(room.center());
+    }
+    place.moveLeft(qMax(room.left(), qMin(place.left(), room.right() - place.width() + 1)));
+    place.moveTop(qMax(room.top(), qMin(place.top(), room.bottom() - place.height() + 1)));
     window.move(place.topLeft());
 }
 

@@ -1,5 +1,7 @@
 #include "ui/UserPicture.h"
 
+#include "platform/RegularFile.h"
+
 #include <QBuffer>
 #include <QImageReader>
 #include <QXmlStreamReader>
@@ -33,4 +35,28 @@ QImage DecodeUserPicture(QByteArray bytes, int megabytes)
     if (format.isEmpty() || format == "svgz" || (format == "svg" && NamesOtherFiles(bytes)))
         return QImage();
     return reader.read();
+}
+
+namespace {
+// The logo fills a box of 239 x 96 pixels: a picture file beyond these is no logo, and would only cost start-up time
+// and memory.
+constexpr qint64 kMaxLogoFileBytes = qint64(8) * 1024 * 1024;
+constexpr int kMaxLogoMegabytes = 64;  // decoded; 4096 x 4096 pixels of 32 bits
+}  // namespace
+
+bool LoadConfiguredAboutLogo(const QString& path, QImage& logo)
+{
+    if (path.isEmpty()) {
+        logo = QImage();
+        return true;
+    }
+    // Read through the program's own opening rule (a regular file, never waiting), then decoded from memory.
+    QByteArray bytes;
+    if (ReadRegularFile(path, kMaxLogoFileBytes, bytes) != FileRefusal::None)
+        return false;  // the earlier logo, if any, stays
+    const QImage image = DecodeUserPicture(std::move(bytes), kMaxLogoMegabytes);
+    if (image.isNull())
+        return false;
+    logo = image;
+    return true;
 }

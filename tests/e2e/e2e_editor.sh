@@ -2,14 +2,14 @@
 # The question editor as a user meets it: "quillimor --edit FILE" opens it alone, without the game's window; typed
 # into, it marks its title modified, Ctrl+S saves the game's format, Ctrl+W with unsaved changes asks first (Esc
 # stays, Alt+D drops them) and the program ends with the editor. In the game, Files, Edit Questions (Alt+F, D) opens
-# it on the current question file.
+# it on the current question file. Opened alone, F5 (Play This Quiz) starts the game's window on its quiz.
 source "$(dirname "$0")/lib.sh"
 e2e_all_right_questions 3 >"$E2E_WORK/quiz.qtn"
 e2e_all_right_questions 2 >"$E2E_WORK/mirel.qtn"
 e2e_start_x
 
 e2e_start_editor() {
-  (cd "$E2E_WORK" && exec env XDG_RUNTIME_DIR="$E2E_WORK" QT_QPA_PLATFORM=xcb "$E2E_GAME" "$@" >"$E2E_WORK/game.log" 2>&1) &
+  (cd "$E2E_WORK" && exec env XDG_RUNTIME_DIR="$E2E_WORK" XDG_CONFIG_HOME="$E2E_WORK/config" QT_QPA_PLATFORM=xcb "$E2E_GAME" "$@" >"$E2E_WORK/game.log" 2>&1) &
   E2E_GAME_PID=$!
   E2E_PIDS+=($E2E_GAME_PID)
 }
@@ -57,4 +57,14 @@ e2e_keys "$editor" ctrl+w
 e2e_wait_gone "mirel.qtn - Question Editor" 5 || e2e_fail "Ctrl+W did not close the unchanged editor"
 e2e_keys "$E2E_MAIN" alt+f x
 e2e_wait_exit 5 || e2e_fail "Files, Exit did not end the program"
-e2e_pass "the editor opened alone and from the game, saved, and asked before dropping changes"
+
+# Alone, "Play This Quiz" (F5) starts the game's window, which plays the quiz at once and quits with the editor.
+e2e_start_editor --edit quiz.qtn
+editor=$(e2e_wait_window "quiz.qtn - Question Editor" 15) || e2e_fail "the editor did not open on quiz.qtn again"
+e2e_keys "$editor" F5
+e2e_main_window 15
+e2e_screenshot played
+e2e_keys "$E2E_MAIN" alt+f x
+e2e_wait_exit 5 || e2e_fail "Files, Exit did not end the program that Play This Quiz started"
+[ "$E2E_GAME_STATUS" -eq 0 ] || e2e_fail "the program ended with status $E2E_GAME_STATUS after Play This Quiz"
+e2e_pass "the editor opened alone and from the game, saved, asked before dropping changes, and played its quiz"

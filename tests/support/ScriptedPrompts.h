@@ -27,6 +27,10 @@ struct ScriptedPrompts final : EditorPrompts {
     std::deque<Unsaved> unsaved;  // empty: Cancel
     bool saveUtf8 = true;
     bool savePart = true;
+    std::deque<ChangedOnDisk> changedOnDisk;  // empty: Cancel
+    bool reload = true;
+    bool saveToPlay = true;
+    std::deque<Split> split;  // empty: Cancel
     QString savePath, openPath, importPath, exportPath;
     std::function<bool(QDialog&)> run = [](QDialog&) { return true; };
     QStringList asked;
@@ -49,6 +53,38 @@ struct ScriptedPrompts final : EditorPrompts {
     {
         Ask(QStringLiteral("part ") + name);
         return savePart;
+    }
+    ChangedOnDisk AskChangedOnDisk(QWidget*, const QString& name) override
+    {
+        Ask(QStringLiteral("changed ") + name);
+        if (changedOnDisk.empty())
+            return ChangedOnDisk::Cancel;
+        const ChangedOnDisk answer = changedOnDisk.front();
+        changedOnDisk.pop_front();
+        return answer;
+    }
+    bool AskReload(QWidget*, const QString& name) override
+    {
+        Ask(QStringLiteral("reload ") + name);
+        return reload;
+    }
+    Split AskSplit(QWidget*, int records, int parts, const QString& first, const QString& last, int existing) override
+    {
+        Ask(QStringLiteral("split %1 into %2: %3 to %4, %5 there")
+                .arg(records)
+                .arg(parts)
+                .arg(first, last)
+                .arg(existing));
+        if (split.empty())
+            return Split::Cancel;
+        const Split answer = split.front();
+        split.pop_front();
+        return answer;
+    }
+    bool AskSaveToPlay(QWidget*, const QString& name) override
+    {
+        Ask(QStringLiteral("play ") + name);
+        return saveToPlay;
     }
     void Tell(QWidget*, const QString& text) override { Ask(QStringLiteral("told ") + text); }
     QString AskOpenPath(QWidget*, const QString&) override

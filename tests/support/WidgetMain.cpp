@@ -22,6 +22,10 @@ int main(int argc, char** argv)
         static QTemporaryDir runtime;
         qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     }
+    // The player's preferences (the editor's size and recent files) go to a folder of the run's own, never to the
+    // real ~/.config.
+    static QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication app(argc, argv);
     // As the game does: one face in every window, at the platform's size where the design gives none.

@@ -91,33 +91,45 @@ bool Device(const QString& path)
 
 class WholeFileWriteFails : public ::testing::TestWithParam<FailCase> {};
 
+// One file written as a set of its own: staged, then committed.
+FileWrite WriteStaged(const QString& path, const QByteArray& bytes)
+{
+    std::vector<StagedFile> staged(1);
+    if (FileWrite written = StageFile(path, bytes, staged[0]); !written)
+        return written;
+    return CommitStagedFiles(staged);
+}
+
+// Every way of writing refuses the same things, for the same reasons.
 TEST_P(WholeFileWriteFails, SaysWhyAndLeavesEverythingAsItWas)
 {
     const FailCase& c = GetParam();
-    ScopedWorkDir dir;
-    dir.Write("old.txt", "old\r\n");
-    if (c.make && !c.make(dir))
-        GTEST_SKIP() << "this machine cannot make it for this user";
-    const QStringList before = Listing(dir);
-    const mode_t kind = Kind(dir.Path(c.file));
-    FileWrite written;
-    {
-        std::optional<ReadOnlyPath> lock;
-        if (c.readOnly) {
-            lock.emplace(dir.Path(c.readOnly));
-            if (!lock->Active())
-                GTEST_SKIP() << "this file system cannot make a file read-only";
+    for (const auto& write : {WriteWholeFile, WriteStaged}) {
+        ScopedWorkDir dir;
+        dir.Write("old.txt", "old\r\n");
+        if (c.make && !c.make(dir))
+            GTEST_SKIP() << "this machine cannot make it for this user";
+        const QStringList before = Listing(dir);
+        const mode_t kind = Kind(dir.Path(c.file));
+        FileWrite written;
+        {
+            std::optional<ReadOnlyPath> lock;
+            if (c.readOnly) {
+                lock.emplace(dir.Path(c.readOnly));
+                if (!lock->Active())
+                    GTEST_SKIP() << "this file system cannot make a file read-only";
+            }
+            std::optional<FileSizeLimit> limit;
+            if (c.sizeLimit)
+                limit.emplace(4);
+            written = write(c.file[0] ? dir.Path(c.file) : QString(), "new contents\r\n");
         }
-        std::optional<FileSizeLimit> limit;
-        if (c.sizeLimit)
-            limit.emplace(4);
-        written = WriteWholeFile(c.file[0] ? dir.Path(c.file) : QString(), "new contents\r\n");
+        EXPECT_FALSE(written.ok);
+        EXPECT_EQ(written.error, c.error);
+        EXPECT_EQ(Listing(dir), before) << "nothing is made, nothing is left behind";
+        EXPECT_EQ(dir.Read("old.txt"), "old\r\n");
+        EXPECT_EQ(Kind(dir.Path(c.file)), kind) << "what stands there stays what it was";
     }
-    EXPECT_FALSE(written.ok);
-    EXPECT_EQ(written.error, c.error);
-    EXPECT_EQ(Listing(dir), before) << "nothing is made, nothing is left behind";
-    EXPECT_EQ(dir.Read("old.txt"), "old\r\n");
-    EXPECT_EQ(Kind(dir.Path(c.file)), kind) << "what stands there stays what it was";
 }
 
 const auto kMakeFolder = [](ScopedWorkDir& dir) { return QDir(dir.Path(QString())).mkdir("folder"); };
@@ -149,6 +161,83 @@ INSTANTIATE_TEST_SUITE_P(
         FailCase{"FileSizeLimit", "old.txt", nullptr, nullptr, true,
                  "the file would be larger than the system allows"}),
     [](const ::testing::TestParamInfo<FailCase>& info) { return std::string(info.param.name); });
+
+mode_t Permissions(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? (info.st_mode & 07777) : 0;
+}
+
+TEST(StagedFiles, TakeTheirPlacesTogetherWithTheOldPermissions)
+{
+    ScopedWorkDir dir;
+    dir.Write("a", "old a");
+    ::chmod(QFile::encodeName(dir.Path("a")).constData(), 0640);
+    dir.Write("b", "old b");
+    QDir(dir.Path(QString())).mkdir("elsewhere");
+    dir.Write("elsewhere/target", "old target");
+    ASSERT_TRUE(QFile::link("elsewhere/target", dir.Path("link")));
+    const mode_t umask = ::umask(0);
+    ::umask(umask);
+
+    std::vector<StagedFile> staged(4);
+    const QStringList names{"a", "b", "c", "link"};
+    for (int i = 0; i < names.size(); ++i)
+        ASSERT_TRUE(StageFile(dir.Path(names[i]), "new " + names[i].toUtf8(), staged[static_cast<size_t>(i)]));
+    // Staged, nothing has changed yet but the temporaries beside each file.
+    EXPECT_EQ(dir.Read("a"), "old a");
+    EXPECT_FALSE(dir.Exists("c"));
+    EXPECT_EQ(Listing(dir).size(), 7);  // a, b, elsewhere, link and the temporaries of a, b and c
+    EXPECT_EQ(Listing(dir, "elsewhere").size(), 2);
+
+    ASSERT_TRUE(CommitStagedFiles(staged));
+    for (const char* n : {"a", "b", "c"})
+        EXPECT_EQ(dir.Read(n), QByteArray("new ") + n);
+    EXPECT_EQ(dir.Read("elsewhere/target"), "new link");
+    EXPECT_EQ(Kind(dir.Path("link")), mode_t(S_IFLNK));
+    EXPECT_EQ(Permissions(dir.Path("a")), mode_t(0640));
+    EXPECT_EQ(Permissions(dir.Path("c")), mode_t(0666 & ~umask));
+    EXPECT_EQ(Listing(dir), QStringList({"a", "b", "c", "elsewhere", "link"}));
+    EXPECT_EQ(Listing(dir, "elsewhere"), QStringList({"target"}));
+}
+
+// A rename that fails half way through the set, whichever it is: the files before it already have their new
+// contents and get their old ones back, the new file goes again, and nothing is left beside them.
+TEST(StagedFiles, ACommitThatFailsHalfWayPutsEveryOldFileBack)
+{
+    for (size_t broken = 0; broken < 3; ++broken) {
+        ScopedWorkDir dir;
+        dir.Write("a", "old a");
+        dir.Write("b", "old b");
+        std::vector<StagedFile> staged(3);
+        const QStringList names{"a", "b", "c"};
+        for (int i = 0; i < names.size(); ++i)
+            ASSERT_TRUE(StageFile(dir.Path(names[i]), "new", staged[static_cast<size_t>(i)]));
+        // Its staged contents vanish before they are put in place, as when someone clears the folder meanwhile.
+        ASSERT_TRUE(QFile::remove(staged[broken].temporary));
+
+        QString failed;
+        const FileWrite committed = CommitStagedFiles(staged, &failed);
+        EXPECT_FALSE(committed.ok) << broken;
+        EXPECT_FALSE(committed.error.isEmpty());
+        EXPECT_EQ(failed, staged[broken].target);
+        EXPECT_EQ(dir.Read("a"), "old a") << broken;
+        EXPECT_EQ(dir.Read("b"), "old b") << broken;
+        EXPECT_EQ(Listing(dir), QStringList({"a", "b"})) << broken;
+    }
+}
+
+TEST(StagedFiles, DiscardedOnesLeaveNothing)
+{
+    ScopedWorkDir dir;
+    dir.Write("a", "old a");
+    std::vector<StagedFile> staged(2);
+    ASSERT_TRUE(StageFile(dir.Path("a"), "new", staged[0]));
+    ASSERT_TRUE(StageFile(dir.Path("b"), "new", staged[1]));
+    DiscardStagedFiles(staged);
+    EXPECT_EQ(Listing(dir), QStringList({"a"}));
+    EXPECT_EQ(dir.Read("a"), "old a");
+}
 
 TEST(RenameReplacing, ReplacesAFileInOneStepAndSaysWhyNot)
 {

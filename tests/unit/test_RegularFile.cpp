@@ -1,6 +1,7 @@
 // The rule every reader opens its file by: only a regular file, never waiting; anything else is refused with what it
 // really is, before it is opened. A whole-file read takes no more than it is allowed.
 
+#include "platform/FileStamp.h"
 #include "platform/RegularFile.h"
 #include "support/QtPrinters.h"
 #include "support/SpecialFiles.h"
@@ -107,5 +108,28 @@ TEST(RegularFile, AWholeReadTakesNoMoreThanAllowed)
     EXPECT_EQ(ReadRegularFile(QStringLiteral("/proc/self/status"), 8, bytes), FileRefusal::TooLarge);
     MakeFifo(dir.Path("fifo"));
     EXPECT_EQ(ReadRegularFile(dir.Path("fifo"), 10, bytes), FileRefusal::Fifo);
+}
+
+TEST(FileStamp, TellsAChangeOfContentsFromATouch)
+{
+    ScopedWorkDir dir;
+    dir.Write("q.qtn", "Question?\r\n");
+    const FileStamp opened = StampOf(dir.Path("q.qtn"));
+    ASSERT_TRUE(opened.exists);
+    EXPECT_EQ(opened.size, 11);
+    dir.Write("q.qtn", "Question?\r\n");  // written again with the same bytes
+    EXPECT_TRUE(StampOf(dir.Path("q.qtn")).SameContents(opened));
+    dir.Write("q.qtn", "Questiom?\r\n");  // same size, other bytes
+    EXPECT_FALSE(StampOf(dir.Path("q.qtn")).SameContents(opened));
+    QFile::remove(dir.Path("q.qtn"));
+    const FileStamp removed = StampOf(dir.Path("q.qtn"));
+    EXPECT_FALSE(removed.exists);
+    EXPECT_FALSE(removed.SameContents(opened));
+    EXPECT_TRUE(removed.SameContents(StampOf(dir.Path("never-there.qtn"))));
+    // What cannot be read is never the same as anything, itself included.
+    QDir(dir.Path(".")).mkdir("folder.qtn");
+    const FileStamp folder = StampOf(dir.Path("folder.qtn"));
+    EXPECT_TRUE(folder.exists);
+    EXPECT_FALSE(folder.SameContents(folder));
 }
 }  // namespace

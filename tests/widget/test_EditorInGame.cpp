@@ -8,8 +8,11 @@
 #include "support/QtPrinters.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
+#include "ui/FittedText.h"
 #include "ui/editor/QuestionEditor.h"
 #include "ui/editor/QuestionTableModel.h"
+#include "ui/editor/RecordDetail.h"
+#include "ui/main/QuestionFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +20,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QTableView>
 
 #include <memory>
 
@@ -109,5 +113,83 @@ TEST_F(EditorInGame, TheCloseBoxLetsTheEditorAskFirst)
     prompts->unsaved = {EditorPrompts::Unsaved::Discard};
     EXPECT_TRUE(rig->form.close());
     EXPECT_EQ(dir.Read("mirel.qtn"), QuestionFile(StemBank("Old", 3)));
+}
+}  // namespace
+
+namespace {
+class PreviewInGame : public EditorInGame {
+protected:
+    void SetUp() override {}
+};
+
+TEST_F(PreviewInGame, ThePreviewIsTheGamesOwnFrameForALongQuestion)
+{
+    // A question that wraps over many lines and makes the frame grow and its texts shrink.
+    QString question;
+    for (int i = 0; i < 14; ++i)
+        question += QStringLiteral("Which of the rivers that run through Kestrow, part %1, ").arg(i);
+    question += QStringLiteral("is the longest?");
+    dir.Write("mirel.qtn", QuestionFile({{question, "The Vell", "The Tine", "The Marrow", "The Ashbrook"}}));
+    Launch();
+    static_cast<QPushButton*>(rig->form.ControlWidget(Control::btnBegin))->click();
+    ASSERT_EQ(rig->state.clockRunning, 1);
+    auto* game = static_cast<QuestionLabel*>(rig->form.ControlWidget(Control::lblQuestion));
+    ASSERT_TRUE(game->isVisible());
+
+    QuestionEditor* editor = EditQuestions();
+    ASSERT_NE(editor, nullptr);
+    editor->Table().setCurrentIndex(editor->Model().index(0, 1));
+    const QuestionFrame& frame = editor->Detail().Preview().Frame();
+    const QuestionLabel* preview = frame.Question();
+    EXPECT_EQ(preview->Shown().shown, game->Shown().shown) << "the same text, cut or not";
+    EXPECT_EQ(preview->Shown().font, game->Shown().font) << "shrunk alike";
+    EXPECT_EQ(preview->geometry(), game->geometry()) << "the same box, so the same wrapped lines";
+    EXPECT_GT(preview->height(), 2 * frame.Answer(1)->height());
+    EXPECT_EQ(frame.size(), rig->form.ControlWidget(Control::Frame2)->size());
+}
+}  // namespace
+
+namespace {
+TEST_F(EditorInGame, PlayThisQuizMakesTheGamePlayTheFileInANewGame)
+{
+    dir.Write("other.quiz.qtn", QuestionFile(StemBank("Other", 3)));
+    static_cast<QPushButton*>(rig->form.ControlWidget(Control::btnBegin))->click();
+    ASSERT_EQ(rig->state.clockRunning, 1);
+    QuestionEditor* editor = EditQuestions();
+    ASSERT_NE(editor, nullptr);
+    prompts->unsaved = {EditorPrompts::Unsaved::Discard};
+    ASSERT_TRUE(editor->OpenFile(dir.Path("other.quiz.qtn")));
+    editor->Model().setData(editor->Model().index(0, 0), QStringLiteral("Other question, changed?"));
+
+    // Changes not saved: the game plays the file as saved, so the editor asks first; cancelled, nothing changes.
+    prompts->asked.clear();
+    prompts->saveToPlay = false;
+    EXPECT_FALSE(editor->PlayThisQuiz());
+    EXPECT_EQ(prompts->asked, QStringList({"play other.quiz.qtn"}));
+    EXPECT_EQ(rig->state.questionFile, "mirel.qtn");
+
+    prompts->saveToPlay = true;
+    editor->findChild<QAction*>("actionPlay")->trigger();
+    EXPECT_EQ(rig->state.questionFile, QFileInfo(dir.Path("other.quiz.qtn")).absoluteFilePath());
+    EXPECT_EQ(rig->state.scoreFile, "other.scr") << "the chooser's rule";
+    EXPECT_EQ(rig->state.clockRunning, 1) << "a new game";
+    EXPECT_EQ(rig->state.turnsUsed, 0);
+    EXPECT_TRUE(rig->state.currentQuestion.startsWith("Other")) << rig->state.currentQuestion.toStdString();
+    EXPECT_TRUE(dir.Read("other.quiz.qtn").startsWith("Other question, changed?\r\n")) << "saved first";
+    EXPECT_FALSE(editor->isWindowModified());
+}
+
+TEST_F(EditorInGame, PlayThisQuizStartsNothingForAQuizWithNothingToAsk)
+{
+    dir.Write("short.qtn", QuestionFile({{"Why?", "Because", "", "", ""}}));
+    QuestionEditor* editor = EditQuestions();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->OpenFile(dir.Path("short.qtn")));
+    prompts->asked.clear();
+    EXPECT_FALSE(editor->PlayThisQuiz());
+    ASSERT_EQ(prompts->asked.size(), 1);
+    EXPECT_TRUE(prompts->asked[0].startsWith("told No question")) << prompts->asked[0].toStdString();
+    EXPECT_EQ(rig->state.questionFile, "mirel.qtn");
+    EXPECT_EQ(rig->state.clockRunning, 0);
 }
 }  // namespace

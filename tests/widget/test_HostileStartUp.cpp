@@ -11,6 +11,7 @@
 #include "support/QtPrinters.h"
 #include "support/SpecialFiles.h"
 #include "support/TempDir.h"
+#include "ui/UserPicture.h"
 #include "ui/dialogs/frmAbout.h"
 #include "ui/main/Form1.h"
 #include "ui/main/Form1Handlers.h"

@@ -5,29 +5,49 @@
 
 #include "engine/GameState.h"
 #include "engine/QuestionBank.h"
+#include "engine/QuestionFileRead.h"
 #include "store/ImportCsv.h"
 #include "support/QtPrinters.h"
 #include "support/QuestionRecords.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
+#include "support/TriviaServer.h"
+#include "ui/dialogs/frmOnline.h"
 #include "ui/editor/EditorPrompts.h"
 #include "ui/editor/ImportDialog.h"
+#include "ui/editor/ImportPreview.h"
 #include "ui/editor/QuestionEditor.h"
 #include "ui/editor/QuestionTableModel.h"
+#include "ui/editor/RecordDetail.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTableView>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTimer>
 #include <QUndoStack>
 
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -198,21 +218,113 @@ INSTANTIATE_TEST_SUITE_P(
                        e.CutRecords();
                    },
                    {Q1, Q3, Q4}},
-        ChangeCase{"PasteRowsAfterTheChosenOne",
+        // Rows go where they are asked to: at the end while only a cell is chosen, in the place of rows chosen whole.
+        ChangeCase{"PasteRowsAtTheEndWhileACellIsChosen",
                    [](QuestionEditor& e) {
                        QApplication::clipboard()->setText(QStringLiteral("Pasted one?\tyes\tno\r\nPasted two?\tyes\tno\r\n"));
                        e.Table().selectionModel()->select(e.Model().index(0, 0), QItemSelectionModel::ClearAndSelect);
                        e.PasteRecords();
                    },
-                   {Q1, "Pasted one?", "Pasted two?", Q2, Q3, Q4}},
+                   {Q1, Q2, Q3, Q4, "Pasted one?", "Pasted two?"}},
+        ChangeCase{"PasteRowsInThePlaceOfTheRowsChosen",
+                   [](QuestionEditor& e) {
+                       QApplication::clipboard()->setText(QStringLiteral("Pasted one?\tyes\tno\r\n"));
+                       e.Table().selectRow(1);
+                       e.Table().selectionModel()->select(e.Model().index(3, 0),
+                                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+                       e.PasteRecords();
+                   },
+                   {Q1, "Pasted one?", Q3}},
         ChangeCase{"PasteOneValueIntoTheCurrentCell",
                    [](QuestionEditor& e) {
                        QApplication::clipboard()->setText(QStringLiteral("Just one value?\n"));
                        e.Table().setCurrentIndex(e.Model().index(3, 0));
                        e.PasteRecords();
                    },
-                   {Q1, Q2, Q3, "Just one value?"}}),
+                   {Q1, Q2, Q3, "Just one value?"}},
+        ChangeCase{"ReplaceEveryMatchInOneStep",
+                   [](QuestionEditor& e) {
+                       e.findChild<QAction*>("actionReplace")->trigger();
+                       e.findChild<QLineEdit*>("findText")->setText(QStringLiteral("NUMBER"));
+                       e.findChild<QLineEdit*>("replaceText")->setText(QStringLiteral("No."));
+                       EXPECT_EQ(e.ReplaceAll(), 4);
+                   },
+                   {"Question No. 1?", "Question No. 2?", "Question No. 3?", "Question No. 4?"}},
+        // Sorted A to Z already, the same command sorts Z to A.
+        ChangeCase{"SortByTheQuestion", [](QuestionEditor& e) { e.SortRecords(0); }, {Q4, Q3, Q2, Q1}},
+        ChangeCase{"DragARecordByItsHeader",
+                   [](QuestionEditor& e) {
+                       QHeaderView* header = e.Table().verticalHeader();
+                       header->moveSection(0, 2);
+                       for (int row = 0; row < 4; ++row)
+                           EXPECT_EQ(header->visualIndex(row), row) << "the header shows the records in order";
+                   },
+                   {Q2, Q3, Q1, Q4}}),
     [](const ::testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
+
+TEST_F(EditorTest, FindingReplacingSortingAndShufflingKeepEveryRecord)
+{
+    Records records = Numbered(12);
+    records[4].answers[0] = QStringLiteral("Alpha");
+    Open("q.qtn", FileOf(records));
+    editor->show();
+
+    // The matches are counted as the text is typed; Replace changes the match found, then finds the next.
+    editor->findChild<QAction*>("actionReplace")->trigger();
+    auto* find = editor->findChild<QLineEdit*>("findText");
+    auto* status = editor->findChild<QLabel*>("findStatus");
+    find->setText(QStringLiteral("number 1"));
+    EXPECT_EQ(status->text(), "4 matches") << "1, 10, 11 and 12";
+    editor->findChild<QLineEdit*>("replaceText")->setText(QStringLiteral("No. 1"));
+    ASSERT_TRUE(editor->FindNext(find->text()));  // after the current cell, record 1's question
+    EXPECT_EQ(editor->Table().currentIndex(), Model().index(9, 0));
+    editor->ReplaceOne();
+    EXPECT_EQ(Model().Field(9, 0), "Question No. 10?");
+    EXPECT_EQ(Model().Field(10, 0), "Question number 11?") << "only the match found";
+    EXPECT_EQ(editor->Table().currentIndex(), Model().index(10, 0)) << "and on to the next";
+    EXPECT_EQ(status->text(), "3 matches");
+
+    // Numbers sort as numbers; the chosen record goes with its row.
+    editor->Table().setCurrentIndex(Model().index(4, 1));
+    editor->SortRecords(1);
+    EXPECT_EQ(Model().Field(0, 1), "Alpha");
+    EXPECT_EQ(Model().Field(2, 1), "right 2");
+    EXPECT_EQ(Model().Field(9, 1), "right 10") << "10 after 9";
+    EXPECT_EQ(editor->Table().currentIndex(), Model().index(0, 1));
+
+    const auto sorted = [](Records r) {
+        std::sort(r.begin(), r.end(),
+                  [](const QuestionRecord& a, const QuestionRecord& b) { return a.question < b.question; });
+        return r;
+    };
+    const Records before = Model().Records();
+    editor->ShuffleRecords();
+    EXPECT_EQ(sorted(Model().Records()), sorted(before)) << "the same records";
+    editor->UndoStack().undo();
+    EXPECT_EQ(Model().Records(), before);
+}
+
+TEST_F(EditorTest, OnlyTheRecordsWithFindingsCanBeShown)
+{
+    Records records = Numbered(4);
+    records[1].question = QStringLiteral("Why?");
+    records[3].answers[2] = records[3].answers[0];
+    Open("q.qtn", FileOf(records));
+    editor->Table().setCurrentIndex(Model().index(0, 0));
+    editor->findChild<QAction*>("actionOnlyFindings")->trigger();
+    const auto shown = [&] {
+        QList<int> rows;
+        for (int row = 0; row < Model().RecordCount(); ++row)
+            if (!editor->Table().isRowHidden(row))
+                rows << row;
+        return rows;
+    };
+    EXPECT_EQ(shown(), QList<int>({0, 1, 3})) << "the current row stays in sight";
+    Model().EditCell(1, 0, QStringLiteral("Why not, then?"));
+    EXPECT_EQ(shown(), QList<int>({0, 3}));
+    editor->findChild<QAction*>("actionOnlyFindings")->trigger();
+    EXPECT_EQ(shown(), QList<int>({0, 1, 2, 3}));
+}
 
 TEST_F(EditorTest, MovingKeepsTheRecordsChosen)
 {
@@ -309,6 +421,299 @@ TEST_F(EditorTest, RecordsPastTheHundredthAreMarked)
     EXPECT_FALSE(Model().headerData(99, Qt::Vertical, Qt::ToolTipRole).isValid());
 }
 
+TEST(TabText, AReadStopsEarlyPastItsLimit)
+{
+    struct Case {
+        const char* name;
+        QString text;
+        int most;
+        bool tooMany;
+        size_t records;
+    };
+    const QString three = QStringLiteral("Q1?\ta\nQ2?\tb\nQ3?\tc\n");
+    for (const Case& c : {
+             Case{"within", three, 3, false, 3},
+             Case{"one too many", three, 2, true, 0},
+             Case{"none allowed", three, 0, true, 0},
+             // Line breaks inside quoted cells make more lines than rows: counted as rows, not lines.
+             Case{"quoted line breaks", QStringLiteral("\"Q\n1\n?\"\ta\n\"Q\n2\n?\"\tb\n"), 2, false, 2},
+             Case{"a header row is no record", QStringLiteral("Question\tCorrect answer\n") + three, 3, false, 3},
+         }) {
+        bool tooMany = !c.tooMany;
+        EXPECT_EQ(RecordsFromTabText(c.text, c.most, &tooMany).size(), c.records) << c.name;
+        EXPECT_EQ(tooMany, c.tooMany) << c.name;
+    }
+}
+
+TEST_F(EditorTest, AHugeTextIsShownInPartAndNeverOpenedInACell)
+{
+    const QString huge = QStringLiteral("Which ") + QString(3 * 1024 * 1024, QLatin1Char('x')) + QStringLiteral("?");
+    Open("huge.qtn", FileOf({R(huge), R("An ordinary question?")}));
+    const QModelIndex cell = Model().index(0, 0);
+    EXPECT_EQ(Model().data(cell, Qt::EditRole).toString(), huge) << "the record keeps its whole text";
+    EXPECT_EQ(Model().data(cell, Qt::DisplayRole).toString().size(), QuestionTableModel::kShownCharacters + 1);
+    EXPECT_TRUE(Model().data(cell, Qt::DisplayRole).toString().endsWith(QChar(0x2026)));
+    EXPECT_LT(Model().data(cell, Qt::ToolTipRole).toString().size(), 2 * QuestionTableModel::kTooltipCharacters);
+    EXPECT_LT(Model().data(cell, Qt::AccessibleTextRole).toString().size(), 2 * QuestionTableModel::kShownCharacters);
+
+    editor->show();
+    editor->Table().setCurrentIndex(cell);
+    editor->Table().edit(cell);
+    EXPECT_EQ(editor->Table().viewport()->findChild<QLineEdit*>(), nullptr) << "no cell editor";
+    EXPECT_TRUE(editor->statusBar()->currentMessage().contains("too many to edit"))
+        << editor->statusBar()->currentMessage().toStdString();
+    // An ordinary cell opens as ever, and a short tooltip shows the whole text.
+    editor->Table().edit(Model().index(1, 0));
+    EXPECT_NE(editor->Table().viewport()->findChild<QLineEdit*>(), nullptr);
+    EXPECT_TRUE(Model().data(Model().index(1, 0), Qt::ToolTipRole).toString().contains("An ordinary question?"))
+        << Model().data(Model().index(1, 0), Qt::ToolTipRole).toString().toStdString();
+}
+
+TEST_F(EditorTest, APasteBeyondTheRecordLimitAddsNothingAndSaysWhy)
+{
+    Open("q.qtn", FileOf(Numbered(2)));
+    QString rows;
+    for (int i = 0; i <= kMostRecordsKept - 2; ++i)
+        rows += QStringLiteral("Question %1?\tright\n").arg(i);
+    QApplication::clipboard()->setText(rows);
+    editor->PasteRecords();
+    EXPECT_EQ(Model().RecordCount(), 2);
+    EXPECT_EQ(editor->UndoStack().count(), 0);
+    ASSERT_FALSE(prompts->asked.isEmpty());
+    EXPECT_TRUE(prompts->asked.last().contains("Nothing was pasted")) << prompts->asked.last().toStdString();
+}
+
+// Types text into a widget key by key, as the keyboard would.
+void Type(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+    }
+}
+
+TEST_F(EditorTest, TheRecordPaneAndTheTableShowOneRecordAndShareOneUndo)
+{
+    Open("q.qtn", FileOf(Numbered(3)));
+    RecordDetail& detail = editor->Detail();
+    editor->Table().setCurrentIndex(Model().index(1, 2));
+    ASSERT_EQ(detail.Row(), 1);
+    EXPECT_EQ(detail.Field(0).toPlainText(), Q2);
+    EXPECT_EQ(detail.Field(2).toPlainText(), "wrong a");
+
+    // Typed in the pane: the table has it at once, and a run of typing is one step.
+    QTextCursor end = detail.Field(0).textCursor();
+    end.movePosition(QTextCursor::End);
+    detail.Field(0).setTextCursor(end);
+    Type(&detail.Field(0), QStringLiteral(" Or not?"));
+    EXPECT_EQ(Model().Field(1, 0), Q2 + " Or not?");
+    EXPECT_EQ(editor->UndoStack().count(), 1);
+    // Edited in the table: the pane has it at once; a line break pasted into the pane becomes a blank.
+    Model().setData(Model().index(1, 1), QStringLiteral("A new right answer"));
+    EXPECT_EQ(detail.Field(1).toPlainText(), "A new right answer");
+    detail.Field(3).setPlainText(QStringLiteral("two\nlines"));
+    EXPECT_EQ(Model().Field(1, 3), "two lines");
+    EXPECT_EQ(detail.Field(3).toPlainText(), "two lines");
+    EXPECT_EQ(editor->UndoStack().count(), 3);
+
+    for (int step = 0; step < 3; ++step)
+        editor->UndoStack().undo();
+    EXPECT_EQ(Model().Records(), Numbered(3));
+    EXPECT_EQ(detail.Field(0).toPlainText(), Q2);
+    EXPECT_EQ(detail.Field(1).toPlainText(), "right 2");
+
+    // Another record is another step, and no record leaves the pane empty.
+    editor->UndoStack().redo();
+    editor->Table().setCurrentIndex(Model().index(2, 0));
+    Type(&detail.Field(0), QStringLiteral("X"));
+    EXPECT_EQ(editor->UndoStack().count(), 2);
+    editor->Table().setCurrentIndex(QModelIndex());
+    EXPECT_EQ(detail.Row(), -1);
+    EXPECT_FALSE(detail.Field(0).isEnabled());
+    EXPECT_EQ(detail.Field(0).toPlainText(), "");
+}
+
+TEST_F(EditorTest, NewStartsAnUntitledQuizAndRecentFilesReopen)
+{
+    Open("first.qtn", FileOf(Numbered(2)));
+    Open("second.qtn", FileOf(Numbered(3)));
+    Model().EditCell(0, 0, QStringLiteral("Changed?"));
+    editor->findChild<QAction*>("actionNew")->trigger();
+    EXPECT_EQ(prompts->asked, QStringList({"unsaved second.qtn"}));
+    EXPECT_EQ(Model().RecordCount(), 3) << "Cancel keeps the quiz";
+    prompts->unsaved = {EditorPrompts::Unsaved::Discard};
+    editor->findChild<QAction*>("actionNew")->trigger();
+    EXPECT_EQ(Model().RecordCount(), 0);
+    EXPECT_EQ(editor->FilePath(), "");
+    EXPECT_EQ(editor->windowTitle(), "Untitled[*] - Question Editor");
+
+    // The files opened last, the latest first, each once; an "&" in a name is shown as it is.
+    Open("fish & chips.qtn", FileOf(Numbered(1)));
+    Open("first.qtn", FileOf(Numbered(2)));
+    auto* recent = editor->findChild<QMenu*>("menuRecent");
+    ASSERT_NE(recent, nullptr);
+    emit recent->aboutToShow();
+    QStringList texts;
+    for (QAction* action : recent->actions())
+        if (!action->isSeparator())
+            texts << action->text();
+    ASSERT_GE(texts.size(), 4);
+    EXPECT_EQ(texts.mid(0, 3), QStringList({"&1 " + dir.Path("first.qtn"), "&2 " + dir.Path("fish && chips.qtn"),
+                                            "&3 " + dir.Path("second.qtn")}));
+    recent->actions()[1]->trigger();
+    EXPECT_EQ(QFileInfo(editor->FilePath()).fileName(), "fish & chips.qtn");
+}
+
+TEST_F(EditorTest, ANewRecordIsTypedIntoAndShowsItsFindingsOnceLeft)
+{
+    editor->show();
+    // A key typed into the empty table begins the first record.
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_W, Qt::ShiftModifier, QStringLiteral("W"));
+    QApplication::sendEvent(&editor->Table(), &key);
+    ASSERT_EQ(Model().RecordCount(), 1);
+    editor->Save();  // ends the edit; untitled, it asks for a name, and the script gives none
+    EXPECT_EQ(Model().Field(0, 0), "W");
+
+    const auto rowFindings = [&](int row) { return Model().RowFindings(row).size(); };
+    editor->AddRecord();
+    EXPECT_EQ(rowFindings(1), 0u) << "nothing to complain about before anything is typed";
+    EXPECT_GT(rowFindings(0), 0u);
+    editor->Table().setCurrentIndex(Model().index(0, 1));
+    EXPECT_GT(rowFindings(1), 0u) << "left, the new record's findings show";
+}
+
+// The editor of the cell being edited; closed ones wait hidden to be deleted.
+QLineEdit* OpenCell(const QTableView& table)
+{
+    for (QLineEdit* cell : table.viewport()->findChildren<QLineEdit*>())
+        if (cell->isVisible())
+            return cell;
+    return nullptr;
+}
+
+TEST_F(EditorTest, TabGoesOnToTheNextRecordsQuestionAndMakesOneAtTheEnd)
+{
+    editor->show();
+    Open("q.qtn", FileOf(Numbered(2)));
+    QTableView& table = editor->Table();
+    const auto tab = [&](Qt::KeyboardModifiers modifiers) {
+        QWidget* cell = OpenCell(table);
+        ASSERT_NE(cell, nullptr);
+        QKeyEvent key(QEvent::KeyPress, modifiers ? Qt::Key_Backtab : Qt::Key_Tab, modifiers);
+        QApplication::sendEvent(cell, &key);
+    };
+    struct Step {
+        Qt::KeyboardModifiers modifiers;
+        int row, column, records;
+    };
+    table.setCurrentIndex(Model().index(0, 3));
+    table.edit(table.currentIndex());
+    for (const Step& step : {Step{Qt::NoModifier, 0, 4, 2}, Step{Qt::NoModifier, 1, 0, 2},
+                             Step{Qt::ShiftModifier, 0, 4, 2}, Step{Qt::NoModifier, 1, 0, 2}}) {
+        tab(step.modifiers);
+        EXPECT_EQ(table.currentIndex(), Model().index(step.row, step.column));
+    }
+    table.setCurrentIndex(Model().index(1, 4));
+    table.edit(table.currentIndex());
+    tab(Qt::NoModifier);
+    EXPECT_EQ(Model().RecordCount(), 3) << "past the last answer of the last record, a new record";
+    EXPECT_EQ(table.currentIndex(), Model().index(2, 0));
+    EXPECT_NE(OpenCell(table), nullptr) << "its question open for typing";
+}
+
+TEST_F(EditorTest, TheWindowKeepsItsSizeAndOpensBesideItsOwnerOnTheScreen)
+{
+    editor->resize(700, 500);
+    editor->show();
+    editor->close();
+    QuestionEditor again(nullptr, std::make_unique<ScriptedPrompts>());
+    EXPECT_EQ(again.size(), QSize(700, 500)) << "remembered from the last one closed";
+
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget owner;
+    owner.setGeometry(room.left(), room.top(), room.width() / 3, room.height() / 2);
+    again.resize(room.width() / 2, room.height() / 2);
+    PlaceBeside(again, &owner);
+    EXPECT_GT(again.x(), owner.geometry().right()) << "to the right of its owner";
+    again.resize(2 * room.width(), 2 * room.height());
+    PlaceBeside(again, &owner);
+    EXPECT_TRUE(room.contains(QRect(again.pos(), again.size()))) << "never past the screen's edges";
+}
+
+TEST_F(EditorTest, TheStatusBarSaysWhenQuestionsRepeatInAGame)
+{
+    Records records = Numbered(5);
+    records[4].question = QStringLiteral("Why?");  // never asked
+    Open("q.qtn", FileOf(records));
+    const auto count = [&] { return editor->findChild<QLabel*>("recordCount")->text(); };
+    EXPECT_TRUE(count().contains("4 questions for 10 turns: questions repeat")) << count().toStdString();
+    editor->SetTurnsPerGame(5);
+    EXPECT_TRUE(count().contains("4 questions for 5 turns")) << count().toStdString();
+    Model().EditCell(4, 0, QStringLiteral("Why not, then?"));
+    EXPECT_FALSE(count().contains("repeat")) << count().toStdString();
+}
+
+TEST_F(EditorTest, MoreThanAHundredRecordsAreSavedAsSeveralFilesOrAsOne)
+{
+    using Split = EditorPrompts::Split;
+    Open("quiz.qtn", FileOf(Numbered(3)));
+    const QByteArray before = dir.Read("quiz.qtn");
+    editor->AddRecords(Numbered(250), QStringLiteral("Add"));
+    dir.Write("quiz-02.qtn", "in the way\r\n");
+
+    prompts->split = {Split::Cancel};
+    EXPECT_FALSE(editor->Save());
+    EXPECT_EQ(prompts->asked, QStringList({"split 253 into 3: quiz-01.qtn to quiz-03.qtn, 1 there"}));
+    EXPECT_EQ(dir.Read("quiz.qtn"), before) << "cancelled, nothing written";
+    EXPECT_FALSE(dir.Exists("quiz-01.qtn"));
+
+    prompts->split = {Split::Parts};
+    ASSERT_TRUE(editor->Save());
+    EXPECT_EQ(dir.Read("quiz.qtn"), before);
+    for (const auto& [name, count] : {std::pair{"quiz-01.qtn", 100}, {"quiz-02.qtn", 100}, {"quiz-03.qtn", 53}})
+        EXPECT_EQ(Loaded(name).questionCount, count) << name;
+    EXPECT_EQ(Loaded("quiz-03.qtn").questions[53], "Question number 250?");
+    EXPECT_EQ(QFileInfo(editor->FilePath()).fileName(), "quiz-01.qtn") << "the editor goes on with the first";
+    EXPECT_EQ(Model().RecordCount(), 100);
+    EXPECT_FALSE(editor->isWindowModified());
+
+    // As one file, asked once: the game reads its first 100.
+    editor->AddRecords(Numbered(5), QStringLiteral("Add"));
+    prompts->asked.clear();
+    prompts->split = {Split::OneFile};
+    ASSERT_TRUE(editor->Save());
+    EXPECT_EQ(Loaded("quiz-01.qtn").questionCount, 100);
+    EXPECT_EQ(ReadQuestionFile(dir.Path("quiz-01.qtn"), PastTheLoader::Keep).records.size(), 105u);
+    Model().EditCell(0, 0, QStringLiteral("Changed again?"));
+    ASSERT_TRUE(editor->Save());
+    EXPECT_EQ(prompts->asked.size(), 1);
+}
+
+TEST_F(EditorTest, HelpOpensAtTheChapterOnTheEditorInEveryLanguage)
+{
+    editor->show();
+    for (const char* language : {"", "i18n/de/", "i18n/es/", "i18n/fr/"}) {
+        SCOPED_TRACE(language);
+        QFile shipped(QStringLiteral(MIREL_SOURCE_DIR "/assets/") + QLatin1String(language) + "Mirel.hlp");
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+        const QByteArray html = shipped.readAll();
+        const qsizetype chapter = html.indexOf("<h2><a name=\"editing\">");
+        ASSERT_GE(chapter, 0);
+        ASSERT_GE(html.indexOf("<a href=\"#editing\">"), 0) << "listed in the contents";
+        const QString title =
+            QString::fromUtf8(html.mid(chapter + 22, html.indexOf("</a>", chapter) - chapter - 22));
+        dir.Write("Mirel.hlp", html);
+        editor->findChild<QAction*>("actionHelp")->trigger();
+        auto* viewer = editor->findChild<QTextBrowser*>();
+        ASSERT_NE(viewer, nullptr);
+        ASSERT_TRUE(viewer->isVisible());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(viewer->cursorForPosition(QPoint(4, 4)).block().text(), title) << "the chapter at the top";
+        viewer->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(EditorTest, RowsTravelAsTabSeparatedText)
 {
     const Records records = {R("Tabs\tand \"quotes\"?", "=1+1", "-40", "'kept'", ""), R("Plain question?", "a", "b")};
@@ -380,7 +785,7 @@ TEST_F(EditorTest, OpeningWhatIsNoQuestionFile)
     // A folder is refused and the open document stays.
     QDir(dir.Path(QString())).mkdir("folder.qtn");
     EXPECT_FALSE(editor->OpenFile(dir.Path("folder.qtn")));
-    EXPECT_EQ(prompts->asked.back(), "told \"folder.qtn\" cannot be opened: it is a folder, not a file.");
+    EXPECT_EQ(prompts->asked.back(), "told \"folder.qtn\" cannot be opened: a folder, not a file.");
     EXPECT_EQ(editor->FilePath(), dir.Path("new.qtn"));
     EXPECT_EQ(Model().RecordCount(), 1);
 
@@ -511,6 +916,112 @@ TEST_F(EditorTest, ChangesAreNeverDroppedWithoutAsking)
     EXPECT_EQ(dir.Read("other.qtn"), FileOf(Numbered(5)));
 }
 
+// Another program writes the file while the editor has it open: in place, or by writing a new file and renaming it
+// over the old one, as most editors save.
+void ChangeOnDisk(const ScopedWorkDir& dir, const QString& name, const QByteArray& bytes, bool byRename)
+{
+    if (!byRename) {
+        dir.Write(name, bytes);
+        return;
+    }
+    dir.Write(name + ".new", bytes);
+    ASSERT_EQ(std::rename(QFile::encodeName(dir.Path(name + ".new")).constData(),
+                          QFile::encodeName(dir.Path(name)).constData()),
+              0);
+}
+
+// Lets the event loop run, without spinning, until `done` or a few seconds have passed.
+bool Eventually(const std::function<bool()>& done)
+{
+    QDeadlineTimer deadline(5000);
+    while (!done() && !deadline.hasExpired()) {
+        QEventLoop wait;
+        QTimer::singleShot(20, &wait, &QEventLoop::quit);
+        wait.exec();
+    }
+    return done();
+}
+
+TEST_F(EditorTest, AChangeOnDiskIsNeverOverwrittenUnasked)
+{
+    const QByteArray theirs = FileOf(Numbered(1));
+    struct Case {
+        const char* name;
+        std::deque<EditorPrompts::ChangedOnDisk> answers;
+        bool saved;
+        QByteArray file;  // q.qtn afterwards; empty: the editor's records
+    };
+    using Answer = EditorPrompts::ChangedOnDisk;
+    for (const Case& c : {Case{"cancel", {}, false, theirs}, Case{"overwrite", {Answer::Overwrite}, true, {}},
+                          Case{"save as", {Answer::SaveAs}, true, theirs}}) {
+        SCOPED_TRACE(c.name);
+        prompts->unsaved = {EditorPrompts::Unsaved::Discard};
+        Open("q.qtn", FileOf(Numbered(3)));
+        prompts->asked.clear();
+        Model().EditCell(0, 0, QStringLiteral("Mine, typed in the editor?"));
+        const QByteArray mine = FileOf(Model().Records());
+        ChangeOnDisk(dir, "q.qtn", theirs, false);
+        prompts->changedOnDisk = c.answers;
+        prompts->savePath = dir.Path("other.qtn");
+        EXPECT_EQ(editor->Save(), c.saved);
+        EXPECT_EQ(prompts->asked, QStringList({"changed q.qtn"}));
+        EXPECT_EQ(dir.Read("q.qtn"), c.file.isEmpty() ? mine : c.file) << "nothing written on cancel";
+        EXPECT_EQ(editor->isWindowModified(), !c.saved);
+        if (c.answers == std::deque<Answer>{Answer::SaveAs}) {
+            EXPECT_EQ(dir.Read("other.qtn"), mine);
+            EXPECT_EQ(QFileInfo(editor->FilePath()).fileName(), "other.qtn");
+        }
+    }
+
+    // A file only touched, or saved by the editor itself, has not changed: no question.
+    Open("touched.qtn", FileOf(Numbered(2)));
+    Model().EditCell(1, 0, QStringLiteral("Edited question?"));
+    ChangeOnDisk(dir, "touched.qtn", FileOf(Numbered(2)), true);
+    prompts->asked.clear();
+    ASSERT_TRUE(editor->Save());
+    Model().EditCell(1, 0, QStringLiteral("Edited again?"));
+    ASSERT_TRUE(editor->Save());
+    EXPECT_EQ(prompts->asked, QStringList());
+}
+
+TEST_F(EditorTest, AFileChangedOnDiskIsOfferedForReadingAgainWhileNothingIsUnsaved)
+{
+    editor->show();
+    Open("q.qtn", FileOf(Numbered(3)));
+    for (const bool byRename : {false, true, true}) {
+        SCOPED_TRACE(byRename ? "replaced by a rename" : "written in place");
+        const int records = Model().RecordCount() + 1;
+        prompts->asked.clear();
+        ChangeOnDisk(dir, "q.qtn", FileOf(Numbered(records)), byRename);
+        EXPECT_TRUE(Eventually([&] { return Model().RecordCount() == records; }))
+            << "the watch outlives a replacement of the file";
+        EXPECT_EQ(prompts->asked, QStringList({"reload q.qtn"}));
+        EXPECT_FALSE(editor->isWindowModified());
+    }
+
+    // Declined: the editor keeps what it shows, asks no more about that change, and asks before a save replaces it.
+    prompts->reload = false;
+    prompts->asked.clear();
+    ChangeOnDisk(dir, "q.qtn", FileOf(Numbered(1)), true);
+    EXPECT_TRUE(Eventually([&] { return !prompts->asked.isEmpty(); }));
+    editor->CheckDisk();
+    EXPECT_EQ(prompts->asked, QStringList({"reload q.qtn"}));
+    EXPECT_EQ(Model().RecordCount(), 6);
+    Model().EditCell(0, 0, QStringLiteral("Mine?"));
+    EXPECT_FALSE(editor->Save());
+    EXPECT_EQ(prompts->asked.last(), "changed q.qtn");
+
+    // With changes unsaved, and for a removed file, the status bar says what happened.
+    prompts->asked.clear();
+    ChangeOnDisk(dir, "q.qtn", FileOf(Numbered(2)), false);
+    EXPECT_TRUE(Eventually([&] { return editor->statusBar()->currentMessage().contains("changed by another"); }));
+    QFile::remove(dir.Path("q.qtn"));
+    EXPECT_TRUE(Eventually([&] { return editor->statusBar()->currentMessage().contains("removed"); }))
+        << editor->statusBar()->currentMessage().toStdString();
+    EXPECT_EQ(prompts->asked, QStringList());
+    EXPECT_EQ(Model().Records()[0].question, "Mine?");
+}
+
 TEST_F(EditorTest, APartlyReadFileIsReplacedOnlyWhenTheUserSaysSo)
 {
     // More than the game reads: the budget cuts the file inside a record.
@@ -572,6 +1083,184 @@ TEST_F(EditorTest, ImportsTriviaServiceJson)
     ASSERT_TRUE(dialog.Readable()) << dialog.Error().toStdString();
     EXPECT_FALSE(dialog.IsSpreadsheet());
     EXPECT_EQ(dialog.Records(), Records({R("Is \"Au\" gold?", "True", "False", "", "")}));
+}
+
+TEST_F(EditorTest, TheImportWindowTicksOffRepeatsAndTheUserTicksTheRest)
+{
+    Open("q.qtn", FileOf({R("Capital of Norway?", "Oslo")}));
+    dir.Write("sheet.csv", "Capital of Norway?,Oslo,Bergen\r\nCapital of France?,Paris,Lyon\r\n"
+                           "Capital of Spain?,Madrid,Seville\r\n  Capital of France?,Paris,Nice\r\n");
+    prompts->importPath = dir.Path("sheet.csv");
+    prompts->run = [](QDialog& d) {
+        auto& dialog = static_cast<ImportDialog&>(d);
+        ImportPreviewModel& preview = dialog.Preview();
+        EXPECT_EQ(preview.Repeating(), 2);
+        const auto repeats = [&](int row) {
+            return preview.data(preview.index(row, ImportPreviewModel::Repeats), Qt::DisplayRole).toString();
+        };
+        EXPECT_EQ(repeats(0), "already in the quiz");
+        EXPECT_EQ(repeats(1), "");
+        EXPECT_EQ(repeats(3), "repeats line 2") << "blanks around a question aside";
+        EXPECT_EQ(preview.data(preview.index(0, 0), Qt::CheckStateRole).toInt(), Qt::Unchecked);
+        EXPECT_EQ(preview.data(preview.index(1, 0), Qt::CheckStateRole).toInt(), Qt::Checked);
+        // The user ticks a repeat back on and another one off, as a click on the box does.
+        EXPECT_TRUE(preview.setData(preview.index(3, 0), Qt::Checked, Qt::CheckStateRole));
+        EXPECT_TRUE(preview.setData(preview.index(2, 0), Qt::Unchecked, Qt::CheckStateRole));
+        EXPECT_TRUE(dialog.findChild<QLabel*>("importSummary")->text().contains("2 records chosen"));
+        return true;
+    };
+    editor->ImportFile();
+    EXPECT_EQ(Questions(Model()), QStringList({"Capital of Norway?", "Capital of France?", "Capital of France?"}));
+}
+
+TEST_F(EditorTest, TheImportWindowReadsTheEncodingAndDelimiterChosen)
+{
+    // Windows-1252 with semicolons; read as a comma file first, every record has one column only.
+    dir.Write("sheet.csv", "Caf\xE9 or tea?;Tea;Caf\xE9;Water;Milk\r\nWhich river runs here?;Vell;Tine;Marrow;Ash\r\n");
+    ImportDialog dialog(nullptr, dir.Path("sheet.csv"));
+    ASSERT_TRUE(dialog.Readable());
+    EXPECT_EQ(dialog.Encoding(), InputEncoding::Windows1252) << "shown as detected";
+    EXPECT_EQ(dialog.Records().front(), R("Caf\u00E9 or tea?", "Tea", "Caf\u00E9", "Water", "Milk"));
+    dialog.SetDelimiter(',');
+    for (int field = 0; field < 5; ++field)
+        EXPECT_EQ(dialog.findChild<QComboBox*>(QStringLiteral("importColumn(%1)").arg(field))->currentIndex(),
+                  field == 0 ? 1 : 0)
+            << "a column the table lacks is none, never the last one in its place";
+    dialog.SetDelimiter(';');
+    EXPECT_EQ(dialog.Records().size(), 2u);
+    EXPECT_EQ(dialog.Records().front().answers[3], "Milk");
+
+    // Read in another encoding at the user's word: the same bytes as UTF-8 lose their é.
+    dialog.SetEncoding(InputEncoding::Utf8);
+    EXPECT_EQ(dialog.Encoding(), InputEncoding::Utf8);
+    EXPECT_EQ(dialog.Records().front().question, "Caf\uFFFD or tea?");
+    EXPECT_EQ(dialog.Table().delimiter, ';') << "the delimiter chosen stays";
+    dialog.SetEncoding(std::nullopt);
+    EXPECT_EQ(dialog.Records().front().question, "Caf\u00E9 or tea?");
+
+    QByteArray utf16("\xFF\xFE");
+    for (const QChar c : QStringLiteral("\u00BFQu\u00E9 tal?;Bien;Mal\r\n"))
+        utf16 += QByteArray(reinterpret_cast<const char*>(&c), 2);
+    dir.Write("unicode.txt", utf16.mid(2));  // as saved without its byte-order mark
+    ImportDialog unicode(nullptr, dir.Path("unicode.txt"));
+    ASSERT_TRUE(unicode.Readable()) << unicode.Error().toStdString();
+    EXPECT_EQ(unicode.Encoding(), InputEncoding::Utf16) << "found, though no mark says so";
+    unicode.SetDelimiter(';');
+    ASSERT_EQ(unicode.Records().size(), 1u);
+    EXPECT_EQ(unicode.Records().front().question, "\u00BFQu\u00E9 tal?");
+}
+
+TEST_F(EditorTest, AnImportPastAHundredRecordsIsSaidAndCanBeWrittenAsFilesOf100)
+{
+    Open("q.qtn", FileOf(Numbered(40)));
+    QByteArray sheet;
+    for (int k = 1; k <= 250; ++k)
+        sheet += "Imported question " + QByteArray::number(k) + "?,right,wrong\r\n";
+    dir.Write("trivia.csv", sheet);
+    dir.Write("trivia-01.qtn", "taken\r\n");
+    prompts->importPath = dir.Path("trivia.csv");
+    prompts->run = [](QDialog& d) {
+        auto& dialog = static_cast<ImportDialog&>(d);
+        const QString summary = dialog.findChild<QLabel*>("importSummary")->text();
+        EXPECT_TRUE(summary.contains("the quiz has 290 records, but the game reads only the first 100"))
+            << summary.toStdString();
+        dialog.SetWhere(ImportDialog::Destination::Files);
+        EXPECT_TRUE(dialog.findChild<QLabel*>("importSummary")->text().contains("3 new question files"));
+        return true;
+    };
+    editor->ImportFile();
+    EXPECT_EQ(Model().RecordCount(), 40) << "the quiz is left as it is";
+    EXPECT_EQ(dir.Read("trivia-01.qtn"), "taken\r\n") << "no file is replaced";
+    for (const auto& [name, count] :
+         {std::pair{"trivia 2-01.qtn", 100}, {"trivia 2-02.qtn", 100}, {"trivia 2-03.qtn", 50}})
+        EXPECT_EQ(Loaded(name).questionCount, count) << name;
+    EXPECT_EQ(Loaded("trivia 2-03.qtn").questions[50], "Imported question 250?");
+}
+
+TEST_F(EditorTest, TriviaServiceRecordsShowTheirCategoryAndDifficultyAndFilterByThem)
+{
+    dir.Write("otdb.json", R"({"response_code":0,"results":[
+        {"category":"Science","difficulty":"easy","type":"boolean","question":"Is water wet?",
+         "correct_answer":"True","incorrect_answers":["False"]},
+        {"category":"History","difficulty":"hard","type":"boolean","question":"Was Rome built in a day?",
+         "correct_answer":"False","incorrect_answers":["True"]},
+        {"category":"Science","difficulty":"hard","type":"boolean","question":"Is the sun a star?",
+         "correct_answer":"True","incorrect_answers":["False"]}]})");
+    ImportDialog dialog(nullptr, dir.Path("otdb.json"));
+    ASSERT_TRUE(dialog.Readable()) << dialog.Error().toStdString();
+    ImportPreviewModel& preview = dialog.Preview();
+    EXPECT_EQ(preview.data(preview.index(1, ImportPreviewModel::Category), Qt::DisplayRole), "History");
+    EXPECT_EQ(preview.data(preview.index(1, ImportPreviewModel::Difficulty), Qt::DisplayRole), "hard");
+    auto* categories = dialog.findChild<QComboBox*>("importCategory");
+    ASSERT_NE(categories, nullptr);
+    EXPECT_EQ(categories->count(), 3) << "any, Science, History";
+    dialog.SetFilter(QStringLiteral("Science"), QString());
+    EXPECT_EQ(dialog.Records().size(), 2u);
+    dialog.SetFilter(QStringLiteral("Science"), QStringLiteral("hard"));
+    ASSERT_EQ(dialog.Records().size(), 1u);
+    EXPECT_EQ(dialog.Records().front().question, "Is the sun a star?");
+    EXPECT_EQ(dialog.findChild<QTableView*>("importPreview")->model()->rowCount(), 1) << "only those are shown";
+
+    // One new file for each category, named after it with a safe name, never over a file that is there.
+    dir.Write("Science.qtn", "taken\r\n");
+    Open("quiz.qtn", FileOf(Numbered(2)));
+    prompts->importPath = dir.Path("otdb.json");
+    prompts->run = [](QDialog& d) {
+        static_cast<ImportDialog&>(d).SetWhere(ImportDialog::Destination::Categories);
+        return true;
+    };
+    editor->ImportFile();
+    EXPECT_EQ(Model().RecordCount(), 2);
+    EXPECT_EQ(dir.Read("Science.qtn"), "taken\r\n");
+    EXPECT_EQ(Loaded("Science 2.qtn").questionCount, 2);
+    EXPECT_EQ(Loaded("Science 2.qtn").questions[2], "Is the sun a star?");
+    EXPECT_EQ(Loaded("History.qtn").questionCount, 1);
+}
+
+TEST_F(EditorTest, QuestionsFetchedOnlineAreCheckedInTheImportWindowAndAddedAsOneStep)
+{
+    TriviaServer server;
+    server.SampleBank();
+    ASSERT_TRUE(server.Listen());
+    editor->SetTriviaService(server.Base(), TriviaFetch::Timing{20, 3000});
+    Open("q.qtn", FileOf(Numbered(2)));
+    QString repeated;
+    int windows = 0;
+    prompts->run = [&](QDialog& d) {
+        if (++windows == 1) {
+            // The online window: the quiz-maker chooses once the list of categories is there, and gets them.
+            auto& online = static_cast<frmOnline&>(d);
+            QTimer player;
+            QObject::connect(&player, &QTimer::timeout, [&] {
+                if (online.findChild<QComboBox*>("cboCategory")->count() < 2)
+                    return;
+                player.stop();
+                online.ChooseCategory(17);
+                online.ChooseAmount(10);
+                online.GetQuestions();
+            });
+            player.start(10);
+            QTimer::singleShot(10000, &online, &QDialog::reject);
+            return online.exec() == QDialog::Accepted;
+        }
+        // Then the import window, with its checks, on what was fetched.
+        auto& dialog = static_cast<ImportDialog&>(d);
+        EXPECT_EQ(dialog.windowTitle(), "Add Questions from the Trivia Service: Science & Nature");
+        EXPECT_EQ(dialog.Preview().rowCount(), 8);
+        EXPECT_EQ(dialog.Preview().data(dialog.Preview().index(0, ImportPreviewModel::Category), Qt::DisplayRole),
+                  "Science & Nature");
+        dialog.Preview().SetTicked(0, false);
+        repeated = dialog.Preview().Record(1).record.question;
+        return true;
+    };
+    editor->GetQuestionsOnline();
+    EXPECT_EQ(windows, 2);
+    EXPECT_EQ(Model().RecordCount(), 2 + 7) << "the unticked one left out";
+    EXPECT_EQ(Model().Field(2, 0), repeated);
+    EXPECT_EQ(editor->UndoStack().count(), 1);
+    EXPECT_EQ(editor->UndoStack().undoText(), "Add 7 Records from the Trivia Service");
+    editor->UndoStack().undo();
+    EXPECT_EQ(Model().RecordCount(), 2);
 }
 
 TEST_F(EditorTest, ExportsASpreadsheetThatReadsBackToTheSameRecords)

@@ -8,6 +8,7 @@
 #include "support/Picture.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
+#include "ui/UserPicture.h"
 #include "ui/dialogs/frmAbout.h"
 
 #include <gtest/gtest.h>

@@ -140,11 +140,12 @@ HelpViewer::HelpViewer(QWidget* owner)
 }
 
 // Shows the document from the working directory, else from the installed data directory (the player's language's
-// document first), at its contents. A document is shown only when it keeps the bounds that let it lay out in well
-// under a second (store/HelpMarkup.h); otherwise, as when it cannot be read, the next place is tried and, failing
-// that, the viewer says why in one sentence.
-void HelpViewer::ShowDocument(const QString& name)
+// document first), at its contents (or at `place`). A document is shown only when it keeps the bounds that let it
+// lay out in well under a second (store/HelpMarkup.h); otherwise, as when it cannot be read, the next place is tried
+// and, failing that, the viewer says why in one sentence.
+void HelpViewer::ShowDocument(const QString& name, const QString& place)
 {
+    place_ = place;
     const QDir data(InstalledDataFolder());
     QStringList places = {QDir::current().absoluteFilePath(name)};
     if (!InstalledLanguage().isEmpty())
@@ -277,6 +278,10 @@ void HelpViewer::showEvent(QShowEvent* event)
 void HelpViewer::OpenAtContents()
 {
     openAtContents_ = false;
+    if (!place_.isEmpty() && HasPlace(place_)) {
+        scrollToAnchor(place_);
+        return;
+    }
     const QString contents = QStringLiteral("contents");
     verticalScrollBar()->setValue(0);
     const QTextBlock block = PlaceBlock(contents);
@@ -392,13 +397,13 @@ QVariant HelpViewer::LoadFromFolder(int type, const QUrl& name)
     return QPixmap::fromImage(picture);
 }
 
-void OpenHelpViewer(WindowSlot<HelpViewer>& viewer, QWidget* owner, const QString& document)
+void OpenHelpViewer(WindowSlot<HelpViewer>& viewer, QWidget* owner, const QString& document, const QString& place)
 {
     bool made = false;
     HelpViewer& help = viewer.Open([&] { return new HelpViewer(owner); }, &made);
     if (made)
         help.FollowOwner();
-    help.ShowDocument(document);
+    help.ShowDocument(document, place);
     viewer.Show();
 }
 

@@ -19,7 +19,8 @@ class HelpViewer final : public SecondaryWindow<QTextBrowser> {
 
 public:
     explicit HelpViewer(QWidget* owner);
-    void ShowDocument(const QString& name);
+    // At its contents, or at the place of that name where it has one.
+    void ShowDocument(const QString& name, const QString& place = QString());
     QVariant loadResource(int type, const QUrl& name) override;
 
 protected:
@@ -48,6 +49,7 @@ private:
     QString html_;      // its text, checked at every scale; empty when none could be shown
     bool shown_ = false;  // whether it is in the viewer, as it keeps its bounds at the scale now
     bool openAtContents_ = false;  // once the viewer is on screen and the document laid out at its width
+    QString place_;                // where it opens instead of the contents
     // What the document shown may still load.
     qint64 resourceBudget_ = 0;
     int resourcesLeft_ = 0;
@@ -55,5 +57,7 @@ private:
     QHash<QUrl, QString> sheets_;    // each style sheet once, as the document was checked with it (empty: refused)
 };
 
-// Opens owner's help viewer, made when none is open, on the help document at its contents; shown or brought forward.
-void OpenHelpViewer(WindowSlot<HelpViewer>& viewer, QWidget* owner, const QString& document);
+// Opens owner's help viewer, made when none is open, on the help document at its contents (or at `place`, where the
+// document has it); shown or brought forward.
+void OpenHelpViewer(WindowSlot<HelpViewer>& viewer, QWidget* owner, const QString& document,
+                    const QString& place = QString());

@@ -1,7 +1,6 @@
 #include "ui/dialogs/frmAbout.h"
 
 #include "engine/GameState.h"
-#include "platform/RegularFile.h"
 #include "ui/Fonts.h"
 #include "ui/Pictures.h"
 #include "ui/Scaling.h"
@@ -20,11 +19,6 @@
 
 namespace {
 const QColor kBackground(0x80, 0xFF, 0x80);
-
-// The logo fills a box of 239 x 96 pixels: a picture file beyond these is no logo, and would only cost start-up time
-// and memory.
-constexpr qint64 kMaxLogoFileBytes = qint64(8) * 1024 * 1024;
-constexpr int kMaxLogoMegabytes = 64;  // decoded; 4096 x 4096 pixels of 32 bits
 const QColor kText(0x00, 0x40, 0x00);
 
 //: The About window's description: wrapped in a box of 299 x 54 px at 8.25 pt bold, so at most four lines.
@@ -160,19 +154,3 @@ void OpenAboutWindow(WindowSlot<frmAbout>& window, QWidget* owner, const GameSta
     window.Show();
 }
 
-bool LoadConfiguredAboutLogo(const QString& path, QImage& logo)
-{
-    if (path.isEmpty()) {
-        logo = QImage();
-        return true;
-    }
-    // Read through the program's own opening rule (a regular file, never waiting), then decoded from memory.
-    QByteArray bytes;
-    if (ReadRegularFile(path, kMaxLogoFileBytes, bytes) != FileRefusal::None)
-        return false;  // the earlier logo, if any, stays
-    const QImage image = DecodeUserPicture(std::move(bytes), kMaxLogoMegabytes);
-    if (image.isNull())
-        return false;
-    logo = image;
-    return true;
-}

@@ -37,7 +37,3 @@ private:
 // Opens owner's About window, centred on the screen, when none is open; one that is open already is left as it is.
 void OpenAboutWindow(WindowSlot<frmAbout>& window, QWidget* owner, const GameState& state,
                      const QImage& configuredLogo);
-
-// Loads the logo that the settings file names into logo, for every later opening; an empty path is an empty logo.
-// False, with logo left as it was, when the picture cannot be read.
-bool LoadConfiguredAboutLogo(const QString& path, QImage& logo);

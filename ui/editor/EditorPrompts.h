@@ -18,6 +18,20 @@ public:
     virtual bool AskSaveUtf8(QWidget* parent, const QString& name);
     // The editor did not read the whole file (it is larger than the game reads): replace it with what was read?
     virtual bool AskSavePart(QWidget* parent, const QString& name, const QString& why);
+    enum class ChangedOnDisk { Overwrite, SaveAs, Cancel };
+    // The file `name` was changed by another program since it was opened or saved: overwrite that change, save
+    // under another name, or write nothing.
+    virtual ChangedOnDisk AskChangedOnDisk(QWidget* parent, const QString& name);
+    // The file `name` was changed by another program, and the editor has nothing unsaved: read it again?
+    virtual bool AskReload(QWidget* parent, const QString& name);
+    enum class Split { Parts, OneFile, Cancel };
+    // The quiz has `records` records, more than the game reads from one file: save them as `parts` files of 100
+    // (`first` to `last`, of which `existing` are there already and are replaced), or as one file of which the game
+    // reads the first 100?
+    virtual Split AskSplit(QWidget* parent, int records, int parts, const QString& first, const QString& last,
+                           int existing);
+    // The game plays the file as it is saved, and `name` has changes that are not (or no file yet): save first?
+    virtual bool AskSaveToPlay(QWidget* parent, const QString& name);
     virtual void Tell(QWidget* parent, const QString& text);
 
     // Paths; empty when the user cancelled.

@@ -1,24 +1,27 @@
 #include "ui/editor/QuestionEditor.h"
 
 #include "engine/GameState.h"
+#include "engine/QuestionBank.h"
+#include "engine/QuestionFileChoice.h"
 #include "engine/QuestionFileRead.h"
-#include "platform/FileBudgets.h"
-#include "store/ExportCsv.h"
-#include "store/QuestionFileWrite.h"
-#include "store/Settings.h"
+#include "store/QuestionRecord.h"
 #include "ui/Pictures.h"
-#include "ui/dialogs/frmAbout.h"
+#include "ui/Preferences.h"
+#include "ui/UserPicture.h"
+#include "ui/dialogs/HelpViewer.h"
 #include "ui/editor/EditorPrompts.h"
-#include "ui/editor/ImportDialog.h"
 #include "ui/editor/QuestionTableModel.h"
+#include "ui/editor/RecordDetail.h"
+#include "ui/editor/RecordTable.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImage>
@@ -26,79 +29,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
-#include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
-// The table of records. A cell being edited holds its text in its editor until the edit ends; every command that
-// reads or replaces the records ends it first, so that Ctrl+S in the middle of typing saves what was typed.
-class RecordTable final : public QTableView {
-public:
-    using QTableView::QTableView;
-    void CommitEdit()
-    {
-        if (state() != QAbstractItemView::EditingState)
-            return;
-        // The cell's editor is a child of the viewport, and has the focus while the window does.
-        QWidget* editor = QApplication::focusWidget();
-        if (!editor || !viewport()->isAncestorOf(editor)) {
-            editor = nullptr;
-            for (QWidget* child : viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if (child->isVisible())
-                    editor = child;
-        }
-        if (!editor)
-            return;
-        commitData(editor);
-        closeEditor(editor, QAbstractItemDelegate::NoHint);
-    }
-};
+#include <algorithm>
 
 namespace {
-// A shortcut written the portable way: key names are the same in every language.
-QKeySequence Keys(const char* portable) { return QKeySequence(QLatin1String(portable), QKeySequence::PortableText); }
-
 constexpr int kRecordRole = Qt::UserRole;      // a finding's row in the findings list, -1 for none
 constexpr int kFieldRole = Qt::UserRole + 1;   // and its column
-
-QMessageBox::StandardButton Ask(QWidget* parent, QMessageBox::Icon icon, const QString& text,
-                                QMessageBox::StandardButtons buttons, QMessageBox::StandardButton preferred,
-                                const QString& yesText = QString())
-{
-    QMessageBox box(icon, QuestionEditor::tr("Question Editor"), text, buttons, parent);
-    box.setTextFormat(Qt::PlainText);  // a file's name is shown as it is
-    box.setDefaultButton(preferred);
-    if (!yesText.isEmpty() && box.button(QMessageBox::Yes))
-        box.button(QMessageBox::Yes)->setText(yesText);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
-}
-
-QString Refusal(FileRefusal why)
-{
-    switch (why) {
-    case FileRefusal::None:
-    case FileRefusal::NoName:
-    case FileRefusal::Missing: return QuestionEditor::tr("there is no such file");
-    case FileRefusal::Folder: return QuestionEditor::tr("it is a folder, not a file");
-    case FileRefusal::Fifo: return QuestionEditor::tr("it is a named pipe (FIFO), not a file");
-    case FileRefusal::Device: return QuestionEditor::tr("it is a device, not a file");
-    case FileRefusal::Socket: return QuestionEditor::tr("it is a socket, not a file");
-    case FileRefusal::OtherKind: return QuestionEditor::tr("it is not a regular file");
-    case FileRefusal::SymlinkLoop: return QuestionEditor::tr("its symbolic links lead round in a loop");
-    case FileRefusal::NoAccess: return QuestionEditor::tr("permission denied");
-    case FileRefusal::TooLarge: return QuestionEditor::tr("it is too large");
-    case FileRefusal::ReadFailed: return QuestionEditor::tr("reading it failed");
-    }
-    return QString();
-}
 
 // The records of the rows, in the order given.
 std::vector<QuestionRecord> RecordsOf(const QuestionTableModel& model, const QList<int>& rows)
@@ -109,121 +53,7 @@ std::vector<QuestionRecord> RecordsOf(const QuestionTableModel& model, const QLi
     return records;
 }
 
-// What reading the file met, said once for the file and once for each line the editor's table cannot show as it was.
-QStringList ReadingNotes(const QuestionFileContents& file)
-{
-    QStringList notes;
-    if (file.size == 0)
-        notes << QuestionEditor::tr("The file is empty: the game loads no questions from it.");
-    else if (file.size == 1)
-        notes << QuestionEditor::tr("The file has only 1 byte: the game loads no questions from it.");
-    if (file.windows1252) {
-        qint64 lines = 0;
-        for (const ReadLineNote& n : file.notes)
-            lines += n.kind == ReadLineNote::Kind::NotUtf8 ? 1 : 0;
-        notes << (lines == 1 ? QuestionEditor::tr("The file is in Windows-1252: 1 line is not valid UTF-8. It is saved "
-                                                  "in Windows-1252 again as long as every character fits.")
-                             : QuestionEditor::tr("The file is in Windows-1252: %1 lines are not valid UTF-8. It is "
-                                                  "saved in Windows-1252 again as long as every character fits.")
-                                   .arg(lines));
-    }
-    for (const ReadLineNote& n : file.notes) {
-        if (n.kind == ReadLineNote::Kind::LoneLineFeed)
-            notes << QuestionEditor::tr("Line %1 (record %2, %3) holds a line feed without a carriage return, which "
-                                        "does not end a line: it stays in the text, shown as \u21B5.")
-                         .arg(n.line)
-                         .arg(n.record + 1)
-                         .arg(QuestionTableModel::FieldName(n.field));
-    }
-    if (file.nulLines > 0)
-        notes << QuestionEditor::tr("The file holds NUL bytes: it is binary data, not a question file.");
-    if (file.size > 1 && !file.records.empty()) {
-        const size_t last = file.records.size() - 1;
-        const QuestionFileContents::Place& place = file.places[last];
-        if (place.fields == 1 && file.records[last].question.isEmpty())
-            notes << QuestionEditor::tr("The file ends with an empty line, which the game counts as one more record "
-                                        "(record %1) with an empty question.")
-                         .arg(last + 1);
-        else if (place.fields < QuestionTableModel::kFields)
-            notes << QuestionEditor::tr("The file ends inside record %1: the answers it does not have are empty.")
-                         .arg(last + 1);
-    }
-    return notes;
-}
 }  // namespace
-
-EditorPrompts::Unsaved EditorPrompts::AskUnsaved(QWidget* parent, const QString& name)
-{
-    QMessageBox box(QMessageBox::Warning, QuestionEditor::tr("Question Editor"),
-                    QuestionEditor::tr("The questions in \"%1\" have changes that are not saved. Save them?").arg(name),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::Save);
-    // Access keys, so that each answer is one key away (Esc cancels).
-    //: Button of a question box of the editor; & marks the access key, unique within the box.
-    box.button(QMessageBox::Save)->setText(QuestionEditor::tr("&Save"));
-    //: Button of a question box of the editor; & marks the access key, unique within the box.
-    box.button(QMessageBox::Discard)->setText(QuestionEditor::tr("&Discard"));
-    switch (box.exec()) {
-    case QMessageBox::Save: return Unsaved::Save;
-    case QMessageBox::Discard: return Unsaved::Discard;
-    default: return Unsaved::Cancel;
-    }
-}
-
-bool EditorPrompts::AskSaveUtf8(QWidget* parent, const QString& name)
-{
-    return Ask(parent, QMessageBox::Question,
-               QuestionEditor::tr("\"%1\" was read as Windows-1252, but some of its texts now have characters that "
-                                  "Windows-1252 does not have. Save it in UTF-8 instead? The game reads both.")
-                   .arg(name),
-               QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel,
-               //: Button of a question box of the editor; & marks the access key, unique within the box.
-               QuestionEditor::tr("Save in &UTF-8")) == QMessageBox::Yes;
-}
-
-bool EditorPrompts::AskSavePart(QWidget* parent, const QString& name, const QString& why)
-{
-    return Ask(parent, QMessageBox::Warning,
-               QuestionEditor::tr("%1 Saving replaces \"%2\" with what the editor holds, and the rest of the file is "
-                                  "lost. Save all the same?")
-                   .arg(why, name),
-               QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel,
-               //: Button of a question box of the editor; & marks the access key, unique within the box.
-               QuestionEditor::tr("&Replace")) == QMessageBox::Yes;
-}
-
-void EditorPrompts::Tell(QWidget* parent, const QString& text)
-{
-    Ask(parent, QMessageBox::Warning, text, QMessageBox::Ok, QMessageBox::Ok);
-}
-
-QString EditorPrompts::AskOpenPath(QWidget* parent, const QString& folder)
-{
-    return QFileDialog::getOpenFileName(parent, QuestionEditor::tr("Open Question File"), folder,
-                                        QuestionEditor::tr("Question files (*.qtn *.dat);;All files (*)"));
-}
-
-QString EditorPrompts::AskSavePath(QWidget* parent, const QString& suggested)
-{
-    return QFileDialog::getSaveFileName(parent, QuestionEditor::tr("Save Question File"), suggested,
-                                        QuestionEditor::tr("Question files (*.qtn *.dat);;All files (*)"));
-}
-
-QString EditorPrompts::AskImportPath(QWidget* parent, const QString& folder)
-{
-    return QFileDialog::getOpenFileName(
-        parent, QuestionEditor::tr("Import Questions"), folder,
-        QuestionEditor::tr("Question collections (*.csv *.tsv *.txt *.json);;All files (*)"));
-}
-
-QString EditorPrompts::AskExportPath(QWidget* parent, const QString& suggested)
-{
-    return QFileDialog::getSaveFileName(parent, QuestionEditor::tr("Export as Spreadsheet"), suggested,
-                                        QuestionEditor::tr("Spreadsheet files (*.csv);;Tab-separated files (*.tsv)"));
-}
-
-bool EditorPrompts::Run(QDialog& dialog) { return dialog.exec() == QDialog::Accepted; }
 
 QuestionEditor::QuestionEditor(QWidget* owner) : QuestionEditor(owner, nullptr) {}
 
@@ -239,14 +69,30 @@ QuestionEditor::QuestionEditor(QWidget* owner, std::unique_ptr<EditorPrompts> pr
     BuildMenus();
     connect(stack_, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
     connect(model_, &QuestionTableModel::findingsChanged, this, &QuestionEditor::RebuildFindings);
+    connect(model_, &QuestionTableModel::findingsChanged, this, [this] {
+        if (onlyFindings_)
+            ApplyFilter();
+    });
     connect(model_, &QuestionTableModel::touched, this, &QuestionEditor::ShowRows);
     connect(model_, &QAbstractItemModel::rowsInserted, this, &QuestionEditor::UpdateCount);
     connect(model_, &QAbstractItemModel::rowsRemoved, this, &QuestionEditor::UpdateCount);
     connect(model_, &QAbstractItemModel::modelReset, this, &QuestionEditor::UpdateCount);
     connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &QuestionEditor::UpdateActions);
     connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this, &QuestionEditor::UpdateActions);
+    // A new record's findings show once its author has gone on to another.
+    connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+        if (model_->FreshRow() >= 0 && current.row() != model_->FreshRow())
+            model_->SetFreshRow(-1);
+    });
+    watcher_ = new QFileSystemWatcher(this);
+    diskCheck_ = new QTimer(this);
+    diskCheck_->setSingleShot(true);
+    diskCheck_->setInterval(200);
+    connect(diskCheck_, &QTimer::timeout, this, &QuestionEditor::CheckDisk);
+    connect(watcher_, &QFileSystemWatcher::fileChanged, diskCheck_, qOverload<>(&QTimer::start));
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, diskCheck_, qOverload<>(&QTimer::start));
     NewDocument(QString(), {}, false, {}, QString());
-    resize(960, 640);
+    resize(Preferences::EditorSize(QSize(1040, 760)).expandedTo(minimumSizeHint()));
 }
 
 QuestionEditor::~QuestionEditor() = default;
@@ -263,12 +109,21 @@ void QuestionEditor::SetPrompts(std::unique_ptr<EditorPrompts> prompts)
 
 void QuestionEditor::BuildWindow()
 {
-    table_ = new RecordTable;
+    table_ = new RecordTable([this] { AddRecord(); },
+                             tr("No questions yet. To begin, type a question, paste rows copied from a spreadsheet "
+                                "(Ctrl+V), import a file (Ctrl+I), or get questions online (File menu)."));
     table_->setObjectName(QStringLiteral("records"));
     table_->setAccessibleName(tr("Records"));
     table_->setAccessibleDescription(tr("One row a record: the question, the correct answer, three wrong answers "
                                         "and what the checker finds"));
     table_->setModel(model_);
+    table_->setItemDelegate(new RecordDelegate(table_, [this](const QModelIndex& index) {
+        statusBar()->showMessage(
+            tr("This text has %n character(s), too many to edit: paste another text over it, or empty it with "
+               "Delete.",
+               "", static_cast<int>(index.data(Qt::EditRole).toString().size())),
+            8000);
+    }));
     table_->setSelectionBehavior(QAbstractItemView::SelectItems);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -279,13 +134,28 @@ void QuestionEditor::BuildWindow()
     table_->setWordWrap(false);
     table_->setAlternatingRowColors(true);
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // A record is dragged by its row's header to another place: the header only shows where it was dropped, the
+    // move itself is an undoable reordering of the records.
+    table_->verticalHeader()->setSectionsMovable(true);
+    connect(table_->verticalHeader(), &QHeaderView::sectionMoved, this, [this](int, int from, int to) {
+        if (undoingDrag_)
+            return;
+        {
+            const QScopedValueRollback<bool> guard(undoingDrag_, true);
+            table_->verticalHeader()->moveSection(to, from);
+        }
+        RowDragged(from, to);
+    });
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
+    // The question, the longest text of a record, takes the width the window has to spare.
     QHeaderView* header = table_->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
-    header->setStretchLastSection(true);
-    header->resizeSection(QuestionTableModel::QuestionColumn, 300);
+    header->setSectionResizeMode(QuestionTableModel::QuestionColumn, QHeaderView::Stretch);
+    header->setStretchLastSection(false);
+    header->setMinimumSectionSize(60);
     for (int c = QuestionTableModel::CorrectColumn; c <= QuestionTableModel::Wrong3Column; ++c)
         header->resizeSection(c, 120);
+    header->resizeSection(QuestionTableModel::FindingsColumn, 160);
 
     findBar_ = new QWidget;
     findBar_->setObjectName(QStringLiteral("findBar"));
@@ -308,12 +178,36 @@ void QuestionEditor::BuildWindow()
     findStatus_ = new QLabel(findBar_);
     findStatus_->setTextFormat(Qt::PlainText);
     findStatus_->setObjectName(QStringLiteral("findStatus"));
-    findLayout->addWidget(findLabel);
-    findLayout->addWidget(findText_, 1);
-    findLayout->addWidget(next);
-    findLayout->addWidget(previous);
-    findLayout->addWidget(findStatus_);
-    findLayout->addWidget(hide);
+    //: & marks the access key, unique within the window.
+    auto* replaceLabel = new QLabel(tr("Replace &with:"), findBar_);
+    replaceText_ = new QLineEdit(findBar_);
+    replaceText_->setObjectName(QStringLiteral("replaceText"));
+    replaceText_->setAccessibleName(tr("Replace with"));
+    replaceText_->setClearButtonEnabled(true);
+    replaceLabel->setBuddy(replaceText_);
+    //: & marks the access key, unique within the window.
+    auto* replace = new QPushButton(tr("Rep&lace"), findBar_);
+    replace->setObjectName(QStringLiteral("replace"));
+    //: & marks the access key, unique within the window.
+    auto* replaceAll = new QPushButton(tr("Replace &All"), findBar_);
+    replaceAll->setObjectName(QStringLiteral("replaceAll"));
+    auto* grid = new QGridLayout;
+    grid->addWidget(findLabel, 0, 0);
+    grid->addWidget(findText_, 0, 1);
+    grid->addWidget(next, 0, 2);
+    grid->addWidget(previous, 0, 3);
+    grid->addWidget(findStatus_, 0, 4);
+    grid->addWidget(hide, 0, 5);
+    grid->addWidget(replaceLabel, 1, 0);
+    grid->addWidget(replaceText_, 1, 1);
+    grid->addWidget(replace, 1, 2);
+    grid->addWidget(replaceAll, 1, 3);
+    grid->setColumnStretch(1, 1);
+    findLayout->addLayout(grid);
+    replaceRow_ = {replaceLabel, replaceText_, replace, replaceAll};
+    connect(findText_, &QLineEdit::textChanged, this, &QuestionEditor::CountMatches);
+    connect(replace, &QPushButton::clicked, this, [this] { ReplaceOne(); });
+    connect(replaceAll, &QPushButton::clicked, this, [this] { ReplaceAll(); });
     connect(findText_, &QLineEdit::returnPressed, this, [this] { FindNext(findText_->text()); });
     connect(next, &QPushButton::clicked, this, [this] { FindNext(findText_->text()); });
     connect(previous, &QPushButton::clicked, this, [this] { FindNext(findText_->text(), true); });
@@ -349,11 +243,18 @@ void QuestionEditor::BuildWindow()
     bottomLayout->addWidget(findingsList_);
     connect(findingsList_, &QListWidget::itemActivated, this, &QuestionEditor::FindingActivated);
 
+    detail_ = new RecordDetail(*model_, nullptr);
+    connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, detail_,
+            [this](const QModelIndex& current) { detail_->ShowRecord(current.isValid() ? current.row() : -1); });
+
     auto* splitter = new QSplitter(Qt::Vertical);
+    splitter->setObjectName(QStringLiteral("panes"));
     splitter->addWidget(top);
+    splitter->addWidget(detail_);
     splitter->addWidget(bottom);
     splitter->setStretchFactor(0, 4);
-    splitter->setStretchFactor(1, 1);
+    splitter->setStretchFactor(1, 3);
+    splitter->setStretchFactor(2, 1);
     splitter->setChildrenCollapsible(false);
     setCentralWidget(splitter);
 
@@ -367,130 +268,6 @@ void QuestionEditor::BuildWindow()
     encodingLabel_->setContentsMargins(8, 0, 8, 0);
     statusBar()->addPermanentWidget(countLabel_);
     statusBar()->addPermanentWidget(encodingLabel_);
-}
-
-void QuestionEditor::BuildMenus()
-{
-    const auto add = [this](QMenu* menu, const char* name, const QString& text, const QKeySequence& keys,
-                            auto slot) {
-        QAction* action = menu->addAction(text);
-        action->setObjectName(QLatin1String(name));
-        if (!keys.isEmpty())
-            action->setShortcut(keys);
-        connect(action, &QAction::triggered, this, slot);
-        return action;
-    };
-    //: Menu of the question editor's menu bar; & marks the access key, unique among the bar's menus.
-    QMenu* file = menuBar()->addMenu(tr("&File"));
-    //: Entry of the editor's File menu; & marks the access key, unique within that menu.
-    add(file, "actionOpen", tr("&Open..."), QKeySequence::Open, [this] {
-        const QString path = prompts_->AskOpenPath(this, QFileInfo(path_).path());
-        if (!path.isEmpty())
-            OpenFile(path);
-    });
-    //: Entry of the editor's File menu; & marks the access key, unique within that menu.
-    add(file, "actionSave", tr("&Save"), QKeySequence::Save, [this] { Save(); });
-    //: Entry of the editor's File menu; & marks the access key, unique within that menu.
-    add(file, "actionSaveAs", tr("Save &As..."), QKeySequence::SaveAs, [this] { SaveAs(); });
-    file->addSeparator();
-    //: Entry of the editor's File menu; & marks the access key, unique within that menu.
-    add(file, "actionImport", tr("&Import..."), Keys("Ctrl+I"), [this] { ImportFile(); });
-    //: Entry of the editor's File menu; & marks the access key, unique within that menu.
-    add(file, "actionExport", tr("&Export as Spreadsheet..."), Keys("Ctrl+E"), [this] { ExportFile(); });
-    file->addSeparator();
-    //: Entry of the editor's File menu; & marks the access key, unique within that menu.
-    add(file, "actionClose", tr("&Close"), QKeySequence::Close, [this] { close(); });
-
-    //: Menu of the question editor's menu bar; & marks the access key, unique among the bar's menus.
-    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
-    QAction* undo = stack_->createUndoAction(this);
-    undo->setObjectName(QStringLiteral("actionUndo"));
-    undo->setShortcut(QKeySequence::Undo);
-    QAction* redo = stack_->createRedoAction(this);
-    redo->setObjectName(QStringLiteral("actionRedo"));
-    // The entries name the step they take back or do again in one sentence of the translation, which may put the
-    // step's name where its language wants it. After the stack's own connections, so these texts are the last word.
-    const auto name = [](QAction* action, const QString& alone, const QString& withStep) {
-        return [action, alone, withStep](const QString& step) {
-            action->setText(step.isEmpty() ? alone : withStep.arg(step));
-        };
-    };
-    //: Entry of the editor's Edit menu while there is nothing to undo; & marks the access key, unique within that
-    //: menu.
-    const QString undoAlone = tr("&Undo");
-    //: Entry of the editor's Edit menu: %1 is the step it takes back, as "Edit Record 3"; & marks the access key.
-    const QString undoStep = tr("&Undo %1");
-    //: Entry of the editor's Edit menu while there is nothing to redo; & marks the access key, unique within that
-    //: menu.
-    const QString redoAlone = tr("&Redo");
-    //: Entry of the editor's Edit menu: %1 is the step it does again, as "Edit Record 3"; & marks the access key.
-    const QString redoStep = tr("&Redo %1");
-    connect(stack_, &QUndoStack::undoTextChanged, undo, name(undo, undoAlone, undoStep));
-    connect(stack_, &QUndoStack::redoTextChanged, redo, name(redo, redoAlone, redoStep));
-    name(undo, undoAlone, undoStep)(stack_->undoText());
-    name(redo, redoAlone, redoStep)(stack_->redoText());
-    redo->setShortcuts({QKeySequence::Redo, Keys("Ctrl+Y")});
-    // A cell being typed in is entered first, so that undo takes back the typing and redo never runs under an open
-    // cell whose text would land on top of it afterwards.
-    disconnect(undo, &QAction::triggered, stack_, &QUndoStack::undo);
-    disconnect(redo, &QAction::triggered, stack_, &QUndoStack::redo);
-    connect(undo, &QAction::triggered, this, [this] {
-        CommitEdit();
-        stack_->undo();
-    });
-    connect(redo, &QAction::triggered, this, [this] {
-        CommitEdit();
-        stack_->redo();
-    });
-    edit->addAction(undo);
-    edit->addAction(redo);
-    edit->addSeparator();
-    //: Entry of the editor's Edit menu; & marks the access key, unique within that menu.
-    rowActions_ << add(edit, "actionCut", tr("Cu&t Records"), QKeySequence::Cut, [this] { CutRecords(); });
-    //: Entry of the editor's Edit menu; & marks the access key, unique within that menu.
-    rowActions_ << add(edit, "actionCopy", tr("&Copy Records"), QKeySequence::Copy, [this] { CopyRecords(); });
-    //: Entry of the editor's Edit menu; & marks the access key, unique within that menu.
-    add(edit, "actionPaste", tr("&Paste"), QKeySequence::Paste, [this] { PasteRecords(); });
-    // Delete empties the chosen cells, as in a spreadsheet; records go only by Ctrl+Delete.
-    //: Entry of the editor's Edit menu; & marks the access key, unique within that menu.
-    rowActions_ << add(edit, "actionClear", tr("C&lear Cells"), QKeySequence::Delete, [this] { ClearCells(); });
-    edit->addSeparator();
-    //: Entry of the editor's Edit menu; & marks the access key, unique within that menu.
-    add(edit, "actionFind", tr("&Find..."), QKeySequence::Find, [this] { ShowFindBar(); });
-    // With nothing to find yet, the find bar opens to ask for it.
-    const auto findAgain = [this](bool backwards) {
-        return [this, backwards] {
-            if (findText_->text().isEmpty())
-                ShowFindBar();
-            else
-                FindNext(findText_->text(), backwards);
-        };
-    };
-    //: Entry of the editor's Edit menu; & marks the access key, unique within that menu.
-    add(edit, "actionFindNext", tr("Find &Next"), QKeySequence::FindNext, findAgain(false));
-    //: Entry of the editor's Edit menu; & marks the access key, unique within that menu.
-    add(edit, "actionFindPrevious", tr("Find Pre&vious"), QKeySequence::FindPrevious, findAgain(true));
-    //: Entry of the editor's Edit menu; & marks the access key, unique within that menu.
-    add(edit, "actionNextFinding", tr("Next Fin&ding"), Keys("F8"), [this] { NextFinding(); });
-
-    //: Menu of the question editor's menu bar; & marks the access key, unique among the bar's menus.
-    QMenu* records = menuBar()->addMenu(tr("&Records"));
-    //: Entry of the editor's Records menu; & marks the access key, unique within that menu.
-    add(records, "actionAdd", tr("&Add Record"), Keys("Ctrl+N"), [this] { AddRecord(); });
-    //: Entry of the editor's Records menu; & marks the access key, unique within that menu.
-    add(records, "actionInsert", tr("&Insert Record"), Keys("Ins"), [this] { InsertRecord(); });
-    //: Entry of the editor's Records menu; & marks the access key, unique within that menu.
-    rowActions_ << add(records, "actionDuplicate", tr("Du&plicate Records"), Keys("Ctrl+D"),
-                       [this] { DuplicateRecords(); });
-    //: Entry of the editor's Records menu; & marks the access key, unique within that menu.
-    rowActions_ << add(records, "actionDelete", tr("&Delete Records"), Keys("Ctrl+Del"),
-                       [this] { DeleteRecords(); });
-    records->addSeparator();
-    //: Entry of the editor's Records menu; & marks the access key, unique within that menu.
-    rowActions_ << add(records, "actionMoveUp", tr("Move &Up"), Keys("Ctrl+Up"), [this] { MoveUp(); });
-    //: Entry of the editor's Records menu; & marks the access key, unique within that menu.
-    rowActions_ << add(records, "actionMoveDown", tr("Move Do&wn"), Keys("Ctrl+Down"),
-                       [this] { MoveDown(); });
 }
 
 QString QuestionEditor::DisplayName() const
@@ -518,6 +295,12 @@ void QuestionEditor::ShowEncoding()
     encodingLabel_->setAccessibleName(tr("Saved in %1").arg(encodingLabel_->text()));
 }
 
+void QuestionEditor::SetTurnsPerGame(int turns)
+{
+    turnsPerGame_ = turns;
+    UpdateCount();
+}
+
 void QuestionEditor::UpdateCount()
 {
     const int n = model_->RecordCount();
@@ -526,14 +309,20 @@ void QuestionEditor::UpdateCount()
     QString text;
     if (ignored <= 0)
         text = tr("%1 of %2 records").arg(n).arg(GameState::kMaxRecords);
-    else if (ignored == 1)
-        text = tr("%1 records: the game reads the first %2, 1 is ignored").arg(n).arg(GameState::kMaxRecords);
     else
-        text = tr("%1 records: the game reads the first %2, %3 are ignored")
+        //: %1 is more than %2, the records the game reads; %n of them are ignored.
+        text = tr("%1 records: the game reads the first %2, %n ignored", "", ignored)
                    .arg(n)
-                   .arg(GameState::kMaxRecords)
-                   .arg(ignored);
-    text += QStringLiteral("  \u00B7  ") + (findings == 1 ? tr("1 finding") : tr("%1 findings").arg(findings));
+                   .arg(GameState::kMaxRecords);
+    text += QStringLiteral("  \u00B7  ") + tr("%n finding(s)", "", findings);
+    // Fewer questions to ask than a game has turns: the game asks some of them twice.
+    int askable = 0;
+    for (int row = 0; row < qMin(n, static_cast<int>(GameState::kMaxRecords)); ++row)
+        askable += IsAskableQuestion(model_->Field(row, 0)) ? 1 : 0;
+    if (askable > 0 && askable < turnsPerGame_)
+        //: %n questions the game can ask, %1 the turns of a game (5, 10 or 15).
+        text += QStringLiteral("  \u00B7  ") +
+                tr("%n question(s) for %1 turns: questions repeat", "", askable).arg(turnsPerGame_);
     countLabel_->setText(text);
     countLabel_->setAccessibleName(text);
     UpdateActions();
@@ -550,6 +339,7 @@ void QuestionEditor::NewDocument(const QString& path, std::vector<QuestionRecord
                                  QStringList notes, QString partial)
 {
     path_ = path;
+    oneFileChosen_ = false;
     windows1252_ = windows1252;
     notes_ = std::move(notes);
     partial_ = std::move(partial);
@@ -565,101 +355,14 @@ void QuestionEditor::NewDocument(const QString& path, std::vector<QuestionRecord
         table_->setCurrentIndex(model_->index(0, 0));
 }
 
-bool QuestionEditor::OpenFile(const QString& path)
-{
-    const QString absolute = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
-    if (!SettleChanges())
-        return false;
-    const QuestionFileContents file = ReadQuestionFile(absolute, PastTheLoader::Keep);
-    if (!file.opened) {
-        if (file.refusal == FileRefusal::Missing && QFileInfo(absolute).dir().exists()) {
-            // A question file to be: it is made by the first save.
-            NewDocument(absolute, {}, false, {}, QString());
-            statusBar()->showMessage(tr("\"%1\" does not exist yet: saving makes it.").arg(DisplayName()));
-            return true;
-        }
-        prompts_->Tell(this, tr("\"%1\" cannot be opened: %2.").arg(QFileInfo(absolute).fileName(),
-                                                                      Refusal(file.refusal)));
-        return false;
-    }
-    if (file.failed) {
-        prompts_->Tell(this, tr("\"%1\" could not be read to its end.").arg(QFileInfo(absolute).fileName()));
-        return false;
-    }
-    QString partial;
-    if (file.truncated)
-        partial = tr("The file goes on past the first %1 MiB, which is all the game reads: the editor holds only that "
-                     "part.")
-                      .arg(FileBudget::kQuestionFile / (1024 * 1024));
-    else if (file.recordLimitReached)
-        partial = tr("The file holds more than %1 records: the editor holds only the first %1.").arg(kMostRecordsKept);
-    NewDocument(absolute, file.records, file.windows1252, ReadingNotes(file), partial);
-    statusBar()->clearMessage();
-    return true;
-}
-
-bool QuestionEditor::SettleChanges()
-{
-    CommitEdit();
-    if (stack_->isClean())
-        return true;
-    switch (prompts_->AskUnsaved(this, DisplayName())) {
-    case EditorPrompts::Unsaved::Save: return Save();
-    case EditorPrompts::Unsaved::Discard: return true;
-    case EditorPrompts::Unsaved::Cancel: break;
-    }
-    return false;
-}
-
-bool QuestionEditor::Save()
-{
-    CommitEdit();
-    return path_.isEmpty() ? SaveAs() : SaveTo(path_);
-}
-
-bool QuestionEditor::SaveAs()
-{
-    CommitEdit();
-    const QString path = prompts_->AskSavePath(this, SuggestedPath());
-    return !path.isEmpty() && SaveTo(QFileInfo(path).absoluteFilePath());
-}
-
-bool QuestionEditor::SaveTo(const QString& path)
-{
-    const std::vector<QuestionRecord>& records = model_->Records();
-    if (!partial_.isEmpty() && path == path_ && !prompts_->AskSavePart(this, DisplayName(), partial_))
-        return false;
-    QuestionFileEncoding encoding = windows1252_ ? QuestionFileEncoding::Windows1252 : QuestionFileEncoding::Utf8;
-    if (encoding == QuestionFileEncoding::Windows1252 && !FitsWindows1252(records)) {
-        if (!prompts_->AskSaveUtf8(this, QFileInfo(path).fileName()))
-            return false;
-        encoding = QuestionFileEncoding::Utf8;
-    }
-    QString error;
-    if (!WriteQuestionFile(path, records, encoding, &error)) {
-        prompts_->Tell(this, tr("\"%1\" could not be saved: %2").arg(QFileInfo(path).fileName(), error));
-        return false;
-    }
-    path_ = path;
-    windows1252_ = encoding == QuestionFileEncoding::Windows1252;
-    partial_.clear();
-    // What reading the old file met is no longer true of the file.
-    notes_.clear();
-    stack_->setClean();
-    ShowEncoding();
-    UpdateTitle();
-    RebuildFindings();
-    statusBar()->showMessage(tr("Saved %1").arg(DisplayName()), 5000);
-    emit saved(path_);
-    return true;
-}
-
 void QuestionEditor::closeEvent(QCloseEvent* event)
 {
     if (!SettleChanges()) {
         event->ignore();
         return;
     }
+    if (isVisible() && !isMaximized() && !isFullScreen())
+        Preferences::SetEditorSize(size());
     SecondaryWindow<QMainWindow>::closeEvent(event);
 }
 
@@ -695,30 +398,6 @@ void QuestionEditor::FindingActivated(QListWidgetItem* item)
         return;
     ShowRows({row}, item->data(kFieldRole).toInt());
     table_->setFocus();
-}
-
-void QuestionEditor::NextFinding()
-{
-    CommitEdit();
-    const std::vector<RecordFinding>& findings = model_->Findings();
-    const QModelIndex current = table_->currentIndex();
-    const int row = current.isValid() ? current.row() : -1;
-    const int field = current.isValid() ? current.column() : -1;
-    const RecordFinding* first = nullptr;
-    for (const RecordFinding& f : findings) {
-        if (f.record < 0 || f.kind == RecordFinding::Kind::PastLastRecord)
-            continue;
-        if (!first)
-            first = &f;
-        if (f.record > row || (f.record == row && f.field > field)) {
-            ShowRows({f.record}, f.field);
-            return;
-        }
-    }
-    if (first)
-        ShowRows({first->record}, first->field);
-    else
-        statusBar()->showMessage(tr("No findings"), 3000);
 }
 
 void QuestionEditor::ShowRows(const QList<int>& rows, int field)
@@ -761,7 +440,10 @@ void QuestionEditor::AddRecord()
 {
     CommitEdit();
     model_->InsertRecords(model_->RecordCount(), {QuestionRecord()}, tr("Add Record"));
-    table_->edit(model_->index(model_->RecordCount() - 1, 0));
+    const QModelIndex question = model_->index(model_->RecordCount() - 1, 0);
+    table_->setCurrentIndex(question);
+    model_->SetFreshRow(question.row());
+    table_->edit(question);
 }
 
 void QuestionEditor::InsertRecord()
@@ -769,6 +451,8 @@ void QuestionEditor::InsertRecord()
     CommitEdit();
     const int row = qMax(0, CurrentRow());
     model_->InsertRecords(row, {QuestionRecord()}, tr("Insert Record"));
+    table_->setCurrentIndex(model_->index(row, 0));
+    model_->SetFreshRow(row);
     table_->edit(model_->index(row, 0));
 }
 
@@ -780,7 +464,8 @@ void QuestionEditor::DuplicateRecords()
         return;
     model_->InsertRecords(rows.back() + 1, RecordsOf(*model_, rows),
                           rows.size() == 1 ? tr("Duplicate Record %1").arg(rows.front() + 1)
-                                           : tr("Duplicate %1 Records").arg(rows.size()));
+                                           //: Undo step; %n is the number of records, always more than one.
+                                           : tr("Duplicate %n Records", "", static_cast<int>(rows.size())));
 }
 
 void QuestionEditor::DeleteRecords()
@@ -801,7 +486,7 @@ void QuestionEditor::ClearCells()
             texts.push_back(cell);
     if (texts.empty())
         return;
-    stack_->beginMacro(texts.size() == 1 ? tr("Clear Cell") : tr("Clear %1 Cells").arg(texts.size()));
+    stack_->beginMacro(tr("Clear %n Cell(s)", "", static_cast<int>(texts.size())));
     for (const QModelIndex& cell : texts)
         model_->EditCell(cell.row(), cell.column(), QString());
     stack_->endMacro();
@@ -826,8 +511,7 @@ void QuestionEditor::CopyRecords()
     if (rows.isEmpty())
         return;
     QApplication::clipboard()->setText(RecordsAsTabText(RecordsOf(*model_, rows)));
-    statusBar()->showMessage(rows.size() == 1 ? tr("1 record copied") : tr("%1 records copied").arg(rows.size()),
-                             3000);
+    statusBar()->showMessage(tr("%n record(s) copied", "", static_cast<int>(rows.size())), 3000);
 }
 
 void QuestionEditor::CutRecords()
@@ -857,13 +541,32 @@ void QuestionEditor::PasteRecords()
         model_->EditCell(current.row(), current.column(), single);
         return;
     }
-    const std::vector<QuestionRecord> records = RecordsFromTabText(text);
+    // Rows chosen whole (by their headers) are replaced; otherwise the rows go after the last record, never in
+    // the middle unasked.
+    QList<int> replaced;
+    for (const QModelIndex& row : table_->selectionModel()->selectedRows())
+        replaced << row.row();
+    std::sort(replaced.begin(), replaced.end());
+    const int room = kMostRecordsKept - (model_->RecordCount() - static_cast<int>(replaced.size()));
+    bool tooMany = false;
+    const std::vector<QuestionRecord> records = RecordsFromTabText(text, qMax(0, room), &tooMany);
+    if (tooMany) {
+        prompts_->Tell(this, tr("The clipboard holds more records than the quiz has room for: the editor holds at "
+                                "most %n record(s). Nothing was pasted.",
+                                "", kMostRecordsKept));
+        return;
+    }
     if (records.empty())
         return;
-    const QList<int> rows = ChosenRows();
-    const int at = rows.isEmpty() ? model_->RecordCount() : rows.back() + 1;
-    model_->InsertRecords(at, records,
-                          records.size() == 1 ? tr("Paste Record") : tr("Paste %1 Records").arg(records.size()));
+    const QString what = tr("Paste %n Record(s)", "", static_cast<int>(records.size()));
+    if (replaced.isEmpty()) {
+        model_->InsertRecords(model_->RecordCount(), records, what);
+        return;
+    }
+    stack_->beginMacro(what);
+    model_->RemoveRecords(replaced);
+    model_->InsertRecords(replaced.front(), records, what);
+    stack_->endMacro();
 }
 
 void QuestionEditor::AddRecords(const std::vector<QuestionRecord>& records, const QString& what)
@@ -871,76 +574,12 @@ void QuestionEditor::AddRecords(const std::vector<QuestionRecord>& records, cons
     model_->InsertRecords(model_->RecordCount(), records, what);
 }
 
-void QuestionEditor::ShowFindBar()
-{
-    findBar_->show();
-    findText_->setFocus();
-    findText_->selectAll();
-}
-
-bool QuestionEditor::FindNext(const QString& text, bool backwards)
-{
-    CommitEdit();
-    findStatus_->clear();
-    const int rows = model_->RecordCount();
-    if (text.isEmpty() || rows == 0)
-        return false;
-    const int fields = QuestionTableModel::kFields;
-    const int cells = rows * fields;
-    const QModelIndex current = table_->currentIndex();
-    const int from = current.isValid() ? current.row() * fields + qMin(current.column(), fields - 1) : -1;
-    for (int step = 1; step <= cells; ++step) {
-        const int cell = ((backwards ? from - step : from + step) % cells + cells) % cells;
-        const int row = cell / fields, field = cell % fields;
-        if (model_->Field(row, field).contains(text, Qt::CaseInsensitive)) {
-            ShowRows({row}, field);
-            return true;
-        }
-    }
-    findStatus_->setText(tr("Not found"));
-    return false;
-}
-
-void QuestionEditor::ImportFile()
-{
-    CommitEdit();
-    const QString path = prompts_->AskImportPath(this, path_.isEmpty() ? QDir::currentPath() : QFileInfo(path_).path());
-    if (path.isEmpty())
-        return;
-    ImportDialog dialog(this, path);
-    if (!dialog.Readable()) {
-        prompts_->Tell(this, dialog.Error());
-        return;
-    }
-    if (!prompts_->Run(dialog))
-        return;
-    const std::vector<QuestionRecord> records = dialog.Records();
-    AddRecords(records, records.size() == 1 ? tr("Import 1 Record") : tr("Import %1 Records").arg(records.size()));
-}
-
-void QuestionEditor::ExportFile()
-{
-    CommitEdit();
-    const QFileInfo info(SuggestedPath());
-    const QString path =
-        prompts_->AskExportPath(this, info.dir().filePath(info.completeBaseName() + QStringLiteral(".csv")));
-    if (path.isEmpty())
-        return;
-    CsvExportOptions options;
-    if (path.endsWith(QStringLiteral(".tsv"), Qt::CaseInsensitive) ||
-        path.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive))
-        options.delimiter = '\t';
-    QString error;
-    if (!ExportCsv(path, model_->Records(), options, &error))
-        prompts_->Tell(this, tr("\"%1\" could not be written: %2").arg(QFileInfo(path).fileName(), error));
-    else
-        statusBar()->showMessage(tr("Exported to %1").arg(QFileInfo(path).fileName()), 5000);
-}
-
 QuestionEditor& OpenQuestionEditor(WindowSlot<QuestionEditor>& editor, QWidget* owner, const QString& file)
 {
     bool made = false;
     QuestionEditor& window = editor.Open([owner] { return new QuestionEditor(owner); }, &made);
+    if (made)
+        PlaceBeside(window, owner ? owner->window() : nullptr);
     const QString absolute = QFileInfo(file).absoluteFilePath();
     if (made || window.FilePath() != absolute)
         window.OpenFile(file);
@@ -950,10 +589,8 @@ QuestionEditor& OpenQuestionEditor(WindowSlot<QuestionEditor>& editor, QWidget* 
 
 QString CurrentQuestionFile()
 {
-    // The game stops reading the settings at a logo it cannot load, so the editor asks the same of the logo.
-    const Settings settings = ReadSettingsFile(QStringLiteral("Mirel.ini"), [](const QString& picture) {
+    return StartupQuestionFile([](const QString& picture) {
         QImage logo;
         return LoadConfiguredAboutLogo(picture, logo);
     });
-    return settings.questionFile.value_or(QStringLiteral("mirel.qtn"));
 }

@@ -2,17 +2,17 @@
 
 #include "engine/GameState.h"
 #include "engine/QuestionBank.h"
+#include "store/ExportCsv.h"
 #include "store/ImportCsv.h"
+#include "ui/editor/RecordCommands.h"
 
 #include <QBrush>
 #include <QColor>
 #include <QFont>
 #include <QTextDocument>
-#include <QUndoCommand>
 #include <QUndoStack>
 
 #include <algorithm>
-#include <set>
 
 using Kind = RecordFinding::Kind;
 
@@ -21,60 +21,20 @@ const QColor kFindingBackground(255, 228, 176);  // a cell with a finding
 const QColor kIgnoredBackground(232, 232, 232);  // a row the game never reads
 const QColor kIgnoredText(112, 112, 112);
 const QChar kLineFeedMark(0x21B5);  // how a line feed inside a text shows
+const QChar kEllipsis(0x2026);
+
+// The start of a text, as a cell or a tooltip shows it: a text of megabytes (the game takes lines of any length) is
+// never shaped whole, since that would keep the window busy for seconds at every repaint.
+QString Prefix(const QString& text, int characters)
+{
+    QString shown = text.size() > characters ? text.left(characters) + kEllipsis : text;
+    // A line feed read from a file stays in the text; it shows as a mark, not as a second line.
+    if (shown.contains(QLatin1Char('\n')))
+        shown.replace(QLatin1Char('\n'), kLineFeedMark);
+    return shown;
+}
 
 bool RowFinding(const RecordFinding& f) { return f.kind != Kind::PastLastRecord && f.kind != Kind::NothingToAsk; }
-
-class EditCellCommand final : public QUndoCommand {
-public:
-    EditCellCommand(QuestionTableModel& model, int row, int field, QString before, QString after)
-        : model_(model), row_(row), field_(field), before_(std::move(before)), after_(std::move(after))
-    {
-        setText(QuestionTableModel::tr("Edit Record %1").arg(row + 1));
-    }
-    void redo() override { Apply(after_); }
-    void undo() override { Apply(before_); }
-
-private:
-    void Apply(const QString& text)
-    {
-        model_.ApplyCell(row_, field_, text);
-        model_.Touch({row_}, field_);
-    }
-    QuestionTableModel& model_;
-    int row_, field_;
-    QString before_, after_;
-};
-
-class InsertCommand final : public QUndoCommand {
-public:
-    InsertCommand(QuestionTableModel& model, int row, std::vector<QuestionRecord> records, const QString& what)
-        : model_(model), row_(row), records_(std::move(records))
-    {
-        setText(what);
-    }
-    void redo() override
-    {
-        model_.ApplyInsert(row_, records_);
-        model_.Touch(Rows(), 0);
-    }
-    void undo() override
-    {
-        model_.ApplyRemove(row_, static_cast<int>(records_.size()));
-        model_.Touch({qMin(row_, model_.RecordCount() - 1)}, 0);
-    }
-
-private:
-    QList<int> Rows() const
-    {
-        QList<int> rows;
-        for (int i = 0; i < static_cast<int>(records_.size()); ++i)
-            rows << row_ + i;
-        return rows;
-    }
-    QuestionTableModel& model_;
-    int row_;
-    std::vector<QuestionRecord> records_;
-};
 
 // The rows among `rows` that the table has, each once, in order.
 QList<int> ExistingRows(QList<int> rows, int rowCount)
@@ -84,104 +44,6 @@ QList<int> ExistingRows(QList<int> rows, int rowCount)
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
-}
-
-// Removes rows (ExistingRows) in runs of neighbours, from the last run up, so that the rows of the runs before keep
-// their numbers.
-class RemoveCommand final : public QUndoCommand {
-public:
-    RemoveCommand(QuestionTableModel& model, const QList<int>& rows) : model_(model)
-    {
-        for (int row : rows) {
-            if (!runs_.empty() && runs_.back().first + runs_.back().count == row)
-                ++runs_.back().count;
-            else
-                runs_.push_back({row, 1, {}});
-        }
-        rows_ = rows;
-        setText(rows.size() == 1 ? QuestionTableModel::tr("Delete Record %1").arg(rows.front() + 1)
-                                 : QuestionTableModel::tr("Delete %1 Records").arg(rows.size()));
-    }
-    void redo() override
-    {
-        for (auto run = runs_.rbegin(); run != runs_.rend(); ++run)
-            run->records = model_.ApplyRemove(run->first, run->count);
-        model_.Touch({qMin(rows_.front(), model_.RecordCount() - 1)}, 0);
-    }
-    void undo() override
-    {
-        for (Run& run : runs_)
-            model_.ApplyInsert(run.first, run.records);
-        model_.Touch(rows_, 0);
-    }
-
-private:
-    struct Run {
-        int first;
-        int count;
-        std::vector<QuestionRecord> records;
-    };
-    QuestionTableModel& model_;
-    std::vector<Run> runs_;
-    QList<int> rows_;
-};
-
-// A move of rows (ExistingRows) is a series of swaps of neighbours; undone, the same swaps in the other order.
-class MoveCommand final : public QUndoCommand {
-public:
-    MoveCommand(QuestionTableModel& model, const QList<int>& rows, int by, int rowCount) : model_(model)
-    {
-        std::set<int> at(rows.begin(), rows.end());
-        // Each row steps past its neighbour unless that neighbour moves too and could not: a block at the edge stays.
-        if (by < 0) {
-            for (int row : rows) {
-                if (row > 0 && !at.count(row - 1)) {
-                    swaps_.push_back(row - 1);
-                    at.erase(row);
-                    at.insert(row - 1);
-                }
-            }
-        } else {
-            for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
-                const int row = *it;
-                if (row + 1 < rowCount && !at.count(row + 1)) {
-                    swaps_.push_back(row);
-                    at.erase(row);
-                    at.insert(row + 1);
-                }
-            }
-        }
-        before_ = rows;
-        after_ = QList<int>(at.begin(), at.end());
-        setText(by < 0 ? QuestionTableModel::tr("Move Up") : QuestionTableModel::tr("Move Down"));
-    }
-    bool Moves() const { return !swaps_.empty(); }
-    void redo() override
-    {
-        for (int upper : swaps_)
-            model_.ApplySwap(upper);
-        model_.Touch(after_, 0);
-    }
-    void undo() override
-    {
-        for (auto it = swaps_.rbegin(); it != swaps_.rend(); ++it)
-            model_.ApplySwap(*it);
-        model_.Touch(before_, 0);
-    }
-
-private:
-    QuestionTableModel& model_;
-    std::vector<int> swaps_;
-    QList<int> before_, after_;
-};
-
-QString Quoted(const QString& cell)
-{
-    QString text = NeedsFormulaGuard(cell) ? QLatin1Char('\'') + cell : cell;
-    if (text.contains(QLatin1Char('\t')) || text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')) ||
-        text.contains(QLatin1Char('"')))
-        text = QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
-    return text;
 }
 
 // Every text of the record as a cell holds it.
@@ -300,9 +162,21 @@ QString QuestionTableModel::CellFindings(int row, int field) const
     return texts.join(QLatin1Char('\n'));
 }
 
+void QuestionTableModel::SetFreshRow(int row)
+{
+    const int before = FreshRow();
+    fresh_ = row >= 0 && row < RecordCount() ? QPersistentModelIndex(index(row, 0)) : QPersistentModelIndex();
+    if (FreshRow() != before)
+        Recheck(false);
+}
+
 void QuestionTableModel::Recheck(bool rowsMoved)
 {
     std::vector<RecordFinding> fresh = CheckRecords(records_);
+    if (const int waiting = FreshRow(); waiting >= 0)
+        fresh.erase(std::remove_if(fresh.begin(), fresh.end(),
+                                   [waiting](const RecordFinding& f) { return RowFinding(f) && f.record == waiting; }),
+                    fresh.end());
     const size_t rows = records_.size();
     std::vector<int> start(rows + 1, 0);
     size_t i = 0;
@@ -353,6 +227,16 @@ void QuestionTableModel::EditCell(int row, int field, const QString& text)
     stack_.push(new EditCellCommand(*this, row, field, before, after));
 }
 
+void QuestionTableModel::TypeInCell(int row, int field, const QString& text, int run)
+{
+    if (row < 0 || row >= RecordCount() || field < 0 || field >= kFields)
+        return;
+    const QString after = OneLine(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const QString& before = Field(row, field);
+    if (after != before)
+        stack_.push(new EditCellCommand(*this, row, field, before, after, run));
+}
+
 void QuestionTableModel::InsertRecords(int row, const std::vector<QuestionRecord>& records, const QString& what)
 {
     if (records.empty())
@@ -380,6 +264,57 @@ void QuestionTableModel::MoveRecords(QList<int> rows, int by)
         stack_.push(command);
     else
         delete command;
+}
+
+void QuestionTableModel::Reorder(const std::vector<int>& order, const QString& what)
+{
+    if (static_cast<int>(order.size()) != RecordCount())
+        return;
+    bool same = true;
+    for (size_t i = 0; i < order.size(); ++i)
+        same = same && order[i] == static_cast<int>(i);
+    if (!same)
+        stack_.push(new ReorderCommand(*this, order, what));
+}
+
+int QuestionTableModel::ReplaceAll(const QString& text, const QString& with)
+{
+    if (text.isEmpty())
+        return 0;
+    int changed = 0;
+    for (int row = 0; row < RecordCount(); ++row) {
+        for (int field = 0; field < kFields; ++field) {
+            if (!Field(row, field).contains(text, Qt::CaseInsensitive))
+                continue;
+            if (changed++ == 0)
+                //: Undo step; %1 is the text that was found, %2 what replaced it.
+                stack_.beginMacro(tr("Replace \"%1\" with \"%2\"").arg(text, with));
+            EditCell(row, field, QString(Field(row, field)).replace(text, with, Qt::CaseInsensitive));
+        }
+    }
+    if (changed > 0)
+        stack_.endMacro();
+    return changed;
+}
+
+void QuestionTableModel::ApplyOrder(const std::vector<int>& order)
+{
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<QuestionRecord> next;
+    next.reserve(order.size());
+    std::vector<int> place(order.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        next.push_back(std::move(records_[static_cast<size_t>(order[i])]));
+        place[static_cast<size_t>(order[i])] = static_cast<int>(i);
+    }
+    records_ = std::move(next);
+    const QModelIndexList from = persistentIndexList();
+    QModelIndexList to;
+    for (const QModelIndex& index : from)
+        to << (index.isValid() ? this->index(place[static_cast<size_t>(index.row())], index.column()) : index);
+    changePersistentIndexList(from, to);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    Recheck(true);
 }
 
 void QuestionTableModel::ApplyCell(int row, int field, const QString& text)
@@ -447,21 +382,25 @@ QVariant QuestionTableModel::data(const QModelIndex& index, int role) const
     const QString& text = Field(row, column);
     switch (role) {
     case Qt::DisplayRole:
-        // A line feed read from a file stays in the text; it shows as a mark, not as a second line.
-        return text.contains(QLatin1Char('\n')) ? QString(text).replace(QLatin1Char('\n'), kLineFeedMark) : text;
+        return Prefix(text, kShownCharacters);
     case Qt::EditRole:
         return text;
     case Qt::AccessibleTextRole:
-        return text;
+        return Prefix(text, kShownCharacters);
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole: {
         QString findings = CellFindings(row, column);
         if (IgnoredRow(row))
             findings = IgnoredRowText() +
                        (findings.isEmpty() ? QString() : QLatin1Char('\n') + findings);
-        if (role == Qt::AccessibleDescriptionRole || findings.isEmpty())
+        if (role == Qt::AccessibleDescriptionRole)
             return findings;
-        return Qt::convertFromPlainText(findings);
+        // The text itself first, as far as a tooltip reads well, then what the checker finds in it.
+        QString tip = Prefix(text, kTooltipCharacters);
+        if (!findings.isEmpty())
+            tip += (tip.isEmpty() ? QString() : QStringLiteral("\n\n")) + findings;
+        // Normal white space, so that a long text wraps in its tooltip.
+        return tip.isEmpty() ? QVariant() : QVariant(Qt::convertFromPlainText(tip, Qt::WhiteSpaceNormal));
     }
     case Qt::BackgroundRole:
         if (!CellFindings(row, column).isEmpty())
@@ -529,17 +468,11 @@ bool QuestionTableModel::setData(const QModelIndex& index, const QVariant& value
 
 QString RecordsAsTabText(const std::vector<QuestionRecord>& records)
 {
-    QString out;
-    for (const QuestionRecord& r : records) {
-        out += Quoted(r.question);
-        for (const QString& answer : r.answers)
-            out += QLatin1Char('\t') + Quoted(answer);
-        out += QLatin1Char('\n');
-    }
-    return out;
+    return QString::fromUtf8(CsvBytes(records, ClipboardTsvOptions()));
 }
 
-std::vector<QuestionRecord> RecordsFromTabText(const QString& text)
+namespace {
+std::vector<QuestionRecord> ReadTabText(const QString& text)
 {
     std::vector<QuestionRecord> out;
     // Texts stay as they are, as when typed: only a line break inside a cell becomes a blank.
@@ -554,6 +487,36 @@ std::vector<QuestionRecord> RecordsFromTabText(const QString& text)
         for (qsizetype i = 0; i < raw.wrong.size() && i < QuestionRecord::kAnswers - 1; ++i)
             r.answers[static_cast<size_t>(i + 1)] = oneLine(raw.wrong[i]);
         out.push_back(std::move(r));
+    }
+    return out;
+}
+}  // namespace
+
+std::vector<QuestionRecord> RecordsFromTabText(const QString& text, int most, bool* tooMany)
+{
+    if (tooMany)
+        *tooMany = false;
+    // A row takes at least one line, and a header one more: the first most + 2 lines tell whether there are too
+    // many rows, without reading a million of them first.
+    if (most < INT_MAX - 2) {
+        qsizetype end = -1;
+        for (int line = 0; line < most + 2; ++line) {
+            end = text.indexOf(QLatin1Char('\n'), end + 1);
+            if (end < 0)
+                break;
+        }
+        if (end >= 0 && end + 1 < text.size() &&
+            ReadTabText(text.left(end + 1)).size() > static_cast<size_t>(most)) {
+            if (tooMany)
+                *tooMany = true;
+            return {};
+        }
+    }
+    std::vector<QuestionRecord> out = ReadTabText(text);
+    if (out.size() > static_cast<size_t>(qMax(0, most))) {
+        if (tooMany)
+            *tooMany = true;
+        return {};
     }
     return out;
 }

@@ -4,9 +4,11 @@
 #include "store/QuestionRecord.h"
 
 #include <QAbstractTableModel>
+#include <QPersistentModelIndex>
 #include <QList>
 #include <QString>
 
+#include <climits>
 #include <vector>
 
 class QUndoStack;
@@ -20,6 +22,12 @@ class QuestionTableModel final : public QAbstractTableModel {
 public:
     enum Column { QuestionColumn, CorrectColumn, Wrong1Column, Wrong2Column, Wrong3Column, FindingsColumn, Columns };
     static constexpr int kFields = QuestionRecord::kAnswers + 1;  // the text columns, one for each field
+    // How much of a text a cell shows (with "…" when there is more), and a cell's tooltip; the rest is never shaped.
+    static constexpr int kShownCharacters = 1000;
+    static constexpr int kTooltipCharacters = 400;
+    // The longest text edited in a cell or in the detail pane: far beyond any question, and short enough to stay
+    // quick to lay out at every key press. A longer one is shown in part, and can be replaced or emptied.
+    static constexpr int kLongestEdited = 10000;
 
     explicit QuestionTableModel(QUndoStack& stack, QObject* parent = nullptr);
 
@@ -41,15 +49,27 @@ public:
 
     // Undoable changes, each one step on the undo stack.
     void EditCell(int row, int field, const QString& text);
+    // The same edit, typed key by key: edits of one cell in one run of typing are one step to undo.
+    void TypeInCell(int row, int field, const QString& text, int run);
     void InsertRecords(int row, const std::vector<QuestionRecord>& records, const QString& what);
     void RemoveRecords(QList<int> rows);
     void MoveRecords(QList<int> rows, int by);  // -1 up, +1 down; rows at the edge stay where they are
+    // The records in a new order: record order[i] goes to row i. Nothing happens when the order is the same.
+    void Reorder(const std::vector<int>& order, const QString& what);
+    // Every field holding `text` (in any case), `with` in its place: one step; the number of fields changed.
+    int ReplaceAll(const QString& text, const QString& with);
 
     // The changes themselves, for the undo commands.
     void ApplyCell(int row, int field, const QString& text);
     void ApplyInsert(int row, const std::vector<QuestionRecord>& records);
     std::vector<QuestionRecord> ApplyRemove(int row, int count);
     void ApplySwap(int upper);  // rows upper and upper + 1 change places
+    void ApplyOrder(const std::vector<int>& order);  // the selection and the current cell go with their records
+    // A row just made to be typed into: its findings wait until it has been left, so that a new row does not greet
+    // its author with complaints about what is not typed yet. -1: none.
+    void SetFreshRow(int row);
+    int FreshRow() const { return fresh_.isValid() ? fresh_.row() : -1; }
+
     // Tells the view which rows an undo or a redo changed, so that it can show them.
     void Touch(const QList<int>& rows, int field) { emit touched(rows, field); }
 
@@ -76,11 +96,13 @@ private:
     std::vector<QuestionRecord> records_;
     std::vector<RecordFinding> findings_;
     std::vector<int> rowStart_;  // findings_[rowStart_[r] .. rowStart_[r + 1]) are row r's
+    QPersistentModelIndex fresh_;  // follows its row as rows come and go
 };
 
 // Rows as tab-separated text, as spreadsheets copy and paste them: a row a record, a cell a field; a cell with a tab,
 // a line break or a quote is quoted, and one that a spreadsheet would take for a formula gets an apostrophe in front.
 QString RecordsAsTabText(const std::vector<QuestionRecord>& records);
 // Such text (with or without a header row naming the columns) read back into records, each text as it is but for a
-// line break, which becomes a blank; columns past the fifth are left out.
-std::vector<QuestionRecord> RecordsFromTabText(const QString& text);
+// line break, which becomes a blank; columns past the fifth are left out. With more than `most` records, none and
+// `tooMany` set, found without reading much more of the text than those records.
+std::vector<QuestionRecord> RecordsFromTabText(const QString& text, int most = INT_MAX, bool* tooMany = nullptr);

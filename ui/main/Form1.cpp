@@ -11,6 +11,7 @@
 #include "ui/dialogs/HelpViewer.h"
 #include "ui/dialogs/InputBox.h"
 #include "ui/dialogs/MessageBox.h"
+#include "ui/UserPicture.h"
 #include "ui/dialogs/frmAbout.h"
 #include "ui/dialogs/frmOnline.h"
 #include "ui/editor/QuestionEditor.h"
@@ -515,7 +516,8 @@ void Form1::BuildStatusBar(QWidget* scene)
     lblsec_ = MakeLabel(frame1_, "lblsec", QStringLiteral("0"), Twips(6840, 120, 315, 240), 9.75);
     //: Status bar: abbreviation of seconds after the number; fits 28 px at 9.75 pt bold.
     MakeLabel(frame1_, "Label3", tr("sec."), Twips(7200, 120, 420, 225), 9.75);
-    //: Status bar label; fits 43 px at 9.75 pt bold.
+    //: Status bar label; fits 43 px at 9.75 pt bold, the width of its label (the score follows 5 px after it). Use
+    //: a whole word that fits, not an abbreviation.
     MakeLabel(frame1_, "Label4", tr("Score:"), Twips(7800, 120, 645, 240), 9.75);
     lblScore_ = MakeLabel(frame1_, "lblScore", QStringLiteral("0"), Twips(8520, 120, 810, 225), 9.75);
     //: Status bar label: the time bonus; fits 52 px at 9.75 pt bold.
@@ -529,8 +531,9 @@ void Form1::BuildStatusBar(QWidget* scene)
     //: unique in the main window.
     btnBegin_ = MakeButton(frame1_, "btnBegin", tr("&BEGIN NEW GAME"), Twips(-30, 90, 3300, 345), 12);
     connect(btnBegin_, &QPushButton::clicked, this, &Form1::beginClicked);
-    //: Button in the status bar: ends the program; fits a 57 x 22 px button at 12 pt bold. & marks the access key,
-    //: unique in the main window.
+    //: Button in the status bar: ends the program; a 57 x 22 px button at 12 pt bold. Leave the caption a margin as
+    //: the English one has: at most about 30 px of text ("Exit" is 29 px), not the whole button. & marks the access
+    //: key, unique in the main window.
     command1_ = MakeButton(frame1_, "Command1", tr("E&xit", "Exit button"), Twips(10965, 105, 855, 330), 12);
     connect(command1_, &QPushButton::clicked, this, &Form1::exitClicked);
 }
@@ -723,7 +726,30 @@ void Form1::OpenEditor(const QString& questionFile)
     const bool made = !editor_.Current();
     QuestionEditor& editor = OpenQuestionEditor(editor_, this, questionFile);
     if (made)
-        connect(&editor, &QuestionEditor::saved, this, &Form1::questionFileSaved);
+        ConnectEditor(editor);
+    editor.SetTurnsPerGame(state_.turnsPerGame);
+}
+
+void Form1::AdoptEditor(QuestionEditor& editor)
+{
+    if (editor_.Current())
+        return;  // the game has its own editor already
+    editor_.Open([&editor] { return &editor; });
+    ConnectEditor(editor);
+    editor.SetTurnsPerGame(state_.turnsPerGame);
+}
+
+void Form1::ConnectEditor(QuestionEditor& editor)
+{
+    connect(&editor, &QuestionEditor::saved, this, &Form1::questionFileSaved);
+    connect(&editor, &QuestionEditor::playRequested, this, [this](const QString& file) {
+        // The game's window comes forward for the game that starts now.
+        if (isMinimized())
+            showNormal();
+        raise();
+        activateWindow();
+        emit questionFilePlayed(file);
+    });
 }
 
 bool Form1::CloseEditor()

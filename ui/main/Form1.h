@@ -42,6 +42,9 @@ public:
     ~Form1() override;
 
     QWidget* ControlWidget(Control control, int16_t index = 0) const;
+    // Takes a question editor that was opened on its own (quillimor --edit) as the game's editor from now on: its
+    // saves and "Play This Quiz" reach the game, and quitting the game asks about its unsaved changes.
+    void AdoptEditor(QuestionEditor& editor);
     QTimer* Timer1() const { return timer1_; }
     // What "end the program at once" does; tests replace it so that Exit can be observed.
     void SetEndProgram(std::function<void()> endProgram) { endProgram_ = std::move(endProgram); }
@@ -99,6 +102,7 @@ signals:
     void aboutChosen();                     // mnuAbout_Click
     void editQuestionsChosen();             // mnuEdit_Click
     void questionFileSaved(const QString& file);  // QuestionEditor_Saved
+    void questionFilePlayed(const QString& file);  // QuestionEditor_Play
     void fullScreenChanged(bool on);              // the player's choice, for the next start
     // OnlineQuestions_Fetched: the online window fetched these records, of this category (empty for any).
     void onlineQuestionsFetched(const QString& category, const std::vector<QuestionRecord>& records);
@@ -110,6 +114,7 @@ protected:
 
 private:
     void BuildMenus();
+    void ConnectEditor(QuestionEditor& editor);
     void BuildAnswerKeys();
     void BuildFullScreenKeys();
     void FitToWindow();

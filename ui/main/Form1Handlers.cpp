@@ -21,6 +21,7 @@ void ConnectHandlers(Form1& form1, Game& game)
     handle(&Form1::aboutChosen, [g] { g->mnuAbout_Click(); });
     handle(&Form1::editQuestionsChosen, [g] { g->mnuEdit_Click(); });
     handle(&Form1::questionFileSaved, [g](const QString& file) { g->QuestionEditor_Saved(file); });
+    handle(&Form1::questionFilePlayed, [g](const QString& file) { g->QuestionEditor_Play(file); });
     handle(&Form1::onlineQuestionsChosen, [g] { g->mnuOnline_Click(); });
     handle(&Form1::onlineQuestionsFetched, [g](const QString& category, const std::vector<QuestionRecord>& records) {
         g->OnlineQuestions_Fetched(category, records);

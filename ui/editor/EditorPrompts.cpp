@@ -1,0 +1,163 @@
+#include "ui/editor/EditorPrompts.h"
+
+#include "ui/editor/QuestionEditor.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+QMessageBox::StandardButton Ask(QWidget* parent, QMessageBox::Icon icon, const QString& text,
+                                QMessageBox::StandardButtons buttons, QMessageBox::StandardButton preferred,
+                                const QString& yesText = QString())
+{
+    QMessageBox box(icon, QuestionEditor::tr("Question Editor"), text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);  // a file's name is shown as it is
+    box.setDefaultButton(preferred);
+    if (!yesText.isEmpty() && box.button(QMessageBox::Yes))
+        box.button(QMessageBox::Yes)->setText(yesText);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+}  // namespace
+
+EditorPrompts::Unsaved EditorPrompts::AskUnsaved(QWidget* parent, const QString& name)
+{
+    QMessageBox box(QMessageBox::Warning, QuestionEditor::tr("Question Editor"),
+                    QuestionEditor::tr("The questions in \"%1\" have changes that are not saved. Save them?").arg(name),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Save);
+    // Access keys, so that each answer is one key away (Esc cancels).
+    //: Button of a question box of the editor; & marks the access key, unique within the box.
+    box.button(QMessageBox::Save)->setText(QuestionEditor::tr("&Save"));
+    //: Button of a question box of the editor; & marks the access key, unique within the box.
+    box.button(QMessageBox::Discard)->setText(QuestionEditor::tr("&Discard"));
+    switch (box.exec()) {
+    case QMessageBox::Save: return Unsaved::Save;
+    case QMessageBox::Discard: return Unsaved::Discard;
+    default: return Unsaved::Cancel;
+    }
+}
+
+bool EditorPrompts::AskSaveUtf8(QWidget* parent, const QString& name)
+{
+    return Ask(parent, QMessageBox::Question,
+               QuestionEditor::tr("\"%1\" was read as Windows-1252, but some of its texts now have characters that "
+                                  "Windows-1252 does not have. Save it in UTF-8 instead? The game reads both.")
+                   .arg(name),
+               QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel,
+               //: Button of a question box of the editor; & marks the access key, unique within the box.
+               QuestionEditor::tr("Save in &UTF-8")) == QMessageBox::Yes;
+}
+
+bool EditorPrompts::AskSavePart(QWidget* parent, const QString& name, const QString& why)
+{
+    return Ask(parent, QMessageBox::Warning,
+               QuestionEditor::tr("%1 Saving replaces \"%2\" with what the editor holds, and the rest of the file is "
+                                  "lost. Save all the same?")
+                   .arg(why, name),
+               QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel,
+               //: Button of a question box of the editor; & marks the access key, unique within the box.
+               QuestionEditor::tr("&Replace")) == QMessageBox::Yes;
+}
+
+EditorPrompts::ChangedOnDisk EditorPrompts::AskChangedOnDisk(QWidget* parent, const QString& name)
+{
+    QMessageBox box(QMessageBox::Warning, QuestionEditor::tr("Question Editor"),
+                    QuestionEditor::tr("\"%1\" was changed by another program since it was opened or last saved. "
+                                       "Saving now replaces that change with the questions shown here.")
+                        .arg(name),
+                    QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText);
+    //: Button of a question box of the editor; & marks the access key, unique within the box.
+    QPushButton* overwrite = box.addButton(QuestionEditor::tr("&Overwrite"), QMessageBox::DestructiveRole);
+    //: Button of a question box of the editor; & marks the access key, unique within the box.
+    QPushButton* saveAs = box.addButton(QuestionEditor::tr("Save &As..."), QMessageBox::AcceptRole);
+    box.setDefaultButton(saveAs);
+    box.exec();
+    if (box.clickedButton() == overwrite)
+        return ChangedOnDisk::Overwrite;
+    if (box.clickedButton() == saveAs)
+        return ChangedOnDisk::SaveAs;
+    return ChangedOnDisk::Cancel;
+}
+
+bool EditorPrompts::AskReload(QWidget* parent, const QString& name)
+{
+    return Ask(parent, QMessageBox::Question,
+               QuestionEditor::tr("\"%1\" was changed by another program. Read it again? The editor has no unsaved "
+                                  "changes.")
+                   .arg(name),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes,
+               //: Button of a question box of the editor; & marks the access key, unique within the box.
+               QuestionEditor::tr("&Reload")) == QMessageBox::Yes;
+}
+
+EditorPrompts::Split EditorPrompts::AskSplit(QWidget* parent, int records, int parts, const QString& first,
+                                            const QString& last, int existing)
+{
+    QString text = QuestionEditor::tr("The quiz has %n record(s), but the game reads only the first 100 of a file. "
+                                      "Save them as %1 files of at most 100 records each, \"%2\" to \"%3\", or as "
+                                      "one file?",
+                                      "", records)
+                       .arg(parts)
+                       .arg(first, last);
+    if (existing > 0)
+        text += QLatin1Char(' ') +
+                QuestionEditor::tr("%n of those files exist(s) and would be replaced.", "", existing);
+    QMessageBox box(QMessageBox::Question, QuestionEditor::tr("Question Editor"), text, QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText);
+    //: Button of a question box of the editor; & marks the access key, unique within the box.
+    QPushButton* split = box.addButton(QuestionEditor::tr("Save as &Several Files"), QMessageBox::AcceptRole);
+    //: Button of a question box of the editor; & marks the access key, unique within the box.
+    QPushButton* one = box.addButton(QuestionEditor::tr("Save as &One File"), QMessageBox::AcceptRole);
+    box.setDefaultButton(split);
+    box.exec();
+    if (box.clickedButton() == split)
+        return Split::Parts;
+    if (box.clickedButton() == one)
+        return Split::OneFile;
+    return Split::Cancel;
+}
+
+bool EditorPrompts::AskSaveToPlay(QWidget* parent, const QString& name)
+{
+    return Ask(parent, QMessageBox::Question,
+               QuestionEditor::tr("The game plays the questions as they are saved. Save \"%1\" first?").arg(name),
+               QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes,
+               //: Button of a question box of the editor; & marks the access key, unique within the box.
+               QuestionEditor::tr("&Save and Play")) == QMessageBox::Yes;
+}
+
+void EditorPrompts::Tell(QWidget* parent, const QString& text)
+{
+    Ask(parent, QMessageBox::Warning, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+QString EditorPrompts::AskOpenPath(QWidget* parent, const QString& folder)
+{
+    return QFileDialog::getOpenFileName(parent, QuestionEditor::tr("Open Question File"), folder,
+                                        QuestionEditor::tr("Question files (*.qtn *.dat);;All files (*)"));
+}
+
+QString EditorPrompts::AskSavePath(QWidget* parent, const QString& suggested)
+{
+    return QFileDialog::getSaveFileName(parent, QuestionEditor::tr("Save Question File"), suggested,
+                                        QuestionEditor::tr("Question files (*.qtn *.dat);;All files (*)"));
+}
+
+QString EditorPrompts::AskImportPath(QWidget* parent, const QString& folder)
+{
+    return QFileDialog::getOpenFileName(
+        parent, QuestionEditor::tr("Import Questions"), folder,
+        QuestionEditor::tr("Question collections (*.csv *.tsv *.txt *.json);;All files (*)"));
+}
+
+QString EditorPrompts::AskExportPath(QWidget* parent, const QString& suggested)
+{
+    return QFileDialog::getSaveFileName(parent, QuestionEditor::tr("Export as Spreadsheet"), suggested,
+                                        QuestionEditor::tr("Spreadsheet files (*.csv);;Tab-separated files (*.tsv)"));
+}
+
+bool EditorPrompts::Run(QDialog& dialog) { return dialog.exec() == QDialog::Accepted; }
