@@ -93,9 +93,10 @@ struct HelpMarkupLimits {
     // Pixels the text and what its style asks for may take, as HelpMarkupCensus::height counts them. Qt's layout
     // loops for ever once a document is 2^23 pixels tall: 85 paragraphs with a margin of 99,999 pixels, 10 with a
     // margin of 99,999 em or 85 lines 99,999 pixels high never end. The bound is under half of that, which leaves
-    // the rest for the pictures, also on a screen of four times 96 dpi, and for the lines the census reckons lower
-    // than Qt lays them out; a help text of 128 KiB counts 0.5 to 1.5 million pixels at the viewer's own size and
-    // about four times that at its largest full-screen scale.
+    // the rest for the pictures, also on a screen of four times 96 dpi, and room for a font whose lines are higher
+    // than the census reckons. The shipped help counts 110,000 pixels at the viewer's own size and 724,000 at seven
+    // times that (full screen on a 7680 x 4320 screen); 128 KiB of paragraphs count 730,000, and 2.5 million in full
+    // screen on a 3840 x 2160 screen.
     static constexpr double kHeight = 4000000;
 };
 
