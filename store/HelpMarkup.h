@@ -94,9 +94,9 @@ struct HelpMarkupLimits {
     // loops for ever once a document is 2^23 pixels tall: 85 paragraphs with a margin of 99,999 pixels, 10 with a
     // margin of 99,999 em or 85 lines 99,999 pixels high never end. The bound is under half of that, which leaves
     // the rest for the pictures, also on a screen of four times 96 dpi, and room for a font whose lines are higher
-    // than the census reckons. The shipped help counts about 185,000 pixels at the viewer's own size (the French, the
-    // longest) and 1,234,000 at seven times that (full screen on a 7680 x 4320 screen); 128 KiB of paragraphs count 730,000, and 2.5 million in full
-    // screen on a 3840 x 2160 screen.
+    // than the census reckons. The shipped help counts about 185,000 pixels at the viewer's own size (the French,
+    // the longest) and 1,234,000 at seven times that (full screen on a 7680 x 4320 screen); 128 KiB of paragraphs
+    // count 730,000, and 2.5 million in full screen on a 3840 x 2160 screen.
     static constexpr double kHeight = 4000000;
 };
 
