@@ -329,7 +329,7 @@
     <message>
         <source>Time left: %1 %2</source>
         <extracomment>%1 is the minutes (&quot;3 minutes&quot;), %2 the seconds (&quot;1 second&quot;).</extracomment>
-        <translation>Temps restant : %1 %2</translation>
+        <translation>Temps restant&#x202f;: %1 %2</translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
