@@ -65,7 +65,7 @@ done
 
 # The languages the programs are translated into, besides English. Each must ship everything below; a translation in
 # translations/ that this list lacks fails, so that a new language is checked from its first day.
-languages="de fr es it pt_BR nl"
+languages="de fr es it pt_BR nl pl"
 for ts in "$assets"/../translations/quillimor_*.ts; do
     lang=${ts##*/quillimor_}
     lang=${lang%.ts}

@@ -55,7 +55,7 @@ required=(
 )
 for size in 32 48 64 128 256; do required+=("/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"); done
 # Each language: the compiled translation of the programs, its sample questions and its help.
-for lang in de fr es it pt_BR nl; do
+for lang in de fr es it pt_BR nl pl; do
   required+=("/usr/share/quillimor/translations/quillimor_$lang.qm" "/usr/share/quillimor/i18n/$lang/mirel.qtn"
     "/usr/share/quillimor/i18n/$lang/Mirel.hlp")
 done
