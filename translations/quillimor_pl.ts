@@ -1621,19 +1621,19 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     </message>
     <message>
         <source>Correct answer</source>
-        <translation>Poprawna odpowiedź</translation>
+        <translation>Poprawna</translation>
     </message>
     <message>
         <source>Wrong answer 1</source>
-        <translation>Błędna odpowiedź 1</translation>
+        <translation>Błędna 1</translation>
     </message>
     <message>
         <source>Wrong answer 2</source>
-        <translation>Błędna odpowiedź 2</translation>
+        <translation>Błędna 2</translation>
     </message>
     <message>
         <source>Wrong answer 3</source>
-        <translation>Błędna odpowiedź 3</translation>
+        <translation>Błędna 3</translation>
     </message>
     <message>
         <source>Findings</source>
