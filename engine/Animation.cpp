@@ -4,8 +4,6 @@
 #include "engine/Screen.h"
 #include "platform/RandomSource.h"
 
-#include <algorithm>
-
 namespace {
 constexpr int16_t kPots = 15;
 constexpr int16_t kPeekingPlaces = 13;
@@ -51,6 +49,6 @@ void Game::AnimateTick()
 void Game::lep2_Click(int16_t /*index*/)
 {
     // The score label is not refreshed here: the clock shows the new score at its next tick.
-    st_.score = static_cast<int32_t>(std::min<int64_t>(int64_t(st_.score) + 100, INT32_MAX));
+    st_.score = AddClamped(st_.score, 100);
     AwardPot();
 }

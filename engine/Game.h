@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QString>
 
 struct GameState;
+struct ScoreEntry;
 class Screen;
 class TimeSource;
 class RandomSource;
@@ -72,6 +74,8 @@ public:
 
 private:
     bool HasAskableQuestion() const;
+    std::vector<ScoreEntry> TakeInScoresSavedMeanwhile();
+    void TellDropped(const std::vector<ScoreEntry>& dropped);  // entries that no longer make the table
     static int32_t AddClamped(int32_t a, int32_t b);  // a + b, held inside the 32 bits of a score
 
     GameState& st_;

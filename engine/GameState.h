@@ -6,6 +6,8 @@
 #include <QStringList>
 
 #include <array>
+#include <map>
+#include <vector>
 #include <cstdint>
 
 // Everything the game remembers from one event to the next. Made by main() for the whole run, shared by the game and
@@ -55,8 +57,20 @@ struct GameState {
     HighNames highNames;
     HighScores highScores{};
     // The score files whose whole contents the table holds (by its own rules, entries dropped off its end aside): the
-    // one start-up read to its end, and each one saved since. A save to any other file keeps its old contents first.
+    // one start-up (or a reading again) read to its end, and each one saved since. A save to any other file keeps
+    // its old contents first.
     QStringList scoreFilesInTable;
+    // What the game knows of each score file it read or wrote, by name.
+    struct KnownScoreFile {
+        // How it looked after this game read or wrote it: when it looks otherwise, someone else (another game in
+        // the same folder) has written it since, and it is read again before the table goes into it.
+        ScoreFileStamp stamp;
+        bool windows1252 = false;  // read as Windows-1252, and written so again while every name fits
+    };
+    std::map<QString, KnownScoreFile> knownScoreFiles;
+    // The entries recorded since the last save that worked: a score file read again takes them in, so that no save
+    // that failed, or waited for a lock in vain, loses one.
+    std::vector<ScoreEntry> unsavedEntries;
 
     // What the settings file configured for the About window; unset until a line sets it.
     bool aboutLogoSet = false;  // the picture itself is kept by the window layer

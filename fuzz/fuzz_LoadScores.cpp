@@ -1,8 +1,9 @@
 // Reading the score file from any bytes. Whatever the file holds, the table keeps its shape: the entries read come
 // first, one per pair of lines and at most 16, each with the name line exactly as written and, where its score line
 // has the print form the program writes, that score; the other entries of 0..14 keep the default of 20 blanks and
-// 0. Reading never changes the file. Then the table is saved and read back: every entry comes back as saved. And
-// nothing of the file is lost without a word: either the table took in every line of it, or the save kept the old
+// 0. Reading never changes the file. Then the table is saved and read back: every entry comes back as saved, in
+// UTF-8 unless the file had a line in Windows-1252. And nothing of the file is lost without a word: either the
+// table took in every line of it (but a 16th entry's, which the table drops by design), or the save kept the old
 // file as mirel.scr.bak and told the player so.
 
 #include "FuzzSupport.h"
@@ -45,11 +46,12 @@ std::optional<int16_t> WholeScore(const QByteArray& line)
     return static_cast<int16_t>(value);
 }
 
-// Whether the table can hold all of the file: at most 15 entries, no lone LF in any line (it would not end the
-// line, and a save writes it as a blank), and every score line a whole score; the last name may lack its score.
+// Whether the table can hold all of the file as it defines it: at most 16 entries (the 16th goes into the spare
+// slot, which no save keeps), no lone LF in any line (it would not end the line, and a save writes it as a blank),
+// and every score line a whole score; the last name may lack its score.
 bool TableHoldsItAll(const std::vector<QByteArray>& lines)
 {
-    if (lines.size() > 30)
+    if (lines.size() > 32)
         return false;
     for (size_t k = 0; k < lines.size(); ++k) {
         if (lines[k].contains('\n') || (k % 2 == 1 && !WholeScore(lines[k])))
@@ -133,6 +135,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray saved = fuzz::ReadFile(QStringLiteral("mirel.scr"));
     FUZZ_CHECK(saved.count("\r\n") == 30 && saved.endsWith("\r\n"));
     FUZZ_CHECK(saved.count('\r') == 30);
+    // Windows-1252 comes only from a file that had it: one all of whose lines are UTF-8 is saved in UTF-8.
+    bool allUtf8 = true;
+    for (const QByteArray& line : lines) {
+        bool utf8 = true;
+        DecodeLine(line, &utf8);
+        allUtf8 = allUtf8 && utf8;
+    }
+    if (allUtf8) {
+        bool utf8 = true;
+        DecodeLine(saved, &utf8);
+        FUZZ_CHECK(utf8);
+    }
     GameState again;
     again.scoreFile = st.scoreFile;
     Game(again, screen, rig.clock, rig.random).LoadScores();

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +20,8 @@ struct WriteError {
 };
 
 FileWrite Failed(const QString& why) { return {false, why}; }
+
+FileWrite Taken() { return {false, WriteError::tr("something of that name is there already"), true}; }
 
 // Whether the file at `path` may be changed, as far as this user can tell; a file that is not there may be.
 bool FileMayBeChanged(const QString& path)
@@ -111,6 +114,52 @@ FileWrite RenameReplacing(const QString& from, const QString& to)
 {
     if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
         return {true, {}};
+    return Failed(WriteErrorText(errno, to, false, QString()));
+}
+
+FileWrite WriteNewFile(const QString& path, const QByteArray& bytes, unsigned mode)
+{
+    if (path.isEmpty())
+        return Failed(RefusalText(FileRefusal::NoName));
+    const QByteArray name = QFile::encodeName(path);
+    // O_EXCL refuses any name that is there, and does not follow a symbolic link to make the file it names.
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode));
+    if (fd < 0) {
+        if (errno == EEXIST)
+            return Taken();
+        return Failed(WriteErrorText(errno, path, false, QString()));
+    }
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    int error = 0;
+    while (left > 0 && error == 0) {
+        const ssize_t n = ::write(fd, data, static_cast<size_t>(left));
+        if (n > 0) {
+            data += n;
+            left -= n;
+        } else if (n == 0 || errno != EINTR) {
+            error = n == 0 ? EIO : errno;
+        }
+    }
+    // The copy is on the disk before the file it copies is replaced.
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0 && errno != EINTR)
+        error = errno;
+    if (error != 0) {
+        ::unlink(name.constData());
+        return Failed(WriteErrorText(error, path, false, QString()));
+    }
+    return {true, {}};
+}
+
+FileWrite RenameNoReplace(const QString& from, const QString& to)
+{
+    if (::renameat2(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD, QFile::encodeName(to).constData(),
+                    RENAME_NOREPLACE) == 0)
+        return {true, {}};
+    if (errno == EEXIST)
+        return Taken();
     return Failed(WriteErrorText(errno, to, false, QString()));
 }
 

@@ -15,6 +15,7 @@ struct FileWrite {
     // Why the file was not written, as a phrase that follows "cannot be written: " ("the disk is full", "the folder
     // is read-only", "a folder, not a file"); empty when it was written.
     QString error;
+    bool taken = false;  // WriteNewFile, RenameNoReplace: something of that name is there already
     explicit operator bool() const { return ok; }
 };
 
@@ -23,6 +24,13 @@ FileWrite WriteWholeFile(const QString& path, const QByteArray& bytes);
 
 // Renames the file `from` to `to` in the same folder, replacing whatever file was `to`, in one step.
 FileWrite RenameReplacing(const QString& from, const QString& to);
+
+// For copies that must never take the place of anything (kept old files): both refuse a name that is taken, by
+// anything at all, a dangling symbolic link included, and say so with `taken`.
+// Creates `path` with `bytes` and the permissions `mode` (less the umask); a write that fails removes what it made.
+FileWrite WriteNewFile(const QString& path, const QByteArray& bytes, unsigned mode = 0666);
+// Renames the file `from` to `to` in the same folder, in one step.
+FileWrite RenameNoReplace(const QString& from, const QString& to);
 
 // The temporaries that saves of `path` left behind. QSaveFile writes NAME.XXXXXX beside the file (the six Xs become
 // random ASCII letters of both cases) and renames it to NAME once it is complete; a program that dies in between

@@ -1,6 +1,7 @@
 #include "platform/TextFile.h"
 
 #include <QStringDecoder>
+#include <QStringEncoder>
 
 namespace {
 constexpr qsizetype kChunk = 64 * 1024;
@@ -122,11 +123,33 @@ QString DecodeLine(const QByteArray& bytes, bool* wasUtf8)
     return QString::fromLatin1(bytes);
 }
 
-QByteArray TextFileBytes(const QStringList& lines)
+bool EncodeWindows1252(const QString& text, QByteArray& bytes)
+{
+    QStringEncoder encoder("windows-1252", QStringConverter::Flag::Stateless);
+    if (!encoder.isValid())
+        return false;
+    bytes = encoder.encode(text);
+    if (encoder.hasError())
+        return false;
+    // A line is read as UTF-8 whenever its bytes are valid UTF-8.
+    return DecodeLine(bytes) == text;
+}
+
+bool FitsWindows1252(const QString& text)
+{
+    QByteArray bytes;
+    return EncodeWindows1252(text, bytes);
+}
+
+QByteArray TextFileBytes(const QStringList& lines, TextEncoding encoding)
 {
     QByteArray data;
-    for (const QString& line : lines) {
-        data += line.toUtf8();
+    QByteArray line;
+    for (const QString& text : lines) {
+        if (encoding == TextEncoding::Windows1252 && EncodeWindows1252(text, line))
+            data += line;
+        else
+            data += text.toUtf8();
         data += "\r\n";
     }
     // A first line that begins with U+FEFF would start the file with what reads as a byte-order mark and lose that
@@ -136,9 +159,9 @@ QByteArray TextFileBytes(const QStringList& lines)
     return data;
 }
 
-FileWrite WriteTextFile(const QString& path, const QStringList& lines)
+FileWrite WriteTextFile(const QString& path, const QStringList& lines, TextEncoding encoding)
 {
-    return WriteWholeFile(path, TextFileBytes(lines));
+    return WriteWholeFile(path, TextFileBytes(lines, encoding));
 }
 
 bool CreateEmptyFile(const QString& path)

@@ -61,11 +61,26 @@ private:
 // Decodes one line's bytes: UTF-8 when valid, otherwise Windows-1252.
 QString DecodeLine(const QByteArray& bytes, bool* wasUtf8 = nullptr);
 
-// A text file's bytes as the program writes them: UTF-8, each line followed by CR LF.
-QByteArray TextFileBytes(const QStringList& lines);
+// The encodings the program writes text files in: UTF-8, its own, and Windows-1252, for a file that was made in it
+// on another system and should stay so.
+enum class TextEncoding { Utf8, Windows1252 };
 
-// Writes TextFileBytes(lines) through WriteWholeFile: the old file stays whole until the new one is complete.
-FileWrite WriteTextFile(const QString& path, const QStringList& lines);
+// Whether `text` can be written in Windows-1252 and reads back the same by the program's rules. A text whose
+// Windows-1252 bytes happen to form valid UTF-8 ("Ã©" is the UTF-8 of "é") would be read as UTF-8, so it does not
+// fit either.
+bool FitsWindows1252(const QString& text);
+
+// The Windows-1252 bytes of `text`; false when it does not fit (FitsWindows1252).
+bool EncodeWindows1252(const QString& text, QByteArray& bytes);
+
+// A text file's bytes as the program writes them: each line followed by CR LF, in UTF-8 or in Windows-1252. In
+// Windows-1252 a line that does not fit is written in UTF-8, which reads back the same, since each line is decoded
+// on its own; callers that want the whole file in one encoding check FitsWindows1252 first.
+QByteArray TextFileBytes(const QStringList& lines, TextEncoding encoding = TextEncoding::Utf8);
+
+// Writes TextFileBytes(lines, encoding) through WriteWholeFile: the old file stays whole until the new one is
+// complete.
+FileWrite WriteTextFile(const QString& path, const QStringList& lines, TextEncoding encoding = TextEncoding::Utf8);
 
 // Creates an empty file; false when it cannot be created.
 bool CreateEmptyFile(const QString& path);

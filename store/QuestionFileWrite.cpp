@@ -4,7 +4,6 @@
 #include "platform/TextFile.h"
 
 #include <QCoreApplication>
-#include <QStringEncoder>
 
 namespace {
 struct QuestionFileWrite {
@@ -16,25 +15,7 @@ void Set(QString* error, const QString& text)
     if (error)
         *error = text;
 }
-
-bool EncodeWindows1252(const QString& text, QByteArray& out)
-{
-    QStringEncoder encoder("windows-1252", QStringConverter::Flag::Stateless);
-    if (!encoder.isValid())
-        return false;
-    out = encoder.encode(text);
-    if (encoder.hasError())
-        return false;
-    // The game reads a line as UTF-8 whenever its bytes are valid UTF-8.
-    return DecodeLine(out) == text;
-}
 }  // namespace
-
-bool FitsWindows1252(const QString& text)
-{
-    QByteArray bytes;
-    return EncodeWindows1252(text, bytes);
-}
 
 bool FitsWindows1252(const std::vector<QuestionRecord>& records)
 {

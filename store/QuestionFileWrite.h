@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/TextFile.h"
 #include "store/QuestionRecord.h"
 
 #include <QByteArray>
@@ -17,10 +18,8 @@ enum class QuestionFileEncoding {
     Windows1252,  // for a file that was Windows-1252 and should stay so; see FitsWindows1252
 };
 
-// Whether every text can be written in Windows-1252 and reads back the same by the game's rules. A text whose
-// Windows-1252 bytes happen to form valid UTF-8 ("Ã©" is the UTF-8 of "é") would be read as UTF-8, so it does not
-// fit either.
-bool FitsWindows1252(const QString& text);
+// Whether every text can be written in Windows-1252 and reads back the same by the game's rules (FitsWindows1252
+// of one text is in platform/TextFile.h).
 bool FitsWindows1252(const std::vector<QuestionRecord>& records);
 
 // The bytes of the file; false (and `error` says why) when a text holds a carriage return, which would end its line

@@ -490,6 +490,15 @@
         <comment>%1 is the game&apos;s title, %2 the score file&apos;s name</comment>
         <translation>Scores de %1--%2</translation>
     </message>
+    <message>
+        <source>High Scores Changed</source>
+        <extracomment>%1 is the score file&apos;s name, %2 the score, as a plain number.</extracomment>
+        <translation>Meilleurs scores modifiés</translation>
+    </message>
+    <message>
+        <source>Another game has saved higher scores in &quot;%1&quot; in the meantime, so the score of %2 no longer makes the high-score list.</source>
+        <translation>Un autre jeu a enregistré entre-temps de meilleurs scores dans &quot;%1&quot;&#x202f;: le score de %2 n’entre donc plus dans le tableau des meilleurs scores.</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>
@@ -1701,6 +1710,14 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     </message>
 </context>
 <context>
+    <name>SharedScoreFile</name>
+    <message>
+        <source>another game is still saving it (lock file &quot;%1&quot;)</source>
+        <extracomment>Follows &quot;could not be written: &quot;; %1 is the lock file&apos;s name, as &quot;mirel.scr.lock&quot;.</extracomment>
+        <translation>un autre jeu est encore en train de l’enregistrer (fichier de verrou &quot;%1&quot;)</translation>
+    </message>
+</context>
+<context>
     <name>TriviaArchive</name>
     <message>
         <source>no &quot;^&quot; line gives the correct answer: %1 is left out</source>
@@ -1816,6 +1833,10 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     <message>
         <source>the write failed</source>
         <translation>l’écriture a échoué</translation>
+    </message>
+    <message>
+        <source>something of that name is there already</source>
+        <translation>quelque chose porte déjà ce nom</translation>
     </message>
 </context>
 <context>

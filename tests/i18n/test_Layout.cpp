@@ -384,7 +384,7 @@ TEST_P(LayoutTest, EveryWindowOfTheGameHoldsItsCaptions)
     Check(help);
     QDir::setCurrent(dir.Path(QString()));
 
-    // The boxes the game shows: the wrong answer, the two about the score file, the name prompt.
+    // The boxes the game shows: the wrong answer, those about the score file, the name prompt.
     const auto box = [&](const QString& title, const QString& text) {
         WithModal([&] { ShowMessageBox(&form1, title, text); }, [&](QWidget* shown) { layout_.Check(shown); });
     };
@@ -397,6 +397,16 @@ TEST_P(LayoutTest, EveryWindowOfTheGameHoldsItsCaptions)
         QCoreApplication::translate("Game", "The score file \"%1\" could not be written: %2. The new score stays in "
                                             "the table only until the game is closed.")
             .arg(QStringLiteral("mirel.scr"), QCoreApplication::translate("WriteError", "the disk is full")));
+    box(QCoreApplication::translate("Game", "Scores Not Saved"),
+        QCoreApplication::translate("Game", "The score file \"%1\" could not be written: %2. The new score stays in "
+                                            "the table only until the game is closed.")
+            .arg(QStringLiteral("mirel.scr"),
+                 QCoreApplication::translate("SharedScoreFile", "another game is still saving it (lock file \"%1\")")
+                     .arg(QStringLiteral("mirel.scr.lock"))));
+    box(QCoreApplication::translate("Game", "High Scores Changed"),
+        QCoreApplication::translate("Game", "Another game has saved higher scores in \"%1\" in the meantime, so the "
+                                            "score of %2 no longer makes the high-score list.")
+            .arg(QStringLiteral("mirel.scr"), QStringLiteral("1250")));
     WithModal(
         [&] {
             ShowInputBox(&form1, QCoreApplication::translate("Game", "High Score"),

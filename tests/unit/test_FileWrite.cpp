@@ -163,6 +163,67 @@ TEST(RenameReplacing, ReplacesAFileInOneStepAndSaysWhyNot)
     EXPECT_EQ(dir.Read("b"), "A");
 }
 
+// Kept copies never take the place of anything: every kind of thing already there under the name stays as it was.
+TEST(NoReplace, BothRefuseANameThatIsTakenByAnything)
+{
+    ScopedWorkDir dir;
+    dir.Write("file", "mine");
+    QDir(dir.Path(QString())).mkdir("folder");
+    ASSERT_TRUE(QFile::link("file", dir.Path("link")));
+    ASSERT_TRUE(QFile::link("nowhere", dir.Path("dangling")));
+    const QStringList before = Listing(dir);
+    for (const char* name : {"file", "folder", "link", "dangling"}) {
+        dir.Write("source", "copy");
+        for (const FileWrite& written : {WriteNewFile(dir.Path(name), "copy"),
+                                         RenameNoReplace(dir.Path("source"), dir.Path(name))}) {
+            EXPECT_FALSE(written.ok) << name;
+            EXPECT_TRUE(written.taken) << name;
+            EXPECT_EQ(written.error, "something of that name is there already") << name;
+        }
+        EXPECT_EQ(dir.Read("source"), "copy") << name;
+        QFile::remove(dir.Path("source"));
+        EXPECT_EQ(Listing(dir), before) << name;
+        EXPECT_EQ(dir.Read("file"), "mine") << name;
+        EXPECT_EQ(Kind(dir.Path("dangling")), mode_t(S_IFLNK)) << name;
+    }
+    EXPECT_FALSE(dir.Exists("nowhere")) << "the dangling link's target is not made";
+}
+
+TEST(NoReplace, MakesTheFileOnAFreeNameOrSaysWhyNotAndLeavesNothing)
+{
+    ScopedWorkDir dir;
+    const QByteArray bytes("Ann\r\n 1650 \r\n\0NUL", 18);
+    FileWrite written = WriteNewFile(dir.Path("copy"), bytes, 0600);
+    ASSERT_TRUE(written.ok);
+    EXPECT_FALSE(written.taken);
+    EXPECT_EQ(dir.Read("copy"), bytes);
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(dir.Path("copy")).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    ASSERT_TRUE(RenameNoReplace(dir.Path("copy"), dir.Path("moved")));
+    EXPECT_EQ(Listing(dir), QStringList({"moved"}));
+    EXPECT_EQ(dir.Read("moved"), bytes);
+
+    EXPECT_EQ(WriteNewFile(dir.Path("no/such/folder/copy"), "x").error, "no such folder");
+    EXPECT_EQ(RenameNoReplace(dir.Path("moved"), dir.Path("no/such/folder/moved")).error, "no such folder");
+    EXPECT_EQ(WriteNewFile(QString(), "x").error, "no file name");
+    {
+        const FileSizeLimit limit(4);  // the copy is cut off part way, as on a full disk
+        written = WriteNewFile(dir.Path("cut"), bytes);
+    }
+    EXPECT_FALSE(written.ok);
+    EXPECT_FALSE(written.taken);
+    EXPECT_EQ(written.error, "the file would be larger than the system allows");
+    {
+        ReadOnlyPath lock(dir.Path(QString()));
+        if (lock.Active()) {
+            EXPECT_EQ(WriteNewFile(dir.Path("new"), "x").error, "the folder is read-only");
+            EXPECT_EQ(RenameNoReplace(dir.Path("moved"), dir.Path("new")).error, "the folder is read-only");
+        }
+    }
+    EXPECT_EQ(Listing(dir), QStringList({"moved"})) << "nothing is left of what failed";
+}
+
 TEST(SaveLeftovers, ListsOnlyWhatIsSurelyATemporaryOfThatFile)
 {
     ScopedWorkDir dir;

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 namespace {
@@ -76,19 +78,37 @@ TEST(Animation, ACatchByClickBeforeAGameIsClearedByTheNewGame)
     EXPECT_EQ(h.st.score, 0);
 }
 
-TEST(Animation, ACatchDuringAGameShowsOnTheNextTick)
+// A catch is worth 100 points; the 32-bit score stops at its largest value instead of wrapping round.
+struct CatchCase {
+    const char* name;
+    int32_t before;  // the score when the leprechaun is caught
+    const char* shown;
+};
+void PrintTo(const CatchCase& c, std::ostream* os) { *os << c.name; }
+
+class CatchDuringAGame : public ::testing::TestWithParam<CatchCase> {};
+
+TEST_P(CatchDuringAGame, ShowsItsHundredPointsOnTheNextTick)
 {
+    const CatchCase& c = GetParam();
     Harness h;
     h.game.btnBegin_Click();
+    h.st.score = c.before;
     h.clock.now += 1.0;
     h.game.Timer1_Timer();
-    EXPECT_EQ(h.screen.Caption(Control::lblScore), "0");
+    EXPECT_EQ(h.screen.Caption(Control::lblScore), QString::number(c.before));
     h.game.lep2_Click(0);
-    EXPECT_EQ(h.screen.Caption(Control::lblScore), "0");
+    EXPECT_EQ(h.screen.Caption(Control::lblScore), QString::number(c.before));
     h.clock.now += 1.0;
     h.game.Timer1_Timer();
-    EXPECT_EQ(h.screen.Caption(Control::lblScore), "100");
+    EXPECT_EQ(h.screen.Caption(Control::lblScore), c.shown);
 }
+
+INSTANTIATE_TEST_SUITE_P(Animation, CatchDuringAGame,
+                         ::testing::Values(CatchCase{"FromNothing", 0, "100"},
+                                           CatchCase{"ScoreStopsAtTheLargest32BitValue", INT32_MAX - 40,
+                                                     "2147483647"}),
+                         [](const ::testing::TestParamInfo<CatchCase>& info) { return std::string(info.param.name); });
 
 TEST(Animation, EachCorrectAnswerShowsTheNextPotInANewFirstPose)
 {

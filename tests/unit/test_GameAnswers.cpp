@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -107,16 +108,44 @@ TEST(Answers, APerfectTenTurnGame)
     h.ExpectNoGameOnScreen();
 }
 
-TEST(Answers, PointsPerCorrectAnswerFollowTheNumberOfTurns)
+// A right first answer is worth 1500 / turns; on the last turn the game then ends and adds the time bonus. The score
+// is 32 bits wide and stops at its largest value instead of wrapping round to a negative one.
+struct PointsCase {
+    const char* name;
+    int16_t turns;
+    int16_t turnsUsed;  // before the answer
+    int32_t before;     // the score before the answer
+    int32_t bonus;      // what the last tick left as the time bonus
+    int32_t after;      // the score the label shows
+};
+void PrintTo(const PointsCase& c, std::ostream* os) { *os << c.name; }
+
+class RightFirstAnswer : public ::testing::TestWithParam<PointsCase> {};
+
+TEST_P(RightFirstAnswer, AddsItsPointsAndOnTheLastTurnTheBonus)
 {
-    for (auto [turns, points] : {std::pair<int16_t, int>{5, 300}, {10, 150}, {15, 100}, {7, 214}}) {
-        Harness h(NumberedBank(3), turns);
-        h.game.NewGame();
-        h.game.btnAnswer_Click(h.Button(true));
-        EXPECT_EQ(h.st.score, points) << turns;
-        EXPECT_EQ(h.ShownScore(), QString::number(points)) << turns;
-    }
+    const PointsCase& c = GetParam();
+    Harness h(NumberedBank(3), c.turns);
+    h.game.NewGame();
+    h.st.turnsUsed = c.turnsUsed;
+    h.st.score = c.before;
+    h.st.timeBonus = c.bonus;
+    h.game.btnAnswer_Click(h.Button(true));
+    EXPECT_EQ(h.st.score, c.after);
+    EXPECT_EQ(h.ShownScore(), QString::number(c.after));
+    EXPECT_EQ(h.st.clockRunning, c.turnsUsed + 1 < c.turns ? 1 : 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, RightFirstAnswer,
+    ::testing::Values(PointsCase{"FiveTurns", 5, 0, 0, 0, 300}, PointsCase{"TenTurns", 10, 0, 0, 0, 150},
+                      PointsCase{"FifteenTurns", 15, 0, 0, 0, 100},
+                      PointsCase{"SevenTurnsRoundDown", 7, 0, 0, 0, 214},
+                      PointsCase{"LastTurnAddsTheBonus", 5, 4, 1200, 5000, 6500},
+                      PointsCase{"PointsStopTheScoreAtTheLargest32BitValue", 5, 0, INT32_MAX - 100, 0, INT32_MAX},
+                      PointsCase{"BonusStopsTheScoreAtTheLargest32BitValue", 5, 4, INT32_MAX - 1000, 5000,
+                                 INT32_MAX}),
+    [](const ::testing::TestParamInfo<PointsCase>& info) { return std::string(info.param.name); });
 
 TEST(Answers, WrongThenRight)
 {

@@ -1,6 +1,7 @@
 // The score file: what LoadScores makes of files of every shape (short, long, cut, damaged, other line ends) and
-// whether it took in all of the file, the exact bytes SaveScores writes, the old file it keeps before it replaces one
-// that the table does not hold whole, the leftovers of earlier saves it removes, and saves that cannot write.
+// whether it took in all of the file, the exact bytes SaveScores writes, the old file it keeps (under a name nothing
+// has taken) before it replaces one that the table does not hold whole, the leftovers of earlier saves it removes,
+// and saves that cannot write.
 
 #include "engine/Game.h"
 #include "engine/GameState.h"
@@ -120,10 +121,15 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"EmptyFile", "", {}, std::nullopt, true},
         LoadCase{"FourteenEntries", Entries(14), Expected(14), std::nullopt, true},
         LoadCase{"FifteenEntries", Entries(15), Expected(15), std::nullopt, true},
-        LoadCase{"SixteenthGoesToTheSpareSlot", Entries(16), Expected(15), std::make_pair("Player 16", 400), false},
+        LoadCase{"SixteenthGoesToTheSpareSlot", Entries(16), Expected(15), std::make_pair("Player 16", 400), true},
+        LoadCase{"SixteenthWithoutItsScoreLine", Entries(15) + "Player 16", Expected(15),
+                 std::make_pair("Player 16", 0), true},
         LoadCase{"SeventeenthFindsNoRoom", Entries(17), Expected(15), std::make_pair("Player 16", 400), false},
         LoadCase{"EmptyLineAfterFifteenIsASixteenthName", Entries(15) + "\r\n", Expected(15),
-                 std::make_pair("", 0), false},
+                 std::make_pair("", 0), true},
+        LoadCase{"LoneLfAfterFifteen", Entries(15) + "\n", Expected(15), std::make_pair("\n", 0), false},
+        LoadCase{"SixteenthWithTextAfterItsScore", Entries(15) + "Player 16\r\n 400 points\r\n", Expected(15),
+                 std::make_pair("Player 16", 400), false},
         LoadCase{"CutBetweenNameAndScore", Entries(3) + "Dana\r\n", Then(Expected(3), {{"Dana", 0}}), std::nullopt,
                  true},
         LoadCase{"CutWithoutTheLastLineEnd", Entries(2) + "Dana", Then(Expected(2), {{"Dana", 0}}), std::nullopt,
@@ -166,7 +172,91 @@ TEST(Scores, FifteenWellFormedEntriesSaveBackByteForByte)
     EXPECT_TRUE(h.screen.messageBoxes.empty());
 }
 
-TEST(Scores, TheKeptFileIsOneGenerationReplacedOnlyByTheNextSuchCase)
+// What stands beside the score file before the save, and where its old contents go: never over anything already
+// there, but under the first backup name that nothing has taken.
+struct BackupCase {
+    const char* name;
+    QByteArray bytes;
+    std::vector<const char*> present;  // there before the save: files, "folder:NAME" or "link:NAME" (a dangling link)
+    const char* keptAs;                // nullptr: the file is read as the table defines it, saved without a copy
+};
+void PrintTo(const BackupCase& c, std::ostream* os) { *os << c.name; }
+
+class ScoreBackup : public ::testing::TestWithParam<BackupCase> {};
+
+TEST_P(ScoreBackup, KeepsTheOldFileUnderAFreeNameOrNotAtAll)
+{
+    const BackupCase& c = GetParam();
+    ScopedWorkDir dir;
+    dir.Write("mirel.scr", c.bytes);
+    QStringList expected{"mirel.scr"};
+    for (const char* entry : c.present) {
+        const QString what = QString::fromLatin1(entry);
+        const QString name = what.section(':', -1);
+        if (what.startsWith("folder:"))
+            ASSERT_TRUE(QDir(dir.Path(QString())).mkdir(name));
+        else if (what.startsWith("link:"))
+            ASSERT_TRUE(QFile::link("nowhere", dir.Path(name)));
+        else
+            dir.Write(name, "an older copy of " + name.toUtf8());
+        expected << name;
+    }
+    if (c.keptAs)
+        expected << QString::fromLatin1(c.keptAs);
+    expected.sort();
+    Harness h;
+    h.game.LoadScores();
+    ASSERT_TRUE(h.game.SaveScores());
+    using Box = std::pair<QString, QString>;
+    EXPECT_EQ(h.screen.messageBoxes,
+              c.keptAs ? std::vector<Box>({{kKeptTitle, QStringLiteral("Not all of the score file \"mirel.scr\" was "
+                                                                       "in the high-score table, so the old file was "
+                                                                       "kept as \"%1\".")
+                                                            .arg(QString::fromLatin1(c.keptAs))}})
+                       : std::vector<Box>());
+    const auto listing = [&] {
+        return QDir(dir.Path(QString())).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                                   QDir::System, QDir::Name);
+    };
+    EXPECT_EQ(listing(), expected);
+    if (c.keptAs) {
+        EXPECT_EQ(dir.Read(QString::fromLatin1(c.keptAs)), c.bytes);
+    }
+    for (const char* entry : c.present) {
+        const QString what = QString::fromLatin1(entry);
+        if (!what.contains(':')) {
+            EXPECT_EQ(dir.Read(what), "an older copy of " + what.toUtf8()) << "left as it was";
+        }
+    }
+    EXPECT_FALSE(dir.Exists("nowhere")) << "nothing is written through a link";
+    // The file holds the table now: the next save replaces it without another copy or word.
+    h.st.highNames[0] = QStringLiteral("Next");
+    ASSERT_TRUE(h.game.SaveScores());
+    EXPECT_EQ(h.screen.messageBoxes.size(), c.keptAs ? 1u : 0u);
+    EXPECT_EQ(listing(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scores, ScoreBackup,
+    ::testing::Values(
+        BackupCase{"FifteenEntries", Entries(15), {}, nullptr},
+        BackupCase{"FifteenEntriesBesideAnOldCopy", Entries(15), {"mirel.scr.bak"}, nullptr},
+        BackupCase{"SixteenEntries", Entries(16), {}, nullptr},
+        BackupCase{"EmptyLastLine", Entries(15) + "\r\n", {}, nullptr},
+        BackupCase{"EmptyLastLineAfterThree", Entries(3) + "\r\n", {}, nullptr},
+        BackupCase{"CutShortInAName", Entries(3) + "Da", {}, nullptr},
+        BackupCase{"CutShortInAScoreLine", Entries(3) + "Dana\r\n 1", {}, nullptr},
+        BackupCase{"SeventeenthEntry", Entries(17), {}, "mirel.scr.bak"},
+        BackupCase{"ScoreOutOfRange", Entries(2) + "Dana\r\n 99999 \r\n", {}, "mirel.scr.bak"},
+        BackupCase{"LfLineEnds", "Ann\n 1650 \n", {}, "mirel.scr.bak"},
+        BackupCase{"AnOldCopyIsThere", Entries(17), {"mirel.scr.bak"}, "mirel.scr.1.bak"},
+        BackupCase{"TwoOldCopiesAreThere", Entries(17), {"mirel.scr.bak", "mirel.scr.1.bak"}, "mirel.scr.2.bak"},
+        BackupCase{"TheFirstFreeNameIsTaken", Entries(17), {"mirel.scr.1.bak"}, "mirel.scr.bak"},
+        BackupCase{"AFolderHasTheName", Entries(17), {"folder:mirel.scr.bak"}, "mirel.scr.1.bak"},
+        BackupCase{"ADanglingLinkHasTheName", Entries(17), {"link:mirel.scr.bak"}, "mirel.scr.1.bak"}),
+    [](const ::testing::TestParamInfo<BackupCase>& info) { return std::string(info.param.name); });
+
+TEST(Scores, EachCaseOfAPartlyReadFileKeepsACopyOfItsOwn)
 {
     ScopedWorkDir dir;
     const QByteArray first = Entries(2) + "Dana\r\n 99999 \r\n";
@@ -179,8 +269,10 @@ TEST(Scores, TheKeptFileIsOneGenerationReplacedOnlyByTheNextSuchCase)
         h.game.LoadScores();
         ASSERT_TRUE(h.game.SaveScores());
         EXPECT_EQ(h.screen.messageBoxes.size(), run == 2 ? 0u : 1u) << "run " << run;
-        EXPECT_EQ(dir.Read("mirel.scr.bak"), run < 3 ? first : second) << "run " << run;
+        EXPECT_EQ(dir.Read("mirel.scr.bak"), first) << "run " << run;
     }
+    EXPECT_EQ(dir.Read("mirel.scr.1.bak"), second);
+    EXPECT_FALSE(dir.Exists("mirel.scr.2.bak"));
 }
 
 TEST(Scores, AScoreFileChosenLaterIsKeptBeforeTheTableReplacesIt)
@@ -219,18 +311,22 @@ TEST(Scores, AnOldFileThatCannotBeKeptIsNotReplaced)
     ScopedWorkDir dir;
     const QByteArray partial = Entries(17);
     dir.Write("mirel.scr", partial);
-    QDir(dir.Path(QString())).mkdir("mirel.scr.bak");
     Harness h;
     h.game.LoadScores();
-    EXPECT_FALSE(h.game.SaveScores());
+    {
+        const FileSizeLimit limit(64);  // the copy cannot be written whole
+        EXPECT_FALSE(h.game.SaveScores());
+    }
     using Box = std::pair<QString, QString>;
     EXPECT_EQ(h.screen.messageBoxes,
               std::vector<Box>({{"Scores Not Saved",
                                  "The score file \"mirel.scr\" could not be written: the old file could not first be "
-                                 "kept as \"mirel.scr.bak\" (a folder, not a file). The new score stays in the table "
-                                 "only until the game is closed."}}));
+                                 "kept as \"mirel.scr.bak\" (the file would be larger than the system allows). The "
+                                 "new score stays in the table only until the game is closed."}}));
     EXPECT_EQ(dir.Read("mirel.scr"), partial);
-    EXPECT_TRUE(QFileInfo(dir.Path("mirel.scr.bak")).isDir());
+    EXPECT_EQ(QDir(dir.Path(QString())).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList({"mirel.scr"}))
+        << "nothing is left of the copy that failed";
 }
 
 TEST(Scores, AKeptCopyStaysWhenTheSaveThenFails)
@@ -357,6 +453,76 @@ TEST(Scores, SaveThatCannotWriteMakesNothingAndLeavesNoLitter)
               QStringList({"folder.scr", "mirel.scr"}));
     EXPECT_EQ(dir.Read("mirel.scr"), QByteArray());
     EXPECT_EQ(h.st.highNames[0], "Ann");
+}
+
+// A score file made on the original platform is in Windows-1252 (a line that is not valid UTF-8 tells so); it is
+// written back so while every name fits, and in UTF-8, the game's own encoding, otherwise.
+struct EncodingCase {
+    const char* name;
+    QByteArray bytes;
+    const char* added;  // UTF-8 of the name put into slot 1 before the save
+    QByteArray saved;   // the first two entries as saved; the defaults follow
+};
+void PrintTo(const EncodingCase& c, std::ostream* os) { *os << c.name; }
+
+class ScoreFileEncoding : public ::testing::TestWithParam<EncodingCase> {};
+
+TEST_P(ScoreFileEncoding, IsKeptWhileEveryNameFits)
+{
+    const EncodingCase& c = GetParam();
+    ScopedWorkDir dir;
+    dir.Write("mirel.scr", c.bytes);
+    Harness h;
+    h.game.LoadScores();
+    h.st.highNames[1] = QString::fromUtf8(c.added);
+    h.st.highScores[1] = 800;
+    ASSERT_TRUE(h.game.SaveScores());
+    EXPECT_EQ(dir.Read("mirel.scr"), c.saved + kDefaultEntryBytes.repeated(13));
+    EXPECT_TRUE(h.screen.messageBoxes.empty());
+    // Read back, the names are what was saved.
+    const QString first = h.st.highNames[0];
+    h.game.LoadScores();
+    EXPECT_EQ(h.st.highNames[0], first);
+    EXPECT_EQ(h.st.highNames[1], QString::fromUtf8(c.added));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scores, ScoreFileEncoding,
+    ::testing::Values(
+        EncodingCase{"Windows1252StaysSo", "Zo\xEB\r\n 900 \r\n", "\xC3\x85sa \xE2\x82\xAC",
+                     "Zo\xEB\r\n 900 \r\n\xC5sa \x80\r\n 800 \r\n"},
+        EncodingCase{"ANameOutsideWindows1252MakesItUtf8", "Zo\xEB\r\n 900 \r\n", "\xE6\x97\xA5",
+                     "Zo\xC3\xAB\r\n 900 \r\n\xE6\x97\xA5\r\n 800 \r\n"},
+        // Its Windows-1252 bytes would read as the UTF-8 of another name.
+        EncodingCase{"ANameWhoseWindows1252BytesAreUtf8MakesItUtf8", "Zo\xEB\r\n 900 \r\n", "\xC3\x83\xC2\xA9",
+                     "Zo\xC3\xAB\r\n 900 \r\n\xC3\x83\xC2\xA9\r\n 800 \r\n"},
+        EncodingCase{"OneWindows1252LineAmongUtf8OnesMakesItWindows1252",
+                     "Zo\xC3\xAB\r\n 900 \r\nB\xF6rk\r\n 800 \r\n", "Bj\xC3\xB6rk",
+                     "Zo\xEB\r\n 900 \r\nBj\xF6rk\r\n 800 \r\n"},
+        EncodingCase{"Utf8StaysUtf8", "Zo\xC3\xAB\r\n 900 \r\n", "\xC3\x85sa",
+                     "Zo\xC3\xAB\r\n 900 \r\n\xC3\x85sa\r\n 800 \r\n"},
+        EncodingCase{"AsciiIsUtf8", "Zoe\r\n 900 \r\n", "\xC3\x85sa", "Zoe\r\n 900 \r\n\xC3\x85sa\r\n 800 \r\n"}),
+    [](const ::testing::TestParamInfo<EncodingCase>& info) { return std::string(info.param.name); });
+
+TEST(Scores, TheEncodingBelongsToTheFileThatWasReadAndGoesOverToUtf8ForGood)
+{
+    ScopedWorkDir dir;
+    dir.Write("mirel.scr", "Zo\xEB\r\n 900 \r\n");
+    Harness h;
+    h.game.LoadScores();
+    // A file the game never read is written in its own encoding, whatever the table came from.
+    h.st.scoreFile = QStringLiteral("geo.scr");
+    ASSERT_TRUE(h.game.SaveScores());
+    EXPECT_TRUE(dir.Read("geo.scr").startsWith("Zo\xC3\xAB\r\n"));
+    h.st.scoreFile = QStringLiteral("mirel.scr");
+    ASSERT_TRUE(h.game.SaveScores());
+    EXPECT_TRUE(dir.Read("mirel.scr").startsWith("Zo\xEB\r\n"));
+    // Once a name made it UTF-8, it stays UTF-8, as a file saved by the question editor does.
+    h.st.highNames[1] = QString::fromUtf8("\xE6\x97\xA5");
+    ASSERT_TRUE(h.game.SaveScores());
+    h.st.highNames[1] = QStringLiteral("Ann");
+    ASSERT_TRUE(h.game.SaveScores());
+    EXPECT_TRUE(dir.Read("mirel.scr").startsWith("Zo\xC3\xAB\r\n 900 \r\nAnn\r\n"));
 }
 
 struct ParseCase {

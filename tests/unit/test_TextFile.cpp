@@ -103,6 +103,25 @@ TEST(TextFile, WritesUtf8WithCrLf)
     EXPECT_EQ(dir.Read("out.txt"), QByteArray("Ann \xC3\xA9\r\n 1650 \r\n\r\n"));
 }
 
+TEST(TextFile, WritesWindows1252WhereALineFitsAndEachLineReadsBackTheSame)
+{
+    ScopedWorkDir dir;
+    // "Ã©" in Windows-1252 would be the UTF-8 of "é", and a reader would take it for that.
+    const QStringList lines{QString::fromUtf8("Zo\xC3\xAB \xE2\x82\xAC"), QString::fromUtf8("\xE6\x97\xA5"),
+                            QString::fromUtf8("\xC3\x83\xC2\xA9"), " 1650 ", ""};
+    ASSERT_TRUE(WriteTextFile(dir.Path("out.txt"), lines, TextEncoding::Windows1252));
+    EXPECT_EQ(dir.Read("out.txt"), QByteArray("Zo\xEB \x80\r\n\xE6\x97\xA5\r\n\xC3\x83\xC2\xA9\r\n 1650 \r\n\r\n"));
+    TextFileReader reader(dir.Path("out.txt"), kBudget);
+    ASSERT_TRUE(reader.Open());
+    QStringList back;
+    for (QString line; reader.ReadLine(line);)
+        back << line;
+    EXPECT_EQ(back, lines);
+    EXPECT_TRUE(FitsWindows1252(lines[0]));
+    EXPECT_FALSE(FitsWindows1252(lines[1]));
+    EXPECT_FALSE(FitsWindows1252(lines[2]));
+}
+
 TEST(TextFile, FailedWriteKeepsTheOldFile)
 {
     ScopedWorkDir dir;
