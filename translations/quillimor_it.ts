@@ -490,6 +490,15 @@
         <comment>%1 is the game&apos;s title, %2 the score file&apos;s name</comment>
         <translation>%1 Classifica--%2</translation>
     </message>
+    <message>
+        <source>High Scores Changed</source>
+        <extracomment>%1 is the score file&apos;s name, %2 the score, as a plain number.</extracomment>
+        <translation>Classifica cambiata</translation>
+    </message>
+    <message>
+        <source>Another game has saved higher scores in &quot;%1&quot; in the meantime, so the score of %2 no longer makes the high-score list.</source>
+        <translation>Nel frattempo un’altra partita ha salvato punteggi più alti in «%1», quindi il punteggio di %2 non entra più in classifica.</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>
@@ -1702,6 +1711,14 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     </message>
 </context>
 <context>
+    <name>SharedScoreFile</name>
+    <message>
+        <source>another game is still saving it (lock file &quot;%1&quot;)</source>
+        <extracomment>Follows &quot;could not be written: &quot;; %1 is the lock file&apos;s name, as &quot;mirel.scr.lock&quot;.</extracomment>
+        <translation>un’altra partita lo sta ancora salvando (file di blocco «%1»)</translation>
+    </message>
+</context>
+<context>
     <name>TriviaArchive</name>
     <message>
         <source>no &quot;^&quot; line gives the correct answer: %1 is left out</source>
@@ -1817,6 +1834,10 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     <message>
         <source>the write failed</source>
         <translation>la scrittura non è riuscita</translation>
+    </message>
+    <message>
+        <source>something of that name is there already</source>
+        <translation>esiste già qualcosa con quel nome</translation>
     </message>
 </context>
 <context>

@@ -492,6 +492,15 @@
         <comment>%1 is the game&apos;s title, %2 the score file&apos;s name</comment>
         <translation>%1 Najlepsze wyniki--%2</translation>
     </message>
+    <message>
+        <source>High Scores Changed</source>
+        <extracomment>%1 is the score file&apos;s name, %2 the score, as a plain number.</extracomment>
+        <translation>Zmieniono najlepsze wyniki</translation>
+    </message>
+    <message>
+        <source>Another game has saved higher scores in &quot;%1&quot; in the meantime, so the score of %2 no longer makes the high-score list.</source>
+        <translation>W międzyczasie inna gra zapisała wyższe wyniki w „%1”, dlatego wynik %2 nie mieści się już w tabeli najlepszych wyników.</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>
@@ -1703,6 +1712,14 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     </message>
 </context>
 <context>
+    <name>SharedScoreFile</name>
+    <message>
+        <source>another game is still saving it (lock file &quot;%1&quot;)</source>
+        <extracomment>Follows &quot;could not be written: &quot;; %1 is the lock file&apos;s name, as &quot;mirel.scr.lock&quot;.</extracomment>
+        <translation>inna gra wciąż go zapisuje (plik blokady „%1”)</translation>
+    </message>
+</context>
+<context>
     <name>TriviaArchive</name>
     <message>
         <source>no &quot;^&quot; line gives the correct answer: %1 is left out</source>
@@ -1818,6 +1835,10 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     <message>
         <source>the write failed</source>
         <translation>zapis nie powiódł się</translation>
+    </message>
+    <message>
+        <source>something of that name is there already</source>
+        <translation>coś o tej nazwie już tam jest</translation>
     </message>
 </context>
 <context>

@@ -490,6 +490,15 @@
         <comment>%1 is the game&apos;s title, %2 the score file&apos;s name</comment>
         <translation>%1 Recordes--%2</translation>
     </message>
+    <message>
+        <source>High Scores Changed</source>
+        <extracomment>%1 is the score file&apos;s name, %2 the score, as a plain number.</extracomment>
+        <translation>Recordes alterados</translation>
+    </message>
+    <message>
+        <source>Another game has saved higher scores in &quot;%1&quot; in the meantime, so the score of %2 no longer makes the high-score list.</source>
+        <translation>Enquanto isso, outra partida salvou pontuações mais altas em “%1”, por isso a pontuação de %2 não entra mais na tabela de recordes.</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>
@@ -1702,6 +1711,14 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     </message>
 </context>
 <context>
+    <name>SharedScoreFile</name>
+    <message>
+        <source>another game is still saving it (lock file &quot;%1&quot;)</source>
+        <extracomment>Follows &quot;could not be written: &quot;; %1 is the lock file&apos;s name, as &quot;mirel.scr.lock&quot;.</extracomment>
+        <translation>outra partida ainda está gravando o arquivo (arquivo de bloqueio “%1”)</translation>
+    </message>
+</context>
+<context>
     <name>TriviaArchive</name>
     <message>
         <source>no &quot;^&quot; line gives the correct answer: %1 is left out</source>
@@ -1817,6 +1834,10 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     <message>
         <source>the write failed</source>
         <translation>a gravação falhou</translation>
+    </message>
+    <message>
+        <source>something of that name is there already</source>
+        <translation>já existe algo com esse nome</translation>
     </message>
 </context>
 <context>
