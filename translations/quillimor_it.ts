@@ -497,7 +497,7 @@
     </message>
     <message>
         <source>Another game has saved higher scores in &quot;%1&quot; in the meantime, so the score of %2 no longer makes the high-score list.</source>
-        <translation>Nel frattempo un’altra partita ha salvato punteggi più alti in «%1», quindi il punteggio di %2 non entra più in classifica.</translation>
+        <translation>Nel frattempo un’altra copia del gioco ha salvato punteggi più alti in «%1», quindi il punteggio di %2 non entra più in classifica.</translation>
     </message>
 </context>
 <context>
@@ -1715,7 +1715,7 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     <message>
         <source>another game is still saving it (lock file &quot;%1&quot;)</source>
         <extracomment>Follows &quot;could not be written: &quot;; %1 is the lock file&apos;s name, as &quot;mirel.scr.lock&quot;.</extracomment>
-        <translation>un’altra partita lo sta ancora salvando (file di blocco «%1»)</translation>
+        <translation>un’altra copia del gioco lo sta ancora salvando (file di blocco «%1»)</translation>
     </message>
 </context>
 <context>

@@ -497,7 +497,7 @@
     </message>
     <message>
         <source>Another game has saved higher scores in &quot;%1&quot; in the meantime, so the score of %2 no longer makes the high-score list.</source>
-        <translation>Enquanto isso, outra partida salvou pontuações mais altas em “%1”, por isso a pontuação de %2 não entra mais na tabela de recordes.</translation>
+        <translation>Enquanto isso, outro jogo salvou pontuações mais altas em “%1”, por isso a pontuação de %2 não entra mais na tabela de recordes.</translation>
     </message>
 </context>
 <context>
@@ -1715,7 +1715,7 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     <message>
         <source>another game is still saving it (lock file &quot;%1&quot;)</source>
         <extracomment>Follows &quot;could not be written: &quot;; %1 is the lock file&apos;s name, as &quot;mirel.scr.lock&quot;.</extracomment>
-        <translation>outra partida ainda está gravando o arquivo (arquivo de bloqueio “%1”)</translation>
+        <translation>outro jogo ainda está gravando o arquivo (arquivo de bloqueio “%1”)</translation>
     </message>
 </context>
 <context>
