@@ -1,0 +1,1871 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>AnswerButton</name>
+    <message>
+        <source>Answer %1: </source>
+        <translation>Risposta %1: </translation>
+    </message>
+</context>
+<context>
+    <name>FileCheck</name>
+    <message>
+        <source>none of its 4 answers</source>
+        <extracomment>How many answers a record cut short has; follows &quot;it has &quot;.</extracomment>
+        <translation>0 delle sue 4 risposte</translation>
+    </message>
+    <message>
+        <source>%1 of its 4 answer</source>
+        <translation>solo %1 delle sue 4 risposte</translation>
+    </message>
+    <message>
+        <source>%1 of its 4 answers</source>
+        <translation>solo %1 delle sue 4 risposte</translation>
+    </message>
+    <message>
+        <source>empty question: this record is never asked (records follow each other without blank lines)</source>
+        <translation>domanda vuota: questo record non compare mai nel gioco (i record si susseguono senza righe vuote)</translation>
+    </message>
+    <message>
+        <source>question shorter than %1 characters: %2 is never asked</source>
+        <translation>domanda più corta di %1 caratteri: %2 non viene mai posta</translation>
+    </message>
+    <message>
+        <source>the same question as line %1</source>
+        <translation>la stessa domanda della riga %1</translation>
+    </message>
+    <message>
+        <source>the correct answer is empty: no button shows it, so the question can never be answered right</source>
+        <translation>la risposta corretta è vuota: nessun pulsante la mostra, quindi alla domanda non si può mai rispondere bene</translation>
+    </message>
+    <message>
+        <source>wrong answer %1 is the same as the correct answer: choosing it counts as correct</source>
+        <translation>la risposta sbagliata %1 è uguale a quella corretta: sceglierla conta come giusta</translation>
+    </message>
+    <message>
+        <source>not valid UTF-8, read as Windows-1252: %1</source>
+        <translation>UTF-8 non valido, letto come Windows-1252: %1</translation>
+    </message>
+    <message>
+        <source>a line feed without a carriage return does not end a line; it stays in the text (lines end with CR LF or CR)</source>
+        <translation>un avanzamento riga senza ritorno a capo non termina la riga; resta nel testo (le righe terminano con CR LF o CR)</translation>
+    </message>
+    <message>
+        <source>the file ends inside this record: it has %1; a missing answer stays empty, or keeps a text of the question file loaded before</source>
+        <translation>il file finisce dentro questo record, che contiene %1; una risposta mancante resta vuota, o conserva un testo del file di domande caricato prima</translation>
+    </message>
+    <message>
+        <source>an empty line after the last record counts as one more record, with an empty question that is never asked</source>
+        <translation>una riga vuota dopo l’ultimo record conta come un record in più, con una domanda vuota che non viene mai posta</translation>
+    </message>
+    <message>
+        <source>NUL bytes, which no text file holds: this is binary data, not a question file (%1 line with NUL bytes)</source>
+        <translation>byte NUL, che nessun file di testo contiene: sono dati binari, non un file di domande (%1 riga con byte NUL)</translation>
+    </message>
+    <message>
+        <source>NUL bytes, which no text file holds: this is binary data, not a question file (%1 lines with NUL bytes)</source>
+        <translation>byte NUL, che nessun file di testo contiene: sono dati binari, non un file di domande (%1 righe con byte NUL)</translation>
+    </message>
+    <message>
+        <source>only the first %1 records are read: everything from here on is ignored</source>
+        <translation>vengono letti solo i primi %1 record: tutto ciò che segue viene ignorato</translation>
+    </message>
+    <message>
+        <source>only the first %1 records are read: the %2 from here on (%3) are ignored</source>
+        <extracomment>%1 is the most records read, %2 how many lines are ignored (&quot;1 line&quot;, &quot;7 lines&quot;), %3 how many records they make (&quot;1 record&quot;, &quot;2 records&quot;).</extracomment>
+        <translation>vengono letti solo i primi %1 record: quanto segue, %2 (%3), viene ignorato</translation>
+    </message>
+    <message>
+        <source>%1 line</source>
+        <translation>%1 riga</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <translation>%1 righe</translation>
+    </message>
+    <message>
+        <source>%1 record</source>
+        <translation>%1 record</translation>
+    </message>
+    <message>
+        <source>%1 records</source>
+        <translation>%1 record</translation>
+    </message>
+    <message>
+        <source>the file goes on past the first %1 MiB, which is all the game reads of a question file: nothing after this point is read</source>
+        <translation>il file va oltre i primi %1 MiB, che sono tutto ciò che il gioco legge di un file di domande: nulla dopo questo punto viene letto</translation>
+    </message>
+    <message>
+        <source>the file holds no records: a game cannot start</source>
+        <translation>il file non contiene record: una partita non può iniziare</translation>
+    </message>
+    <message>
+        <source>no question has %1 characters or more: a game cannot start</source>
+        <translation>nessuna domanda ha %1 o più caratteri: una partita non può iniziare</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>non si può aprire</translation>
+    </message>
+    <message>
+        <source>a read failed after line %1</source>
+        <translation>la lettura non è riuscita dopo la riga %1</translation>
+    </message>
+    <message>
+        <source>a read failed</source>
+        <translation>la lettura non è riuscita</translation>
+    </message>
+    <message>
+        <source>the file is empty: it loads no questions</source>
+        <translation>il file è vuoto: non carica nessuna domanda</translation>
+    </message>
+    <message>
+        <source>the file has only 1 byte: it loads no questions</source>
+        <translation>il file ha solo 1 byte: non carica nessuna domanda</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Select the best answer.</source>
+        <extracomment>Status bar message during a game; fits 200 x 19 px at 12 pt bold, centred.</extracomment>
+        <translation>Scegli la risposta giusta.</translation>
+    </message>
+    <message>
+        <source>The meadow</source>
+        <translation>Il prato</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>What a status value is read out as once a game has ended and its label is empty.</extracomment>
+        <translation>nessun valore</translation>
+    </message>
+    <message>
+        <source>Time left: none</source>
+        <translation>Tempo rimasto: nessun valore</translation>
+    </message>
+    <message>
+        <source>Time left: %1 min. %2 sec.</source>
+        <translation>Tempo rimasto: %1 min %2 sec</translation>
+    </message>
+    <message>
+        <source>Time left: %1 %2</source>
+        <extracomment>%1 is the minutes (&quot;3 minutes&quot;), %2 the seconds (&quot;1 second&quot;).</extracomment>
+        <translation>Tempo rimasto: %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>time left, read out</comment>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minuti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <comment>time left, read out</comment>
+        <translation>
+            <numerusform>%n secondo</numerusform>
+            <numerusform>%n secondi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Files</source>
+        <extracomment>Menu on the menu bar; &amp; marks the access key, unique among the bar&apos;s entries.</extracomment>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Begin New Game</source>
+        <extracomment>Files menu entry; &amp; marks the access key, unique within the Files menu.</extracomment>
+        <translation>&amp;Nuova partita</translation>
+    </message>
+    <message>
+        <source>&amp;New Questions</source>
+        <extracomment>Files menu entry: choose another question file; &amp; marks the access key, unique within the Files menu.</extracomment>
+        <translation>Nuove &amp;domande</translation>
+    </message>
+    <message>
+        <source>E&amp;dit Questions</source>
+        <extracomment>Files menu entry: opens the question editor; &amp; marks the access key, unique within the Files menu.</extracomment>
+        <translation>&amp;Modifica domande</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <extracomment>Files menu entry: ends the program; &amp; marks the access key, unique within the Files menu.</extracomment>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <extracomment>Menu on the menu bar; &amp; marks the access key, unique among the bar&apos;s entries.</extracomment>
+        <translation>&amp;Opzioni</translation>
+    </message>
+    <message>
+        <source>&amp;Game Length</source>
+        <extracomment>Options menu entry: opens the options window; &amp; marks the access key.</extracomment>
+        <translation>&amp;Durata della partita</translation>
+    </message>
+    <message>
+        <source>&amp;High Scores</source>
+        <extracomment>Command on the menu bar itself; &amp; marks the access key. In English it shares its letter with the Help menu on purpose (Alt+H alternates between the two); a translation may give each its own letter.</extracomment>
+        <translation>&amp;Classifica</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <extracomment>Menu on the menu bar; &amp; marks the access key.</extracomment>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>Help menu entry</comment>
+        <extracomment>Help menu entry: opens the help document; &amp; marks the access key, unique within the Help menu.</extracomment>
+        <translation>&amp;Guida</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <extracomment>Help menu entry: opens the About window; &amp; marks the access key, unique within the Help menu.</extracomment>
+        <translation>&amp;Informazioni su Quillimor</translation>
+    </message>
+    <message>
+        <source>Turns Left:</source>
+        <extracomment>Status bar label; fits 73 px at 9.75 pt bold.</extracomment>
+        <translation>Turni:</translation>
+    </message>
+    <message>
+        <source>Time Left:</source>
+        <extracomment>Status bar label; fits 71 px at 9.75 pt bold.</extracomment>
+        <translation>Tempo:</translation>
+    </message>
+    <message>
+        <source>min.</source>
+        <extracomment>Status bar: abbreviation of minutes after the number; fits 33 px at 9.75 pt bold.</extracomment>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>sec.</source>
+        <extracomment>Status bar: abbreviation of seconds after the number; fits 28 px at 9.75 pt bold.</extracomment>
+        <translation>sec</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <extracomment>Status bar label; fits 43 px at 9.75 pt bold.</extracomment>
+        <translation>Punti:</translation>
+    </message>
+    <message>
+        <source>Bonus:</source>
+        <extracomment>Status bar label: the time bonus; fits 52 px at 9.75 pt bold.</extracomment>
+        <translation>Bonus:</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Barra di stato</translation>
+    </message>
+    <message>
+        <source>&amp;BEGIN NEW GAME</source>
+        <extracomment>Button in the status bar, in capitals; fits a 220 x 23 px button at 12 pt bold. &amp; marks the access key, unique in the main window.</extracomment>
+        <translation>&amp;NUOVA PARTITA</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <comment>Exit button</comment>
+        <extracomment>Button in the status bar: ends the program; fits a 57 x 22 px button at 12 pt bold. &amp; marks the access key, unique in the main window.</extracomment>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Pot of gold %1</source>
+        <translation>Pentola d’oro %1</translation>
+    </message>
+    <message>
+        <source>Catch him for a pot of gold and 100 points</source>
+        <translation>Prendilo per una pentola d’oro e 100 punti</translation>
+    </message>
+    <message>
+        <source>The caught leprechaun dances on the meadow</source>
+        <translation>Il leprecauno catturato balla sul prato</translation>
+    </message>
+    <message>
+        <source>Turns left: </source>
+        <translation>Turni rimasti: </translation>
+    </message>
+    <message>
+        <source>Score: </source>
+        <translation>Punti: </translation>
+    </message>
+    <message>
+        <source>Bonus: </source>
+        <translation>Bonus: </translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks out from behind the left tree, on its right side</source>
+        <translation>Il leprecauno fa capolino da dietro l’albero di sinistra, sul lato destro</translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks over the left rock; only his hat shows</source>
+        <translation>Il leprecauno sbircia da sopra la roccia di sinistra; si vede solo il suo cappello</translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks out from behind the left tree, on its left side</source>
+        <translation>Il leprecauno fa capolino da dietro l’albero di sinistra, sul lato sinistro</translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks out from behind the right tree</source>
+        <translation>Il leprecauno fa capolino da dietro l’albero di destra</translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks in at the right edge of the meadow</source>
+        <translation>Il leprecauno fa capolino dal bordo destro del prato</translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks over a rock in the bottom left corner; only his hat shows</source>
+        <translation>Il leprecauno sbircia da sopra una roccia nell’angolo in basso a sinistra; si vede solo il suo cappello</translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks in at the left edge of the meadow</source>
+        <translation>Il leprecauno fa capolino dal bordo sinistro del prato</translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks over the right rock; only his hat shows</source>
+        <translation>Il leprecauno sbircia da sopra la roccia di destra; si vede solo il suo cappello</translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks over a rock at the bottom, right of the middle; only his hat shows</source>
+        <translation>Il leprecauno sbircia da sopra una roccia in basso, a destra del centro; si vede solo il suo cappello</translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks up out of the grass at the bottom, left of the middle</source>
+        <translation>Il leprecauno spunta dall’erba in basso, a sinistra del centro</translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks up out of the grass in the bottom left corner</source>
+        <translation>Il leprecauno spunta dall’erba nell’angolo in basso a sinistra</translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks up out of the grass at the bottom, in the middle</source>
+        <translation>Il leprecauno spunta dall’erba in basso, al centro</translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks out in the bottom right corner</source>
+        <translation>Il leprecauno fa capolino nell’angolo in basso a destra</translation>
+    </message>
+</context>
+<context>
+    <name>Form4</name>
+    <message>
+        <source> 5 pots of gold</source>
+        <extracomment>Option button; the leading blank lines the digit up under &quot;10&quot;. Fits 105 px (with the button&apos;s circle) at 8.25 pt.</extracomment>
+        <translation> 5 pentole d’oro</translation>
+    </message>
+    <message>
+        <source>10 pots of gold</source>
+        <extracomment>Option button; fits 115 px (with the button&apos;s circle) at 8.25 pt.</extracomment>
+        <translation>10 pentole d’oro</translation>
+    </message>
+    <message>
+        <source>15 pots of gold</source>
+        <extracomment>Option button; fits 111 px (with the button&apos;s circle) at 8.25 pt.</extracomment>
+        <translation>15 pentole d’oro</translation>
+    </message>
+    <message>
+        <source> 1 minute</source>
+        <extracomment>Option button; the leading blank lines the digit up under &quot;10&quot;. Fits 105 px (with the button&apos;s circle) at 8.25 pt.</extracomment>
+        <translation> 1 minuto</translation>
+    </message>
+    <message>
+        <source> 3 minutes</source>
+        <extracomment>Option button; the leading blank lines the digit up under &quot;10&quot;. Fits 97 px (with the button&apos;s circle) at 8.25 pt.</extracomment>
+        <translation> 3 minuti</translation>
+    </message>
+    <message>
+        <source> 5 minutes</source>
+        <extracomment>Option button; the leading blank lines the digit up under &quot;10&quot;. Fits 105 px (with the button&apos;s circle) at 8.25 pt.</extracomment>
+        <translation> 5 minuti</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <extracomment>Option button; fits 97 px (with the button&apos;s circle) at 8.25 pt.</extracomment>
+        <translation>10 minuti</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <extracomment>Window title until the game&apos;s title is put before it.</extracomment>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Number of Pots of Gold</source>
+        <extracomment>Frame title; fits 137 px at 8.25 pt.</extracomment>
+        <translation>Numero di pentole d’oro</translation>
+    </message>
+    <message>
+        <source>Length of Game</source>
+        <extracomment>Frame title; fits 129 px at 8.25 pt.</extracomment>
+        <translation>Durata della partita</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Fits a 73 x 25 px button at 8.25 pt.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1--Options</source>
+        <comment>%1 is the game&apos;s title</comment>
+        <translation>%1--Opzioni</translation>
+    </message>
+</context>
+<context>
+    <name>Form5</name>
+    <message>
+        <source> filename</source>
+        <comment>placeholder until a file is chosen; the leading blank is a margin</comment>
+        <translation> nome del file</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Fits a 73 x 25 px button at 8.25 pt.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1--Load Question File</source>
+        <comment>%1 is the game&apos;s title</comment>
+        <translation>%1--Carica file di domande</translation>
+    </message>
+</context>
+<context>
+    <name>Form6</name>
+    <message>
+        <source>High Scores</source>
+        <extracomment>Window title until the game&apos;s title and the score file&apos;s name replace it.</extracomment>
+        <translation>Classifica</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Fits a 65 x 25 px button at 8.25 pt.</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>WRONG!  The correct answer is:</source>
+        <extracomment>Title of the box that shows the correct answer after a wrong one; the box is as wide as its title needs.</extracomment>
+        <translation>SBAGLIATO!  La risposta corretta è:</translation>
+    </message>
+    <message>
+        <source>%1--Load New Questions</source>
+        <comment>%1 is the game&apos;s title</comment>
+        <translation>%1--Carica nuove domande</translation>
+    </message>
+    <message>
+        <source>Old Scores Kept</source>
+        <extracomment>%1 is the score file&apos;s name, %2 the name of the copy of the old file.</extracomment>
+        <translation>Vecchia classifica conservata</translation>
+    </message>
+    <message>
+        <source>Not all of the score file &quot;%1&quot; was in the high-score table, so the old file was kept as &quot;%2&quot;.</source>
+        <translation>Non tutto il file dei punteggi «%1» era nella classifica, quindi il vecchio file è stato conservato come «%2».</translation>
+    </message>
+    <message>
+        <source>Scores Not Saved</source>
+        <extracomment>%1 is the score file&apos;s name, %2 why it could not be written, as &quot;the disk is full&quot;.</extracomment>
+        <translation>Classifica non salvata</translation>
+    </message>
+    <message>
+        <source>The score file &quot;%1&quot; could not be written: %2. The new score stays in the table only until the game is closed.</source>
+        <translation>Non è stato possibile scrivere il file dei punteggi «%1»: %2. Il nuovo punteggio resta nella classifica solo finché il gioco non viene chiuso.</translation>
+    </message>
+    <message>
+        <source>Your score of %1 adds your name to the high score list</source>
+        <extracomment>%1 is the score with a blank or a minus sign before it.</extracomment>
+        <translation>Con il punteggio di %1 il tuo nome entra in classifica</translation>
+    </message>
+    <message>
+        <source>Enter your name:</source>
+        <translation>Scrivi il tuo nome:</translation>
+    </message>
+    <message>
+        <source>High Score</source>
+        <translation>Classifica</translation>
+    </message>
+    <message>
+        <source>%1 Scores--%2</source>
+        <comment>%1 is the game&apos;s title, %2 the score file&apos;s name</comment>
+        <translation>%1 Classifica--%2</translation>
+    </message>
+    <message>
+        <source>High Scores Changed</source>
+        <extracomment>%1 is the score file&apos;s name, %2 the score, as a plain number.</extracomment>
+        <translation>Classifica cambiata</translation>
+    </message>
+    <message>
+        <source>Another game has saved higher scores in &quot;%1&quot; in the meantime, so the score of %2 no longer makes the high-score list.</source>
+        <translation>Nel frattempo un’altra copia del gioco ha salvato punteggi più alti in «%1», quindi il punteggio di %2 non entra più in classifica.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>%1--Help</source>
+        <comment>%1 is the game&apos;s title</comment>
+        <translation>%1--Guida</translation>
+    </message>
+    <message>
+        <source>The help document &quot;%1&quot; is too large or too deeply nested to be shown.</source>
+        <translation>Il documento della guida «%1» è troppo grande o troppo annidato per essere mostrato.</translation>
+    </message>
+    <message>
+        <source>The help document &quot;%1&quot; could not be read.</source>
+        <translation>Non è stato possibile leggere il documento della guida «%1».</translation>
+    </message>
+    <message>
+        <source>The help document &quot;%1&quot; could not be found.</source>
+        <translation>Il documento della guida «%1» non è stato trovato.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportCsv</name>
+    <message>
+        <source>not enough memory to read a field: the rest of the file is not read</source>
+        <translation>memoria insufficiente per leggere un campo: il resto del file non viene letto</translation>
+    </message>
+    <message>
+        <source>a quoted field that begins in this row is never closed: everything up to the end of the file is in it</source>
+        <translation>un campo tra virgolette che inizia in questa riga non viene mai chiuso: contiene tutto fino alla fine del file</translation>
+    </message>
+    <message>
+        <source>the header names no column for the correct answer: the columns are read in order, question, correct answer, wrong answers</source>
+        <translation>l’intestazione non indica nessuna colonna per la risposta corretta: le colonne vengono lette in ordine, domanda, risposta corretta, risposte sbagliate</translation>
+    </message>
+</context>
+<context>
+    <name>ImportDialog</name>
+    <message>
+        <source>line %1</source>
+        <translation>riga %1</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Domanda</translation>
+    </message>
+    <message>
+        <source>Correct answer</source>
+        <translation>Risposta corretta</translation>
+    </message>
+    <message>
+        <source>Wrong answer %1</source>
+        <translation>Risposta sbagliata %1</translation>
+    </message>
+    <message>
+        <source>a spreadsheet file (CSV or TSV)</source>
+        <translation>un file di foglio di calcolo (CSV o TSV)</translation>
+    </message>
+    <message>
+        <source>trivia-service JSON</source>
+        <translation>JSON di un servizio di quiz</translation>
+    </message>
+    <message>
+        <source>trivia-archive text</source>
+        <translation>testo di un archivio di quiz</translation>
+    </message>
+    <message>
+        <source>Import %1</source>
+        <translation>Importa %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>Impossibile leggere «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be imported: it is neither a spreadsheet file (CSV or TSV) nor trivia-service JSON nor trivia-archive text.</source>
+        <translation>Impossibile importare «%1»: non è né un file di foglio di calcolo (CSV o TSV) né JSON di un servizio di quiz né testo di un archivio di quiz.</translation>
+    </message>
+    <message>
+        <source>Read as:</source>
+        <translation>Letto come:</translation>
+    </message>
+    <message>
+        <source>&amp;Records to add:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Record da aggiungere:</translation>
+    </message>
+    <message>
+        <source>Records to add</source>
+        <translation>Record da aggiungere</translation>
+    </message>
+    <message>
+        <source>What the import re&amp;ports:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Segnalazioni dell’importazione:</translation>
+    </message>
+    <message>
+        <source>What the import reports</source>
+        <translation>Segnalazioni dell’importazione</translation>
+    </message>
+    <message>
+        <source>&amp;Add Records</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Aggiungi record</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be imported: %2</source>
+        <translation>Impossibile importare «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Virgola</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Punto e virgola</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulazione</translation>
+    </message>
+    <message>
+        <source>Delimiter</source>
+        <translation>Separatore</translation>
+    </message>
+    <message>
+        <source>&amp;Delimiter:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>Se&amp;paratore:</translation>
+    </message>
+    <message>
+        <source>&amp;First row names the columns</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>La prima riga contiene i &amp;nomi delle colonne</translation>
+    </message>
+    <message>
+        <source>&amp;Question:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Domanda:</translation>
+    </message>
+    <message>
+        <source>&amp;Correct answer:</source>
+        <translation>Risposta &amp;corretta:</translation>
+    </message>
+    <message>
+        <source>Wrong answer &amp;1:</source>
+        <translation>Risposta sbagliata &amp;1:</translation>
+    </message>
+    <message>
+        <source>Wrong answer &amp;2:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>Risposta sbagliata &amp;2:</translation>
+    </message>
+    <message>
+        <source>Wrong answer &amp;3:</source>
+        <translation>Risposta sbagliata &amp;3:</translation>
+    </message>
+    <message>
+        <source>Question column</source>
+        <translation>Colonna della domanda</translation>
+    </message>
+    <message>
+        <source>Correct answer column</source>
+        <translation>Colonna della risposta corretta</translation>
+    </message>
+    <message>
+        <source>Wrong answer 1 column</source>
+        <translation>Colonna della risposta sbagliata 1</translation>
+    </message>
+    <message>
+        <source>Wrong answer 2 column</source>
+        <translation>Colonna della risposta sbagliata 2</translation>
+    </message>
+    <message>
+        <source>Wrong answer 3 column</source>
+        <translation>Colonna della risposta sbagliata 3</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nessuna)</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonna %1</translation>
+    </message>
+    <message>
+        <source>Column %1: %2</source>
+        <translation>Colonna %1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Riga %1: %2</translation>
+    </message>
+    <message>
+        <source>1 record can be added.</source>
+        <translation>Si può aggiungere 1 record.</translation>
+    </message>
+    <message>
+        <source>%1 records can be added.</source>
+        <translation>Si possono aggiungere %1 record.</translation>
+    </message>
+    <message>
+        <source>1 record is left out.</source>
+        <translation>1 record viene tralasciato.</translation>
+    </message>
+    <message>
+        <source>%1 records are left out.</source>
+        <translation>%1 record vengono tralasciati.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportFormats</name>
+    <message>
+        <source>a spreadsheet file (CSV or TSV)</source>
+        <translation>un file di foglio di calcolo (CSV o TSV)</translation>
+    </message>
+    <message>
+        <source>trivia-service JSON</source>
+        <translation>JSON di un servizio di quiz</translation>
+    </message>
+    <message>
+        <source>trivia-archive text</source>
+        <translation>testo di un archivio di quiz</translation>
+    </message>
+</context>
+<context>
+    <name>ImportInput</name>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 byte</translation>
+    </message>
+    <message>
+        <source>larger than %1, far more than any collection of questions: it is not read</source>
+        <translation>più grande di %1, molto più di qualsiasi raccolta di domande: non viene letto</translation>
+    </message>
+</context>
+<context>
+    <name>ImportReport</name>
+    <message>
+        <source>neither a spreadsheet file (CSV or TSV: no comma, semicolon or tab divides its lines into columns) nor trivia-service JSON nor trivia-archive text</source>
+        <translation>né un file di foglio di calcolo (CSV o TSV: nessuna virgola, punto e virgola o tabulazione divide le sue righe in colonne) né JSON di un servizio di quiz né testo di un archivio di quiz</translation>
+    </message>
+    <message>
+        <source>the file is empty: there is nothing to import</source>
+        <translation>il file è vuoto: non c’è nulla da importare</translation>
+    </message>
+    <message>
+        <source>not a spreadsheet file: no comma, semicolon or tab divides its lines into columns</source>
+        <translation>non è un file di foglio di calcolo: nessuna virgola, punto e virgola o tabulazione divide le sue righe in colonne</translation>
+    </message>
+    <message>
+        <source>not trivia-archive text: no line begins a question with &quot;#Q&quot;</source>
+        <translation>non è testo di un archivio di quiz: nessuna riga inizia una domanda con &quot;#Q&quot;</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <extracomment>%1 says why, as &quot;no such file&quot;.</extracomment>
+        <translation>non si può leggere: %1</translation>
+    </message>
+    <message>
+        <source>a binary file, not a spreadsheet file (CSV or TSV), trivia-service JSON or trivia-archive text</source>
+        <translation>un file binario, non un file di foglio di calcolo (CSV o TSV), JSON di un servizio di quiz o testo di un archivio di quiz</translation>
+    </message>
+    <message>
+        <source>the same question as line %1</source>
+        <extracomment>%1 is the line of the first one, in the same file.</extracomment>
+        <translation>la stessa domanda della riga %1</translation>
+    </message>
+    <message>
+        <source>the same question as %1:%2</source>
+        <translation>la stessa domanda di %1:%2</translation>
+    </message>
+    <message>
+        <source>nothing written: %1</source>
+        <extracomment>%1 says why, as &quot;no record can be imported&quot;.</extracomment>
+        <translation>non è stato scritto nulla: %1</translation>
+    </message>
+    <message>
+        <source>the input cannot be imported</source>
+        <translation>il file di input non si può importare</translation>
+    </message>
+    <message>
+        <source>%1 of %2 inputs cannot be imported</source>
+        <translation>%1 file di input su %2 non si possono importare</translation>
+    </message>
+    <message>
+        <source>no record can be imported</source>
+        <translation>nessun record si può importare</translation>
+    </message>
+    <message>
+        <source>this record is not written: a question file holds %1 records (--split writes every record)</source>
+        <translation>questo record non viene scritto: un file di domande contiene %1 record (--split scrive tutti i record)</translation>
+    </message>
+    <message>
+        <source>this record and the %1 after it are not written: a question file holds %2 records (--split writes every record)</source>
+        <translation>questo record e i %1 successivi non vengono scritti: un file di domande contiene %2 record (--split scrive tutti i record)</translation>
+    </message>
+    <message>
+        <source>there is no folder %1</source>
+        <translation>non esiste la cartella %1</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>una cartella, non un file</translation>
+    </message>
+    <message>
+        <source>exists, and is not replaced without --force</source>
+        <translation>esiste già, e non viene sostituito senza --force</translation>
+    </message>
+    <message>
+        <source>an output file is in the way</source>
+        <translation>un file di output è d’ostacolo</translation>
+    </message>
+    <message>
+        <source>%1 output files are in the way</source>
+        <translation>%1 file di output sono d’ostacolo</translation>
+    </message>
+    <message>
+        <source>the write failed</source>
+        <translation>la scrittura non è riuscita</translation>
+    </message>
+    <message>
+        <source>cannot be written: %1</source>
+        <extracomment>%1 says why, as &quot;the disk is full&quot;.</extracomment>
+        <translation>non si può scrivere: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>non è stato possibile scrivere %1</translation>
+    </message>
+    <message>
+        <source>no file could be written</source>
+        <translation>non è stato possibile scrivere nessun file</translation>
+    </message>
+    <message>
+        <source>%1 of %2 written, %3 could not be written</source>
+        <extracomment>%1 is how many were written, %2 how many files there are (&quot;2 files&quot;), %3 how many were not.</extracomment>
+        <translation>scritti %1 su %2, non è stato possibile scriverne %3</translation>
+    </message>
+    <message>
+        <source>%1 file</source>
+        <translation>%1 file</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 file</translation>
+    </message>
+    <message>
+        <source>%1 written to %2</source>
+        <extracomment>%1 is how many records (&quot;1 record&quot;, &quot;41 records&quot;), %2 the file written, or the first and the last of them.</extracomment>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>%1 record</source>
+        <translation>%1 record scritto</translation>
+    </message>
+    <message>
+        <source>%1 records</source>
+        <translation>%1 record scritti</translation>
+    </message>
+    <message>
+        <source>%1 … %2 (%3 files)</source>
+        <translation>%1 … %2 (%3 file)</translation>
+    </message>
+    <message>
+        <source>nothing to report</source>
+        <translation>nulla da segnalare</translation>
+    </message>
+    <message>
+        <source>%1 left out</source>
+        <translation>tralasciati: %1</translation>
+    </message>
+    <message>
+        <source>%1 past the %2th not written</source>
+        <translation>non scritti oltre i primi %2: %1</translation>
+    </message>
+    <message>
+        <source>%1 finding</source>
+        <translation>%1 segnalazione</translation>
+    </message>
+    <message>
+        <source>%1 findings</source>
+        <translation>%1 segnalazioni</translation>
+    </message>
+</context>
+<context>
+    <name>ImportRules</name>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The end of a list of quoted answers: %1 is the ones before, joined by &quot;, &quot;, %2 the last one.</extracomment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>no question: this record is left out</source>
+        <translation>nessuna domanda: questo record viene tralasciato</translation>
+    </message>
+    <message>
+        <source>question shorter than %1 characters, which the game never asks: %2 is left out</source>
+        <translation>domanda più corta di %1 caratteri, che il gioco non pone mai: %2 viene tralasciata</translation>
+    </message>
+    <message>
+        <source>no correct answer: %1 is left out</source>
+        <translation>nessuna risposta corretta: %1 viene tralasciata</translation>
+    </message>
+    <message>
+        <source>wrong answer %1 is the same as the correct answer, so choosing it would count as correct: it is left out</source>
+        <translation>la risposta sbagliata %1 è uguale a quella corretta, quindi sceglierla conterebbe come giusta: viene tralasciata</translation>
+    </message>
+    <message>
+        <source>wrong answer %1 is given twice: it is kept once</source>
+        <translation>la risposta sbagliata %1 compare due volte: viene tenuta una volta sola</translation>
+    </message>
+    <message>
+        <source>no wrong answer: %1 is left out</source>
+        <translation>nessuna risposta sbagliata: %1 viene tralasciata</translation>
+    </message>
+    <message>
+        <source>%1 wrong answers, more than three: the first three are kept, %2 is left out</source>
+        <extracomment>%1 is the number of wrong answers, %2 the one left out, quoted.</extracomment>
+        <translation>%1 risposte sbagliate, più di tre: vengono tenute le prime tre, %2 viene tralasciata</translation>
+    </message>
+    <message>
+        <source>%1 wrong answers, more than three: the first three are kept, %2 are left out</source>
+        <translation>%1 risposte sbagliate, più di tre: vengono tenute le prime tre, %2 vengono tralasciate</translation>
+    </message>
+</context>
+<context>
+    <name>InputBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>MirelCheck</name>
+    <message>
+        <source>Usage: mirel-check FILE...
+Reads each Quillimor question file the way the game does and reports, by line, what a player
+would meet: questions that are never asked, answers that can never be chosen or that count as
+correct by mistake, repeated questions, a last record cut short, records past the 100th,
+lines read as Windows-1252 and line feeds that do not end a line.
+Exit status: 0 nothing found, 1 something reported, 2 a file could not be read.</source>
+        <extracomment>The usage text of the command line; keep the lines under 100 characters, and &quot;mirel-check&quot;, &quot;FILE&quot; and the exit status numbers as they are.</extracomment>
+        <translation>Uso: mirel-check FILE...
+Legge ogni file di domande di Quillimor come fa il gioco e segnala, riga per riga, che cosa
+troverebbe un giocatore: domande che non vengono mai poste, risposte che non si possono mai
+scegliere o che contano come giuste per errore, domande ripetute, un ultimo record troncato,
+record oltre il centesimo, righe lette come Windows-1252 e avanzamenti riga che non terminano
+una riga.
+Stato di uscita: 0 nulla trovato, 1 qualcosa segnalato, 2 un file non si è potuto leggere.</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opzione sconosciuta %1</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 why, as &quot;no such file&quot;.</extracomment>
+        <translation>%1: impossibile leggere: %2</translation>
+    </message>
+    <message>
+        <source>%1 file</source>
+        <translation>%1 file</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 file</translation>
+    </message>
+    <message>
+        <source>%1 checked, %2 loaded, %3</source>
+        <extracomment>%1 is how many files (&quot;2 files&quot;), %2 how many records (&quot;1 record&quot;), %3 what was found (&quot;3 findings&quot;, or &quot;nothing found&quot;).</extracomment>
+        <translation>controllo di %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 record</source>
+        <translation>%1 record caricato</translation>
+    </message>
+    <message>
+        <source>%1 records</source>
+        <translation>%1 record caricati</translation>
+    </message>
+    <message>
+        <source>nothing found</source>
+        <translation>nessuna segnalazione</translation>
+    </message>
+    <message>
+        <source>%1 finding</source>
+        <translation>%1 segnalazione</translation>
+    </message>
+    <message>
+        <source>%1 findings</source>
+        <translation>%1 segnalazioni</translation>
+    </message>
+    <message>
+        <source>, %1 not read</source>
+        <extracomment>Follows the summary: %1 is how many files (&quot;1 file&quot;, &quot;2 files&quot;).</extracomment>
+        <translation>, lettura non riuscita per %1</translation>
+    </message>
+</context>
+<context>
+    <name>MirelImport</name>
+    <message>
+        <source>Usage: mirel-import [--format csv|otdb|otqa] [--split] [--force] -o OUTPUT INPUT...
+Turns question collections into a Quillimor question file: spreadsheet files (CSV or TSV;
+comma, semicolon or tab), trivia-service JSON (otdb) and trivia-archive text (otqa). Without
+--format the format of each input is recognised from its content.
+  -o, --output FILE  the question file to write (UTF-8, CR LF, five lines a record)
+  --split            more than 100 records: write FILE-01, FILE-02, ... of 100 records each
+                     (without it, only the first 100 are written)
+  --force            replace output files that exist
+  --format FORMAT    read every input as csv, otdb or otqa
+Records the game could never ask are left out. Findings go to stderr as FILE:LINE: message.
+Exit status: 0 written, nothing to report; 1 written, something reported; 2 nothing written.</source>
+        <extracomment>The usage text of the command line; keep the lines under 100 characters, the options, &quot;mirel-import&quot;, &quot;OUTPUT&quot;, &quot;INPUT&quot;, &quot;FILE&quot;, &quot;FORMAT&quot;, the format names and the exit status numbers as they are.</extracomment>
+        <translation>Uso: mirel-import [--format csv|otdb|otqa] [--split] [--force] -o OUTPUT INPUT...
+Trasforma raccolte di domande in un file di domande di Quillimor: file di fogli di calcolo (CSV
+o TSV; virgola, punto e virgola o tabulazione), JSON di un servizio di quiz (otdb) e testo di un
+archivio di quiz (otqa). Senza --format il formato di ogni input viene riconosciuto dal contenuto.
+  -o, --output FILE  il file di domande da scrivere (UTF-8, CR LF, cinque righe per record)
+  --split            più di 100 record: scrive FILE-01, FILE-02, ... di 100 record ciascuno
+                     (senza questa opzione vengono scritti solo i primi 100)
+  --force            sostituisce i file di output esistenti
+  --format FORMAT    legge ogni input come csv, otdb o otqa
+I record che il gioco non potrebbe mai porre vengono tralasciati. Le segnalazioni vanno su
+stderr come FILE:LINE: messaggio.
+Stato di uscita: 0 scritto, nulla da segnalare; 1 scritto, qualcosa segnalato; 2 nulla scritto.</translation>
+    </message>
+    <message>
+        <source>%1 needs the name of the file to write</source>
+        <translation>%1 richiede il nome del file da scrivere</translation>
+    </message>
+    <message>
+        <source>--format needs csv, otdb or otqa</source>
+        <translation>--format richiede csv, otdb o otqa</translation>
+    </message>
+    <message>
+        <source>unknown format %1: it is csv, otdb or otqa</source>
+        <translation>formato sconosciuto %1: i formati sono csv, otdb e otqa</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opzione sconosciuta %1</translation>
+    </message>
+    <message>
+        <source>no output file: give it with -o</source>
+        <translation>nessun file di output: indicalo con -o</translation>
+    </message>
+    <message>
+        <source>no input file</source>
+        <translation>nessun file di input</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionEditor</name>
+    <message>
+        <source>Question Editor</source>
+        <translation>Editor delle domande</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>è una cartella, non un file</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a file</source>
+        <translation>è una pipe con nome (FIFO), non un file</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>è un dispositivo, non un file</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>è un socket, non un file</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file regolare</translation>
+    </message>
+    <message>
+        <source>its symbolic links lead round in a loop</source>
+        <translation>i suoi collegamenti simbolici girano in tondo</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permesso negato</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>è troppo grande</translation>
+    </message>
+    <message>
+        <source>reading it failed</source>
+        <translation>la lettura non è riuscita</translation>
+    </message>
+    <message>
+        <source>The file is empty: the game loads no questions from it.</source>
+        <translation>Il file è vuoto: il gioco non ne carica nessuna domanda.</translation>
+    </message>
+    <message>
+        <source>The file has only 1 byte: the game loads no questions from it.</source>
+        <translation>Il file ha solo 1 byte: il gioco non ne carica nessuna domanda.</translation>
+    </message>
+    <message>
+        <source>The file is in Windows-1252: 1 line is not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
+        <translation>Il file è in Windows-1252: 1 riga non è UTF-8 valido. Viene salvato di nuovo in Windows-1252 finché Windows-1252 può rappresentare ogni carattere.</translation>
+    </message>
+    <message>
+        <source>The file is in Windows-1252: %1 lines are not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
+        <translation>Il file è in Windows-1252: %1 righe non sono UTF-8 valido. Viene salvato di nuovo in Windows-1252 finché Windows-1252 può rappresentare ogni carattere.</translation>
+    </message>
+    <message>
+        <source>Line %1 (record %2, %3) holds a line feed without a carriage return, which does not end a line: it stays in the text, shown as ↵.</source>
+        <translation>La riga %1 (record %2, %3) contiene un avanzamento riga senza ritorno a capo, che non termina la riga: resta nel testo, mostrato come ↵.</translation>
+    </message>
+    <message>
+        <source>The file holds NUL bytes: it is binary data, not a question file.</source>
+        <translation>Il file contiene byte NUL: sono dati binari, non un file di domande.</translation>
+    </message>
+    <message>
+        <source>The file ends with an empty line, which the game counts as one more record (record %1) with an empty question.</source>
+        <translation>Il file termina con una riga vuota, che il gioco conta come un record in più (record %1) con una domanda vuota.</translation>
+    </message>
+    <message>
+        <source>The file ends inside record %1: the answers it does not have are empty.</source>
+        <translation>Il file finisce dentro il record %1: le risposte che non ha sono vuote.</translation>
+    </message>
+    <message>
+        <source>The questions in &quot;%1&quot; have changes that are not saved. Save them?</source>
+        <translation>Le domande in «%1» hanno modifiche non salvate. Salvarle?</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.
+----------
+Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>&amp;Non salvare</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was read as Windows-1252, but some of its texts now have characters that Windows-1252 does not have. Save it in UTF-8 instead? The game reads both.</source>
+        <translation>«%1» è stato letto come Windows-1252, ma alcuni suoi testi ora hanno caratteri che Windows-1252 non ha. Salvarlo invece in UTF-8? Il gioco legge entrambi.</translation>
+    </message>
+    <message>
+        <source>Save in &amp;UTF-8</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>Salva in &amp;UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 Saving replaces &quot;%2&quot; with what the editor holds, and the rest of the file is lost. Save all the same?</source>
+        <translation>%1 Il salvataggio sostituisce «%2» con il contenuto dell’editor, e il resto del file va perso. Salvare comunque?</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>&amp;Sostituisci</translation>
+    </message>
+    <message>
+        <source>Open Question File</source>
+        <translation>Apri file di domande</translation>
+    </message>
+    <message>
+        <source>Question files (*.qtn *.dat);;All files (*)</source>
+        <translation>File di domande (*.qtn *.dat);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Save Question File</source>
+        <translation>Salva file di domande</translation>
+    </message>
+    <message>
+        <source>Import Questions</source>
+        <translation>Importa domande</translation>
+    </message>
+    <message>
+        <source>Question collections (*.csv *.tsv *.txt *.json);;All files (*)</source>
+        <translation>Raccolte di domande (*.csv *.tsv *.txt *.json);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Export as Spreadsheet</source>
+        <translation>Esporta come foglio di calcolo</translation>
+    </message>
+    <message>
+        <source>Spreadsheet files (*.csv);;Tab-separated files (*.tsv)</source>
+        <translation>File di fogli di calcolo (*.csv);;File separati da tabulazioni (*.tsv)</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>One row a record: the question, the correct answer, three wrong answers and what the checker finds</source>
+        <translation>Una riga per record: la domanda, la risposta corretta, tre risposte sbagliate e ciò che trova il controllo</translation>
+    </message>
+    <message>
+        <source>F&amp;ind:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Trova:</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Trova</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Successivo</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Precedente</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>Chiudi la barra di ricerca</translation>
+    </message>
+    <message>
+        <source>Fin&amp;dings (Enter shows the record):</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>Segnala&amp;zioni (Invio mostra il record):</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Segnalazioni</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>Menu of the question editor&apos;s menu bar; &amp; marks the access key, unique among the bar&apos;s menus.</extracomment>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Apri...</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Salva &amp;con nome...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Importa...</translation>
+    </message>
+    <message>
+        <source>&amp;Export as Spreadsheet...</source>
+        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Esporta come foglio di calcolo...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>C&amp;hiudi</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <extracomment>Menu of the question editor&apos;s menu bar; &amp; marks the access key, unique among the bar&apos;s menus.</extracomment>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>Entry of the editor&apos;s Edit menu while there is nothing to undo; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <extracomment>Entry of the editor&apos;s Edit menu: %1 is the step it takes back, as &quot;Edit Record 3&quot;; &amp; marks the access key.</extracomment>
+        <translation>&amp;Annulla: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <extracomment>Entry of the editor&apos;s Edit menu while there is nothing to redo; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Ripeti</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <extracomment>Entry of the editor&apos;s Edit menu: %1 is the step it does again, as &quot;Edit Record 3&quot;; &amp; marks the access key.</extracomment>
+        <translation>&amp;Ripeti: %1</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t Records</source>
+        <extracomment>Entry of the editor&apos;s Edit menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Taglia record</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Records</source>
+        <extracomment>Entry of the editor&apos;s Edit menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Copia record</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <extracomment>Entry of the editor&apos;s Edit menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Incolla</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Cells</source>
+        <extracomment>Entry of the editor&apos;s Edit menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Svuota celle</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <extracomment>Entry of the editor&apos;s Edit menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Tr&amp;ova...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <extracomment>Entry of the editor&apos;s Edit menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Trova s&amp;uccessivo</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <extracomment>Entry of the editor&apos;s Edit menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Trova &amp;precedente</translation>
+    </message>
+    <message>
+        <source>Next Fin&amp;ding</source>
+        <extracomment>Entry of the editor&apos;s Edit menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Segnala&amp;zione successiva</translation>
+    </message>
+    <message>
+        <source>&amp;Records</source>
+        <extracomment>Menu of the question editor&apos;s menu bar; &amp; marks the access key, unique among the bar&apos;s menus.</extracomment>
+        <translation>&amp;Record</translation>
+    </message>
+    <message>
+        <source>&amp;Add Record</source>
+        <extracomment>Entry of the editor&apos;s Records menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Aggiungi record</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Record</source>
+        <extracomment>Entry of the editor&apos;s Records menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Inserisci record</translation>
+    </message>
+    <message>
+        <source>Du&amp;plicate Records</source>
+        <extracomment>Entry of the editor&apos;s Records menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Duplica record</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Records</source>
+        <extracomment>Entry of the editor&apos;s Records menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Elimina record</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <extracomment>Entry of the editor&apos;s Records menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Sposta &amp;su</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <extracomment>Entry of the editor&apos;s Records menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Sposta &amp;giù</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Senza titolo</translation>
+    </message>
+    <message>
+        <source>%1[*] - Question Editor</source>
+        <translation>%1[*] - Editor delle domande</translation>
+    </message>
+    <message>
+        <source>Windows-1252</source>
+        <translation>Windows-1252</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>Saved in %1</source>
+        <translation>Salvato in %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 records</source>
+        <translation>%1 di %2 record</translation>
+    </message>
+    <message>
+        <source>%1 records: the game reads the first %2, 1 is ignored</source>
+        <translation>%1 record: il gioco legge i primi %2, 1 viene ignorato</translation>
+    </message>
+    <message>
+        <source>%1 records: the game reads the first %2, %3 are ignored</source>
+        <translation>%1 record: il gioco legge i primi %2, %3 vengono ignorati</translation>
+    </message>
+    <message>
+        <source>1 finding</source>
+        <translation>1 segnalazione</translation>
+    </message>
+    <message>
+        <source>%1 findings</source>
+        <translation>%1 segnalazioni</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not exist yet: saving makes it.</source>
+        <translation>«%1» non esiste ancora: il salvataggio lo crea.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened: %2.</source>
+        <translation>Impossibile aprire «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be read to its end.</source>
+        <translation>Non è stato possibile leggere «%1» fino in fondo.</translation>
+    </message>
+    <message>
+        <source>The file goes on past the first %1 MiB, which is all the game reads: the editor holds only that part.</source>
+        <translation>Il file va oltre i primi %1 MiB, che sono tutto ciò che il gioco legge: l’editor contiene solo quella parte.</translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 records: the editor holds only the first %1.</source>
+        <translation>Il file contiene più di %1 record: l’editor contiene solo i primi %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be saved: %2</source>
+        <translation>Non è stato possibile salvare «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 salvato</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <source>Record %1: %2</source>
+        <translation>Record %1: %2</translation>
+    </message>
+    <message>
+        <source>No findings</source>
+        <translation>Nessuna segnalazione</translation>
+    </message>
+    <message>
+        <source>Add Record</source>
+        <translation>Aggiungi record</translation>
+    </message>
+    <message>
+        <source>Insert Record</source>
+        <translation>Inserisci record</translation>
+    </message>
+    <message>
+        <source>Duplicate Record %1</source>
+        <translation>Duplica record %1</translation>
+    </message>
+    <message>
+        <source>Duplicate %1 Records</source>
+        <translation>Duplica %1 record</translation>
+    </message>
+    <message>
+        <source>Clear Cell</source>
+        <translation>Svuota cella</translation>
+    </message>
+    <message>
+        <source>Clear %1 Cells</source>
+        <translation>Svuota %1 celle</translation>
+    </message>
+    <message>
+        <source>1 record copied</source>
+        <translation>1 record copiato</translation>
+    </message>
+    <message>
+        <source>%1 records copied</source>
+        <translation>%1 record copiati</translation>
+    </message>
+    <message>
+        <source>Paste Record</source>
+        <translation>Incolla record</translation>
+    </message>
+    <message>
+        <source>Paste %1 Records</source>
+        <translation>Incolla %1 record</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Non trovato</translation>
+    </message>
+    <message>
+        <source>Import 1 Record</source>
+        <translation>Importa 1 record</translation>
+    </message>
+    <message>
+        <source>Import %1 Records</source>
+        <translation>Importa %1 record</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be written: %2</source>
+        <translation>Non è stato possibile scrivere «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Exported to %1</source>
+        <translation>Esportato in %1</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionFileWrite</name>
+    <message>
+        <source>record %1 holds a carriage return, which would end its line</source>
+        <translation>il record %1 contiene un ritorno a capo, che terminerebbe la sua riga</translation>
+    </message>
+    <message>
+        <source>record %1 holds a character that Windows-1252 does not have</source>
+        <translation>il record %1 contiene un carattere che Windows-1252 non ha</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionFrame</name>
+    <message>
+        <source>Select the Best Answer</source>
+        <extracomment>Title of the frame around the question and its answers; fits 463 px at 8.25 pt.</extracomment>
+        <translation>Scegli la risposta giusta</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Domanda</translation>
+    </message>
+    <message>
+        <source>Answer %1</source>
+        <translation>Risposta %1</translation>
+    </message>
+    <message>
+        <source>Press %1 to choose this answer</source>
+        <translation>Premi %1 per scegliere questa risposta</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionTableModel</name>
+    <message>
+        <source>Edit Record %1</source>
+        <translation>Modifica record %1</translation>
+    </message>
+    <message>
+        <source>Delete Record %1</source>
+        <translation>Elimina record %1</translation>
+    </message>
+    <message>
+        <source>Delete %1 Records</source>
+        <translation>Elimina %1 record</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Sposta su</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Sposta giù</translation>
+    </message>
+    <message>
+        <source>question</source>
+        <translation>domanda</translation>
+    </message>
+    <message>
+        <source>correct answer</source>
+        <translation>risposta corretta</translation>
+    </message>
+    <message>
+        <source>wrong answer %1</source>
+        <translation>risposta sbagliata %1</translation>
+    </message>
+    <message>
+        <source>Empty question: this record is never asked</source>
+        <translation>Domanda vuota: questo record non compare mai nel gioco</translation>
+    </message>
+    <message>
+        <source>Question shorter than %1 characters: this record is never asked</source>
+        <translation>Domanda più corta di %1 caratteri: questo record non compare mai nel gioco</translation>
+    </message>
+    <message>
+        <source>The same question as record %1</source>
+        <translation>La stessa domanda del record %1</translation>
+    </message>
+    <message>
+        <source>No correct answer: no button shows it, so the question can never be answered right</source>
+        <translation>Nessuna risposta corretta: nessun pulsante la mostra, quindi alla domanda non si può mai rispondere bene</translation>
+    </message>
+    <message>
+        <source>Wrong answer %1 is the same as the correct answer: choosing it counts as correct</source>
+        <translation>La risposta sbagliata %1 è uguale a quella corretta: sceglierla conta come giusta</translation>
+    </message>
+    <message>
+        <source>Record %1 is past the %2th: the game never reads it</source>
+        <translation>Il gioco legge solo %2 record, quindi mai il record %1</translation>
+    </message>
+    <message>
+        <source>Records %1 to %2 are past the %3th: the game never reads them</source>
+        <translation>Il gioco legge solo %3 record, quindi mai i record da %1 a %2</translation>
+    </message>
+    <message>
+        <source>No records: a game cannot start</source>
+        <translation>Nessun record: una partita non può iniziare</translation>
+    </message>
+    <message>
+        <source>No question among the first %1 records has %2 characters or more: a game cannot start</source>
+        <translation>Nessuna domanda tra i primi %1 record ha %2 o più caratteri: una partita non può iniziare</translation>
+    </message>
+    <message>
+        <source>Past the %1th record: the game never reads it</source>
+        <translation>Oltre i primi %1 record: il gioco non lo legge mai</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Domanda</translation>
+    </message>
+    <message>
+        <source>Correct answer</source>
+        <translation>Risposta corretta</translation>
+    </message>
+    <message>
+        <source>Wrong answer 1</source>
+        <translation>Risposta sbagliata 1</translation>
+    </message>
+    <message>
+        <source>Wrong answer 2</source>
+        <translation>Risposta sbagliata 2</translation>
+    </message>
+    <message>
+        <source>Wrong answer 3</source>
+        <translation>Risposta sbagliata 3</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Segnalazioni</translation>
+    </message>
+    <message>
+        <source>Record %1, never read by the game</source>
+        <translation>Record %1, mai letto dal gioco</translation>
+    </message>
+    <message>
+        <source>Record %1</source>
+        <translation>Record %1</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>no file name</source>
+        <translation>nessun nome di file</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>una cartella, non un file</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO), not a file</source>
+        <translation>una pipe con nome (FIFO), non un file</translation>
+    </message>
+    <message>
+        <source>a device, not a file</source>
+        <translation>un dispositivo, non un file</translation>
+    </message>
+    <message>
+        <source>a socket, not a file</source>
+        <translation>un socket, non un file</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>non un file regolare</translation>
+    </message>
+    <message>
+        <source>a loop of symbolic links</source>
+        <translation>un ciclo di collegamenti simbolici</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permesso negato</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>troppo grande</translation>
+    </message>
+    <message>
+        <source>a read failed</source>
+        <translation>la lettura non è riuscita</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreTable</name>
+    <message>
+        <source>the old file could not first be kept as &quot;%1&quot; (%2)</source>
+        <translation>non è stato possibile conservare prima il vecchio file come «%1» (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>SharedScoreFile</name>
+    <message>
+        <source>another game is still saving it (lock file &quot;%1&quot;)</source>
+        <extracomment>Follows &quot;could not be written: &quot;; %1 is the lock file&apos;s name, as &quot;mirel.scr.lock&quot;.</extracomment>
+        <translation>un’altra copia del gioco lo sta ancora salvando (file di blocco «%1»)</translation>
+    </message>
+</context>
+<context>
+    <name>TriviaArchive</name>
+    <message>
+        <source>no &quot;^&quot; line gives the correct answer: %1 is left out</source>
+        <translation>nessuna riga &quot;^&quot; indica la risposta corretta: %1 viene tralasciata</translation>
+    </message>
+    <message>
+        <source>the correct answer %1 is none of the choices: %2 is left out</source>
+        <translation>la risposta corretta %1 non è tra le scelte: %2 viene tralasciata</translation>
+    </message>
+    <message>
+        <source>a second &quot;^&quot; line in one record is ignored</source>
+        <translation>una seconda riga &quot;^&quot; nello stesso record viene ignorata</translation>
+    </message>
+    <message>
+        <source>neither a choice (&quot;A ...&quot;) nor a new question (&quot;#Q ...&quot;): this line is ignored</source>
+        <translation>né una scelta (&quot;A ...&quot;) né una nuova domanda (&quot;#Q ...&quot;): questa riga viene ignorata</translation>
+    </message>
+    <message>
+        <source>text before the first &quot;#Q&quot; line is ignored</source>
+        <translation>il testo prima della prima riga &quot;#Q&quot; viene ignorato</translation>
+    </message>
+</context>
+<context>
+    <name>TriviaJson</name>
+    <message>
+        <source>the service has not enough questions for the request</source>
+        <translation>il servizio non ha abbastanza domande per la richiesta</translation>
+    </message>
+    <message>
+        <source>the request was not valid</source>
+        <translation>la richiesta non era valida</translation>
+    </message>
+    <message>
+        <source>the session token was not found</source>
+        <translation>il token di sessione non è stato trovato</translation>
+    </message>
+    <message>
+        <source>the session has already been given every question</source>
+        <translation>la sessione ha già ricevuto tutte le domande</translation>
+    </message>
+    <message>
+        <source>too many requests in a short time</source>
+        <translation>troppe richieste in poco tempo</translation>
+    </message>
+    <message>
+        <source>an answer the service does not describe</source>
+        <translation>una risposta che il servizio non descrive</translation>
+    </message>
+    <message>
+        <source>not valid JSON: %1 on line %2</source>
+        <translation>JSON non valido: %1 alla riga %2</translation>
+    </message>
+    <message>
+        <source>JSON, but not from a trivia service: it has no &quot;results&quot; list of questions</source>
+        <translation>JSON, ma non di un servizio di quiz: manca l’elenco di domande &quot;results&quot;</translation>
+    </message>
+    <message>
+        <source>the trivia service answered with response code %1 (%2)</source>
+        <translation>il servizio di quiz ha risposto con il codice %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: the file holds no questions</source>
+        <extracomment>%1 is the service&apos;s answer, as &quot;the trivia service answered with response code 1 (...)&quot;.</extracomment>
+        <translation>%1: il file non contiene domande</translation>
+    </message>
+    <message>
+        <source>result %1 is not a question (not a JSON object): it is left out</source>
+        <translation>il risultato %1 non è una domanda (non è un oggetto JSON): viene tralasciato</translation>
+    </message>
+    <message>
+        <source>result %1 is of the type %2, neither &quot;multiple&quot; nor &quot;boolean&quot;: it is left out</source>
+        <translation>il risultato %1 è del tipo %2, né &quot;multiple&quot; né &quot;boolean&quot;: viene tralasciato</translation>
+    </message>
+</context>
+<context>
+    <name>WriteError</name>
+    <message>
+        <source>the file is read-only</source>
+        <translation>il file è di sola lettura</translation>
+    </message>
+    <message>
+        <source>the folder is read-only</source>
+        <translation>la cartella è di sola lettura</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>la cartella non esiste</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>il disco è di sola lettura</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>la quota del disco è esaurita</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the system allows</source>
+        <translation>il file sarebbe più grande di quanto il sistema consenta</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>il nome è troppo lungo</translation>
+    </message>
+    <message>
+        <source>the disk reported an error</source>
+        <translation>il disco ha segnalato un errore</translation>
+    </message>
+    <message>
+        <source>the write failed</source>
+        <translation>la scrittura non è riuscita</translation>
+    </message>
+    <message>
+        <source>something of that name is there already</source>
+        <translation>esiste già qualcosa con quel nome</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>Answer the multiple-choice questions about Kestrow and collect the leprechaun&apos;s pots of gold. But beware: every wrong answer lets the leprechaun escape with all the gold you have won!</source>
+        <extracomment>The About window&apos;s description: wrapped in a box of 299 x 54 px at 8.25 pt bold, so at most four lines.</extracomment>
+        <translation>Rispondi alle domande a scelta multipla su Kestrow e raccogli le pentole d’oro del leprecauno. Ma attento: a ogni risposta sbagliata il leprecauno scappa con tutto l’oro che hai vinto!</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Window title until the game&apos;s title is put after it.</extracomment>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is the version number, as 1.0.0; fits 150 px at 8.25 pt bold.</extracomment>
+        <translation>Versione %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Fits an 84 x 23 px button at 8.25 pt bold.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <comment>%1 is the game&apos;s title</comment>
+        <translation>Informazioni su %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1871 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+<context>
+    <name>AnswerButton</name>
+    <message>
+        <source>Answer %1: </source>
+        <translation>Antwoord %1: </translation>
+    </message>
+</context>
+<context>
+    <name>FileCheck</name>
+    <message>
+        <source>none of its 4 answers</source>
+        <extracomment>How many answers a record cut short has; follows &quot;it has &quot;.</extracomment>
+        <translation>geen van zijn 4 antwoorden</translation>
+    </message>
+    <message>
+        <source>%1 of its 4 answer</source>
+        <translation>maar %1 van zijn 4 antwoorden</translation>
+    </message>
+    <message>
+        <source>%1 of its 4 answers</source>
+        <translation>maar %1 van zijn 4 antwoorden</translation>
+    </message>
+    <message>
+        <source>empty question: this record is never asked (records follow each other without blank lines)</source>
+        <translation>lege vraag: dit record komt in het spel nooit voor (records volgen elkaar op zonder lege regels)</translation>
+    </message>
+    <message>
+        <source>question shorter than %1 characters: %2 is never asked</source>
+        <translation>vraag korter dan %1 tekens: %2 wordt nooit gesteld</translation>
+    </message>
+    <message>
+        <source>the same question as line %1</source>
+        <translation>dezelfde vraag als in regel %1</translation>
+    </message>
+    <message>
+        <source>the correct answer is empty: no button shows it, so the question can never be answered right</source>
+        <translation>het juiste antwoord is leeg: geen knop toont het, dus de vraag kan nooit goed worden beantwoord</translation>
+    </message>
+    <message>
+        <source>wrong answer %1 is the same as the correct answer: choosing it counts as correct</source>
+        <translation>fout antwoord %1 is gelijk aan het juiste antwoord: wie het kiest, heeft het goed</translation>
+    </message>
+    <message>
+        <source>not valid UTF-8, read as Windows-1252: %1</source>
+        <translation>geen geldige UTF-8, gelezen als Windows-1252: %1</translation>
+    </message>
+    <message>
+        <source>a line feed without a carriage return does not end a line; it stays in the text (lines end with CR LF or CR)</source>
+        <translation>een regelopschuiving zonder wagenterugloop beëindigt geen regel; ze blijft in de tekst (regels eindigen op CR LF of CR)</translation>
+    </message>
+    <message>
+        <source>the file ends inside this record: it has %1; a missing answer stays empty, or keeps a text of the question file loaded before</source>
+        <translation>het bestand eindigt midden in dit record: het heeft %1; een ontbrekend antwoord blijft leeg of houdt een tekst van het eerder geladen vragenbestand</translation>
+    </message>
+    <message>
+        <source>an empty line after the last record counts as one more record, with an empty question that is never asked</source>
+        <translation>een lege regel na het laatste record telt als nog een record, met een lege vraag die nooit wordt gesteld</translation>
+    </message>
+    <message>
+        <source>NUL bytes, which no text file holds: this is binary data, not a question file (%1 line with NUL bytes)</source>
+        <translation>NUL-bytes, die geen tekstbestand bevat: dit zijn binaire gegevens, geen vragenbestand (%1 regel met NUL-bytes)</translation>
+    </message>
+    <message>
+        <source>NUL bytes, which no text file holds: this is binary data, not a question file (%1 lines with NUL bytes)</source>
+        <translation>NUL-bytes, die geen tekstbestand bevat: dit zijn binaire gegevens, geen vragenbestand (%1 regels met NUL-bytes)</translation>
+    </message>
+    <message>
+        <source>only the first %1 records are read: everything from here on is ignored</source>
+        <translation>alleen de eerste %1 records worden gelezen: alles vanaf hier wordt genegeerd</translation>
+    </message>
+    <message>
+        <source>only the first %1 records are read: the %2 from here on (%3) are ignored</source>
+        <extracomment>%1 is the most records read, %2 how many lines are ignored (&quot;1 line&quot;, &quot;7 lines&quot;), %3 how many records they make (&quot;1 record&quot;, &quot;2 records&quot;).</extracomment>
+        <translation>alleen de eerste %1 records worden gelezen: de rest, %2 (%3), wordt genegeerd</translation>
+    </message>
+    <message>
+        <source>%1 line</source>
+        <translation>%1 regel</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <translation>%1 regels</translation>
+    </message>
+    <message>
+        <source>%1 record</source>
+        <translation>%1 record</translation>
+    </message>
+    <message>
+        <source>%1 records</source>
+        <translation>%1 records</translation>
+    </message>
+    <message>
+        <source>the file goes on past the first %1 MiB, which is all the game reads of a question file: nothing after this point is read</source>
+        <translation>het bestand gaat verder dan de eerste %1 MiB, en meer leest het spel van een vragenbestand niet: niets na dit punt wordt gelezen</translation>
+    </message>
+    <message>
+        <source>the file holds no records: a game cannot start</source>
+        <translation>het bestand bevat geen records: er kan geen spel beginnen</translation>
+    </message>
+    <message>
+        <source>no question has %1 characters or more: a game cannot start</source>
+        <translation>geen enkele vraag heeft %1 of meer tekens: er kan geen spel beginnen</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>kan niet worden geopend</translation>
+    </message>
+    <message>
+        <source>a read failed after line %1</source>
+        <translation>het lezen mislukte na regel %1</translation>
+    </message>
+    <message>
+        <source>a read failed</source>
+        <translation>het lezen mislukte</translation>
+    </message>
+    <message>
+        <source>the file is empty: it loads no questions</source>
+        <translation>het bestand is leeg: het levert geen vragen</translation>
+    </message>
+    <message>
+        <source>the file has only 1 byte: it loads no questions</source>
+        <translation>het bestand heeft maar 1 byte: het levert geen vragen</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Select the best answer.</source>
+        <extracomment>Status bar message during a game; fits 200 x 19 px at 12 pt bold, centred.</extracomment>
+        <translation>Kies het beste antwoord.</translation>
+    </message>
+    <message>
+        <source>The meadow</source>
+        <translation>De weide</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>What a status value is read out as once a game has ended and its label is empty.</extracomment>
+        <translation>geen</translation>
+    </message>
+    <message>
+        <source>Time left: none</source>
+        <translation>Resterende tijd: geen</translation>
+    </message>
+    <message>
+        <source>Time left: %1 min. %2 sec.</source>
+        <translation>Resterende tijd: %1 min. %2 sec.</translation>
+    </message>
+    <message>
+        <source>Time left: %1 %2</source>
+        <extracomment>%1 is the minutes (&quot;3 minutes&quot;), %2 the seconds (&quot;1 second&quot;).</extracomment>
+        <translation>Resterende tijd: %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>time left, read out</comment>
+        <translation>
+            <numerusform>%n minuut</numerusform>
+            <numerusform>%n minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <comment>time left, read out</comment>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n seconden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Files</source>
+        <extracomment>Menu on the menu bar; &amp; marks the access key, unique among the bar&apos;s entries.</extracomment>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>&amp;Begin New Game</source>
+        <extracomment>Files menu entry; &amp; marks the access key, unique within the Files menu.</extracomment>
+        <translation>&amp;Nieuw spel</translation>
+    </message>
+    <message>
+        <source>&amp;New Questions</source>
+        <extracomment>Files menu entry: choose another question file; &amp; marks the access key, unique within the Files menu.</extracomment>
+        <translation>Nieuwe &amp;vragen</translation>
+    </message>
+    <message>
+        <source>E&amp;dit Questions</source>
+        <extracomment>Files menu entry: opens the question editor; &amp; marks the access key, unique within the Files menu.</extracomment>
+        <translation>Vragen &amp;bewerken</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <extracomment>Files menu entry: ends the program; &amp; marks the access key, unique within the Files menu.</extracomment>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <extracomment>Menu on the menu bar; &amp; marks the access key, unique among the bar&apos;s entries.</extracomment>
+        <translation>&amp;Opties</translation>
+    </message>
+    <message>
+        <source>&amp;Game Length</source>
+        <extracomment>Options menu entry: opens the options window; &amp; marks the access key.</extracomment>
+        <translation>&amp;Duur van het spel</translation>
+    </message>
+    <message>
+        <source>&amp;High Scores</source>
+        <extracomment>Command on the menu bar itself; &amp; marks the access key. In English it shares its letter with the Help menu on purpose (Alt+H alternates between the two); a translation may give each its own letter.</extracomment>
+        <translation>&amp;Topscores</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <extracomment>Menu on the menu bar; &amp; marks the access key.</extracomment>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>Help menu entry</comment>
+        <extracomment>Help menu entry: opens the help document; &amp; marks the access key, unique within the Help menu.</extracomment>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <extracomment>Help menu entry: opens the About window; &amp; marks the access key, unique within the Help menu.</extracomment>
+        <translation>&amp;Over Quillimor</translation>
+    </message>
+    <message>
+        <source>Turns Left:</source>
+        <extracomment>Status bar label; fits 73 px at 9.75 pt bold.</extracomment>
+        <translation>Beurten:</translation>
+    </message>
+    <message>
+        <source>Time Left:</source>
+        <extracomment>Status bar label; fits 71 px at 9.75 pt bold.</extracomment>
+        <translation>Tijd:</translation>
+    </message>
+    <message>
+        <source>min.</source>
+        <extracomment>Status bar: abbreviation of minutes after the number; fits 33 px at 9.75 pt bold.</extracomment>
+        <translation>min.</translation>
+    </message>
+    <message>
+        <source>sec.</source>
+        <extracomment>Status bar: abbreviation of seconds after the number; fits 28 px at 9.75 pt bold.</extracomment>
+        <translation>sec.</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <extracomment>Status bar label; fits 43 px at 9.75 pt bold.</extracomment>
+        <translation>Score:</translation>
+    </message>
+    <message>
+        <source>Bonus:</source>
+        <extracomment>Status bar label: the time bonus; fits 52 px at 9.75 pt bold.</extracomment>
+        <translation>Bonus:</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Statusbalk</translation>
+    </message>
+    <message>
+        <source>&amp;BEGIN NEW GAME</source>
+        <extracomment>Button in the status bar, in capitals; fits a 220 x 23 px button at 12 pt bold. &amp; marks the access key, unique in the main window.</extracomment>
+        <translation>&amp;NIEUW SPEL</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <comment>Exit button</comment>
+        <extracomment>Button in the status bar: ends the program; fits a 57 x 22 px button at 12 pt bold. &amp; marks the access key, unique in the main window.</extracomment>
+        <translation>&amp;Stop</translation>
+    </message>
+    <message>
+        <source>Pot of gold %1</source>
+        <translation>Goudpot %1</translation>
+    </message>
+    <message>
+        <source>Catch him for a pot of gold and 100 points</source>
+        <translation>Vang hem voor een goudpot en 100 punten</translation>
+    </message>
+    <message>
+        <source>The caught leprechaun dances on the meadow</source>
+        <translation>De gevangen leprechaun danst op de weide</translation>
+    </message>
+    <message>
+        <source>Turns left: </source>
+        <translation>Resterende beurten: </translation>
+    </message>
+    <message>
+        <source>Score: </source>
+        <translation>Score: </translation>
+    </message>
+    <message>
+        <source>Bonus: </source>
+        <translation>Bonus: </translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks out from behind the left tree, on its right side</source>
+        <translation>De leprechaun gluurt achter de linkerboom vandaan, aan de rechterkant</translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks over the left rock; only his hat shows</source>
+        <translation>De leprechaun gluurt over de linkerrots; alleen zijn hoed is te zien</translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks out from behind the left tree, on its left side</source>
+        <translation>De leprechaun gluurt achter de linkerboom vandaan, aan de linkerkant</translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks out from behind the right tree</source>
+        <translation>De leprechaun gluurt achter de rechterboom vandaan</translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks in at the right edge of the meadow</source>
+        <translation>De leprechaun gluurt aan de rechterrand van de weide naar binnen</translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks over a rock in the bottom left corner; only his hat shows</source>
+        <translation>De leprechaun gluurt over een rots in de hoek linksonder; alleen zijn hoed is te zien</translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks in at the left edge of the meadow</source>
+        <translation>De leprechaun gluurt aan de linkerrand van de weide naar binnen</translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks over the right rock; only his hat shows</source>
+        <translation>De leprechaun gluurt over de rechterrots; alleen zijn hoed is te zien</translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks over a rock at the bottom, right of the middle; only his hat shows</source>
+        <translation>De leprechaun gluurt over een rots onderaan, rechts van het midden; alleen zijn hoed is te zien</translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks up out of the grass at the bottom, left of the middle</source>
+        <translation>De leprechaun gluurt onderaan, links van het midden, uit het gras</translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks up out of the grass in the bottom left corner</source>
+        <translation>De leprechaun gluurt in de hoek linksonder uit het gras</translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks up out of the grass at the bottom, in the middle</source>
+        <translation>De leprechaun gluurt onderaan in het midden uit het gras</translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks out in the bottom right corner</source>
+        <translation>De leprechaun gluurt in de hoek rechtsonder tevoorschijn</translation>
+    </message>
+</context>
+<context>
+    <name>Form4</name>
+    <message>
+        <source> 5 pots of gold</source>
+        <extracomment>Option button; the leading blank lines the digit up under &quot;10&quot;. Fits 105 px (with the button&apos;s circle) at 8.25 pt.</extracomment>
+        <translation> 5 goudpotten</translation>
+    </message>
+    <message>
+        <source>10 pots of gold</source>
+        <extracomment>Option button; fits 115 px (with the button&apos;s circle) at 8.25 pt.</extracomment>
+        <translation>10 goudpotten</translation>
+    </message>
+    <message>
+        <source>15 pots of gold</source>
+        <extracomment>Option button; fits 111 px (with the button&apos;s circle) at 8.25 pt.</extracomment>
+        <translation>15 goudpotten</translation>
+    </message>
+    <message>
+        <source> 1 minute</source>
+        <extracomment>Option button; the leading blank lines the digit up under &quot;10&quot;. Fits 105 px (with the button&apos;s circle) at 8.25 pt.</extracomment>
+        <translation> 1 minuut</translation>
+    </message>
+    <message>
+        <source> 3 minutes</source>
+        <extracomment>Option button; the leading blank lines the digit up under &quot;10&quot;. Fits 97 px (with the button&apos;s circle) at 8.25 pt.</extracomment>
+        <translation> 3 minuten</translation>
+    </message>
+    <message>
+        <source> 5 minutes</source>
+        <extracomment>Option button; the leading blank lines the digit up under &quot;10&quot;. Fits 105 px (with the button&apos;s circle) at 8.25 pt.</extracomment>
+        <translation> 5 minuten</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <extracomment>Option button; fits 97 px (with the button&apos;s circle) at 8.25 pt.</extracomment>
+        <translation>10 minuten</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <extracomment>Window title until the game&apos;s title is put before it.</extracomment>
+        <translation>Opties</translation>
+    </message>
+    <message>
+        <source>Number of Pots of Gold</source>
+        <extracomment>Frame title; fits 137 px at 8.25 pt.</extracomment>
+        <translation>Aantal goudpotten</translation>
+    </message>
+    <message>
+        <source>Length of Game</source>
+        <extracomment>Frame title; fits 129 px at 8.25 pt.</extracomment>
+        <translation>Duur van het spel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Fits a 73 x 25 px button at 8.25 pt.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1--Options</source>
+        <comment>%1 is the game&apos;s title</comment>
+        <translation>%1--Opties</translation>
+    </message>
+</context>
+<context>
+    <name>Form5</name>
+    <message>
+        <source> filename</source>
+        <comment>placeholder until a file is chosen; the leading blank is a margin</comment>
+        <translation> bestandsnaam</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Fits a 73 x 25 px button at 8.25 pt.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1--Load Question File</source>
+        <comment>%1 is the game&apos;s title</comment>
+        <translation>%1--Vragenbestand laden</translation>
+    </message>
+</context>
+<context>
+    <name>Form6</name>
+    <message>
+        <source>High Scores</source>
+        <extracomment>Window title until the game&apos;s title and the score file&apos;s name replace it.</extracomment>
+        <translation>Topscores</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Fits a 65 x 25 px button at 8.25 pt.</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>WRONG!  The correct answer is:</source>
+        <extracomment>Title of the box that shows the correct answer after a wrong one; the box is as wide as its title needs.</extracomment>
+        <translation>FOUT!  Het juiste antwoord is:</translation>
+    </message>
+    <message>
+        <source>%1--Load New Questions</source>
+        <comment>%1 is the game&apos;s title</comment>
+        <translation>%1--Nieuwe vragen laden</translation>
+    </message>
+    <message>
+        <source>Old Scores Kept</source>
+        <extracomment>%1 is the score file&apos;s name, %2 the name of the copy of the old file.</extracomment>
+        <translation>Oude topscores bewaard</translation>
+    </message>
+    <message>
+        <source>Not all of the score file &quot;%1&quot; was in the high-score table, so the old file was kept as &quot;%2&quot;.</source>
+        <translation>Niet alles uit het scorebestand “%1” stond in de lijst met topscores, daarom is het oude bestand bewaard als “%2”.</translation>
+    </message>
+    <message>
+        <source>Scores Not Saved</source>
+        <extracomment>%1 is the score file&apos;s name, %2 why it could not be written, as &quot;the disk is full&quot;.</extracomment>
+        <translation>Topscores niet opgeslagen</translation>
+    </message>
+    <message>
+        <source>The score file &quot;%1&quot; could not be written: %2. The new score stays in the table only until the game is closed.</source>
+        <translation>Het scorebestand “%1” kon niet worden geschreven: %2. De nieuwe score blijft alleen in de lijst tot het spel wordt gesloten.</translation>
+    </message>
+    <message>
+        <source>Your score of %1 adds your name to the high score list</source>
+        <extracomment>%1 is the score with a blank or a minus sign before it.</extracomment>
+        <translation>Met je score van %1 kom je in de lijst met topscores</translation>
+    </message>
+    <message>
+        <source>Enter your name:</source>
+        <translation>Vul je naam in:</translation>
+    </message>
+    <message>
+        <source>High Score</source>
+        <translation>Topscore</translation>
+    </message>
+    <message>
+        <source>%1 Scores--%2</source>
+        <comment>%1 is the game&apos;s title, %2 the score file&apos;s name</comment>
+        <translation>%1 Topscores--%2</translation>
+    </message>
+    <message>
+        <source>High Scores Changed</source>
+        <extracomment>%1 is the score file&apos;s name, %2 the score, as a plain number.</extracomment>
+        <translation>Topscores gewijzigd</translation>
+    </message>
+    <message>
+        <source>Another game has saved higher scores in &quot;%1&quot; in the meantime, so the score of %2 no longer makes the high-score list.</source>
+        <translation>Een ander spel heeft intussen hogere scores in “%1” opgeslagen, daarom komt de score van %2 niet meer in de lijst met topscores.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>%1--Help</source>
+        <comment>%1 is the game&apos;s title</comment>
+        <translation>%1--Help</translation>
+    </message>
+    <message>
+        <source>The help document &quot;%1&quot; is too large or too deeply nested to be shown.</source>
+        <translation>Het helpdocument “%1” is te groot of te diep genest om te tonen.</translation>
+    </message>
+    <message>
+        <source>The help document &quot;%1&quot; could not be read.</source>
+        <translation>Het helpdocument “%1” kon niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The help document &quot;%1&quot; could not be found.</source>
+        <translation>Het helpdocument “%1” is niet gevonden.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportCsv</name>
+    <message>
+        <source>not enough memory to read a field: the rest of the file is not read</source>
+        <translation>niet genoeg geheugen om een veld te lezen: de rest van het bestand wordt niet gelezen</translation>
+    </message>
+    <message>
+        <source>a quoted field that begins in this row is never closed: everything up to the end of the file is in it</source>
+        <translation>een veld tussen aanhalingstekens dat in deze rij begint, wordt nooit gesloten: alles tot het einde van het bestand hoort erbij</translation>
+    </message>
+    <message>
+        <source>the header names no column for the correct answer: the columns are read in order, question, correct answer, wrong answers</source>
+        <translation>de kopregel noemt geen kolom voor het juiste antwoord: de kolommen worden op volgorde gelezen, vraag, juist antwoord, foute antwoorden</translation>
+    </message>
+</context>
+<context>
+    <name>ImportDialog</name>
+    <message>
+        <source>line %1</source>
+        <translation>regel %1</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Vraag</translation>
+    </message>
+    <message>
+        <source>Correct answer</source>
+        <translation>Juist antwoord</translation>
+    </message>
+    <message>
+        <source>Wrong answer %1</source>
+        <translation>Fout antwoord %1</translation>
+    </message>
+    <message>
+        <source>a spreadsheet file (CSV or TSV)</source>
+        <translation>een spreadsheetbestand (CSV of TSV)</translation>
+    </message>
+    <message>
+        <source>trivia-service JSON</source>
+        <translation>JSON van een quizdienst</translation>
+    </message>
+    <message>
+        <source>trivia-archive text</source>
+        <translation>tekst van een quizarchief</translation>
+    </message>
+    <message>
+        <source>Import %1</source>
+        <translation>%1 importeren</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>“%1” kan niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be imported: it is neither a spreadsheet file (CSV or TSV) nor trivia-service JSON nor trivia-archive text.</source>
+        <translation>“%1” kan niet worden geïmporteerd: het is geen spreadsheetbestand (CSV of TSV), geen JSON van een quizdienst en geen tekst van een quizarchief.</translation>
+    </message>
+    <message>
+        <source>Read as:</source>
+        <translation>Gelezen als:</translation>
+    </message>
+    <message>
+        <source>&amp;Records to add:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>Toe te voegen &amp;records:</translation>
+    </message>
+    <message>
+        <source>Records to add</source>
+        <translation>Toe te voegen records</translation>
+    </message>
+    <message>
+        <source>What the import re&amp;ports:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Meldingen van de import:</translation>
+    </message>
+    <message>
+        <source>What the import reports</source>
+        <translation>Meldingen van de import</translation>
+    </message>
+    <message>
+        <source>&amp;Add Records</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>Records &amp;toevoegen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be imported: %2</source>
+        <translation>“%1” kan niet worden geïmporteerd: %2</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Komma</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Puntkomma</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Delimiter</source>
+        <translation>Scheidingsteken</translation>
+    </message>
+    <message>
+        <source>&amp;Delimiter:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Scheidingsteken:</translation>
+    </message>
+    <message>
+        <source>&amp;First row names the columns</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Eerste rij bevat de kolomnamen</translation>
+    </message>
+    <message>
+        <source>&amp;Question:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Vraag:</translation>
+    </message>
+    <message>
+        <source>&amp;Correct answer:</source>
+        <translation>&amp;Juist antwoord:</translation>
+    </message>
+    <message>
+        <source>Wrong answer &amp;1:</source>
+        <translation>Fout antwoord &amp;1:</translation>
+    </message>
+    <message>
+        <source>Wrong answer &amp;2:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>Fout antwoord &amp;2:</translation>
+    </message>
+    <message>
+        <source>Wrong answer &amp;3:</source>
+        <translation>Fout antwoord &amp;3:</translation>
+    </message>
+    <message>
+        <source>Question column</source>
+        <translation>Kolom van de vraag</translation>
+    </message>
+    <message>
+        <source>Correct answer column</source>
+        <translation>Kolom van het juiste antwoord</translation>
+    </message>
+    <message>
+        <source>Wrong answer 1 column</source>
+        <translation>Kolom van fout antwoord 1</translation>
+    </message>
+    <message>
+        <source>Wrong answer 2 column</source>
+        <translation>Kolom van fout antwoord 2</translation>
+    </message>
+    <message>
+        <source>Wrong answer 3 column</source>
+        <translation>Kolom van fout antwoord 3</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(geen)</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Kolom %1</translation>
+    </message>
+    <message>
+        <source>Column %1: %2</source>
+        <translation>Kolom %1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Regel %1: %2</translation>
+    </message>
+    <message>
+        <source>1 record can be added.</source>
+        <translation>1 record kan worden toegevoegd.</translation>
+    </message>
+    <message>
+        <source>%1 records can be added.</source>
+        <translation>%1 records kunnen worden toegevoegd.</translation>
+    </message>
+    <message>
+        <source>1 record is left out.</source>
+        <translation>1 record wordt weggelaten.</translation>
+    </message>
+    <message>
+        <source>%1 records are left out.</source>
+        <translation>%1 records worden weggelaten.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportFormats</name>
+    <message>
+        <source>a spreadsheet file (CSV or TSV)</source>
+        <translation>een spreadsheetbestand (CSV of TSV)</translation>
+    </message>
+    <message>
+        <source>trivia-service JSON</source>
+        <translation>JSON van een quizdienst</translation>
+    </message>
+    <message>
+        <source>trivia-archive text</source>
+        <translation>tekst van een quizarchief</translation>
+    </message>
+</context>
+<context>
+    <name>ImportInput</name>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>larger than %1, far more than any collection of questions: it is not read</source>
+        <translation>groter dan %1, veel meer dan welke vragenverzameling ook: het wordt niet gelezen</translation>
+    </message>
+</context>
+<context>
+    <name>ImportReport</name>
+    <message>
+        <source>neither a spreadsheet file (CSV or TSV: no comma, semicolon or tab divides its lines into columns) nor trivia-service JSON nor trivia-archive text</source>
+        <translation>geen spreadsheetbestand (CSV of TSV: geen komma, puntkomma of tab verdeelt de regels in kolommen), geen JSON van een quizdienst en geen tekst van een quizarchief</translation>
+    </message>
+    <message>
+        <source>the file is empty: there is nothing to import</source>
+        <translation>het bestand is leeg: er is niets te importeren</translation>
+    </message>
+    <message>
+        <source>not a spreadsheet file: no comma, semicolon or tab divides its lines into columns</source>
+        <translation>geen spreadsheetbestand: geen komma, puntkomma of tab verdeelt de regels in kolommen</translation>
+    </message>
+    <message>
+        <source>not trivia-archive text: no line begins a question with &quot;#Q&quot;</source>
+        <translation>geen tekst van een quizarchief: geen regel begint een vraag met &quot;#Q&quot;</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <extracomment>%1 says why, as &quot;no such file&quot;.</extracomment>
+        <translation>kan niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>a binary file, not a spreadsheet file (CSV or TSV), trivia-service JSON or trivia-archive text</source>
+        <translation>een binair bestand, geen spreadsheetbestand (CSV of TSV), JSON van een quizdienst of tekst van een quizarchief</translation>
+    </message>
+    <message>
+        <source>the same question as line %1</source>
+        <extracomment>%1 is the line of the first one, in the same file.</extracomment>
+        <translation>dezelfde vraag als in regel %1</translation>
+    </message>
+    <message>
+        <source>the same question as %1:%2</source>
+        <translation>dezelfde vraag als in %1:%2</translation>
+    </message>
+    <message>
+        <source>nothing written: %1</source>
+        <extracomment>%1 says why, as &quot;no record can be imported&quot;.</extracomment>
+        <translation>niets geschreven: %1</translation>
+    </message>
+    <message>
+        <source>the input cannot be imported</source>
+        <translation>de invoer kan niet worden geïmporteerd</translation>
+    </message>
+    <message>
+        <source>%1 of %2 inputs cannot be imported</source>
+        <translation>%1 van %2 invoerbestanden kunnen niet worden geïmporteerd</translation>
+    </message>
+    <message>
+        <source>no record can be imported</source>
+        <translation>geen enkel record kan worden geïmporteerd</translation>
+    </message>
+    <message>
+        <source>this record is not written: a question file holds %1 records (--split writes every record)</source>
+        <translation>dit record wordt niet geschreven: een vragenbestand bevat %1 records (--split schrijft alle records)</translation>
+    </message>
+    <message>
+        <source>this record and the %1 after it are not written: a question file holds %2 records (--split writes every record)</source>
+        <translation>dit record en de %1 erna worden niet geschreven: een vragenbestand bevat %2 records (--split schrijft alle records)</translation>
+    </message>
+    <message>
+        <source>there is no folder %1</source>
+        <translation>er is geen map %1</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>een map, geen bestand</translation>
+    </message>
+    <message>
+        <source>exists, and is not replaced without --force</source>
+        <translation>bestaat al en wordt zonder --force niet vervangen</translation>
+    </message>
+    <message>
+        <source>an output file is in the way</source>
+        <translation>een uitvoerbestand staat in de weg</translation>
+    </message>
+    <message>
+        <source>%1 output files are in the way</source>
+        <translation>%1 uitvoerbestanden staan in de weg</translation>
+    </message>
+    <message>
+        <source>the write failed</source>
+        <translation>het schrijven mislukte</translation>
+    </message>
+    <message>
+        <source>cannot be written: %1</source>
+        <extracomment>%1 says why, as &quot;the disk is full&quot;.</extracomment>
+        <translation>kan niet worden geschreven: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 kon niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>no file could be written</source>
+        <translation>geen enkel bestand kon worden geschreven</translation>
+    </message>
+    <message>
+        <source>%1 of %2 written, %3 could not be written</source>
+        <extracomment>%1 is how many were written, %2 how many files there are (&quot;2 files&quot;), %3 how many were not.</extracomment>
+        <translation>%1 van %2 geschreven, bij %3 mislukte het schrijven</translation>
+    </message>
+    <message>
+        <source>%1 file</source>
+        <translation>%1 bestand</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 bestanden</translation>
+    </message>
+    <message>
+        <source>%1 written to %2</source>
+        <extracomment>%1 is how many records (&quot;1 record&quot;, &quot;41 records&quot;), %2 the file written, or the first and the last of them.</extracomment>
+        <translation>%1 geschreven naar %2</translation>
+    </message>
+    <message>
+        <source>%1 record</source>
+        <translation>%1 record</translation>
+    </message>
+    <message>
+        <source>%1 records</source>
+        <translation>%1 records</translation>
+    </message>
+    <message>
+        <source>%1 … %2 (%3 files)</source>
+        <translation>%1 … %2 (%3 bestanden)</translation>
+    </message>
+    <message>
+        <source>nothing to report</source>
+        <translation>niets te melden</translation>
+    </message>
+    <message>
+        <source>%1 left out</source>
+        <translation>%1 weggelaten</translation>
+    </message>
+    <message>
+        <source>%1 past the %2th not written</source>
+        <translation>%1 na de %2e niet geschreven</translation>
+    </message>
+    <message>
+        <source>%1 finding</source>
+        <translation>%1 melding</translation>
+    </message>
+    <message>
+        <source>%1 findings</source>
+        <translation>%1 meldingen</translation>
+    </message>
+</context>
+<context>
+    <name>ImportRules</name>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The end of a list of quoted answers: %1 is the ones before, joined by &quot;, &quot;, %2 the last one.</extracomment>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>no question: this record is left out</source>
+        <translation>geen vraag: dit record wordt weggelaten</translation>
+    </message>
+    <message>
+        <source>question shorter than %1 characters, which the game never asks: %2 is left out</source>
+        <translation>vraag korter dan %1 tekens, die het spel nooit stelt: %2 wordt weggelaten</translation>
+    </message>
+    <message>
+        <source>no correct answer: %1 is left out</source>
+        <translation>geen juist antwoord: %1 wordt weggelaten</translation>
+    </message>
+    <message>
+        <source>wrong answer %1 is the same as the correct answer, so choosing it would count as correct: it is left out</source>
+        <translation>fout antwoord %1 is gelijk aan het juiste antwoord, dus wie het kiest, zou het goed hebben: het wordt weggelaten</translation>
+    </message>
+    <message>
+        <source>wrong answer %1 is given twice: it is kept once</source>
+        <translation>fout antwoord %1 staat er twee keer: het wordt één keer bewaard</translation>
+    </message>
+    <message>
+        <source>no wrong answer: %1 is left out</source>
+        <translation>geen fout antwoord: %1 wordt weggelaten</translation>
+    </message>
+    <message>
+        <source>%1 wrong answers, more than three: the first three are kept, %2 is left out</source>
+        <extracomment>%1 is the number of wrong answers, %2 the one left out, quoted.</extracomment>
+        <translation>%1 foute antwoorden, meer dan drie: de eerste drie worden bewaard, %2 wordt weggelaten</translation>
+    </message>
+    <message>
+        <source>%1 wrong answers, more than three: the first three are kept, %2 are left out</source>
+        <translation>%1 foute antwoorden, meer dan drie: de eerste drie worden bewaard, %2 worden weggelaten</translation>
+    </message>
+</context>
+<context>
+    <name>InputBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>MirelCheck</name>
+    <message>
+        <source>Usage: mirel-check FILE...
+Reads each Quillimor question file the way the game does and reports, by line, what a player
+would meet: questions that are never asked, answers that can never be chosen or that count as
+correct by mistake, repeated questions, a last record cut short, records past the 100th,
+lines read as Windows-1252 and line feeds that do not end a line.
+Exit status: 0 nothing found, 1 something reported, 2 a file could not be read.</source>
+        <extracomment>The usage text of the command line; keep the lines under 100 characters, and &quot;mirel-check&quot;, &quot;FILE&quot; and the exit status numbers as they are.</extracomment>
+        <translation>Gebruik: mirel-check FILE...
+Leest elk vragenbestand van Quillimor zoals het spel het leest en meldt per regel waar een speler
+op zou stuiten: vragen die nooit worden gesteld, antwoorden die nooit kunnen worden gekozen of
+per vergissing als goed tellen, herhaalde vragen, een afgebroken laatste record, records na het
+honderdste, regels die als Windows-1252 zijn gelezen en regelopschuivingen die geen regel
+beëindigen.
+Afsluitstatus: 0 niets gevonden, 1 iets gemeld, 2 een bestand kon niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>onbekende optie %1</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 why, as &quot;no such file&quot;.</extracomment>
+        <translation>%1: kan niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>%1 file</source>
+        <translation>%1 bestand</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 bestanden</translation>
+    </message>
+    <message>
+        <source>%1 checked, %2 loaded, %3</source>
+        <extracomment>%1 is how many files (&quot;2 files&quot;), %2 how many records (&quot;1 record&quot;), %3 what was found (&quot;3 findings&quot;, or &quot;nothing found&quot;).</extracomment>
+        <translation>%1 gecontroleerd, %2 geladen, %3</translation>
+    </message>
+    <message>
+        <source>%1 record</source>
+        <translation>%1 record</translation>
+    </message>
+    <message>
+        <source>%1 records</source>
+        <translation>%1 records</translation>
+    </message>
+    <message>
+        <source>nothing found</source>
+        <translation>niets gevonden</translation>
+    </message>
+    <message>
+        <source>%1 finding</source>
+        <translation>%1 melding</translation>
+    </message>
+    <message>
+        <source>%1 findings</source>
+        <translation>%1 meldingen</translation>
+    </message>
+    <message>
+        <source>, %1 not read</source>
+        <extracomment>Follows the summary: %1 is how many files (&quot;1 file&quot;, &quot;2 files&quot;).</extracomment>
+        <translation>, %1 niet gelezen</translation>
+    </message>
+</context>
+<context>
+    <name>MirelImport</name>
+    <message>
+        <source>Usage: mirel-import [--format csv|otdb|otqa] [--split] [--force] -o OUTPUT INPUT...
+Turns question collections into a Quillimor question file: spreadsheet files (CSV or TSV;
+comma, semicolon or tab), trivia-service JSON (otdb) and trivia-archive text (otqa). Without
+--format the format of each input is recognised from its content.
+  -o, --output FILE  the question file to write (UTF-8, CR LF, five lines a record)
+  --split            more than 100 records: write FILE-01, FILE-02, ... of 100 records each
+                     (without it, only the first 100 are written)
+  --force            replace output files that exist
+  --format FORMAT    read every input as csv, otdb or otqa
+Records the game could never ask are left out. Findings go to stderr as FILE:LINE: message.
+Exit status: 0 written, nothing to report; 1 written, something reported; 2 nothing written.</source>
+        <extracomment>The usage text of the command line; keep the lines under 100 characters, the options, &quot;mirel-import&quot;, &quot;OUTPUT&quot;, &quot;INPUT&quot;, &quot;FILE&quot;, &quot;FORMAT&quot;, the format names and the exit status numbers as they are.</extracomment>
+        <translation>Gebruik: mirel-import [--format csv|otdb|otqa] [--split] [--force] -o OUTPUT INPUT...
+Maakt van vragenverzamelingen een vragenbestand van Quillimor: spreadsheetbestanden (CSV of
+TSV; komma, puntkomma of tab), JSON van een quizdienst (otdb) en tekst van een quizarchief
+(otqa). Zonder --format wordt het formaat van elke invoer aan de inhoud herkend.
+  -o, --output FILE  het vragenbestand dat wordt geschreven (UTF-8, CR LF, vijf regels per record)
+  --split            meer dan 100 records: schrijf FILE-01, FILE-02, ... van elk 100 records
+                     (zonder deze optie worden alleen de eerste 100 geschreven)
+  --force            vervang uitvoerbestanden die al bestaan
+  --format FORMAT    lees elke invoer als csv, otdb of otqa
+Records die het spel nooit zou kunnen stellen, worden weggelaten. Meldingen gaan naar stderr als
+FILE:LINE: melding.
+Afsluitstatus: 0 geschreven, niets te melden; 1 geschreven, iets gemeld; 2 niets geschreven.</translation>
+    </message>
+    <message>
+        <source>%1 needs the name of the file to write</source>
+        <translation>%1 heeft de naam nodig van het bestand dat wordt geschreven</translation>
+    </message>
+    <message>
+        <source>--format needs csv, otdb or otqa</source>
+        <translation>--format heeft csv, otdb of otqa nodig</translation>
+    </message>
+    <message>
+        <source>unknown format %1: it is csv, otdb or otqa</source>
+        <translation>onbekend formaat %1: het is csv, otdb of otqa</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>onbekende optie %1</translation>
+    </message>
+    <message>
+        <source>no output file: give it with -o</source>
+        <translation>geen uitvoerbestand: geef het op met -o</translation>
+    </message>
+    <message>
+        <source>no input file</source>
+        <translation>geen invoerbestand</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionEditor</name>
+    <message>
+        <source>Question Editor</source>
+        <translation>Vrageneditor</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>het bestand bestaat niet</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>het is een map, geen bestand</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a file</source>
+        <translation>het is een named pipe (FIFO), geen bestand</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>het is een apparaat, geen bestand</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>het is een socket, geen bestand</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>het is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>its symbolic links lead round in a loop</source>
+        <translation>de symbolische koppelingen ervan gaan in een kringetje rond</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>toegang geweigerd</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>het is te groot</translation>
+    </message>
+    <message>
+        <source>reading it failed</source>
+        <translation>het lezen mislukte</translation>
+    </message>
+    <message>
+        <source>The file is empty: the game loads no questions from it.</source>
+        <translation>Het bestand is leeg: het spel laadt er geen vragen uit.</translation>
+    </message>
+    <message>
+        <source>The file has only 1 byte: the game loads no questions from it.</source>
+        <translation>Het bestand heeft maar 1 byte: het spel laadt er geen vragen uit.</translation>
+    </message>
+    <message>
+        <source>The file is in Windows-1252: 1 line is not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
+        <translation>Het bestand is in Windows-1252: 1 regel is geen geldige UTF-8. Het wordt weer in Windows-1252 opgeslagen zolang Windows-1252 elk teken heeft.</translation>
+    </message>
+    <message>
+        <source>The file is in Windows-1252: %1 lines are not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
+        <translation>Het bestand is in Windows-1252: %1 regels zijn geen geldige UTF-8. Het wordt weer in Windows-1252 opgeslagen zolang Windows-1252 elk teken heeft.</translation>
+    </message>
+    <message>
+        <source>Line %1 (record %2, %3) holds a line feed without a carriage return, which does not end a line: it stays in the text, shown as ↵.</source>
+        <translation>Regel %1 (record %2, %3) bevat een regelopschuiving zonder wagenterugloop, die geen regel beëindigt: ze blijft in de tekst en wordt getoond als ↵.</translation>
+    </message>
+    <message>
+        <source>The file holds NUL bytes: it is binary data, not a question file.</source>
+        <translation>Het bestand bevat NUL-bytes: het zijn binaire gegevens, geen vragenbestand.</translation>
+    </message>
+    <message>
+        <source>The file ends with an empty line, which the game counts as one more record (record %1) with an empty question.</source>
+        <translation>Het bestand eindigt met een lege regel, die het spel telt als nog een record (record %1) met een lege vraag.</translation>
+    </message>
+    <message>
+        <source>The file ends inside record %1: the answers it does not have are empty.</source>
+        <translation>Het bestand eindigt midden in record %1: de antwoorden die het niet heeft, zijn leeg.</translation>
+    </message>
+    <message>
+        <source>The questions in &quot;%1&quot; have changes that are not saved. Save them?</source>
+        <translation>De vragen in “%1” hebben wijzigingen die niet zijn opgeslagen. Opslaan?</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.
+----------
+Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Op&amp;slaan</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>&amp;Niet opslaan</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was read as Windows-1252, but some of its texts now have characters that Windows-1252 does not have. Save it in UTF-8 instead? The game reads both.</source>
+        <translation>“%1” is gelezen als Windows-1252, maar sommige teksten hebben nu tekens die Windows-1252 niet heeft. In plaats daarvan in UTF-8 opslaan? Het spel leest allebei.</translation>
+    </message>
+    <message>
+        <source>Save in &amp;UTF-8</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>Opslaan in &amp;UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 Saving replaces &quot;%2&quot; with what the editor holds, and the rest of the file is lost. Save all the same?</source>
+        <translation>%1 Bij het opslaan wordt “%2” vervangen door wat de editor bevat, en de rest van het bestand gaat verloren. Toch opslaan?</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>&amp;Vervangen</translation>
+    </message>
+    <message>
+        <source>Open Question File</source>
+        <translation>Vragenbestand openen</translation>
+    </message>
+    <message>
+        <source>Question files (*.qtn *.dat);;All files (*)</source>
+        <translation>Vragenbestanden (*.qtn *.dat);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>Save Question File</source>
+        <translation>Vragenbestand opslaan</translation>
+    </message>
+    <message>
+        <source>Import Questions</source>
+        <translation>Vragen importeren</translation>
+    </message>
+    <message>
+        <source>Question collections (*.csv *.tsv *.txt *.json);;All files (*)</source>
+        <translation>Vragenverzamelingen (*.csv *.tsv *.txt *.json);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>Export as Spreadsheet</source>
+        <translation>Exporteren als spreadsheet</translation>
+    </message>
+    <message>
+        <source>Spreadsheet files (*.csv);;Tab-separated files (*.tsv)</source>
+        <translation>Spreadsheetbestanden (*.csv);;Bestanden gescheiden door tabs (*.tsv)</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>One row a record: the question, the correct answer, three wrong answers and what the checker finds</source>
+        <translation>Eén rij per record: de vraag, het juiste antwoord, drie foute antwoorden en wat de controle vindt</translation>
+    </message>
+    <message>
+        <source>F&amp;ind:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Zoeken:</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Volgende</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>V&amp;orige</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>De zoekbalk sluiten</translation>
+    </message>
+    <message>
+        <source>Fin&amp;dings (Enter shows the record):</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Meldingen (Enter toont het record):</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Meldingen</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>Menu of the question editor&apos;s menu bar; &amp; marks the access key, unique among the bar&apos;s menus.</extracomment>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Openen...</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Opslaan &amp;als...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Importeren...</translation>
+    </message>
+    <message>
+        <source>&amp;Export as Spreadsheet...</source>
+        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Exporteren als spreadsheet...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Sl&amp;uiten</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <extracomment>Menu of the question editor&apos;s menu bar; &amp; marks the access key, unique among the bar&apos;s menus.</extracomment>
+        <translation>Be&amp;werken</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>Entry of the editor&apos;s Edit menu while there is nothing to undo; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <extracomment>Entry of the editor&apos;s Edit menu: %1 is the step it takes back, as &quot;Edit Record 3&quot;; &amp; marks the access key.</extracomment>
+        <translation>&amp;Ongedaan maken: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <extracomment>Entry of the editor&apos;s Edit menu while there is nothing to redo; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Opnieuw &amp;doen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <extracomment>Entry of the editor&apos;s Edit menu: %1 is the step it does again, as &quot;Edit Record 3&quot;; &amp; marks the access key.</extracomment>
+        <translation>Opnieuw &amp;doen: %1</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t Records</source>
+        <extracomment>Entry of the editor&apos;s Edit menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Records &amp;knippen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Records</source>
+        <extracomment>Entry of the editor&apos;s Edit menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Records ko&amp;piëren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <extracomment>Entry of the editor&apos;s Edit menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Pl&amp;akken</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Cells</source>
+        <extracomment>Entry of the editor&apos;s Edit menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Cellen &amp;leegmaken</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <extracomment>Entry of the editor&apos;s Edit menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Zoeken...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <extracomment>Entry of the editor&apos;s Edit menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Volgende zoeken</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <extracomment>Entry of the editor&apos;s Edit menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Vo&amp;rige zoeken</translation>
+    </message>
+    <message>
+        <source>Next Fin&amp;ding</source>
+        <extracomment>Entry of the editor&apos;s Edit menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Volgende &amp;melding</translation>
+    </message>
+    <message>
+        <source>&amp;Records</source>
+        <extracomment>Menu of the question editor&apos;s menu bar; &amp; marks the access key, unique among the bar&apos;s menus.</extracomment>
+        <translation>&amp;Records</translation>
+    </message>
+    <message>
+        <source>&amp;Add Record</source>
+        <extracomment>Entry of the editor&apos;s Records menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Record &amp;toevoegen</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Record</source>
+        <extracomment>Entry of the editor&apos;s Records menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Record &amp;invoegen</translation>
+    </message>
+    <message>
+        <source>Du&amp;plicate Records</source>
+        <extracomment>Entry of the editor&apos;s Records menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Records &amp;dupliceren</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Records</source>
+        <extracomment>Entry of the editor&apos;s Records menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Records &amp;verwijderen</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <extracomment>Entry of the editor&apos;s Records menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Naar &amp;boven</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <extracomment>Entry of the editor&apos;s Records menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Naar &amp;onder</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Naamloos</translation>
+    </message>
+    <message>
+        <source>%1[*] - Question Editor</source>
+        <translation>%1[*] - Vrageneditor</translation>
+    </message>
+    <message>
+        <source>Windows-1252</source>
+        <translation>Windows-1252</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>Saved in %1</source>
+        <translation>Opgeslagen in %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 records</source>
+        <translation>%1 van %2 records</translation>
+    </message>
+    <message>
+        <source>%1 records: the game reads the first %2, 1 is ignored</source>
+        <translation>%1 records: het spel leest de eerste %2, het laatste niet</translation>
+    </message>
+    <message>
+        <source>%1 records: the game reads the first %2, %3 are ignored</source>
+        <translation>%1 records: het spel leest de eerste %2, de overige %3 niet</translation>
+    </message>
+    <message>
+        <source>1 finding</source>
+        <translation>1 melding</translation>
+    </message>
+    <message>
+        <source>%1 findings</source>
+        <translation>%1 meldingen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not exist yet: saving makes it.</source>
+        <translation>“%1” bestaat nog niet: bij het opslaan wordt het gemaakt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened: %2.</source>
+        <translation>“%1” kan niet worden geopend: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be read to its end.</source>
+        <translation>“%1” kon niet tot het einde worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The file goes on past the first %1 MiB, which is all the game reads: the editor holds only that part.</source>
+        <translation>Het bestand gaat verder dan de eerste %1 MiB, en meer leest het spel niet: de editor bevat alleen dat deel.</translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 records: the editor holds only the first %1.</source>
+        <translation>Het bestand bevat meer dan %1 records: de editor bevat alleen de eerste %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be saved: %2</source>
+        <translation>“%1” kon niet worden opgeslagen: %2</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 opgeslagen</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Bestand: %1</translation>
+    </message>
+    <message>
+        <source>Record %1: %2</source>
+        <translation>Record %1: %2</translation>
+    </message>
+    <message>
+        <source>No findings</source>
+        <translation>Geen meldingen</translation>
+    </message>
+    <message>
+        <source>Add Record</source>
+        <translation>Record toevoegen</translation>
+    </message>
+    <message>
+        <source>Insert Record</source>
+        <translation>Record invoegen</translation>
+    </message>
+    <message>
+        <source>Duplicate Record %1</source>
+        <translation>Record %1 dupliceren</translation>
+    </message>
+    <message>
+        <source>Duplicate %1 Records</source>
+        <translation>%1 records dupliceren</translation>
+    </message>
+    <message>
+        <source>Clear Cell</source>
+        <translation>Cel leegmaken</translation>
+    </message>
+    <message>
+        <source>Clear %1 Cells</source>
+        <translation>%1 cellen leegmaken</translation>
+    </message>
+    <message>
+        <source>1 record copied</source>
+        <translation>1 record gekopieerd</translation>
+    </message>
+    <message>
+        <source>%1 records copied</source>
+        <translation>%1 records gekopieerd</translation>
+    </message>
+    <message>
+        <source>Paste Record</source>
+        <translation>Record plakken</translation>
+    </message>
+    <message>
+        <source>Paste %1 Records</source>
+        <translation>%1 records plakken</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Niet gevonden</translation>
+    </message>
+    <message>
+        <source>Import 1 Record</source>
+        <translation>1 record importeren</translation>
+    </message>
+    <message>
+        <source>Import %1 Records</source>
+        <translation>%1 records importeren</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be written: %2</source>
+        <translation>“%1” kon niet worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>Exported to %1</source>
+        <translation>Geëxporteerd naar %1</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionFileWrite</name>
+    <message>
+        <source>record %1 holds a carriage return, which would end its line</source>
+        <translation>record %1 bevat een wagenterugloop, die de regel zou beëindigen</translation>
+    </message>
+    <message>
+        <source>record %1 holds a character that Windows-1252 does not have</source>
+        <translation>record %1 bevat een teken dat Windows-1252 niet heeft</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionFrame</name>
+    <message>
+        <source>Select the Best Answer</source>
+        <extracomment>Title of the frame around the question and its answers; fits 463 px at 8.25 pt.</extracomment>
+        <translation>Kies het beste antwoord</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Vraag</translation>
+    </message>
+    <message>
+        <source>Answer %1</source>
+        <translation>Antwoord %1</translation>
+    </message>
+    <message>
+        <source>Press %1 to choose this answer</source>
+        <translation>Druk op %1 om dit antwoord te kiezen</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionTableModel</name>
+    <message>
+        <source>Edit Record %1</source>
+        <translation>Record %1 bewerken</translation>
+    </message>
+    <message>
+        <source>Delete Record %1</source>
+        <translation>Record %1 verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete %1 Records</source>
+        <translation>%1 records verwijderen</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Naar boven</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Naar onder</translation>
+    </message>
+    <message>
+        <source>question</source>
+        <translation>vraag</translation>
+    </message>
+    <message>
+        <source>correct answer</source>
+        <translation>juist antwoord</translation>
+    </message>
+    <message>
+        <source>wrong answer %1</source>
+        <translation>fout antwoord %1</translation>
+    </message>
+    <message>
+        <source>Empty question: this record is never asked</source>
+        <translation>Lege vraag: dit record komt in het spel nooit voor</translation>
+    </message>
+    <message>
+        <source>Question shorter than %1 characters: this record is never asked</source>
+        <translation>Vraag korter dan %1 tekens: dit record komt in het spel nooit voor</translation>
+    </message>
+    <message>
+        <source>The same question as record %1</source>
+        <translation>Dezelfde vraag als in record %1</translation>
+    </message>
+    <message>
+        <source>No correct answer: no button shows it, so the question can never be answered right</source>
+        <translation>Geen juist antwoord: geen knop toont het, dus de vraag kan nooit goed worden beantwoord</translation>
+    </message>
+    <message>
+        <source>Wrong answer %1 is the same as the correct answer: choosing it counts as correct</source>
+        <translation>Fout antwoord %1 is gelijk aan het juiste antwoord: wie het kiest, heeft het goed</translation>
+    </message>
+    <message>
+        <source>Record %1 is past the %2th: the game never reads it</source>
+        <translation>Het spel leest maar %2 records, dus record %1 nooit</translation>
+    </message>
+    <message>
+        <source>Records %1 to %2 are past the %3th: the game never reads them</source>
+        <translation>Het spel leest maar %3 records, dus de records %1 tot en met %2 nooit</translation>
+    </message>
+    <message>
+        <source>No records: a game cannot start</source>
+        <translation>Geen records: er kan geen spel beginnen</translation>
+    </message>
+    <message>
+        <source>No question among the first %1 records has %2 characters or more: a game cannot start</source>
+        <translation>Geen vraag in de eerste %1 records heeft %2 of meer tekens: er kan geen spel beginnen</translation>
+    </message>
+    <message>
+        <source>Past the %1th record: the game never reads it</source>
+        <translation>Na het %1e record: het spel leest het nooit</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Vraag</translation>
+    </message>
+    <message>
+        <source>Correct answer</source>
+        <translation>Juist antwoord</translation>
+    </message>
+    <message>
+        <source>Wrong answer 1</source>
+        <translation>Fout antwoord 1</translation>
+    </message>
+    <message>
+        <source>Wrong answer 2</source>
+        <translation>Fout antwoord 2</translation>
+    </message>
+    <message>
+        <source>Wrong answer 3</source>
+        <translation>Fout antwoord 3</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Meldingen</translation>
+    </message>
+    <message>
+        <source>Record %1, never read by the game</source>
+        <translation>Record %1, nooit gelezen door het spel</translation>
+    </message>
+    <message>
+        <source>Record %1</source>
+        <translation>Record %1</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>no file name</source>
+        <translation>geen bestandsnaam</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>het bestand bestaat niet</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>een map, geen bestand</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO), not a file</source>
+        <translation>een named pipe (FIFO), geen bestand</translation>
+    </message>
+    <message>
+        <source>a device, not a file</source>
+        <translation>een apparaat, geen bestand</translation>
+    </message>
+    <message>
+        <source>a socket, not a file</source>
+        <translation>een socket, geen bestand</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>a loop of symbolic links</source>
+        <translation>een kringloop van symbolische koppelingen</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>toegang geweigerd</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>te groot</translation>
+    </message>
+    <message>
+        <source>a read failed</source>
+        <translation>het lezen mislukte</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreTable</name>
+    <message>
+        <source>the old file could not first be kept as &quot;%1&quot; (%2)</source>
+        <translation>het oude bestand kon niet eerst worden bewaard als “%1” (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>SharedScoreFile</name>
+    <message>
+        <source>another game is still saving it (lock file &quot;%1&quot;)</source>
+        <extracomment>Follows &quot;could not be written: &quot;; %1 is the lock file&apos;s name, as &quot;mirel.scr.lock&quot;.</extracomment>
+        <translation>een ander spel is het nog aan het opslaan (vergrendelingsbestand “%1”)</translation>
+    </message>
+</context>
+<context>
+    <name>TriviaArchive</name>
+    <message>
+        <source>no &quot;^&quot; line gives the correct answer: %1 is left out</source>
+        <translation>geen &quot;^&quot;-regel geeft het juiste antwoord: %1 wordt weggelaten</translation>
+    </message>
+    <message>
+        <source>the correct answer %1 is none of the choices: %2 is left out</source>
+        <translation>het juiste antwoord %1 is geen van de keuzes: %2 wordt weggelaten</translation>
+    </message>
+    <message>
+        <source>a second &quot;^&quot; line in one record is ignored</source>
+        <translation>een tweede &quot;^&quot;-regel in één record wordt genegeerd</translation>
+    </message>
+    <message>
+        <source>neither a choice (&quot;A ...&quot;) nor a new question (&quot;#Q ...&quot;): this line is ignored</source>
+        <translation>geen keuze (&quot;A ...&quot;) en geen nieuwe vraag (&quot;#Q ...&quot;): deze regel wordt genegeerd</translation>
+    </message>
+    <message>
+        <source>text before the first &quot;#Q&quot; line is ignored</source>
+        <translation>tekst voor de eerste &quot;#Q&quot;-regel wordt genegeerd</translation>
+    </message>
+</context>
+<context>
+    <name>TriviaJson</name>
+    <message>
+        <source>the service has not enough questions for the request</source>
+        <translation>de dienst heeft niet genoeg vragen voor het verzoek</translation>
+    </message>
+    <message>
+        <source>the request was not valid</source>
+        <translation>het verzoek was niet geldig</translation>
+    </message>
+    <message>
+        <source>the session token was not found</source>
+        <translation>het sessietoken is niet gevonden</translation>
+    </message>
+    <message>
+        <source>the session has already been given every question</source>
+        <translation>de sessie heeft al alle vragen gekregen</translation>
+    </message>
+    <message>
+        <source>too many requests in a short time</source>
+        <translation>te veel verzoeken in korte tijd</translation>
+    </message>
+    <message>
+        <source>an answer the service does not describe</source>
+        <translation>een antwoord dat de dienst niet beschrijft</translation>
+    </message>
+    <message>
+        <source>not valid JSON: %1 on line %2</source>
+        <translation>geen geldige JSON: %1 in regel %2</translation>
+    </message>
+    <message>
+        <source>JSON, but not from a trivia service: it has no &quot;results&quot; list of questions</source>
+        <translation>JSON, maar niet van een quizdienst: de lijst met vragen &quot;results&quot; ontbreekt</translation>
+    </message>
+    <message>
+        <source>the trivia service answered with response code %1 (%2)</source>
+        <translation>de quizdienst antwoordde met code %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: the file holds no questions</source>
+        <extracomment>%1 is the service&apos;s answer, as &quot;the trivia service answered with response code 1 (...)&quot;.</extracomment>
+        <translation>%1: het bestand bevat geen vragen</translation>
+    </message>
+    <message>
+        <source>result %1 is not a question (not a JSON object): it is left out</source>
+        <translation>resultaat %1 is geen vraag (geen JSON-object): het wordt weggelaten</translation>
+    </message>
+    <message>
+        <source>result %1 is of the type %2, neither &quot;multiple&quot; nor &quot;boolean&quot;: it is left out</source>
+        <translation>resultaat %1 is van het type %2, niet &quot;multiple&quot; en niet &quot;boolean&quot;: het wordt weggelaten</translation>
+    </message>
+</context>
+<context>
+    <name>WriteError</name>
+    <message>
+        <source>the file is read-only</source>
+        <translation>het bestand is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>the folder is read-only</source>
+        <translation>de map is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>de map bestaat niet</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>de schijf is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>de schijf is vol</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>het schijfquotum is op</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the system allows</source>
+        <translation>het bestand zou groter worden dan het systeem toestaat</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>de naam is te lang</translation>
+    </message>
+    <message>
+        <source>the disk reported an error</source>
+        <translation>de schijf meldde een fout</translation>
+    </message>
+    <message>
+        <source>the write failed</source>
+        <translation>het schrijven mislukte</translation>
+    </message>
+    <message>
+        <source>something of that name is there already</source>
+        <translation>daar bestaat al iets met die naam</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>Answer the multiple-choice questions about Kestrow and collect the leprechaun&apos;s pots of gold. But beware: every wrong answer lets the leprechaun escape with all the gold you have won!</source>
+        <extracomment>The About window&apos;s description: wrapped in a box of 299 x 54 px at 8.25 pt bold, so at most four lines.</extracomment>
+        <translation>Beantwoord de meerkeuzevragen over Kestrow en verzamel de goudpotten van de leprechaun. Maar pas op: bij elk fout antwoord ontsnapt de leprechaun met al het goud dat je hebt gewonnen!</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Window title until the game&apos;s title is put after it.</extracomment>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is the version number, as 1.0.0; fits 150 px at 8.25 pt bold.</extracomment>
+        <translation>Versie %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Fits an 84 x 23 px button at 8.25 pt bold.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <comment>%1 is the game&apos;s title</comment>
+        <translation>Over %1</translation>
+    </message>
+</context>
+</TS>

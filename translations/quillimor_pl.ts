@@ -1,0 +1,1872 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>AnswerButton</name>
+    <message>
+        <source>Answer %1: </source>
+        <translation>Odpowiedź %1: </translation>
+    </message>
+</context>
+<context>
+    <name>FileCheck</name>
+    <message>
+        <source>none of its 4 answers</source>
+        <extracomment>How many answers a record cut short has; follows &quot;it has &quot;.</extracomment>
+        <translation>0 z 4</translation>
+    </message>
+    <message>
+        <source>%1 of its 4 answer</source>
+        <translation>%1 z 4</translation>
+    </message>
+    <message>
+        <source>%1 of its 4 answers</source>
+        <translation>%1 z 4</translation>
+    </message>
+    <message>
+        <source>empty question: this record is never asked (records follow each other without blank lines)</source>
+        <translation>puste pytanie: ten rekord nigdy nie pojawia się w grze (rekordy następują po sobie bez pustych wierszy)</translation>
+    </message>
+    <message>
+        <source>question shorter than %1 characters: %2 is never asked</source>
+        <translation>pytanie krótsze niż %1 znaków: %2 nigdy nie pada</translation>
+    </message>
+    <message>
+        <source>the same question as line %1</source>
+        <translation>to samo pytanie co w wierszu %1</translation>
+    </message>
+    <message>
+        <source>the correct answer is empty: no button shows it, so the question can never be answered right</source>
+        <translation>poprawna odpowiedź jest pusta: żaden przycisk jej nie pokazuje, więc na pytanie nigdy nie da się odpowiedzieć dobrze</translation>
+    </message>
+    <message>
+        <source>wrong answer %1 is the same as the correct answer: choosing it counts as correct</source>
+        <translation>błędna odpowiedź %1 jest taka sama jak poprawna: jej wybranie liczy się jako trafienie</translation>
+    </message>
+    <message>
+        <source>not valid UTF-8, read as Windows-1252: %1</source>
+        <translation>niepoprawne UTF-8, odczytane jako Windows-1252: %1</translation>
+    </message>
+    <message>
+        <source>a line feed without a carriage return does not end a line; it stays in the text (lines end with CR LF or CR)</source>
+        <translation>znak nowego wiersza bez powrotu karetki nie kończy wiersza; zostaje w tekście (wiersze kończą się na CR LF lub CR)</translation>
+    </message>
+    <message>
+        <source>the file ends inside this record: it has %1; a missing answer stays empty, or keeps a text of the question file loaded before</source>
+        <translation>plik kończy się w środku tego rekordu (obecne odpowiedzi: %1); brakująca odpowiedź pozostaje pusta albo zachowuje tekst z wcześniej wczytanego pliku pytań</translation>
+    </message>
+    <message>
+        <source>an empty line after the last record counts as one more record, with an empty question that is never asked</source>
+        <translation>pusty wiersz po ostatnim rekordzie liczy się jako kolejny rekord, z pustym pytaniem, które nigdy nie pada</translation>
+    </message>
+    <message>
+        <source>NUL bytes, which no text file holds: this is binary data, not a question file (%1 line with NUL bytes)</source>
+        <translation>bajty NUL, których nie zawiera żaden plik tekstowy: to dane binarne, a nie plik pytań (%1 wiersz z bajtami NUL)</translation>
+    </message>
+    <message>
+        <source>NUL bytes, which no text file holds: this is binary data, not a question file (%1 lines with NUL bytes)</source>
+        <translation>bajty NUL, których nie zawiera żaden plik tekstowy: to dane binarne, a nie plik pytań (wiersze z bajtami NUL: %1)</translation>
+    </message>
+    <message>
+        <source>only the first %1 records are read: everything from here on is ignored</source>
+        <translation>czytanych jest tylko pierwszych %1 rekordów: wszystko od tego miejsca jest pomijane</translation>
+    </message>
+    <message>
+        <source>only the first %1 records are read: the %2 from here on (%3) are ignored</source>
+        <extracomment>%1 is the most records read, %2 how many lines are ignored (&quot;1 line&quot;, &quot;7 lines&quot;), %3 how many records they make (&quot;1 record&quot;, &quot;2 records&quot;).</extracomment>
+        <translation>czytanych jest tylko pierwszych %1 rekordów: reszta od tego miejsca jest pomijana (%2; %3)</translation>
+    </message>
+    <message>
+        <source>%1 line</source>
+        <translation>%1 wiersz</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <translation>wiersze: %1</translation>
+    </message>
+    <message>
+        <source>%1 record</source>
+        <translation>%1 rekord</translation>
+    </message>
+    <message>
+        <source>%1 records</source>
+        <translation>rekordy: %1</translation>
+    </message>
+    <message>
+        <source>the file goes on past the first %1 MiB, which is all the game reads of a question file: nothing after this point is read</source>
+        <translation>plik wykracza poza pierwsze %1 MiB, a tyle tylko gra czyta z pliku pytań: nic za tym miejscem nie jest czytane</translation>
+    </message>
+    <message>
+        <source>the file holds no records: a game cannot start</source>
+        <translation>plik nie zawiera rekordów: gra nie może się zacząć</translation>
+    </message>
+    <message>
+        <source>no question has %1 characters or more: a game cannot start</source>
+        <translation>żadne pytanie nie ma %1 lub więcej znaków: gra nie może się zacząć</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>nie można otworzyć</translation>
+    </message>
+    <message>
+        <source>a read failed after line %1</source>
+        <translation>odczyt nie powiódł się po wierszu %1</translation>
+    </message>
+    <message>
+        <source>a read failed</source>
+        <translation>odczyt nie powiódł się</translation>
+    </message>
+    <message>
+        <source>the file is empty: it loads no questions</source>
+        <translation>plik jest pusty: nie wczytuje żadnych pytań</translation>
+    </message>
+    <message>
+        <source>the file has only 1 byte: it loads no questions</source>
+        <translation>plik ma tylko 1 bajt: nie wczytuje żadnych pytań</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Select the best answer.</source>
+        <extracomment>Status bar message during a game; fits 200 x 19 px at 12 pt bold, centred.</extracomment>
+        <translation>Wskaż dobrą odpowiedź.</translation>
+    </message>
+    <message>
+        <source>The meadow</source>
+        <translation>Łąka</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>What a status value is read out as once a game has ended and its label is empty.</extracomment>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>Time left: none</source>
+        <translation>Pozostały czas: brak</translation>
+    </message>
+    <message>
+        <source>Time left: %1 min. %2 sec.</source>
+        <translation>Pozostały czas: %1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Time left: %1 %2</source>
+        <extracomment>%1 is the minutes (&quot;3 minutes&quot;), %2 the seconds (&quot;1 second&quot;).</extracomment>
+        <translation>Pozostały czas: %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>time left, read out</comment>
+        <translation>
+            <numerusform>%n minuta</numerusform>
+            <numerusform>%n minuty</numerusform>
+            <numerusform>%n minut</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <comment>time left, read out</comment>
+        <translation>
+            <numerusform>%n sekunda</numerusform>
+            <numerusform>%n sekundy</numerusform>
+            <numerusform>%n sekund</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Files</source>
+        <extracomment>Menu on the menu bar; &amp; marks the access key, unique among the bar&apos;s entries.</extracomment>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <source>&amp;Begin New Game</source>
+        <extracomment>Files menu entry; &amp; marks the access key, unique within the Files menu.</extracomment>
+        <translation>&amp;Nowa gra</translation>
+    </message>
+    <message>
+        <source>&amp;New Questions</source>
+        <extracomment>Files menu entry: choose another question file; &amp; marks the access key, unique within the Files menu.</extracomment>
+        <translation>Nowe &amp;pytania</translation>
+    </message>
+    <message>
+        <source>E&amp;dit Questions</source>
+        <extracomment>Files menu entry: opens the question editor; &amp; marks the access key, unique within the Files menu.</extracomment>
+        <translation>&amp;Edytuj pytania</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <extracomment>Files menu entry: ends the program; &amp; marks the access key, unique within the Files menu.</extracomment>
+        <translation>Za&amp;kończ</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <extracomment>Menu on the menu bar; &amp; marks the access key, unique among the bar&apos;s entries.</extracomment>
+        <translation>&amp;Opcje</translation>
+    </message>
+    <message>
+        <source>&amp;Game Length</source>
+        <extracomment>Options menu entry: opens the options window; &amp; marks the access key.</extracomment>
+        <translation>&amp;Czas gry</translation>
+    </message>
+    <message>
+        <source>&amp;High Scores</source>
+        <extracomment>Command on the menu bar itself; &amp; marks the access key. In English it shares its letter with the Help menu on purpose (Alt+H alternates between the two); a translation may give each its own letter.</extracomment>
+        <translation>Naj&amp;lepsze wyniki</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <extracomment>Menu on the menu bar; &amp; marks the access key.</extracomment>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>Help menu entry</comment>
+        <extracomment>Help menu entry: opens the help document; &amp; marks the access key, unique within the Help menu.</extracomment>
+        <translation>&amp;Pomoc</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <extracomment>Help menu entry: opens the About window; &amp; marks the access key, unique within the Help menu.</extracomment>
+        <translation>&amp;O programie Quillimor</translation>
+    </message>
+    <message>
+        <source>Turns Left:</source>
+        <extracomment>Status bar label; fits 73 px at 9.75 pt bold.</extracomment>
+        <translation>Tury:</translation>
+    </message>
+    <message>
+        <source>Time Left:</source>
+        <extracomment>Status bar label; fits 71 px at 9.75 pt bold.</extracomment>
+        <translation>Czas:</translation>
+    </message>
+    <message>
+        <source>min.</source>
+        <extracomment>Status bar: abbreviation of minutes after the number; fits 33 px at 9.75 pt bold.</extracomment>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>sec.</source>
+        <extracomment>Status bar: abbreviation of seconds after the number; fits 28 px at 9.75 pt bold.</extracomment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <extracomment>Status bar label; fits 43 px at 9.75 pt bold.</extracomment>
+        <translation>Wynik:</translation>
+    </message>
+    <message>
+        <source>Bonus:</source>
+        <extracomment>Status bar label: the time bonus; fits 52 px at 9.75 pt bold.</extracomment>
+        <translation>Premia:</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Pasek stanu</translation>
+    </message>
+    <message>
+        <source>&amp;BEGIN NEW GAME</source>
+        <extracomment>Button in the status bar, in capitals; fits a 220 x 23 px button at 12 pt bold. &amp; marks the access key, unique in the main window.</extracomment>
+        <translation>&amp;NOWA GRA</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <comment>Exit button</comment>
+        <extracomment>Button in the status bar: ends the program; fits a 57 x 22 px button at 12 pt bold. &amp; marks the access key, unique in the main window.</extracomment>
+        <translation>&amp;Wyjdź</translation>
+    </message>
+    <message>
+        <source>Pot of gold %1</source>
+        <translation>Garniec złota %1</translation>
+    </message>
+    <message>
+        <source>Catch him for a pot of gold and 100 points</source>
+        <translation>Złap go, a dostaniesz garniec złota i 100 punktów</translation>
+    </message>
+    <message>
+        <source>The caught leprechaun dances on the meadow</source>
+        <translation>Złapany leprechaun tańczy na łące</translation>
+    </message>
+    <message>
+        <source>Turns left: </source>
+        <translation>Pozostałe tury: </translation>
+    </message>
+    <message>
+        <source>Score: </source>
+        <translation>Wynik: </translation>
+    </message>
+    <message>
+        <source>Bonus: </source>
+        <translation>Premia: </translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks out from behind the left tree, on its right side</source>
+        <translation>Leprechaun wygląda zza lewego drzewa, z jego prawej strony</translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks over the left rock; only his hat shows</source>
+        <translation>Leprechaun wygląda zza lewej skały; widać tylko jego kapelusz</translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks out from behind the left tree, on its left side</source>
+        <translation>Leprechaun wygląda zza lewego drzewa, z jego lewej strony</translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks out from behind the right tree</source>
+        <translation>Leprechaun wygląda zza prawego drzewa</translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks in at the right edge of the meadow</source>
+        <translation>Leprechaun zagląda przy prawym skraju łąki</translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks over a rock in the bottom left corner; only his hat shows</source>
+        <translation>Leprechaun wygląda zza skały w lewym dolnym rogu; widać tylko jego kapelusz</translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks in at the left edge of the meadow</source>
+        <translation>Leprechaun zagląda przy lewym skraju łąki</translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks over the right rock; only his hat shows</source>
+        <translation>Leprechaun wygląda zza prawej skały; widać tylko jego kapelusz</translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks over a rock at the bottom, right of the middle; only his hat shows</source>
+        <translation>Leprechaun wygląda zza skały na dole, na prawo od środka; widać tylko jego kapelusz</translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks up out of the grass at the bottom, left of the middle</source>
+        <translation>Leprechaun wygląda z trawy na dole, na lewo od środka</translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks up out of the grass in the bottom left corner</source>
+        <translation>Leprechaun wygląda z trawy w lewym dolnym rogu</translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks up out of the grass at the bottom, in the middle</source>
+        <translation>Leprechaun wygląda z trawy na dole, pośrodku</translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks out in the bottom right corner</source>
+        <translation>Leprechaun wygląda w prawym dolnym rogu</translation>
+    </message>
+</context>
+<context>
+    <name>Form4</name>
+    <message>
+        <source> 5 pots of gold</source>
+        <extracomment>Option button; the leading blank lines the digit up under &quot;10&quot;. Fits 105 px (with the button&apos;s circle) at 8.25 pt.</extracomment>
+        <translation> 5 garnców złota</translation>
+    </message>
+    <message>
+        <source>10 pots of gold</source>
+        <extracomment>Option button; fits 115 px (with the button&apos;s circle) at 8.25 pt.</extracomment>
+        <translation>10 garnców złota</translation>
+    </message>
+    <message>
+        <source>15 pots of gold</source>
+        <extracomment>Option button; fits 111 px (with the button&apos;s circle) at 8.25 pt.</extracomment>
+        <translation>15 garnców złota</translation>
+    </message>
+    <message>
+        <source> 1 minute</source>
+        <extracomment>Option button; the leading blank lines the digit up under &quot;10&quot;. Fits 105 px (with the button&apos;s circle) at 8.25 pt.</extracomment>
+        <translation> 1 minuta</translation>
+    </message>
+    <message>
+        <source> 3 minutes</source>
+        <extracomment>Option button; the leading blank lines the digit up under &quot;10&quot;. Fits 97 px (with the button&apos;s circle) at 8.25 pt.</extracomment>
+        <translation> 3 minuty</translation>
+    </message>
+    <message>
+        <source> 5 minutes</source>
+        <extracomment>Option button; the leading blank lines the digit up under &quot;10&quot;. Fits 105 px (with the button&apos;s circle) at 8.25 pt.</extracomment>
+        <translation> 5 minut</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <extracomment>Option button; fits 97 px (with the button&apos;s circle) at 8.25 pt.</extracomment>
+        <translation>10 minut</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <extracomment>Window title until the game&apos;s title is put before it.</extracomment>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>Number of Pots of Gold</source>
+        <extracomment>Frame title; fits 137 px at 8.25 pt.</extracomment>
+        <translation>Liczba garnców złota</translation>
+    </message>
+    <message>
+        <source>Length of Game</source>
+        <extracomment>Frame title; fits 129 px at 8.25 pt.</extracomment>
+        <translation>Czas gry</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Fits a 73 x 25 px button at 8.25 pt.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1--Options</source>
+        <comment>%1 is the game&apos;s title</comment>
+        <translation>%1--Opcje</translation>
+    </message>
+</context>
+<context>
+    <name>Form5</name>
+    <message>
+        <source> filename</source>
+        <comment>placeholder until a file is chosen; the leading blank is a margin</comment>
+        <translation> nazwa pliku</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Fits a 73 x 25 px button at 8.25 pt.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1--Load Question File</source>
+        <comment>%1 is the game&apos;s title</comment>
+        <translation>%1--Wczytaj plik pytań</translation>
+    </message>
+</context>
+<context>
+    <name>Form6</name>
+    <message>
+        <source>High Scores</source>
+        <extracomment>Window title until the game&apos;s title and the score file&apos;s name replace it.</extracomment>
+        <translation>Najlepsze wyniki</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Fits a 65 x 25 px button at 8.25 pt.</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>WRONG!  The correct answer is:</source>
+        <extracomment>Title of the box that shows the correct answer after a wrong one; the box is as wide as its title needs.</extracomment>
+        <translation>ŹLE!  Poprawna odpowiedź to:</translation>
+    </message>
+    <message>
+        <source>%1--Load New Questions</source>
+        <comment>%1 is the game&apos;s title</comment>
+        <translation>%1--Wczytaj nowe pytania</translation>
+    </message>
+    <message>
+        <source>Old Scores Kept</source>
+        <extracomment>%1 is the score file&apos;s name, %2 the name of the copy of the old file.</extracomment>
+        <translation>Zachowano stare wyniki</translation>
+    </message>
+    <message>
+        <source>Not all of the score file &quot;%1&quot; was in the high-score table, so the old file was kept as &quot;%2&quot;.</source>
+        <translation>Nie cała zawartość pliku wyników „%1” trafiła do tabeli najlepszych wyników, dlatego stary plik zachowano jako „%2”.</translation>
+    </message>
+    <message>
+        <source>Scores Not Saved</source>
+        <extracomment>%1 is the score file&apos;s name, %2 why it could not be written, as &quot;the disk is full&quot;.</extracomment>
+        <translation>Nie zapisano wyników</translation>
+    </message>
+    <message>
+        <source>The score file &quot;%1&quot; could not be written: %2. The new score stays in the table only until the game is closed.</source>
+        <translation>Nie udało się zapisać pliku wyników „%1”: %2. Nowy wynik pozostaje w tabeli tylko do zamknięcia gry.</translation>
+    </message>
+    <message>
+        <source>Your score of %1 adds your name to the high score list</source>
+        <extracomment>%1 is the score with a blank or a minus sign before it.</extracomment>
+        <translation>Twój wynik %1 wpisuje cię do tabeli najlepszych wyników</translation>
+    </message>
+    <message>
+        <source>Enter your name:</source>
+        <translation>Wpisz swoje imię:</translation>
+    </message>
+    <message>
+        <source>High Score</source>
+        <translation>Najlepszy wynik</translation>
+    </message>
+    <message>
+        <source>%1 Scores--%2</source>
+        <comment>%1 is the game&apos;s title, %2 the score file&apos;s name</comment>
+        <translation>%1 Najlepsze wyniki--%2</translation>
+    </message>
+    <message>
+        <source>High Scores Changed</source>
+        <extracomment>%1 is the score file&apos;s name, %2 the score, as a plain number.</extracomment>
+        <translation>Zmieniono najlepsze wyniki</translation>
+    </message>
+    <message>
+        <source>Another game has saved higher scores in &quot;%1&quot; in the meantime, so the score of %2 no longer makes the high-score list.</source>
+        <translation>W międzyczasie inna gra zapisała wyższe wyniki w „%1”, dlatego wynik %2 nie mieści się już w tabeli najlepszych wyników.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>%1--Help</source>
+        <comment>%1 is the game&apos;s title</comment>
+        <translation>%1--Pomoc</translation>
+    </message>
+    <message>
+        <source>The help document &quot;%1&quot; is too large or too deeply nested to be shown.</source>
+        <translation>Dokument pomocy „%1” jest za duży lub zbyt głęboko zagnieżdżony, by go pokazać.</translation>
+    </message>
+    <message>
+        <source>The help document &quot;%1&quot; could not be read.</source>
+        <translation>Nie udało się odczytać dokumentu pomocy „%1”.</translation>
+    </message>
+    <message>
+        <source>The help document &quot;%1&quot; could not be found.</source>
+        <translation>Nie znaleziono dokumentu pomocy „%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportCsv</name>
+    <message>
+        <source>not enough memory to read a field: the rest of the file is not read</source>
+        <translation>za mało pamięci, by odczytać pole: reszta pliku nie jest czytana</translation>
+    </message>
+    <message>
+        <source>a quoted field that begins in this row is never closed: everything up to the end of the file is in it</source>
+        <translation>pole w cudzysłowie, które zaczyna się w tym wierszu, nigdy się nie kończy: należy do niego wszystko do końca pliku</translation>
+    </message>
+    <message>
+        <source>the header names no column for the correct answer: the columns are read in order, question, correct answer, wrong answers</source>
+        <translation>nagłówek nie wskazuje kolumny z poprawną odpowiedzią: kolumny są czytane po kolei, pytanie, poprawna odpowiedź, błędne odpowiedzi</translation>
+    </message>
+</context>
+<context>
+    <name>ImportDialog</name>
+    <message>
+        <source>line %1</source>
+        <translation>wiersz %1</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pytanie</translation>
+    </message>
+    <message>
+        <source>Correct answer</source>
+        <translation>Poprawna odpowiedź</translation>
+    </message>
+    <message>
+        <source>Wrong answer %1</source>
+        <translation>Błędna odpowiedź %1</translation>
+    </message>
+    <message>
+        <source>a spreadsheet file (CSV or TSV)</source>
+        <translation>plik arkusza kalkulacyjnego (CSV lub TSV)</translation>
+    </message>
+    <message>
+        <source>trivia-service JSON</source>
+        <translation>JSON serwisu z quizami</translation>
+    </message>
+    <message>
+        <source>trivia-archive text</source>
+        <translation>tekst archiwum quizów</translation>
+    </message>
+    <message>
+        <source>Import %1</source>
+        <translation>Import: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>Nie można odczytać „%1”: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be imported: it is neither a spreadsheet file (CSV or TSV) nor trivia-service JSON nor trivia-archive text.</source>
+        <translation>Nie można zaimportować „%1”: to nie jest ani plik arkusza kalkulacyjnego (CSV lub TSV), ani JSON serwisu z quizami, ani tekst archiwum quizów.</translation>
+    </message>
+    <message>
+        <source>Read as:</source>
+        <translation>Odczytano jako:</translation>
+    </message>
+    <message>
+        <source>&amp;Records to add:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Rekordy do dodania:</translation>
+    </message>
+    <message>
+        <source>Records to add</source>
+        <translation>Rekordy do dodania</translation>
+    </message>
+    <message>
+        <source>What the import re&amp;ports:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Uwagi z importu:</translation>
+    </message>
+    <message>
+        <source>What the import reports</source>
+        <translation>Uwagi z importu</translation>
+    </message>
+    <message>
+        <source>&amp;Add Records</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Dodaj rekordy</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be imported: %2</source>
+        <translation>Nie można zaimportować „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Przecinek</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Średnik</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>Delimiter</source>
+        <translation>Separator</translation>
+    </message>
+    <message>
+        <source>&amp;Delimiter:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Separator:</translation>
+    </message>
+    <message>
+        <source>&amp;First row names the columns</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Pierwszy wiersz zawiera nazwy kolumn</translation>
+    </message>
+    <message>
+        <source>&amp;Question:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>Py&amp;tanie:</translation>
+    </message>
+    <message>
+        <source>&amp;Correct answer:</source>
+        <translation>Poprawna &amp;odpowiedź:</translation>
+    </message>
+    <message>
+        <source>Wrong answer &amp;1:</source>
+        <translation>Błędna odpowiedź &amp;1:</translation>
+    </message>
+    <message>
+        <source>Wrong answer &amp;2:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>Błędna odpowiedź &amp;2:</translation>
+    </message>
+    <message>
+        <source>Wrong answer &amp;3:</source>
+        <translation>Błędna odpowiedź &amp;3:</translation>
+    </message>
+    <message>
+        <source>Question column</source>
+        <translation>Kolumna pytania</translation>
+    </message>
+    <message>
+        <source>Correct answer column</source>
+        <translation>Kolumna poprawnej odpowiedzi</translation>
+    </message>
+    <message>
+        <source>Wrong answer 1 column</source>
+        <translation>Kolumna błędnej odpowiedzi 1</translation>
+    </message>
+    <message>
+        <source>Wrong answer 2 column</source>
+        <translation>Kolumna błędnej odpowiedzi 2</translation>
+    </message>
+    <message>
+        <source>Wrong answer 3 column</source>
+        <translation>Kolumna błędnej odpowiedzi 3</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(brak)</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Kolumna %1</translation>
+    </message>
+    <message>
+        <source>Column %1: %2</source>
+        <translation>Kolumna %1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>1 record can be added.</source>
+        <translation>Można dodać 1 rekord.</translation>
+    </message>
+    <message>
+        <source>%1 records can be added.</source>
+        <translation>Rekordy do dodania: %1.</translation>
+    </message>
+    <message>
+        <source>1 record is left out.</source>
+        <translation>1 rekord zostaje pominięty.</translation>
+    </message>
+    <message>
+        <source>%1 records are left out.</source>
+        <translation>Pominięte rekordy: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportFormats</name>
+    <message>
+        <source>a spreadsheet file (CSV or TSV)</source>
+        <translation>plik arkusza kalkulacyjnego (CSV lub TSV)</translation>
+    </message>
+    <message>
+        <source>trivia-service JSON</source>
+        <translation>JSON serwisu z quizami</translation>
+    </message>
+    <message>
+        <source>trivia-archive text</source>
+        <translation>tekst archiwum quizów</translation>
+    </message>
+</context>
+<context>
+    <name>ImportInput</name>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>larger than %1, far more than any collection of questions: it is not read</source>
+        <translation>większy niż %1, o wiele więcej niż jakikolwiek zbiór pytań: nie jest czytany</translation>
+    </message>
+</context>
+<context>
+    <name>ImportReport</name>
+    <message>
+        <source>neither a spreadsheet file (CSV or TSV: no comma, semicolon or tab divides its lines into columns) nor trivia-service JSON nor trivia-archive text</source>
+        <translation>ani plik arkusza kalkulacyjnego (CSV lub TSV: żaden przecinek, średnik ani tabulator nie dzieli jego wierszy na kolumny), ani JSON serwisu z quizami, ani tekst archiwum quizów</translation>
+    </message>
+    <message>
+        <source>the file is empty: there is nothing to import</source>
+        <translation>plik jest pusty: nie ma czego importować</translation>
+    </message>
+    <message>
+        <source>not a spreadsheet file: no comma, semicolon or tab divides its lines into columns</source>
+        <translation>to nie jest plik arkusza kalkulacyjnego: żaden przecinek, średnik ani tabulator nie dzieli jego wierszy na kolumny</translation>
+    </message>
+    <message>
+        <source>not trivia-archive text: no line begins a question with &quot;#Q&quot;</source>
+        <translation>to nie jest tekst archiwum quizów: żaden wiersz nie zaczyna pytania od &quot;#Q&quot;</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <extracomment>%1 says why, as &quot;no such file&quot;.</extracomment>
+        <translation>nie można odczytać: %1</translation>
+    </message>
+    <message>
+        <source>a binary file, not a spreadsheet file (CSV or TSV), trivia-service JSON or trivia-archive text</source>
+        <translation>plik binarny, a nie plik arkusza kalkulacyjnego (CSV lub TSV), JSON serwisu z quizami ani tekst archiwum quizów</translation>
+    </message>
+    <message>
+        <source>the same question as line %1</source>
+        <extracomment>%1 is the line of the first one, in the same file.</extracomment>
+        <translation>to samo pytanie co w wierszu %1</translation>
+    </message>
+    <message>
+        <source>the same question as %1:%2</source>
+        <translation>to samo pytanie co w %1:%2</translation>
+    </message>
+    <message>
+        <source>nothing written: %1</source>
+        <extracomment>%1 says why, as &quot;no record can be imported&quot;.</extracomment>
+        <translation>nic nie zapisano: %1</translation>
+    </message>
+    <message>
+        <source>the input cannot be imported</source>
+        <translation>nie można zaimportować danych wejściowych</translation>
+    </message>
+    <message>
+        <source>%1 of %2 inputs cannot be imported</source>
+        <translation>nie można zaimportować %1 z %2 plików wejściowych</translation>
+    </message>
+    <message>
+        <source>no record can be imported</source>
+        <translation>nie można zaimportować żadnego rekordu</translation>
+    </message>
+    <message>
+        <source>this record is not written: a question file holds %1 records (--split writes every record)</source>
+        <translation>ten rekord nie jest zapisywany: plik pytań mieści %1 rekordów (--split zapisuje wszystkie rekordy)</translation>
+    </message>
+    <message>
+        <source>this record and the %1 after it are not written: a question file holds %2 records (--split writes every record)</source>
+        <translation>ten rekord i następne (%1) nie są zapisywane: plik pytań mieści %2 rekordów (--split zapisuje wszystkie rekordy)</translation>
+    </message>
+    <message>
+        <source>there is no folder %1</source>
+        <translation>nie ma folderu %1</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>folder, a nie plik</translation>
+    </message>
+    <message>
+        <source>exists, and is not replaced without --force</source>
+        <translation>już istnieje i bez --force nie jest zastępowany</translation>
+    </message>
+    <message>
+        <source>an output file is in the way</source>
+        <translation>na przeszkodzie stoi plik wyjściowy</translation>
+    </message>
+    <message>
+        <source>%1 output files are in the way</source>
+        <translation>na przeszkodzie stoją pliki wyjściowe (%1)</translation>
+    </message>
+    <message>
+        <source>the write failed</source>
+        <translation>zapis nie powiódł się</translation>
+    </message>
+    <message>
+        <source>cannot be written: %1</source>
+        <extracomment>%1 says why, as &quot;the disk is full&quot;.</extracomment>
+        <translation>nie można zapisać: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>nie udało się zapisać %1</translation>
+    </message>
+    <message>
+        <source>no file could be written</source>
+        <translation>nie udało się zapisać żadnego pliku</translation>
+    </message>
+    <message>
+        <source>%1 of %2 written, %3 could not be written</source>
+        <extracomment>%1 is how many were written, %2 how many files there are (&quot;2 files&quot;), %3 how many were not.</extracomment>
+        <translation>zapisano %1 z %2; niezapisane: %3</translation>
+    </message>
+    <message>
+        <source>%1 file</source>
+        <translation>%1 pliku</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 plików</translation>
+    </message>
+    <message>
+        <source>%1 written to %2</source>
+        <extracomment>%1 is how many records (&quot;1 record&quot;, &quot;41 records&quot;), %2 the file written, or the first and the last of them.</extracomment>
+        <translation>zapis do %2, %1</translation>
+    </message>
+    <message>
+        <source>%1 record</source>
+        <translation>rekordy: %1</translation>
+    </message>
+    <message>
+        <source>%1 records</source>
+        <translation>rekordy: %1</translation>
+    </message>
+    <message>
+        <source>%1 … %2 (%3 files)</source>
+        <translation>%1 … %2 (pliki: %3)</translation>
+    </message>
+    <message>
+        <source>nothing to report</source>
+        <translation>brak uwag</translation>
+    </message>
+    <message>
+        <source>%1 left out</source>
+        <translation>pominięte: %1</translation>
+    </message>
+    <message>
+        <source>%1 past the %2th not written</source>
+        <translation>niezapisane (po pierwszych %2): %1</translation>
+    </message>
+    <message>
+        <source>%1 finding</source>
+        <translation>uwagi: %1</translation>
+    </message>
+    <message>
+        <source>%1 findings</source>
+        <translation>uwagi: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImportRules</name>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The end of a list of quoted answers: %1 is the ones before, joined by &quot;, &quot;, %2 the last one.</extracomment>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <source>no question: this record is left out</source>
+        <translation>brak pytania: ten rekord zostaje pominięty</translation>
+    </message>
+    <message>
+        <source>question shorter than %1 characters, which the game never asks: %2 is left out</source>
+        <translation>pytanie krótsze niż %1 znaków (takich gra nigdy nie zadaje): %2 zostaje pominięte</translation>
+    </message>
+    <message>
+        <source>no correct answer: %1 is left out</source>
+        <translation>brak poprawnej odpowiedzi: pytanie %1 zostaje pominięte</translation>
+    </message>
+    <message>
+        <source>wrong answer %1 is the same as the correct answer, so choosing it would count as correct: it is left out</source>
+        <translation>błędna odpowiedź %1 jest taka sama jak poprawna, więc jej wybranie liczyłoby się jako trafienie: zostaje pominięta</translation>
+    </message>
+    <message>
+        <source>wrong answer %1 is given twice: it is kept once</source>
+        <translation>błędna odpowiedź %1 występuje dwa razy: zostaje zachowana raz</translation>
+    </message>
+    <message>
+        <source>no wrong answer: %1 is left out</source>
+        <translation>brak błędnej odpowiedzi: pytanie %1 zostaje pominięte</translation>
+    </message>
+    <message>
+        <source>%1 wrong answers, more than three: the first three are kept, %2 is left out</source>
+        <extracomment>%1 is the number of wrong answers, %2 the one left out, quoted.</extracomment>
+        <translation>błędnych odpowiedzi: %1, więcej niż trzy: zostają pierwsze trzy, a %2 zostaje pominięta</translation>
+    </message>
+    <message>
+        <source>%1 wrong answers, more than three: the first three are kept, %2 are left out</source>
+        <translation>błędnych odpowiedzi: %1, więcej niż trzy: zostają pierwsze trzy, a %2 zostają pominięte</translation>
+    </message>
+</context>
+<context>
+    <name>InputBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>MirelCheck</name>
+    <message>
+        <source>Usage: mirel-check FILE...
+Reads each Quillimor question file the way the game does and reports, by line, what a player
+would meet: questions that are never asked, answers that can never be chosen or that count as
+correct by mistake, repeated questions, a last record cut short, records past the 100th,
+lines read as Windows-1252 and line feeds that do not end a line.
+Exit status: 0 nothing found, 1 something reported, 2 a file could not be read.</source>
+        <extracomment>The usage text of the command line; keep the lines under 100 characters, and &quot;mirel-check&quot;, &quot;FILE&quot; and the exit status numbers as they are.</extracomment>
+        <translation>Użycie: mirel-check FILE...
+Czyta każdy plik pytań Quillimora tak jak gra i wiersz po wierszu zgłasza, na co trafiłby gracz:
+pytania, które nigdy nie padają, odpowiedzi, których nie da się wybrać albo które przez pomyłkę
+liczą się jako poprawne, powtórzone pytania, urwany ostatni rekord, rekordy po setnym, wiersze
+odczytane jako Windows-1252 i znaki nowego wiersza, które nie kończą wiersza.
+Kod wyjścia: 0 nic nie znaleziono, 1 coś zgłoszono, 2 nie udało się odczytać pliku.</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>nieznana opcja %1</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 why, as &quot;no such file&quot;.</extracomment>
+        <translation>%1: nie można odczytać: %2</translation>
+    </message>
+    <message>
+        <source>%1 file</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 checked, %2 loaded, %3</source>
+        <extracomment>%1 is how many files (&quot;2 files&quot;), %2 how many records (&quot;1 record&quot;), %3 what was found (&quot;3 findings&quot;, or &quot;nothing found&quot;).</extracomment>
+        <translation>sprawdzone pliki: %1, wczytane rekordy: %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 record</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 records</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>nothing found</source>
+        <translation>brak uwag</translation>
+    </message>
+    <message>
+        <source>%1 finding</source>
+        <translation>uwagi: %1</translation>
+    </message>
+    <message>
+        <source>%1 findings</source>
+        <translation>uwagi: %1</translation>
+    </message>
+    <message>
+        <source>, %1 not read</source>
+        <extracomment>Follows the summary: %1 is how many files (&quot;1 file&quot;, &quot;2 files&quot;).</extracomment>
+        <translation>, nieodczytane pliki: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MirelImport</name>
+    <message>
+        <source>Usage: mirel-import [--format csv|otdb|otqa] [--split] [--force] -o OUTPUT INPUT...
+Turns question collections into a Quillimor question file: spreadsheet files (CSV or TSV;
+comma, semicolon or tab), trivia-service JSON (otdb) and trivia-archive text (otqa). Without
+--format the format of each input is recognised from its content.
+  -o, --output FILE  the question file to write (UTF-8, CR LF, five lines a record)
+  --split            more than 100 records: write FILE-01, FILE-02, ... of 100 records each
+                     (without it, only the first 100 are written)
+  --force            replace output files that exist
+  --format FORMAT    read every input as csv, otdb or otqa
+Records the game could never ask are left out. Findings go to stderr as FILE:LINE: message.
+Exit status: 0 written, nothing to report; 1 written, something reported; 2 nothing written.</source>
+        <extracomment>The usage text of the command line; keep the lines under 100 characters, the options, &quot;mirel-import&quot;, &quot;OUTPUT&quot;, &quot;INPUT&quot;, &quot;FILE&quot;, &quot;FORMAT&quot;, the format names and the exit status numbers as they are.</extracomment>
+        <translation>Użycie: mirel-import [--format csv|otdb|otqa] [--split] [--force] -o OUTPUT INPUT...
+Zamienia zbiory pytań w plik pytań Quillimora: pliki arkuszy kalkulacyjnych (CSV lub TSV;
+przecinek, średnik lub tabulator), JSON serwisu z quizami (otdb) i tekst archiwum quizów
+(otqa). Bez --format format każdego wejścia jest rozpoznawany po jego treści.
+  -o, --output FILE  plik pytań do zapisania (UTF-8, CR LF, pięć wierszy na rekord)
+  --split            ponad 100 rekordów: zapisz FILE-01, FILE-02, ... po 100 rekordów każdy
+                     (bez tej opcji zapisywanych jest tylko pierwszych 100)
+  --force            zastąp istniejące pliki wyjściowe
+  --format FORMAT    czytaj każde wejście jako csv, otdb lub otqa
+Rekordy, których gra nigdy nie mogłaby zadać, są pomijane. Uwagi trafiają na stderr jako
+FILE:LINE: komunikat.
+Kod wyjścia: 0 zapisano, brak uwag; 1 zapisano, coś zgłoszono; 2 nic nie zapisano.</translation>
+    </message>
+    <message>
+        <source>%1 needs the name of the file to write</source>
+        <translation>%1 wymaga nazwy pliku do zapisania</translation>
+    </message>
+    <message>
+        <source>--format needs csv, otdb or otqa</source>
+        <translation>--format wymaga csv, otdb lub otqa</translation>
+    </message>
+    <message>
+        <source>unknown format %1: it is csv, otdb or otqa</source>
+        <translation>nieznany format %1: możliwe są csv, otdb i otqa</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>nieznana opcja %1</translation>
+    </message>
+    <message>
+        <source>no output file: give it with -o</source>
+        <translation>brak pliku wyjściowego: podaj go przez -o</translation>
+    </message>
+    <message>
+        <source>no input file</source>
+        <translation>brak pliku wejściowego</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionEditor</name>
+    <message>
+        <source>Question Editor</source>
+        <translation>Edytor pytań</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>nie ma takiego pliku</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>to folder, a nie plik</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a file</source>
+        <translation>to nazwany potok (FIFO), a nie plik</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>to urządzenie, a nie plik</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>to gniazdo, a nie plik</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>its symbolic links lead round in a loop</source>
+        <translation>jego dowiązania symboliczne tworzą pętlę</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>brak dostępu</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>jest za duży</translation>
+    </message>
+    <message>
+        <source>reading it failed</source>
+        <translation>odczyt nie powiódł się</translation>
+    </message>
+    <message>
+        <source>The file is empty: the game loads no questions from it.</source>
+        <translation>Plik jest pusty: gra nie wczytuje z niego żadnych pytań.</translation>
+    </message>
+    <message>
+        <source>The file has only 1 byte: the game loads no questions from it.</source>
+        <translation>Plik ma tylko 1 bajt: gra nie wczytuje z niego żadnych pytań.</translation>
+    </message>
+    <message>
+        <source>The file is in Windows-1252: 1 line is not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
+        <translation>Plik jest w kodowaniu Windows-1252: 1 wiersz nie jest poprawnym UTF-8. Jest znów zapisywany w Windows-1252, dopóki Windows-1252 ma każdy znak.</translation>
+    </message>
+    <message>
+        <source>The file is in Windows-1252: %1 lines are not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
+        <translation>Plik jest w kodowaniu Windows-1252: liczba wierszy, które nie są poprawnym UTF-8, wynosi %1. Jest znów zapisywany w Windows-1252, dopóki Windows-1252 ma każdy znak.</translation>
+    </message>
+    <message>
+        <source>Line %1 (record %2, %3) holds a line feed without a carriage return, which does not end a line: it stays in the text, shown as ↵.</source>
+        <translation>Wiersz %1 (rekord %2, %3) zawiera znak nowego wiersza bez powrotu karetki, który nie kończy wiersza: zostaje w tekście, pokazany jako ↵.</translation>
+    </message>
+    <message>
+        <source>The file holds NUL bytes: it is binary data, not a question file.</source>
+        <translation>Plik zawiera bajty NUL: to dane binarne, a nie plik pytań.</translation>
+    </message>
+    <message>
+        <source>The file ends with an empty line, which the game counts as one more record (record %1) with an empty question.</source>
+        <translation>Plik kończy się pustym wierszem, który gra liczy jako kolejny rekord (rekord %1) z pustym pytaniem.</translation>
+    </message>
+    <message>
+        <source>The file ends inside record %1: the answers it does not have are empty.</source>
+        <translation>Plik kończy się w środku rekordu %1: brakujące odpowiedzi są puste.</translation>
+    </message>
+    <message>
+        <source>The questions in &quot;%1&quot; have changes that are not saved. Save them?</source>
+        <translation>Pytania w „%1” mają niezapisane zmiany. Zapisać je?</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.
+----------
+Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Zapisz</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>&amp;Odrzuć</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was read as Windows-1252, but some of its texts now have characters that Windows-1252 does not have. Save it in UTF-8 instead? The game reads both.</source>
+        <translation>„%1” odczytano jako Windows-1252, ale niektóre teksty mają teraz znaki, których Windows-1252 nie ma. Zapisać plik w UTF-8? Gra czyta oba kodowania.</translation>
+    </message>
+    <message>
+        <source>Save in &amp;UTF-8</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>Zapisz w &amp;UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 Saving replaces &quot;%2&quot; with what the editor holds, and the rest of the file is lost. Save all the same?</source>
+        <translation>%1 Zapisanie zastąpi „%2” zawartością edytora, a reszta pliku przepadnie. Zapisać mimo to?</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>Za&amp;stąp</translation>
+    </message>
+    <message>
+        <source>Open Question File</source>
+        <translation>Otwórz plik pytań</translation>
+    </message>
+    <message>
+        <source>Question files (*.qtn *.dat);;All files (*)</source>
+        <translation>Pliki pytań (*.qtn *.dat);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Save Question File</source>
+        <translation>Zapisz plik pytań</translation>
+    </message>
+    <message>
+        <source>Import Questions</source>
+        <translation>Importuj pytania</translation>
+    </message>
+    <message>
+        <source>Question collections (*.csv *.tsv *.txt *.json);;All files (*)</source>
+        <translation>Zbiory pytań (*.csv *.tsv *.txt *.json);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Export as Spreadsheet</source>
+        <translation>Eksportuj jako arkusz kalkulacyjny</translation>
+    </message>
+    <message>
+        <source>Spreadsheet files (*.csv);;Tab-separated files (*.tsv)</source>
+        <translation>Pliki arkuszy kalkulacyjnych (*.csv);;Pliki rozdzielane tabulatorami (*.tsv)</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Rekordy</translation>
+    </message>
+    <message>
+        <source>One row a record: the question, the correct answer, three wrong answers and what the checker finds</source>
+        <translation>Jeden wiersz na rekord: pytanie, poprawna odpowiedź, trzy błędne odpowiedzi i to, co znajduje sprawdzanie</translation>
+    </message>
+    <message>
+        <source>F&amp;ind:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Znajdź:</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Znajdź</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Następny</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>P&amp;oprzedni</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>Zamknij pasek wyszukiwania</translation>
+    </message>
+    <message>
+        <source>Fin&amp;dings (Enter shows the record):</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Uwagi (Enter pokazuje rekord):</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Uwagi</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>Menu of the question editor&apos;s menu bar; &amp; marks the access key, unique among the bar&apos;s menus.</extracomment>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Otwórz...</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Zapisz &amp;jako...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Importuj...</translation>
+    </message>
+    <message>
+        <source>&amp;Export as Spreadsheet...</source>
+        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Eksportuj jako arkusz kalkulacyjny...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Za&amp;mknij</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <extracomment>Menu of the question editor&apos;s menu bar; &amp; marks the access key, unique among the bar&apos;s menus.</extracomment>
+        <translation>&amp;Edycja</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>Entry of the editor&apos;s Edit menu while there is nothing to undo; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <extracomment>Entry of the editor&apos;s Edit menu: %1 is the step it takes back, as &quot;Edit Record 3&quot;; &amp; marks the access key.</extracomment>
+        <translation>&amp;Cofnij: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <extracomment>Entry of the editor&apos;s Edit menu while there is nothing to redo; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Ponów</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <extracomment>Entry of the editor&apos;s Edit menu: %1 is the step it does again, as &quot;Edit Record 3&quot;; &amp; marks the access key.</extracomment>
+        <translation>&amp;Ponów: %1</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t Records</source>
+        <extracomment>Entry of the editor&apos;s Edit menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Wytnij rekordy</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Records</source>
+        <extracomment>Entry of the editor&apos;s Edit menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Kopiuj rekordy</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <extracomment>Entry of the editor&apos;s Edit menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Wk&amp;lej</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Cells</source>
+        <extracomment>Entry of the editor&apos;s Edit menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Wyczyść ko&amp;mórki</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <extracomment>Entry of the editor&apos;s Edit menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Znajdź...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <extracomment>Entry of the editor&apos;s Edit menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Znajdź &amp;następny</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <extracomment>Entry of the editor&apos;s Edit menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Znajdź p&amp;oprzedni</translation>
+    </message>
+    <message>
+        <source>Next Fin&amp;ding</source>
+        <extracomment>Entry of the editor&apos;s Edit menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Następna &amp;uwaga</translation>
+    </message>
+    <message>
+        <source>&amp;Records</source>
+        <extracomment>Menu of the question editor&apos;s menu bar; &amp; marks the access key, unique among the bar&apos;s menus.</extracomment>
+        <translation>&amp;Rekordy</translation>
+    </message>
+    <message>
+        <source>&amp;Add Record</source>
+        <extracomment>Entry of the editor&apos;s Records menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Dodaj rekord</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Record</source>
+        <extracomment>Entry of the editor&apos;s Records menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Wstaw rekord</translation>
+    </message>
+    <message>
+        <source>Du&amp;plicate Records</source>
+        <extracomment>Entry of the editor&apos;s Records menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Du&amp;plikuj rekordy</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Records</source>
+        <extracomment>Entry of the editor&apos;s Records menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Usuń rekordy</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <extracomment>Entry of the editor&apos;s Records menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Przesuń w &amp;górę</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <extracomment>Entry of the editor&apos;s Records menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>P&amp;rzesuń w dół</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Bez nazwy</translation>
+    </message>
+    <message>
+        <source>%1[*] - Question Editor</source>
+        <translation>%1[*] - Edytor pytań</translation>
+    </message>
+    <message>
+        <source>Windows-1252</source>
+        <translation>Windows-1252</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>Saved in %1</source>
+        <translation>Zapisano w %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 records</source>
+        <translation>%1 z %2 rekordów</translation>
+    </message>
+    <message>
+        <source>%1 records: the game reads the first %2, 1 is ignored</source>
+        <translation>rekordy: %1; gra czyta pierwsze %2, ostatni jest pomijany</translation>
+    </message>
+    <message>
+        <source>%1 records: the game reads the first %2, %3 are ignored</source>
+        <translation>rekordy: %1; gra czyta pierwsze %2, pomijane: %3</translation>
+    </message>
+    <message>
+        <source>1 finding</source>
+        <translation>1 uwaga</translation>
+    </message>
+    <message>
+        <source>%1 findings</source>
+        <translation>uwagi: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not exist yet: saving makes it.</source>
+        <translation>„%1” jeszcze nie istnieje: zapisanie go utworzy.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened: %2.</source>
+        <translation>Nie można otworzyć „%1”: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be read to its end.</source>
+        <translation>Nie udało się odczytać „%1” do końca.</translation>
+    </message>
+    <message>
+        <source>The file goes on past the first %1 MiB, which is all the game reads: the editor holds only that part.</source>
+        <translation>Plik wykracza poza pierwsze %1 MiB, a tyle tylko gra czyta: edytor zawiera tylko tę część.</translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 records: the editor holds only the first %1.</source>
+        <translation>Plik zawiera ponad %1 rekordów: edytor zawiera tylko pierwsze %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be saved: %2</source>
+        <translation>Nie udało się zapisać „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Zapisano %1</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Plik: %1</translation>
+    </message>
+    <message>
+        <source>Record %1: %2</source>
+        <translation>Rekord %1: %2</translation>
+    </message>
+    <message>
+        <source>No findings</source>
+        <translation>Brak uwag</translation>
+    </message>
+    <message>
+        <source>Add Record</source>
+        <translation>Dodaj rekord</translation>
+    </message>
+    <message>
+        <source>Insert Record</source>
+        <translation>Wstaw rekord</translation>
+    </message>
+    <message>
+        <source>Duplicate Record %1</source>
+        <translation>Duplikuj rekord %1</translation>
+    </message>
+    <message>
+        <source>Duplicate %1 Records</source>
+        <translation>Duplikuj rekordy (%1)</translation>
+    </message>
+    <message>
+        <source>Clear Cell</source>
+        <translation>Wyczyść komórkę</translation>
+    </message>
+    <message>
+        <source>Clear %1 Cells</source>
+        <translation>Wyczyść komórki (%1)</translation>
+    </message>
+    <message>
+        <source>1 record copied</source>
+        <translation>Skopiowano 1 rekord</translation>
+    </message>
+    <message>
+        <source>%1 records copied</source>
+        <translation>Skopiowane rekordy: %1</translation>
+    </message>
+    <message>
+        <source>Paste Record</source>
+        <translation>Wklej rekord</translation>
+    </message>
+    <message>
+        <source>Paste %1 Records</source>
+        <translation>Wklej rekordy (%1)</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nie znaleziono</translation>
+    </message>
+    <message>
+        <source>Import 1 Record</source>
+        <translation>Importuj 1 rekord</translation>
+    </message>
+    <message>
+        <source>Import %1 Records</source>
+        <translation>Importuj rekordy (%1)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be written: %2</source>
+        <translation>Nie udało się zapisać „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Exported to %1</source>
+        <translation>Wyeksportowano do %1</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionFileWrite</name>
+    <message>
+        <source>record %1 holds a carriage return, which would end its line</source>
+        <translation>rekord %1 zawiera znak powrotu karetki, który zakończyłby jego wiersz</translation>
+    </message>
+    <message>
+        <source>record %1 holds a character that Windows-1252 does not have</source>
+        <translation>rekord %1 zawiera znak, którego nie ma w Windows-1252</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionFrame</name>
+    <message>
+        <source>Select the Best Answer</source>
+        <extracomment>Title of the frame around the question and its answers; fits 463 px at 8.25 pt.</extracomment>
+        <translation>Wskaż dobrą odpowiedź</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pytanie</translation>
+    </message>
+    <message>
+        <source>Answer %1</source>
+        <translation>Odpowiedź %1</translation>
+    </message>
+    <message>
+        <source>Press %1 to choose this answer</source>
+        <translation>Naciśnij %1, by wybrać tę odpowiedź</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionTableModel</name>
+    <message>
+        <source>Edit Record %1</source>
+        <translation>Edytuj rekord %1</translation>
+    </message>
+    <message>
+        <source>Delete Record %1</source>
+        <translation>Usuń rekord %1</translation>
+    </message>
+    <message>
+        <source>Delete %1 Records</source>
+        <translation>Usuń rekordy (%1)</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Przesuń w górę</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Przesuń w dół</translation>
+    </message>
+    <message>
+        <source>question</source>
+        <translation>pytanie</translation>
+    </message>
+    <message>
+        <source>correct answer</source>
+        <translation>poprawna odpowiedź</translation>
+    </message>
+    <message>
+        <source>wrong answer %1</source>
+        <translation>błędna odpowiedź %1</translation>
+    </message>
+    <message>
+        <source>Empty question: this record is never asked</source>
+        <translation>Puste pytanie: ten rekord nigdy nie pojawia się w grze</translation>
+    </message>
+    <message>
+        <source>Question shorter than %1 characters: this record is never asked</source>
+        <translation>Pytanie krótsze niż %1 znaków: ten rekord nigdy nie pojawia się w grze</translation>
+    </message>
+    <message>
+        <source>The same question as record %1</source>
+        <translation>To samo pytanie co w rekordzie %1</translation>
+    </message>
+    <message>
+        <source>No correct answer: no button shows it, so the question can never be answered right</source>
+        <translation>Brak poprawnej odpowiedzi: żaden przycisk jej nie pokazuje, więc na pytanie nigdy nie da się odpowiedzieć dobrze</translation>
+    </message>
+    <message>
+        <source>Wrong answer %1 is the same as the correct answer: choosing it counts as correct</source>
+        <translation>Błędna odpowiedź %1 jest taka sama jak poprawna: jej wybranie liczy się jako trafienie</translation>
+    </message>
+    <message>
+        <source>Record %1 is past the %2th: the game never reads it</source>
+        <translation>Gra czyta tylko %2 rekordów, więc nigdy rekordu %1</translation>
+    </message>
+    <message>
+        <source>Records %1 to %2 are past the %3th: the game never reads them</source>
+        <translation>Gra czyta tylko %3 rekordów, więc nigdy rekordów od %1 do %2</translation>
+    </message>
+    <message>
+        <source>No records: a game cannot start</source>
+        <translation>Brak rekordów: gra nie może się zacząć</translation>
+    </message>
+    <message>
+        <source>No question among the first %1 records has %2 characters or more: a game cannot start</source>
+        <translation>Żadne pytanie wśród pierwszych %1 rekordów nie ma %2 lub więcej znaków: gra nie może się zacząć</translation>
+    </message>
+    <message>
+        <source>Past the %1th record: the game never reads it</source>
+        <translation>Po pierwszych %1 rekordach: gra nigdy go nie czyta</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pytanie</translation>
+    </message>
+    <message>
+        <source>Correct answer</source>
+        <translation>Poprawna</translation>
+    </message>
+    <message>
+        <source>Wrong answer 1</source>
+        <translation>Błędna 1</translation>
+    </message>
+    <message>
+        <source>Wrong answer 2</source>
+        <translation>Błędna 2</translation>
+    </message>
+    <message>
+        <source>Wrong answer 3</source>
+        <translation>Błędna 3</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Uwagi</translation>
+    </message>
+    <message>
+        <source>Record %1, never read by the game</source>
+        <translation>Rekord %1, którego gra nigdy nie czyta</translation>
+    </message>
+    <message>
+        <source>Record %1</source>
+        <translation>Rekord %1</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>no file name</source>
+        <translation>brak nazwy pliku</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>nie ma takiego pliku</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>folder, a nie plik</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO), not a file</source>
+        <translation>nazwany potok (FIFO), a nie plik</translation>
+    </message>
+    <message>
+        <source>a device, not a file</source>
+        <translation>urządzenie, a nie plik</translation>
+    </message>
+    <message>
+        <source>a socket, not a file</source>
+        <translation>gniazdo, a nie plik</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>nie jest to zwykły plik</translation>
+    </message>
+    <message>
+        <source>a loop of symbolic links</source>
+        <translation>pętla dowiązań symbolicznych</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>brak dostępu</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>za duży</translation>
+    </message>
+    <message>
+        <source>a read failed</source>
+        <translation>odczyt nie powiódł się</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreTable</name>
+    <message>
+        <source>the old file could not first be kept as &quot;%1&quot; (%2)</source>
+        <translation>nie udało się najpierw zachować starego pliku jako „%1” (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>SharedScoreFile</name>
+    <message>
+        <source>another game is still saving it (lock file &quot;%1&quot;)</source>
+        <extracomment>Follows &quot;could not be written: &quot;; %1 is the lock file&apos;s name, as &quot;mirel.scr.lock&quot;.</extracomment>
+        <translation>inna gra wciąż go zapisuje (plik blokady „%1”)</translation>
+    </message>
+</context>
+<context>
+    <name>TriviaArchive</name>
+    <message>
+        <source>no &quot;^&quot; line gives the correct answer: %1 is left out</source>
+        <translation>żaden wiersz &quot;^&quot; nie podaje poprawnej odpowiedzi: pytanie %1 zostaje pominięte</translation>
+    </message>
+    <message>
+        <source>the correct answer %1 is none of the choices: %2 is left out</source>
+        <translation>poprawnej odpowiedzi %1 nie ma wśród wyborów: pytanie %2 zostaje pominięte</translation>
+    </message>
+    <message>
+        <source>a second &quot;^&quot; line in one record is ignored</source>
+        <translation>drugi wiersz &quot;^&quot; w jednym rekordzie jest pomijany</translation>
+    </message>
+    <message>
+        <source>neither a choice (&quot;A ...&quot;) nor a new question (&quot;#Q ...&quot;): this line is ignored</source>
+        <translation>ani wybór (&quot;A ...&quot;), ani nowe pytanie (&quot;#Q ...&quot;): ten wiersz jest pomijany</translation>
+    </message>
+    <message>
+        <source>text before the first &quot;#Q&quot; line is ignored</source>
+        <translation>tekst przed pierwszym wierszem &quot;#Q&quot; jest pomijany</translation>
+    </message>
+</context>
+<context>
+    <name>TriviaJson</name>
+    <message>
+        <source>the service has not enough questions for the request</source>
+        <translation>serwis nie ma dość pytań dla tego zapytania</translation>
+    </message>
+    <message>
+        <source>the request was not valid</source>
+        <translation>zapytanie było niepoprawne</translation>
+    </message>
+    <message>
+        <source>the session token was not found</source>
+        <translation>nie znaleziono tokenu sesji</translation>
+    </message>
+    <message>
+        <source>the session has already been given every question</source>
+        <translation>sesja dostała już wszystkie pytania</translation>
+    </message>
+    <message>
+        <source>too many requests in a short time</source>
+        <translation>za dużo zapytań w krótkim czasie</translation>
+    </message>
+    <message>
+        <source>an answer the service does not describe</source>
+        <translation>odpowiedź, której serwis nie opisuje</translation>
+    </message>
+    <message>
+        <source>not valid JSON: %1 on line %2</source>
+        <translation>niepoprawny JSON: %1 w wierszu %2</translation>
+    </message>
+    <message>
+        <source>JSON, but not from a trivia service: it has no &quot;results&quot; list of questions</source>
+        <translation>JSON, ale nie z serwisu z quizami: brak listy pytań &quot;results&quot;</translation>
+    </message>
+    <message>
+        <source>the trivia service answered with response code %1 (%2)</source>
+        <translation>serwis z quizami odpowiedział kodem %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: the file holds no questions</source>
+        <extracomment>%1 is the service&apos;s answer, as &quot;the trivia service answered with response code 1 (...)&quot;.</extracomment>
+        <translation>%1: plik nie zawiera pytań</translation>
+    </message>
+    <message>
+        <source>result %1 is not a question (not a JSON object): it is left out</source>
+        <translation>wynik %1 nie jest pytaniem (nie jest obiektem JSON): zostaje pominięty</translation>
+    </message>
+    <message>
+        <source>result %1 is of the type %2, neither &quot;multiple&quot; nor &quot;boolean&quot;: it is left out</source>
+        <translation>wynik %1 jest typu %2, ani &quot;multiple&quot;, ani &quot;boolean&quot;: zostaje pominięty</translation>
+    </message>
+</context>
+<context>
+    <name>WriteError</name>
+    <message>
+        <source>the file is read-only</source>
+        <translation>plik jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>the folder is read-only</source>
+        <translation>folder jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>nie ma takiego folderu</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>dysk jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>przydział miejsca na dysku się wyczerpał</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the system allows</source>
+        <translation>plik byłby większy, niż pozwala system</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>nazwa jest za długa</translation>
+    </message>
+    <message>
+        <source>the disk reported an error</source>
+        <translation>dysk zgłosił błąd</translation>
+    </message>
+    <message>
+        <source>the write failed</source>
+        <translation>zapis nie powiódł się</translation>
+    </message>
+    <message>
+        <source>something of that name is there already</source>
+        <translation>coś o tej nazwie już tam jest</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>Answer the multiple-choice questions about Kestrow and collect the leprechaun&apos;s pots of gold. But beware: every wrong answer lets the leprechaun escape with all the gold you have won!</source>
+        <extracomment>The About window&apos;s description: wrapped in a box of 299 x 54 px at 8.25 pt bold, so at most four lines.</extracomment>
+        <translation>Odpowiadaj na pytania wielokrotnego wyboru o Kestrow i zbieraj garnce złota leprechauna. Ale uważaj: przy każdej błędnej odpowiedzi leprechaun ucieka z całym wygranym złotem!</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Window title until the game&apos;s title is put after it.</extracomment>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is the version number, as 1.0.0; fits 150 px at 8.25 pt bold.</extracomment>
+        <translation>Wersja %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Fits an 84 x 23 px button at 8.25 pt bold.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <comment>%1 is the game&apos;s title</comment>
+        <translation>O programie %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1871 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>AnswerButton</name>
+    <message>
+        <source>Answer %1: </source>
+        <translation>Resposta %1: </translation>
+    </message>
+</context>
+<context>
+    <name>FileCheck</name>
+    <message>
+        <source>none of its 4 answers</source>
+        <extracomment>How many answers a record cut short has; follows &quot;it has &quot;.</extracomment>
+        <translation>nenhuma de suas 4 respostas</translation>
+    </message>
+    <message>
+        <source>%1 of its 4 answer</source>
+        <translation>só %1 de suas 4 respostas</translation>
+    </message>
+    <message>
+        <source>%1 of its 4 answers</source>
+        <translation>só %1 de suas 4 respostas</translation>
+    </message>
+    <message>
+        <source>empty question: this record is never asked (records follow each other without blank lines)</source>
+        <translation>pergunta vazia: este registro nunca aparece no jogo (os registros vêm um após o outro, sem linhas em branco)</translation>
+    </message>
+    <message>
+        <source>question shorter than %1 characters: %2 is never asked</source>
+        <translation>pergunta com menos de %1 caracteres: %2 nunca é feita</translation>
+    </message>
+    <message>
+        <source>the same question as line %1</source>
+        <translation>a mesma pergunta da linha %1</translation>
+    </message>
+    <message>
+        <source>the correct answer is empty: no button shows it, so the question can never be answered right</source>
+        <translation>a resposta correta está vazia: nenhum botão a mostra, então a pergunta nunca pode ser respondida certo</translation>
+    </message>
+    <message>
+        <source>wrong answer %1 is the same as the correct answer: choosing it counts as correct</source>
+        <translation>a resposta errada %1 é igual à resposta correta: escolhê-la conta como acerto</translation>
+    </message>
+    <message>
+        <source>not valid UTF-8, read as Windows-1252: %1</source>
+        <translation>UTF-8 inválido, lido como Windows-1252: %1</translation>
+    </message>
+    <message>
+        <source>a line feed without a carriage return does not end a line; it stays in the text (lines end with CR LF or CR)</source>
+        <translation>um avanço de linha sem retorno de carro não termina a linha; ele fica no texto (as linhas terminam com CR LF ou CR)</translation>
+    </message>
+    <message>
+        <source>the file ends inside this record: it has %1; a missing answer stays empty, or keeps a text of the question file loaded before</source>
+        <translation>o arquivo termina no meio deste registro, que tem %1; uma resposta que falta fica vazia, ou mantém um texto do arquivo de perguntas carregado antes</translation>
+    </message>
+    <message>
+        <source>an empty line after the last record counts as one more record, with an empty question that is never asked</source>
+        <translation>uma linha vazia depois do último registro conta como mais um registro, com uma pergunta vazia que nunca é feita</translation>
+    </message>
+    <message>
+        <source>NUL bytes, which no text file holds: this is binary data, not a question file (%1 line with NUL bytes)</source>
+        <translation>bytes NUL, que nenhum arquivo de texto contém: são dados binários, não um arquivo de perguntas (%1 linha com bytes NUL)</translation>
+    </message>
+    <message>
+        <source>NUL bytes, which no text file holds: this is binary data, not a question file (%1 lines with NUL bytes)</source>
+        <translation>bytes NUL, que nenhum arquivo de texto contém: são dados binários, não um arquivo de perguntas (%1 linhas com bytes NUL)</translation>
+    </message>
+    <message>
+        <source>only the first %1 records are read: everything from here on is ignored</source>
+        <translation>somente os primeiros %1 registros são lidos: tudo daqui em diante é ignorado</translation>
+    </message>
+    <message>
+        <source>only the first %1 records are read: the %2 from here on (%3) are ignored</source>
+        <extracomment>%1 is the most records read, %2 how many lines are ignored (&quot;1 line&quot;, &quot;7 lines&quot;), %3 how many records they make (&quot;1 record&quot;, &quot;2 records&quot;).</extracomment>
+        <translation>somente os primeiros %1 registros são lidos: o resto, %2 (%3), é ignorado</translation>
+    </message>
+    <message>
+        <source>%1 line</source>
+        <translation>%1 linha</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <translation>%1 linhas</translation>
+    </message>
+    <message>
+        <source>%1 record</source>
+        <translation>%1 registro</translation>
+    </message>
+    <message>
+        <source>%1 records</source>
+        <translation>%1 registros</translation>
+    </message>
+    <message>
+        <source>the file goes on past the first %1 MiB, which is all the game reads of a question file: nothing after this point is read</source>
+        <translation>o arquivo vai além dos primeiros %1 MiB, que é tudo o que o jogo lê de um arquivo de perguntas: nada depois deste ponto é lido</translation>
+    </message>
+    <message>
+        <source>the file holds no records: a game cannot start</source>
+        <translation>o arquivo não contém registros: uma partida não pode começar</translation>
+    </message>
+    <message>
+        <source>no question has %1 characters or more: a game cannot start</source>
+        <translation>nenhuma pergunta tem %1 caracteres ou mais: uma partida não pode começar</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>não pode ser aberto</translation>
+    </message>
+    <message>
+        <source>a read failed after line %1</source>
+        <translation>uma leitura falhou depois da linha %1</translation>
+    </message>
+    <message>
+        <source>a read failed</source>
+        <translation>uma leitura falhou</translation>
+    </message>
+    <message>
+        <source>the file is empty: it loads no questions</source>
+        <translation>o arquivo está vazio: não carrega nenhuma pergunta</translation>
+    </message>
+    <message>
+        <source>the file has only 1 byte: it loads no questions</source>
+        <translation>o arquivo tem só 1 byte: não carrega nenhuma pergunta</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Select the best answer.</source>
+        <extracomment>Status bar message during a game; fits 200 x 19 px at 12 pt bold, centred.</extracomment>
+        <translation>Escolha a resposta certa.</translation>
+    </message>
+    <message>
+        <source>The meadow</source>
+        <translation>O prado</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>What a status value is read out as once a game has ended and its label is empty.</extracomment>
+        <translation>nenhum</translation>
+    </message>
+    <message>
+        <source>Time left: none</source>
+        <translation>Tempo restante: nenhum</translation>
+    </message>
+    <message>
+        <source>Time left: %1 min. %2 sec.</source>
+        <translation>Tempo restante: %1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Time left: %1 %2</source>
+        <extracomment>%1 is the minutes (&quot;3 minutes&quot;), %2 the seconds (&quot;1 second&quot;).</extracomment>
+        <translation>Tempo restante: %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>time left, read out</comment>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <comment>time left, read out</comment>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Files</source>
+        <extracomment>Menu on the menu bar; &amp; marks the access key, unique among the bar&apos;s entries.</extracomment>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;Begin New Game</source>
+        <extracomment>Files menu entry; &amp; marks the access key, unique within the Files menu.</extracomment>
+        <translation>&amp;Nova partida</translation>
+    </message>
+    <message>
+        <source>&amp;New Questions</source>
+        <extracomment>Files menu entry: choose another question file; &amp; marks the access key, unique within the Files menu.</extracomment>
+        <translation>Novas &amp;perguntas</translation>
+    </message>
+    <message>
+        <source>E&amp;dit Questions</source>
+        <extracomment>Files menu entry: opens the question editor; &amp; marks the access key, unique within the Files menu.</extracomment>
+        <translation>&amp;Editar perguntas</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <extracomment>Files menu entry: ends the program; &amp; marks the access key, unique within the Files menu.</extracomment>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <extracomment>Menu on the menu bar; &amp; marks the access key, unique among the bar&apos;s entries.</extracomment>
+        <translation>&amp;Opções</translation>
+    </message>
+    <message>
+        <source>&amp;Game Length</source>
+        <extracomment>Options menu entry: opens the options window; &amp; marks the access key.</extracomment>
+        <translation>&amp;Duração da partida</translation>
+    </message>
+    <message>
+        <source>&amp;High Scores</source>
+        <extracomment>Command on the menu bar itself; &amp; marks the access key. In English it shares its letter with the Help menu on purpose (Alt+H alternates between the two); a translation may give each its own letter.</extracomment>
+        <translation>&amp;Recordes</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <extracomment>Menu on the menu bar; &amp; marks the access key.</extracomment>
+        <translation>A&amp;juda</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>Help menu entry</comment>
+        <extracomment>Help menu entry: opens the help document; &amp; marks the access key, unique within the Help menu.</extracomment>
+        <translation>A&amp;juda</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <extracomment>Help menu entry: opens the About window; &amp; marks the access key, unique within the Help menu.</extracomment>
+        <translation>&amp;Sobre o Quillimor</translation>
+    </message>
+    <message>
+        <source>Turns Left:</source>
+        <extracomment>Status bar label; fits 73 px at 9.75 pt bold.</extracomment>
+        <translation>Rodadas:</translation>
+    </message>
+    <message>
+        <source>Time Left:</source>
+        <extracomment>Status bar label; fits 71 px at 9.75 pt bold.</extracomment>
+        <translation>Tempo:</translation>
+    </message>
+    <message>
+        <source>min.</source>
+        <extracomment>Status bar: abbreviation of minutes after the number; fits 33 px at 9.75 pt bold.</extracomment>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>sec.</source>
+        <extracomment>Status bar: abbreviation of seconds after the number; fits 28 px at 9.75 pt bold.</extracomment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <extracomment>Status bar label; fits 43 px at 9.75 pt bold.</extracomment>
+        <translation>Placar:</translation>
+    </message>
+    <message>
+        <source>Bonus:</source>
+        <extracomment>Status bar label: the time bonus; fits 52 px at 9.75 pt bold.</extracomment>
+        <translation>Bônus:</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Barra de status</translation>
+    </message>
+    <message>
+        <source>&amp;BEGIN NEW GAME</source>
+        <extracomment>Button in the status bar, in capitals; fits a 220 x 23 px button at 12 pt bold. &amp; marks the access key, unique in the main window.</extracomment>
+        <translation>&amp;NOVA PARTIDA</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <comment>Exit button</comment>
+        <extracomment>Button in the status bar: ends the program; fits a 57 x 22 px button at 12 pt bold. &amp; marks the access key, unique in the main window.</extracomment>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>Pot of gold %1</source>
+        <translation>Pote de ouro %1</translation>
+    </message>
+    <message>
+        <source>Catch him for a pot of gold and 100 points</source>
+        <translation>Pegue-o e ganhe um pote de ouro e 100 pontos</translation>
+    </message>
+    <message>
+        <source>The caught leprechaun dances on the meadow</source>
+        <translation>O leprechaun pego dança no prado</translation>
+    </message>
+    <message>
+        <source>Turns left: </source>
+        <translation>Rodadas restantes: </translation>
+    </message>
+    <message>
+        <source>Score: </source>
+        <translation>Placar: </translation>
+    </message>
+    <message>
+        <source>Bonus: </source>
+        <translation>Bônus: </translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks out from behind the left tree, on its right side</source>
+        <translation>O leprechaun espia por trás da árvore da esquerda, pelo lado direito dela</translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks over the left rock; only his hat shows</source>
+        <translation>O leprechaun espia por cima da pedra da esquerda; só o chapéu dele aparece</translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks out from behind the left tree, on its left side</source>
+        <translation>O leprechaun espia por trás da árvore da esquerda, pelo lado esquerdo dela</translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks out from behind the right tree</source>
+        <translation>O leprechaun espia por trás da árvore da direita</translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks in at the right edge of the meadow</source>
+        <translation>O leprechaun espia pela borda direita do prado</translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks over a rock in the bottom left corner; only his hat shows</source>
+        <translation>O leprechaun espia por cima de uma pedra no canto inferior esquerdo; só o chapéu dele aparece</translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks in at the left edge of the meadow</source>
+        <translation>O leprechaun espia pela borda esquerda do prado</translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks over the right rock; only his hat shows</source>
+        <translation>O leprechaun espia por cima da pedra da direita; só o chapéu dele aparece</translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks over a rock at the bottom, right of the middle; only his hat shows</source>
+        <translation>O leprechaun espia por cima de uma pedra embaixo, à direita do meio; só o chapéu dele aparece</translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks up out of the grass at the bottom, left of the middle</source>
+        <translation>O leprechaun espia do meio da grama, embaixo, à esquerda do meio</translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks up out of the grass in the bottom left corner</source>
+        <translation>O leprechaun espia do meio da grama, no canto inferior esquerdo</translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks up out of the grass at the bottom, in the middle</source>
+        <translation>O leprechaun espia do meio da grama, embaixo, no meio</translation>
+    </message>
+    <message>
+        <source>The leprechaun peeks out in the bottom right corner</source>
+        <translation>O leprechaun espia no canto inferior direito</translation>
+    </message>
+</context>
+<context>
+    <name>Form4</name>
+    <message>
+        <source> 5 pots of gold</source>
+        <extracomment>Option button; the leading blank lines the digit up under &quot;10&quot;. Fits 105 px (with the button&apos;s circle) at 8.25 pt.</extracomment>
+        <translation> 5 potes de ouro</translation>
+    </message>
+    <message>
+        <source>10 pots of gold</source>
+        <extracomment>Option button; fits 115 px (with the button&apos;s circle) at 8.25 pt.</extracomment>
+        <translation>10 potes de ouro</translation>
+    </message>
+    <message>
+        <source>15 pots of gold</source>
+        <extracomment>Option button; fits 111 px (with the button&apos;s circle) at 8.25 pt.</extracomment>
+        <translation>15 potes de ouro</translation>
+    </message>
+    <message>
+        <source> 1 minute</source>
+        <extracomment>Option button; the leading blank lines the digit up under &quot;10&quot;. Fits 105 px (with the button&apos;s circle) at 8.25 pt.</extracomment>
+        <translation> 1 minuto</translation>
+    </message>
+    <message>
+        <source> 3 minutes</source>
+        <extracomment>Option button; the leading blank lines the digit up under &quot;10&quot;. Fits 97 px (with the button&apos;s circle) at 8.25 pt.</extracomment>
+        <translation> 3 minutos</translation>
+    </message>
+    <message>
+        <source> 5 minutes</source>
+        <extracomment>Option button; the leading blank lines the digit up under &quot;10&quot;. Fits 105 px (with the button&apos;s circle) at 8.25 pt.</extracomment>
+        <translation> 5 minutos</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <extracomment>Option button; fits 97 px (with the button&apos;s circle) at 8.25 pt.</extracomment>
+        <translation>10 minutos</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <extracomment>Window title until the game&apos;s title is put before it.</extracomment>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>Number of Pots of Gold</source>
+        <extracomment>Frame title; fits 137 px at 8.25 pt.</extracomment>
+        <translation>Número de potes de ouro</translation>
+    </message>
+    <message>
+        <source>Length of Game</source>
+        <extracomment>Frame title; fits 129 px at 8.25 pt.</extracomment>
+        <translation>Duração da partida</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Fits a 73 x 25 px button at 8.25 pt.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1--Options</source>
+        <comment>%1 is the game&apos;s title</comment>
+        <translation>%1--Opções</translation>
+    </message>
+</context>
+<context>
+    <name>Form5</name>
+    <message>
+        <source> filename</source>
+        <comment>placeholder until a file is chosen; the leading blank is a margin</comment>
+        <translation> nome do arquivo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Fits a 73 x 25 px button at 8.25 pt.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1--Load Question File</source>
+        <comment>%1 is the game&apos;s title</comment>
+        <translation>%1--Carregar arquivo de perguntas</translation>
+    </message>
+</context>
+<context>
+    <name>Form6</name>
+    <message>
+        <source>High Scores</source>
+        <extracomment>Window title until the game&apos;s title and the score file&apos;s name replace it.</extracomment>
+        <translation>Recordes</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Fits a 65 x 25 px button at 8.25 pt.</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>WRONG!  The correct answer is:</source>
+        <extracomment>Title of the box that shows the correct answer after a wrong one; the box is as wide as its title needs.</extracomment>
+        <translation>ERRADO!  A resposta correta é:</translation>
+    </message>
+    <message>
+        <source>%1--Load New Questions</source>
+        <comment>%1 is the game&apos;s title</comment>
+        <translation>%1--Carregar novas perguntas</translation>
+    </message>
+    <message>
+        <source>Old Scores Kept</source>
+        <extracomment>%1 is the score file&apos;s name, %2 the name of the copy of the old file.</extracomment>
+        <translation>Recordes antigos guardados</translation>
+    </message>
+    <message>
+        <source>Not all of the score file &quot;%1&quot; was in the high-score table, so the old file was kept as &quot;%2&quot;.</source>
+        <translation>Nem tudo do arquivo de pontuações “%1” estava na tabela de recordes, por isso o arquivo antigo foi guardado como “%2”.</translation>
+    </message>
+    <message>
+        <source>Scores Not Saved</source>
+        <extracomment>%1 is the score file&apos;s name, %2 why it could not be written, as &quot;the disk is full&quot;.</extracomment>
+        <translation>Recordes não salvos</translation>
+    </message>
+    <message>
+        <source>The score file &quot;%1&quot; could not be written: %2. The new score stays in the table only until the game is closed.</source>
+        <translation>Não foi possível gravar o arquivo de pontuações “%1”: %2. A nova pontuação fica na tabela só até o jogo ser fechado.</translation>
+    </message>
+    <message>
+        <source>Your score of %1 adds your name to the high score list</source>
+        <extracomment>%1 is the score with a blank or a minus sign before it.</extracomment>
+        <translation>Sua pontuação de %1 põe seu nome na tabela de recordes</translation>
+    </message>
+    <message>
+        <source>Enter your name:</source>
+        <translation>Digite seu nome:</translation>
+    </message>
+    <message>
+        <source>High Score</source>
+        <translation>Novo recorde</translation>
+    </message>
+    <message>
+        <source>%1 Scores--%2</source>
+        <comment>%1 is the game&apos;s title, %2 the score file&apos;s name</comment>
+        <translation>%1 Recordes--%2</translation>
+    </message>
+    <message>
+        <source>High Scores Changed</source>
+        <extracomment>%1 is the score file&apos;s name, %2 the score, as a plain number.</extracomment>
+        <translation>Recordes alterados</translation>
+    </message>
+    <message>
+        <source>Another game has saved higher scores in &quot;%1&quot; in the meantime, so the score of %2 no longer makes the high-score list.</source>
+        <translation>Enquanto isso, outro jogo salvou pontuações mais altas em “%1”, por isso a pontuação de %2 não entra mais na tabela de recordes.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>%1--Help</source>
+        <comment>%1 is the game&apos;s title</comment>
+        <translation>%1--Ajuda</translation>
+    </message>
+    <message>
+        <source>The help document &quot;%1&quot; is too large or too deeply nested to be shown.</source>
+        <translation>O documento de ajuda “%1” é grande demais ou aninhado demais para ser mostrado.</translation>
+    </message>
+    <message>
+        <source>The help document &quot;%1&quot; could not be read.</source>
+        <translation>Não foi possível ler o documento de ajuda “%1”.</translation>
+    </message>
+    <message>
+        <source>The help document &quot;%1&quot; could not be found.</source>
+        <translation>O documento de ajuda “%1” não foi encontrado.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportCsv</name>
+    <message>
+        <source>not enough memory to read a field: the rest of the file is not read</source>
+        <translation>memória insuficiente para ler um campo: o resto do arquivo não é lido</translation>
+    </message>
+    <message>
+        <source>a quoted field that begins in this row is never closed: everything up to the end of the file is in it</source>
+        <translation>um campo entre aspas que começa nesta linha nunca é fechado: tudo até o fim do arquivo faz parte dele</translation>
+    </message>
+    <message>
+        <source>the header names no column for the correct answer: the columns are read in order, question, correct answer, wrong answers</source>
+        <translation>o cabeçalho não indica nenhuma coluna para a resposta correta: as colunas são lidas na ordem, pergunta, resposta correta, respostas erradas</translation>
+    </message>
+</context>
+<context>
+    <name>ImportDialog</name>
+    <message>
+        <source>line %1</source>
+        <translation>linha %1</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pergunta</translation>
+    </message>
+    <message>
+        <source>Correct answer</source>
+        <translation>Resposta correta</translation>
+    </message>
+    <message>
+        <source>Wrong answer %1</source>
+        <translation>Resposta errada %1</translation>
+    </message>
+    <message>
+        <source>a spreadsheet file (CSV or TSV)</source>
+        <translation>um arquivo de planilha (CSV ou TSV)</translation>
+    </message>
+    <message>
+        <source>trivia-service JSON</source>
+        <translation>JSON de um serviço de quiz</translation>
+    </message>
+    <message>
+        <source>trivia-archive text</source>
+        <translation>texto de um acervo de quiz</translation>
+    </message>
+    <message>
+        <source>Import %1</source>
+        <translation>Importar %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>Não é possível ler “%1”: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be imported: it is neither a spreadsheet file (CSV or TSV) nor trivia-service JSON nor trivia-archive text.</source>
+        <translation>Não é possível importar “%1”: não é um arquivo de planilha (CSV ou TSV), nem JSON de um serviço de quiz, nem texto de um acervo de quiz.</translation>
+    </message>
+    <message>
+        <source>Read as:</source>
+        <translation>Lido como:</translation>
+    </message>
+    <message>
+        <source>&amp;Records to add:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Registros a adicionar:</translation>
+    </message>
+    <message>
+        <source>Records to add</source>
+        <translation>Registros a adicionar</translation>
+    </message>
+    <message>
+        <source>What the import re&amp;ports:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>A&amp;visos da importação:</translation>
+    </message>
+    <message>
+        <source>What the import reports</source>
+        <translation>Avisos da importação</translation>
+    </message>
+    <message>
+        <source>&amp;Add Records</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Adicionar registros</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be imported: %2</source>
+        <translation>Não é possível importar “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Vírgula</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Ponto e vírgula</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulação</translation>
+    </message>
+    <message>
+        <source>Delimiter</source>
+        <translation>Separador</translation>
+    </message>
+    <message>
+        <source>&amp;Delimiter:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Separador:</translation>
+    </message>
+    <message>
+        <source>&amp;First row names the columns</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>A primeira linha &amp;nomeia as colunas</translation>
+    </message>
+    <message>
+        <source>&amp;Question:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Pergunta:</translation>
+    </message>
+    <message>
+        <source>&amp;Correct answer:</source>
+        <translation>Resposta &amp;correta:</translation>
+    </message>
+    <message>
+        <source>Wrong answer &amp;1:</source>
+        <translation>Resposta errada &amp;1:</translation>
+    </message>
+    <message>
+        <source>Wrong answer &amp;2:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>Resposta errada &amp;2:</translation>
+    </message>
+    <message>
+        <source>Wrong answer &amp;3:</source>
+        <translation>Resposta errada &amp;3:</translation>
+    </message>
+    <message>
+        <source>Question column</source>
+        <translation>Coluna da pergunta</translation>
+    </message>
+    <message>
+        <source>Correct answer column</source>
+        <translation>Coluna da resposta correta</translation>
+    </message>
+    <message>
+        <source>Wrong answer 1 column</source>
+        <translation>Coluna da resposta errada 1</translation>
+    </message>
+    <message>
+        <source>Wrong answer 2 column</source>
+        <translation>Coluna da resposta errada 2</translation>
+    </message>
+    <message>
+        <source>Wrong answer 3 column</source>
+        <translation>Coluna da resposta errada 3</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nenhuma)</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Coluna %1</translation>
+    </message>
+    <message>
+        <source>Column %1: %2</source>
+        <translation>Coluna %1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Linha %1: %2</translation>
+    </message>
+    <message>
+        <source>1 record can be added.</source>
+        <translation>1 registro pode ser adicionado.</translation>
+    </message>
+    <message>
+        <source>%1 records can be added.</source>
+        <translation>%1 registros podem ser adicionados.</translation>
+    </message>
+    <message>
+        <source>1 record is left out.</source>
+        <translation>1 registro fica de fora.</translation>
+    </message>
+    <message>
+        <source>%1 records are left out.</source>
+        <translation>%1 registros ficam de fora.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportFormats</name>
+    <message>
+        <source>a spreadsheet file (CSV or TSV)</source>
+        <translation>um arquivo de planilha (CSV ou TSV)</translation>
+    </message>
+    <message>
+        <source>trivia-service JSON</source>
+        <translation>JSON de um serviço de quiz</translation>
+    </message>
+    <message>
+        <source>trivia-archive text</source>
+        <translation>texto de um acervo de quiz</translation>
+    </message>
+</context>
+<context>
+    <name>ImportInput</name>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>larger than %1, far more than any collection of questions: it is not read</source>
+        <translation>maior que %1, muito mais do que qualquer coleção de perguntas: não é lido</translation>
+    </message>
+</context>
+<context>
+    <name>ImportReport</name>
+    <message>
+        <source>neither a spreadsheet file (CSV or TSV: no comma, semicolon or tab divides its lines into columns) nor trivia-service JSON nor trivia-archive text</source>
+        <translation>nem um arquivo de planilha (CSV ou TSV: nenhuma vírgula, ponto e vírgula ou tabulação divide suas linhas em colunas), nem JSON de um serviço de quiz, nem texto de um acervo de quiz</translation>
+    </message>
+    <message>
+        <source>the file is empty: there is nothing to import</source>
+        <translation>o arquivo está vazio: não há nada para importar</translation>
+    </message>
+    <message>
+        <source>not a spreadsheet file: no comma, semicolon or tab divides its lines into columns</source>
+        <translation>não é um arquivo de planilha: nenhuma vírgula, ponto e vírgula ou tabulação divide suas linhas em colunas</translation>
+    </message>
+    <message>
+        <source>not trivia-archive text: no line begins a question with &quot;#Q&quot;</source>
+        <translation>não é texto de um acervo de quiz: nenhuma linha começa uma pergunta com &quot;#Q&quot;</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <extracomment>%1 says why, as &quot;no such file&quot;.</extracomment>
+        <translation>não pode ser lido: %1</translation>
+    </message>
+    <message>
+        <source>a binary file, not a spreadsheet file (CSV or TSV), trivia-service JSON or trivia-archive text</source>
+        <translation>um arquivo binário, não um arquivo de planilha (CSV ou TSV), JSON de um serviço de quiz ou texto de um acervo de quiz</translation>
+    </message>
+    <message>
+        <source>the same question as line %1</source>
+        <extracomment>%1 is the line of the first one, in the same file.</extracomment>
+        <translation>a mesma pergunta da linha %1</translation>
+    </message>
+    <message>
+        <source>the same question as %1:%2</source>
+        <translation>a mesma pergunta de %1:%2</translation>
+    </message>
+    <message>
+        <source>nothing written: %1</source>
+        <extracomment>%1 says why, as &quot;no record can be imported&quot;.</extracomment>
+        <translation>nada gravado: %1</translation>
+    </message>
+    <message>
+        <source>the input cannot be imported</source>
+        <translation>a entrada não pode ser importada</translation>
+    </message>
+    <message>
+        <source>%1 of %2 inputs cannot be imported</source>
+        <translation>%1 de %2 entradas não podem ser importadas</translation>
+    </message>
+    <message>
+        <source>no record can be imported</source>
+        <translation>nenhum registro pode ser importado</translation>
+    </message>
+    <message>
+        <source>this record is not written: a question file holds %1 records (--split writes every record)</source>
+        <translation>este registro não é gravado: um arquivo de perguntas comporta %1 registros (--split grava todos os registros)</translation>
+    </message>
+    <message>
+        <source>this record and the %1 after it are not written: a question file holds %2 records (--split writes every record)</source>
+        <translation>este registro e os %1 seguintes não são gravados: um arquivo de perguntas comporta %2 registros (--split grava todos os registros)</translation>
+    </message>
+    <message>
+        <source>there is no folder %1</source>
+        <translation>não existe a pasta %1</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>uma pasta, não um arquivo</translation>
+    </message>
+    <message>
+        <source>exists, and is not replaced without --force</source>
+        <translation>já existe, e não é substituído sem --force</translation>
+    </message>
+    <message>
+        <source>an output file is in the way</source>
+        <translation>um arquivo de saída está no caminho</translation>
+    </message>
+    <message>
+        <source>%1 output files are in the way</source>
+        <translation>%1 arquivos de saída estão no caminho</translation>
+    </message>
+    <message>
+        <source>the write failed</source>
+        <translation>a gravação falhou</translation>
+    </message>
+    <message>
+        <source>cannot be written: %1</source>
+        <extracomment>%1 says why, as &quot;the disk is full&quot;.</extracomment>
+        <translation>não pode ser gravado: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>não foi possível gravar %1</translation>
+    </message>
+    <message>
+        <source>no file could be written</source>
+        <translation>não foi possível gravar nenhum arquivo</translation>
+    </message>
+    <message>
+        <source>%1 of %2 written, %3 could not be written</source>
+        <extracomment>%1 is how many were written, %2 how many files there are (&quot;2 files&quot;), %3 how many were not.</extracomment>
+        <translation>gravados %1 de %2, não foi possível gravar %3</translation>
+    </message>
+    <message>
+        <source>%1 file</source>
+        <translation>%1 arquivo</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 arquivos</translation>
+    </message>
+    <message>
+        <source>%1 written to %2</source>
+        <extracomment>%1 is how many records (&quot;1 record&quot;, &quot;41 records&quot;), %2 the file written, or the first and the last of them.</extracomment>
+        <translation>%1 em %2</translation>
+    </message>
+    <message>
+        <source>%1 record</source>
+        <translation>%1 registro gravado</translation>
+    </message>
+    <message>
+        <source>%1 records</source>
+        <translation>%1 registros gravados</translation>
+    </message>
+    <message>
+        <source>%1 … %2 (%3 files)</source>
+        <translation>%1 … %2 (%3 arquivos)</translation>
+    </message>
+    <message>
+        <source>nothing to report</source>
+        <translation>nada a informar</translation>
+    </message>
+    <message>
+        <source>%1 left out</source>
+        <translation>omitidos: %1</translation>
+    </message>
+    <message>
+        <source>%1 past the %2th not written</source>
+        <translation>não gravados depois dos primeiros %2: %1</translation>
+    </message>
+    <message>
+        <source>%1 finding</source>
+        <translation>%1 aviso</translation>
+    </message>
+    <message>
+        <source>%1 findings</source>
+        <translation>%1 avisos</translation>
+    </message>
+</context>
+<context>
+    <name>ImportRules</name>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The end of a list of quoted answers: %1 is the ones before, joined by &quot;, &quot;, %2 the last one.</extracomment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>no question: this record is left out</source>
+        <translation>nenhuma pergunta: este registro fica de fora</translation>
+    </message>
+    <message>
+        <source>question shorter than %1 characters, which the game never asks: %2 is left out</source>
+        <translation>pergunta com menos de %1 caracteres, que o jogo nunca faz: %2 fica de fora</translation>
+    </message>
+    <message>
+        <source>no correct answer: %1 is left out</source>
+        <translation>nenhuma resposta correta: %1 fica de fora</translation>
+    </message>
+    <message>
+        <source>wrong answer %1 is the same as the correct answer, so choosing it would count as correct: it is left out</source>
+        <translation>a resposta errada %1 é igual à resposta correta, então escolhê-la contaria como acerto: ela fica de fora</translation>
+    </message>
+    <message>
+        <source>wrong answer %1 is given twice: it is kept once</source>
+        <translation>a resposta errada %1 aparece duas vezes: fica uma só</translation>
+    </message>
+    <message>
+        <source>no wrong answer: %1 is left out</source>
+        <translation>nenhuma resposta errada: %1 fica de fora</translation>
+    </message>
+    <message>
+        <source>%1 wrong answers, more than three: the first three are kept, %2 is left out</source>
+        <extracomment>%1 is the number of wrong answers, %2 the one left out, quoted.</extracomment>
+        <translation>%1 respostas erradas, mais de três: as três primeiras são mantidas, %2 fica de fora</translation>
+    </message>
+    <message>
+        <source>%1 wrong answers, more than three: the first three are kept, %2 are left out</source>
+        <translation>%1 respostas erradas, mais de três: as três primeiras são mantidas, %2 ficam de fora</translation>
+    </message>
+</context>
+<context>
+    <name>InputBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>MirelCheck</name>
+    <message>
+        <source>Usage: mirel-check FILE...
+Reads each Quillimor question file the way the game does and reports, by line, what a player
+would meet: questions that are never asked, answers that can never be chosen or that count as
+correct by mistake, repeated questions, a last record cut short, records past the 100th,
+lines read as Windows-1252 and line feeds that do not end a line.
+Exit status: 0 nothing found, 1 something reported, 2 a file could not be read.</source>
+        <extracomment>The usage text of the command line; keep the lines under 100 characters, and &quot;mirel-check&quot;, &quot;FILE&quot; and the exit status numbers as they are.</extracomment>
+        <translation>Uso: mirel-check FILE...
+Lê cada arquivo de perguntas do Quillimor do jeito que o jogo lê e informa, linha por linha, o que
+um jogador encontraria: perguntas que nunca são feitas, respostas que nunca podem ser escolhidas
+ou que contam como acerto por engano, perguntas repetidas, um último registro incompleto,
+registros depois do centésimo, linhas lidas como Windows-1252 e avanços de linha que não terminam
+uma linha.
+Status de saída: 0 nada encontrado, 1 algo informado, 2 não foi possível ler um arquivo.</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opção desconhecida %1</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 why, as &quot;no such file&quot;.</extracomment>
+        <translation>%1: não pode ser lido: %2</translation>
+    </message>
+    <message>
+        <source>%1 file</source>
+        <translation>%1 arquivo</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 arquivos</translation>
+    </message>
+    <message>
+        <source>%1 checked, %2 loaded, %3</source>
+        <extracomment>%1 is how many files (&quot;2 files&quot;), %2 how many records (&quot;1 record&quot;), %3 what was found (&quot;3 findings&quot;, or &quot;nothing found&quot;).</extracomment>
+        <translation>verificação de %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 record</source>
+        <translation>%1 registro carregado</translation>
+    </message>
+    <message>
+        <source>%1 records</source>
+        <translation>%1 registros carregados</translation>
+    </message>
+    <message>
+        <source>nothing found</source>
+        <translation>nenhum aviso</translation>
+    </message>
+    <message>
+        <source>%1 finding</source>
+        <translation>%1 aviso</translation>
+    </message>
+    <message>
+        <source>%1 findings</source>
+        <translation>%1 avisos</translation>
+    </message>
+    <message>
+        <source>, %1 not read</source>
+        <extracomment>Follows the summary: %1 is how many files (&quot;1 file&quot;, &quot;2 files&quot;).</extracomment>
+        <translation>, falha na leitura de %1</translation>
+    </message>
+</context>
+<context>
+    <name>MirelImport</name>
+    <message>
+        <source>Usage: mirel-import [--format csv|otdb|otqa] [--split] [--force] -o OUTPUT INPUT...
+Turns question collections into a Quillimor question file: spreadsheet files (CSV or TSV;
+comma, semicolon or tab), trivia-service JSON (otdb) and trivia-archive text (otqa). Without
+--format the format of each input is recognised from its content.
+  -o, --output FILE  the question file to write (UTF-8, CR LF, five lines a record)
+  --split            more than 100 records: write FILE-01, FILE-02, ... of 100 records each
+                     (without it, only the first 100 are written)
+  --force            replace output files that exist
+  --format FORMAT    read every input as csv, otdb or otqa
+Records the game could never ask are left out. Findings go to stderr as FILE:LINE: message.
+Exit status: 0 written, nothing to report; 1 written, something reported; 2 nothing written.</source>
+        <extracomment>The usage text of the command line; keep the lines under 100 characters, the options, &quot;mirel-import&quot;, &quot;OUTPUT&quot;, &quot;INPUT&quot;, &quot;FILE&quot;, &quot;FORMAT&quot;, the format names and the exit status numbers as they are.</extracomment>
+        <translation>Uso: mirel-import [--format csv|otdb|otqa] [--split] [--force] -o OUTPUT INPUT...
+Transforma coleções de perguntas em um arquivo de perguntas do Quillimor: arquivos de planilha
+(CSV ou TSV; vírgula, ponto e vírgula ou tabulação), JSON de um serviço de quiz (otdb) e texto
+de um acervo de quiz (otqa). Sem --format, o formato de cada entrada é reconhecido pelo conteúdo.
+  -o, --output FILE  o arquivo de perguntas a gravar (UTF-8, CR LF, cinco linhas por registro)
+  --split            mais de 100 registros: grava FILE-01, FILE-02, ... de 100 registros cada
+                     (sem esta opção, só os 100 primeiros são gravados)
+  --force            substitui arquivos de saída que já existem
+  --format FORMAT    lê todas as entradas como csv, otdb ou otqa
+Registros que o jogo nunca poderia fazer ficam de fora. Os avisos vão para stderr como
+FILE:LINE: mensagem.
+Status de saída: 0 gravado, nada a informar; 1 gravado, algo informado; 2 nada gravado.</translation>
+    </message>
+    <message>
+        <source>%1 needs the name of the file to write</source>
+        <translation>%1 precisa do nome do arquivo a gravar</translation>
+    </message>
+    <message>
+        <source>--format needs csv, otdb or otqa</source>
+        <translation>--format precisa de csv, otdb ou otqa</translation>
+    </message>
+    <message>
+        <source>unknown format %1: it is csv, otdb or otqa</source>
+        <translation>formato desconhecido %1: os formatos são csv, otdb e otqa</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opção desconhecida %1</translation>
+    </message>
+    <message>
+        <source>no output file: give it with -o</source>
+        <translation>nenhum arquivo de saída: indique-o com -o</translation>
+    </message>
+    <message>
+        <source>no input file</source>
+        <translation>nenhum arquivo de entrada</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionEditor</name>
+    <message>
+        <source>Question Editor</source>
+        <translation>Editor de perguntas</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>o arquivo não existe</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>é uma pasta, não um arquivo</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a file</source>
+        <translation>é um pipe nomeado (FIFO), não um arquivo</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>é um dispositivo, não um arquivo</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>é um socket, não um arquivo</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>its symbolic links lead round in a loop</source>
+        <translation>seus links simbólicos andam em círculo</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permissão negada</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>é grande demais</translation>
+    </message>
+    <message>
+        <source>reading it failed</source>
+        <translation>a leitura falhou</translation>
+    </message>
+    <message>
+        <source>The file is empty: the game loads no questions from it.</source>
+        <translation>O arquivo está vazio: o jogo não carrega nenhuma pergunta dele.</translation>
+    </message>
+    <message>
+        <source>The file has only 1 byte: the game loads no questions from it.</source>
+        <translation>O arquivo tem só 1 byte: o jogo não carrega nenhuma pergunta dele.</translation>
+    </message>
+    <message>
+        <source>The file is in Windows-1252: 1 line is not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
+        <translation>O arquivo está em Windows-1252: 1 linha não é UTF-8 válido. Ele é salvo de novo em Windows-1252 enquanto o Windows-1252 tiver todos os caracteres.</translation>
+    </message>
+    <message>
+        <source>The file is in Windows-1252: %1 lines are not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
+        <translation>O arquivo está em Windows-1252: %1 linhas não são UTF-8 válido. Ele é salvo de novo em Windows-1252 enquanto o Windows-1252 tiver todos os caracteres.</translation>
+    </message>
+    <message>
+        <source>Line %1 (record %2, %3) holds a line feed without a carriage return, which does not end a line: it stays in the text, shown as ↵.</source>
+        <translation>A linha %1 (registro %2, %3) contém um avanço de linha sem retorno de carro, que não termina a linha: ele fica no texto, mostrado como ↵.</translation>
+    </message>
+    <message>
+        <source>The file holds NUL bytes: it is binary data, not a question file.</source>
+        <translation>O arquivo contém bytes NUL: são dados binários, não um arquivo de perguntas.</translation>
+    </message>
+    <message>
+        <source>The file ends with an empty line, which the game counts as one more record (record %1) with an empty question.</source>
+        <translation>O arquivo termina com uma linha vazia, que o jogo conta como mais um registro (registro %1) com uma pergunta vazia.</translation>
+    </message>
+    <message>
+        <source>The file ends inside record %1: the answers it does not have are empty.</source>
+        <translation>O arquivo termina no meio do registro %1: as respostas que ele não tem ficam vazias.</translation>
+    </message>
+    <message>
+        <source>The questions in &quot;%1&quot; have changes that are not saved. Save them?</source>
+        <translation>As perguntas em “%1” têm alterações que não foram salvas. Salvá-las?</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.
+----------
+Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>&amp;Descartar</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was read as Windows-1252, but some of its texts now have characters that Windows-1252 does not have. Save it in UTF-8 instead? The game reads both.</source>
+        <translation>“%1” foi lido como Windows-1252, mas alguns de seus textos agora têm caracteres que o Windows-1252 não tem. Salvar em UTF-8? O jogo lê os dois.</translation>
+    </message>
+    <message>
+        <source>Save in &amp;UTF-8</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>Salvar em &amp;UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 Saving replaces &quot;%2&quot; with what the editor holds, and the rest of the file is lost. Save all the same?</source>
+        <translation>%1 Salvar substitui “%2” pelo que está no editor, e o resto do arquivo se perde. Salvar mesmo assim?</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation>&amp;Substituir</translation>
+    </message>
+    <message>
+        <source>Open Question File</source>
+        <translation>Abrir arquivo de perguntas</translation>
+    </message>
+    <message>
+        <source>Question files (*.qtn *.dat);;All files (*)</source>
+        <translation>Arquivos de perguntas (*.qtn *.dat);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Save Question File</source>
+        <translation>Salvar arquivo de perguntas</translation>
+    </message>
+    <message>
+        <source>Import Questions</source>
+        <translation>Importar perguntas</translation>
+    </message>
+    <message>
+        <source>Question collections (*.csv *.tsv *.txt *.json);;All files (*)</source>
+        <translation>Coleções de perguntas (*.csv *.tsv *.txt *.json);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Export as Spreadsheet</source>
+        <translation>Exportar como planilha</translation>
+    </message>
+    <message>
+        <source>Spreadsheet files (*.csv);;Tab-separated files (*.tsv)</source>
+        <translation>Arquivos de planilha (*.csv);;Arquivos separados por tabulação (*.tsv)</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Registros</translation>
+    </message>
+    <message>
+        <source>One row a record: the question, the correct answer, three wrong answers and what the checker finds</source>
+        <translation>Uma linha por registro: a pergunta, a resposta correta, três respostas erradas e o que a verificação encontra</translation>
+    </message>
+    <message>
+        <source>F&amp;ind:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Localizar:</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Localizar</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Próximo</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>A&amp;nterior</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>Fechar a barra de busca</translation>
+    </message>
+    <message>
+        <source>Fin&amp;dings (Enter shows the record):</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>A&amp;visos (Enter mostra o registro):</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Avisos</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>Menu of the question editor&apos;s menu bar; &amp; marks the access key, unique among the bar&apos;s menus.</extracomment>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>A&amp;brir...</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Salvar &amp;como...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Importar...</translation>
+    </message>
+    <message>
+        <source>&amp;Export as Spreadsheet...</source>
+        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>E&amp;xportar como planilha...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <extracomment>Menu of the question editor&apos;s menu bar; &amp; marks the access key, unique among the bar&apos;s menus.</extracomment>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>Entry of the editor&apos;s Edit menu while there is nothing to undo; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <extracomment>Entry of the editor&apos;s Edit menu: %1 is the step it takes back, as &quot;Edit Record 3&quot;; &amp; marks the access key.</extracomment>
+        <translation>&amp;Desfazer: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <extracomment>Entry of the editor&apos;s Edit menu while there is nothing to redo; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <extracomment>Entry of the editor&apos;s Edit menu: %1 is the step it does again, as &quot;Edit Record 3&quot;; &amp; marks the access key.</extracomment>
+        <translation>&amp;Refazer: %1</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t Records</source>
+        <extracomment>Entry of the editor&apos;s Edit menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Recor&amp;tar registros</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Records</source>
+        <extracomment>Entry of the editor&apos;s Edit menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Copiar registros</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <extracomment>Entry of the editor&apos;s Edit menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>C&amp;olar</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Cells</source>
+        <extracomment>Entry of the editor&apos;s Edit menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Limpar células</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <extracomment>Entry of the editor&apos;s Edit menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Locali&amp;zar...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <extracomment>Entry of the editor&apos;s Edit menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Localizar pró&amp;ximo</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <extracomment>Entry of the editor&apos;s Edit menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Localizar a&amp;nterior</translation>
+    </message>
+    <message>
+        <source>Next Fin&amp;ding</source>
+        <extracomment>Entry of the editor&apos;s Edit menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Próximo a&amp;viso</translation>
+    </message>
+    <message>
+        <source>&amp;Records</source>
+        <extracomment>Menu of the question editor&apos;s menu bar; &amp; marks the access key, unique among the bar&apos;s menus.</extracomment>
+        <translation>&amp;Registros</translation>
+    </message>
+    <message>
+        <source>&amp;Add Record</source>
+        <extracomment>Entry of the editor&apos;s Records menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Adicionar registro</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Record</source>
+        <extracomment>Entry of the editor&apos;s Records menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Inserir registro</translation>
+    </message>
+    <message>
+        <source>Du&amp;plicate Records</source>
+        <extracomment>Entry of the editor&apos;s Records menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>D&amp;uplicar registros</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Records</source>
+        <extracomment>Entry of the editor&apos;s Records menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Excluir registros</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <extracomment>Entry of the editor&apos;s Records menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Mover para &amp;cima</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <extracomment>Entry of the editor&apos;s Records menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>Mover para &amp;baixo</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sem título</translation>
+    </message>
+    <message>
+        <source>%1[*] - Question Editor</source>
+        <translation>%1[*] - Editor de perguntas</translation>
+    </message>
+    <message>
+        <source>Windows-1252</source>
+        <translation>Windows-1252</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>Saved in %1</source>
+        <translation>Salvo em %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 records</source>
+        <translation>%1 de %2 registros</translation>
+    </message>
+    <message>
+        <source>%1 records: the game reads the first %2, 1 is ignored</source>
+        <translation>%1 registros: o jogo lê os primeiros %2, 1 é ignorado</translation>
+    </message>
+    <message>
+        <source>%1 records: the game reads the first %2, %3 are ignored</source>
+        <translation>%1 registros: o jogo lê os primeiros %2, %3 são ignorados</translation>
+    </message>
+    <message>
+        <source>1 finding</source>
+        <translation>1 aviso</translation>
+    </message>
+    <message>
+        <source>%1 findings</source>
+        <translation>%1 avisos</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not exist yet: saving makes it.</source>
+        <translation>“%1” ainda não existe: salvar o cria.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened: %2.</source>
+        <translation>Não é possível abrir “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be read to its end.</source>
+        <translation>Não foi possível ler “%1” até o fim.</translation>
+    </message>
+    <message>
+        <source>The file goes on past the first %1 MiB, which is all the game reads: the editor holds only that part.</source>
+        <translation>O arquivo vai além dos primeiros %1 MiB, que é tudo o que o jogo lê: o editor contém só essa parte.</translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 records: the editor holds only the first %1.</source>
+        <translation>O arquivo contém mais de %1 registros: o editor contém só os primeiros %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be saved: %2</source>
+        <translation>Não foi possível salvar “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 salvo</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Arquivo: %1</translation>
+    </message>
+    <message>
+        <source>Record %1: %2</source>
+        <translation>Registro %1: %2</translation>
+    </message>
+    <message>
+        <source>No findings</source>
+        <translation>Nenhum aviso</translation>
+    </message>
+    <message>
+        <source>Add Record</source>
+        <translation>Adicionar registro</translation>
+    </message>
+    <message>
+        <source>Insert Record</source>
+        <translation>Inserir registro</translation>
+    </message>
+    <message>
+        <source>Duplicate Record %1</source>
+        <translation>Duplicar registro %1</translation>
+    </message>
+    <message>
+        <source>Duplicate %1 Records</source>
+        <translation>Duplicar %1 registros</translation>
+    </message>
+    <message>
+        <source>Clear Cell</source>
+        <translation>Limpar célula</translation>
+    </message>
+    <message>
+        <source>Clear %1 Cells</source>
+        <translation>Limpar %1 células</translation>
+    </message>
+    <message>
+        <source>1 record copied</source>
+        <translation>1 registro copiado</translation>
+    </message>
+    <message>
+        <source>%1 records copied</source>
+        <translation>%1 registros copiados</translation>
+    </message>
+    <message>
+        <source>Paste Record</source>
+        <translation>Colar registro</translation>
+    </message>
+    <message>
+        <source>Paste %1 Records</source>
+        <translation>Colar %1 registros</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Não encontrado</translation>
+    </message>
+    <message>
+        <source>Import 1 Record</source>
+        <translation>Importar 1 registro</translation>
+    </message>
+    <message>
+        <source>Import %1 Records</source>
+        <translation>Importar %1 registros</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be written: %2</source>
+        <translation>Não foi possível gravar “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Exported to %1</source>
+        <translation>Exportado para %1</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionFileWrite</name>
+    <message>
+        <source>record %1 holds a carriage return, which would end its line</source>
+        <translation>o registro %1 contém um retorno de carro, que terminaria sua linha</translation>
+    </message>
+    <message>
+        <source>record %1 holds a character that Windows-1252 does not have</source>
+        <translation>o registro %1 contém um caractere que o Windows-1252 não tem</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionFrame</name>
+    <message>
+        <source>Select the Best Answer</source>
+        <extracomment>Title of the frame around the question and its answers; fits 463 px at 8.25 pt.</extracomment>
+        <translation>Escolha a resposta certa</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pergunta</translation>
+    </message>
+    <message>
+        <source>Answer %1</source>
+        <translation>Resposta %1</translation>
+    </message>
+    <message>
+        <source>Press %1 to choose this answer</source>
+        <translation>Pressione %1 para escolher esta resposta</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionTableModel</name>
+    <message>
+        <source>Edit Record %1</source>
+        <translation>Editar registro %1</translation>
+    </message>
+    <message>
+        <source>Delete Record %1</source>
+        <translation>Excluir registro %1</translation>
+    </message>
+    <message>
+        <source>Delete %1 Records</source>
+        <translation>Excluir %1 registros</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Mover para cima</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Mover para baixo</translation>
+    </message>
+    <message>
+        <source>question</source>
+        <translation>pergunta</translation>
+    </message>
+    <message>
+        <source>correct answer</source>
+        <translation>resposta correta</translation>
+    </message>
+    <message>
+        <source>wrong answer %1</source>
+        <translation>resposta errada %1</translation>
+    </message>
+    <message>
+        <source>Empty question: this record is never asked</source>
+        <translation>Pergunta vazia: este registro nunca aparece no jogo</translation>
+    </message>
+    <message>
+        <source>Question shorter than %1 characters: this record is never asked</source>
+        <translation>Pergunta com menos de %1 caracteres: este registro nunca aparece no jogo</translation>
+    </message>
+    <message>
+        <source>The same question as record %1</source>
+        <translation>A mesma pergunta do registro %1</translation>
+    </message>
+    <message>
+        <source>No correct answer: no button shows it, so the question can never be answered right</source>
+        <translation>Nenhuma resposta correta: nenhum botão a mostra, então a pergunta nunca pode ser respondida certo</translation>
+    </message>
+    <message>
+        <source>Wrong answer %1 is the same as the correct answer: choosing it counts as correct</source>
+        <translation>A resposta errada %1 é igual à resposta correta: escolhê-la conta como acerto</translation>
+    </message>
+    <message>
+        <source>Record %1 is past the %2th: the game never reads it</source>
+        <translation>O jogo lê só %2 registros, então nunca o registro %1</translation>
+    </message>
+    <message>
+        <source>Records %1 to %2 are past the %3th: the game never reads them</source>
+        <translation>O jogo lê só %3 registros, então nunca os registros %1 a %2</translation>
+    </message>
+    <message>
+        <source>No records: a game cannot start</source>
+        <translation>Nenhum registro: uma partida não pode começar</translation>
+    </message>
+    <message>
+        <source>No question among the first %1 records has %2 characters or more: a game cannot start</source>
+        <translation>Nenhuma pergunta entre os primeiros %1 registros tem %2 caracteres ou mais: uma partida não pode começar</translation>
+    </message>
+    <message>
+        <source>Past the %1th record: the game never reads it</source>
+        <translation>Depois dos primeiros %1 registros: o jogo nunca o lê</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pergunta</translation>
+    </message>
+    <message>
+        <source>Correct answer</source>
+        <translation>Resposta correta</translation>
+    </message>
+    <message>
+        <source>Wrong answer 1</source>
+        <translation>Resposta errada 1</translation>
+    </message>
+    <message>
+        <source>Wrong answer 2</source>
+        <translation>Resposta errada 2</translation>
+    </message>
+    <message>
+        <source>Wrong answer 3</source>
+        <translation>Resposta errada 3</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Avisos</translation>
+    </message>
+    <message>
+        <source>Record %1, never read by the game</source>
+        <translation>Registro %1, nunca lido pelo jogo</translation>
+    </message>
+    <message>
+        <source>Record %1</source>
+        <translation>Registro %1</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>no file name</source>
+        <translation>nenhum nome de arquivo</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>o arquivo não existe</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>uma pasta, não um arquivo</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO), not a file</source>
+        <translation>um pipe nomeado (FIFO), não um arquivo</translation>
+    </message>
+    <message>
+        <source>a device, not a file</source>
+        <translation>um dispositivo, não um arquivo</translation>
+    </message>
+    <message>
+        <source>a socket, not a file</source>
+        <translation>um socket, não um arquivo</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>a loop of symbolic links</source>
+        <translation>um ciclo de links simbólicos</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permissão negada</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>grande demais</translation>
+    </message>
+    <message>
+        <source>a read failed</source>
+        <translation>uma leitura falhou</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreTable</name>
+    <message>
+        <source>the old file could not first be kept as &quot;%1&quot; (%2)</source>
+        <translation>não foi possível guardar antes o arquivo antigo como “%1” (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>SharedScoreFile</name>
+    <message>
+        <source>another game is still saving it (lock file &quot;%1&quot;)</source>
+        <extracomment>Follows &quot;could not be written: &quot;; %1 is the lock file&apos;s name, as &quot;mirel.scr.lock&quot;.</extracomment>
+        <translation>outro jogo ainda está gravando o arquivo (arquivo de bloqueio “%1”)</translation>
+    </message>
+</context>
+<context>
+    <name>TriviaArchive</name>
+    <message>
+        <source>no &quot;^&quot; line gives the correct answer: %1 is left out</source>
+        <translation>nenhuma linha &quot;^&quot; dá a resposta correta: %1 fica de fora</translation>
+    </message>
+    <message>
+        <source>the correct answer %1 is none of the choices: %2 is left out</source>
+        <translation>a resposta correta %1 não está entre as opções: %2 fica de fora</translation>
+    </message>
+    <message>
+        <source>a second &quot;^&quot; line in one record is ignored</source>
+        <translation>uma segunda linha &quot;^&quot; no mesmo registro é ignorada</translation>
+    </message>
+    <message>
+        <source>neither a choice (&quot;A ...&quot;) nor a new question (&quot;#Q ...&quot;): this line is ignored</source>
+        <translation>nem uma opção (&quot;A ...&quot;) nem uma nova pergunta (&quot;#Q ...&quot;): esta linha é ignorada</translation>
+    </message>
+    <message>
+        <source>text before the first &quot;#Q&quot; line is ignored</source>
+        <translation>o texto antes da primeira linha &quot;#Q&quot; é ignorado</translation>
+    </message>
+</context>
+<context>
+    <name>TriviaJson</name>
+    <message>
+        <source>the service has not enough questions for the request</source>
+        <translation>o serviço não tem perguntas suficientes para o pedido</translation>
+    </message>
+    <message>
+        <source>the request was not valid</source>
+        <translation>o pedido não era válido</translation>
+    </message>
+    <message>
+        <source>the session token was not found</source>
+        <translation>o token da sessão não foi encontrado</translation>
+    </message>
+    <message>
+        <source>the session has already been given every question</source>
+        <translation>a sessão já recebeu todas as perguntas</translation>
+    </message>
+    <message>
+        <source>too many requests in a short time</source>
+        <translation>pedidos demais em pouco tempo</translation>
+    </message>
+    <message>
+        <source>an answer the service does not describe</source>
+        <translation>uma resposta que o serviço não descreve</translation>
+    </message>
+    <message>
+        <source>not valid JSON: %1 on line %2</source>
+        <translation>JSON inválido: %1 na linha %2</translation>
+    </message>
+    <message>
+        <source>JSON, but not from a trivia service: it has no &quot;results&quot; list of questions</source>
+        <translation>JSON, mas não de um serviço de quiz: não tem a lista de perguntas &quot;results&quot;</translation>
+    </message>
+    <message>
+        <source>the trivia service answered with response code %1 (%2)</source>
+        <translation>o serviço de quiz respondeu com o código %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: the file holds no questions</source>
+        <extracomment>%1 is the service&apos;s answer, as &quot;the trivia service answered with response code 1 (...)&quot;.</extracomment>
+        <translation>%1: o arquivo não contém perguntas</translation>
+    </message>
+    <message>
+        <source>result %1 is not a question (not a JSON object): it is left out</source>
+        <translation>o resultado %1 não é uma pergunta (não é um objeto JSON): fica de fora</translation>
+    </message>
+    <message>
+        <source>result %1 is of the type %2, neither &quot;multiple&quot; nor &quot;boolean&quot;: it is left out</source>
+        <translation>o resultado %1 é do tipo %2, nem &quot;multiple&quot; nem &quot;boolean&quot;: fica de fora</translation>
+    </message>
+</context>
+<context>
+    <name>WriteError</name>
+    <message>
+        <source>the file is read-only</source>
+        <translation>o arquivo é somente leitura</translation>
+    </message>
+    <message>
+        <source>the folder is read-only</source>
+        <translation>a pasta é somente leitura</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>a pasta não existe</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>o disco é somente leitura</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>a cota de disco acabou</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the system allows</source>
+        <translation>o arquivo ficaria maior do que o sistema permite</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>o nome é longo demais</translation>
+    </message>
+    <message>
+        <source>the disk reported an error</source>
+        <translation>o disco informou um erro</translation>
+    </message>
+    <message>
+        <source>the write failed</source>
+        <translation>a gravação falhou</translation>
+    </message>
+    <message>
+        <source>something of that name is there already</source>
+        <translation>já existe algo com esse nome</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>Answer the multiple-choice questions about Kestrow and collect the leprechaun&apos;s pots of gold. But beware: every wrong answer lets the leprechaun escape with all the gold you have won!</source>
+        <extracomment>The About window&apos;s description: wrapped in a box of 299 x 54 px at 8.25 pt bold, so at most four lines.</extracomment>
+        <translation>Responda às perguntas de múltipla escolha sobre Kestrow e junte os potes de ouro do leprechaun. Mas cuidado: a cada resposta errada o leprechaun foge com todo o ouro que você ganhou!</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Window title until the game&apos;s title is put after it.</extracomment>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is the version number, as 1.0.0; fits 150 px at 8.25 pt bold.</extracomment>
+        <translation>Versão %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Fits an 84 x 23 px button at 8.25 pt bold.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <comment>%1 is the game&apos;s title</comment>
+        <translation>Sobre o %1</translation>
+    </message>
+</context>
+</TS>
