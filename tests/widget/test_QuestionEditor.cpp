@@ -12,6 +12,7 @@
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 #include "support/TriviaServer.h"
+#include "support/WriteFailures.h"
 #include "ui/dialogs/frmOnline.h"
 #include "ui/editor/EditorPrompts.h"
 #include "ui/editor/ImportDialog.h"
@@ -28,6 +29,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -1175,6 +1177,96 @@ TEST_F(EditorTest, AnImportPastAHundredRecordsIsSaidAndCanBeWrittenAsFilesOf100)
          {std::pair{"trivia 2-01.qtn", 100}, {"trivia 2-02.qtn", 100}, {"trivia 2-03.qtn", 50}})
         EXPECT_EQ(Loaded(name).questionCount, count) << name;
     EXPECT_EQ(Loaded("trivia 2-03.qtn").questions[50], "Imported question 250?");
+}
+
+// The editor's writers of several files write them together or not at all: whatever stops one of them, no new file
+// remains, every old one is as it was, and the editor says so.
+TEST_F(EditorTest, SeveralFilesAreWrittenAllOrNone)
+{
+    const auto files = [&] { return QDir(dir.Path(QString())).entryList({"*.qtn"}, QDir::Files); };
+    Open("quiz.qtn", FileOf(Numbered(3)));
+    const QByteArray before = dir.Read("quiz.qtn");
+    Records many = Numbered(250);
+    for (size_t k = 200; k < many.size(); ++k)
+        many[k].question += QString(400, QLatin1Char('x'));  // the third file is the largest by far
+    editor->AddRecords(many, QStringLiteral("Add"));
+    dir.Write("quiz-02.qtn", "in the way\r\n");
+    prompts->split = {EditorPrompts::Split::Parts};
+    {
+        const FileSizeLimit limit(16 * 1024);  // the first two files fit, the third does not
+        EXPECT_FALSE(editor->Save());
+    }
+    EXPECT_EQ(prompts->asked.back(), "told \"quiz-03.qtn\" could not be written: the file would be larger than the "
+                                     "system allows. None of the files was written, and those that were there are as "
+                                     "they were.");
+    EXPECT_EQ(files(), QStringList({"quiz-02.qtn", "quiz.qtn"}));
+    EXPECT_EQ(dir.Read("quiz-02.qtn"), "in the way\r\n");
+    EXPECT_EQ(dir.Read("quiz.qtn"), before);
+    EXPECT_TRUE(editor->isWindowModified()) << "nothing is saved";
+    EXPECT_EQ(QFileInfo(editor->FilePath()).fileName(), "quiz.qtn");
+
+    // New files of 100 from an import, into a folder that takes no new file.
+    editor->UndoStack().undo();
+    QByteArray sheet;
+    for (int k = 1; k <= 150; ++k)
+        sheet += "Imported question " + QByteArray::number(k) + "?,right,wrong\r\n";
+    dir.Write("trivia.csv", sheet);
+    prompts->importPath = dir.Path("trivia.csv");
+    prompts->run = [](QDialog& d) {
+        static_cast<ImportDialog&>(d).SetWhere(ImportDialog::Destination::Files);
+        return true;
+    };
+    {
+        const ReadOnlyPath lock(dir.Path(QString()));
+        if (!lock.Active())
+            GTEST_SKIP() << "this file system cannot make a folder read-only";
+        editor->ImportFile();
+    }
+    EXPECT_EQ(prompts->asked.back(), "told \"trivia-01.qtn\" could not be written: the folder is read-only. None of "
+                                     "the files was written, and those that were there are as they were.");
+    EXPECT_EQ(files(), QStringList({"quiz-02.qtn", "quiz.qtn"}));
+
+    // A file for each category: the second category's file is too large to be written, and the first is not kept.
+    QByteArray json = R"({"response_code":0,"results":[)";
+    for (int k = 1; k <= 30; ++k)
+        json += QByteArray(k > 1 ? "," : "") + R"({"category":")" + (k <= 10 ? "Art" : "Science") +
+                R"(","type":"boolean","question":"Question )" + QByteArray::number(k) + " " +
+                QByteArray(k <= 10 ? 0 : 900, 'y') + R"(?","correct_answer":"True","incorrect_answers":["False"]})";
+    dir.Write("otdb.json", json + "]}");
+    prompts->importPath = dir.Path("otdb.json");
+    prompts->run = [](QDialog& d) {
+        static_cast<ImportDialog&>(d).SetWhere(ImportDialog::Destination::Categories);
+        return true;
+    };
+    {
+        const FileSizeLimit limit(16 * 1024);
+        editor->ImportFile();
+    }
+    EXPECT_EQ(prompts->asked.back(), "told \"Science.qtn\" could not be written: the file would be larger than the "
+                                     "system allows. None of the files was written, and those that were there are as "
+                                     "they were.");
+    EXPECT_EQ(files(), QStringList({"quiz-02.qtn", "quiz.qtn"}));
+    EXPECT_EQ(Model().RecordCount(), 3) << "nor is anything added to the quiz";
+}
+
+// Two categories that make the same safe file name get one file each, the second numbered.
+TEST_F(EditorTest, CategoriesOfTheSameFileNameGetAFileEach)
+{
+    dir.Write("otdb.json", R"({"response_code":0,"results":[
+        {"category":"Art: Film","type":"boolean","question":"Is a film art?","correct_answer":"True",
+         "incorrect_answers":["False"]},
+        {"category":"Art/Film","type":"boolean","question":"Is a still a film?","correct_answer":"False",
+         "incorrect_answers":["True"]}]})");
+    dir.Write("Art Film 2.qtn", "taken\r\n");
+    prompts->importPath = dir.Path("otdb.json");
+    prompts->run = [](QDialog& d) {
+        static_cast<ImportDialog&>(d).SetWhere(ImportDialog::Destination::Categories);
+        return true;
+    };
+    editor->ImportFile();
+    EXPECT_EQ(Loaded("Art Film.qtn").questions[1], "Is a film art?");
+    EXPECT_EQ(Loaded("Art Film 3.qtn").questions[1], "Is a still a film?");
+    EXPECT_EQ(dir.Read("Art Film 2.qtn"), "taken\r\n");
 }
 
 TEST_F(EditorTest, TriviaServiceRecordsShowTheirCategoryAndDifficultyAndFilterByThem)
