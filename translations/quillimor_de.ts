@@ -1501,18 +1501,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
         <translation>Fragen importieren</translation>
     </message>
     <message>
-        <source>Question collections (*.csv *.tsv *.txt *.json);;All files (*)</source>
-        <translation>Fragensammlungen (*.csv *.tsv *.txt *.json);;Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <source>Export as Spreadsheet</source>
-        <translation>Als Tabelle exportieren</translation>
-    </message>
-    <message>
-        <source>Spreadsheet files (*.csv);;Tab-separated files (*.tsv)</source>
-        <translation>Tabellendateien (*.csv);;Tabulatorgetrennte Dateien (*.tsv)</translation>
-    </message>
-    <message>
         <source>Records</source>
         <translation>Datensätze</translation>
     </message>
@@ -1577,11 +1565,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
         <source>&amp;Import...</source>
         <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
         <translation>&amp;Importieren...</translation>
-    </message>
-    <message>
-        <source>&amp;Export as Spreadsheet...</source>
-        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation>Als &amp;Tabelle exportieren...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -1763,10 +1746,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
         <translation>„%1“ ließ sich nicht schreiben: %2</translation>
     </message>
     <message>
-        <source>Exported to %1</source>
-        <translation>Exportiert nach %1</translation>
-    </message>
-    <message>
         <source>&amp;Undo %1</source>
         <extracomment>Entry of the editor&apos;s Edit menu: %1 is the step it takes back, as &quot;Edit Record 3&quot;; &amp; marks the access key.</extracomment>
         <translation>&amp;Rückgängig: %1</translation>
@@ -1938,10 +1917,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
             <numerusform>%n Fragen für %1 Runden: Fragen wiederholen sich</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Saved before it: %1.</source>
-        <translation>Davor gespeichert: %1.</translation>
-    </message>
     <message numerus="yes">
         <source>Saved as %n file(s) of at most 100 records: %1 to %2. The editor shows the first.</source>
         <translation>
@@ -2062,10 +2037,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
         <translation>Importierte Fragen</translation>
     </message>
     <message>
-        <source>No new file name is left for &quot;%1&quot;.</source>
-        <translation>Für „%1“ ist kein neuer Dateiname mehr frei.</translation>
-    </message>
-    <message>
         <source>Get Questions On&amp;line...</source>
         <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
         <translation>Fragen &amp;online holen...</translation>
@@ -2085,6 +2056,66 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
     <message>
         <source>No questions yet. To begin, type a question, paste rows copied from a spreadsheet (Ctrl+V), import a file (Ctrl+I), or get questions online (File menu).</source>
         <translation>Noch keine Fragen. Tippen Sie zum Anfangen eine Frage ein, fügen Sie aus einer Tabellenkalkulation kopierte Zeilen ein (Strg+V), importieren Sie eine Datei (Strg+I) oder holen Sie Fragen online (Menü Datei).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be written: %2. None of the files was written, and those that were there are as they were.</source>
+        <extracomment>%1 is a file&apos;s name, %2 says why, as &quot;the disk is full&quot;.</extracomment>
+        <translation>„%1“ ließ sich nicht schreiben: %2. Keine der Dateien wurde geschrieben, und die schon vorhandenen sind unverändert.</translation>
+    </message>
+    <message>
+        <source>No new file name is left for &quot;%1&quot;. Nothing was written.</source>
+        <translation>Für „%1“ ist kein neuer Dateiname mehr frei. Nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: %1 wants a question with a correct answer and a wrong answer, and no record of the quiz has both.</source>
+        <extracomment>%1 is the format, as &quot;GIFT text&quot;.</extracomment>
+        <translation>Nichts wurde exportiert: %1 verlangt eine Frage mit einer richtigen und einer falschen Antwort, und kein Datensatz des Quiz hat beide.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) exported to %1.</source>
+        <translation>
+            <numerusform>%n Datensatz nach %1 exportiert.</numerusform>
+            <numerusform>%n Datensätze nach %1 exportiert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) without a correct answer or a wrong answer (record(s) %2) left out: %1 wants both.</source>
+        <extracomment>%n records are left out, %2 lists their numbers, as &quot;3, 7, 9&quot;; %1 is the format, as &quot;GIFT text&quot;.</extracomment>
+        <translation>
+            <numerusform>%n Datensatz ohne richtige oder ohne falsche Antwort (Datensatz %2) ist ausgelassen: %1 verlangt beide.</numerusform>
+            <numerusform>%n Datensätze ohne richtige oder ohne falsche Antwort (Datensätze %2) sind ausgelassen: %1 verlangt beide.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <extracomment>Entry of the editor&apos;s File menu: to a spreadsheet or for a learning platform; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Exportieren...</translation>
+    </message>
+    <message>
+        <source>Question collections (*.csv *.tsv *.txt *.json *.gift);;All files (*)</source>
+        <translation>Fragensammlungen (*.csv *.tsv *.txt *.json *.gift);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Spreadsheet files (*.csv)</source>
+        <translation>Tabellendateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Tab-separated files (*.tsv)</source>
+        <translation>Tabulatorgetrennte Dateien (*.tsv)</translation>
+    </message>
+    <message>
+        <source>Aiken text, for learning platforms (*.txt)</source>
+        <extracomment>A type of file in the export&apos;s file dialog.</extracomment>
+        <translation>Aiken-Text für Lernplattformen (*.txt)</translation>
+    </message>
+    <message>
+        <source>GIFT text, for learning platforms (*.gift)</source>
+        <extracomment>A type of file in the export&apos;s file dialog.</extracomment>
+        <translation>GIFT-Text für Lernplattformen (*.gift)</translation>
+    </message>
+    <message>
+        <source>Export Questions</source>
+        <translation>Fragen exportieren</translation>
     </message>
 </context>
 <context>

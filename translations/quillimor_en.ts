@@ -413,6 +413,21 @@
             <numerusform>Add %n Records from the Trivia Service</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n record(s) exported to %1.</source>
+        <translation>
+            <numerusform>%n record exported to %1.</numerusform>
+            <numerusform>%n records exported to %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) without a correct answer or a wrong answer (record(s) %2) left out: %1 wants both.</source>
+        <extracomment>%n records are left out, %2 lists their numbers, as &quot;3, 7, 9&quot;; %1 is the format, as &quot;GIFT text&quot;.</extracomment>
+        <translation>
+            <numerusform>%n record without a correct answer or a wrong answer (record %2) is left out: %1 wants both.</numerusform>
+            <numerusform>%n records without a correct answer or a wrong answer (records %2) are left out: %1 wants both.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QuestionTableModel</name>

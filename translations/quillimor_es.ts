@@ -1502,18 +1502,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
         <translation>Importar preguntas</translation>
     </message>
     <message>
-        <source>Question collections (*.csv *.tsv *.txt *.json);;All files (*)</source>
-        <translation>Colecciones de preguntas (*.csv *.tsv *.txt *.json);;Todos los archivos (*)</translation>
-    </message>
-    <message>
-        <source>Export as Spreadsheet</source>
-        <translation>Exportar como hoja de cálculo</translation>
-    </message>
-    <message>
-        <source>Spreadsheet files (*.csv);;Tab-separated files (*.tsv)</source>
-        <translation>Archivos de hoja de cálculo (*.csv);;Archivos separados por tabuladores (*.tsv)</translation>
-    </message>
-    <message>
         <source>Records</source>
         <translation>Registros</translation>
     </message>
@@ -1578,11 +1566,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
         <source>&amp;Import...</source>
         <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
         <translation>&amp;Importar...</translation>
-    </message>
-    <message>
-        <source>&amp;Export as Spreadsheet...</source>
-        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation>&amp;Exportar como hoja de cálculo...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -1764,10 +1747,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
         <translation>No se ha podido escribir «%1»: %2</translation>
     </message>
     <message>
-        <source>Exported to %1</source>
-        <translation>Exportado a %1</translation>
-    </message>
-    <message>
         <source>&amp;Undo %1</source>
         <extracomment>Entry of the editor&apos;s Edit menu: %1 is the step it takes back, as &quot;Edit Record 3&quot;; &amp; marks the access key.</extracomment>
         <translation>&amp;Deshacer: %1</translation>
@@ -1939,10 +1918,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
             <numerusform>%n preguntas para %1 turnos: se repiten preguntas</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Saved before it: %1.</source>
-        <translation>Guardados antes: %1.</translation>
-    </message>
     <message numerus="yes">
         <source>Saved as %n file(s) of at most 100 records: %1 to %2. The editor shows the first.</source>
         <translation>
@@ -2063,10 +2038,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
         <translation>Preguntas importadas</translation>
     </message>
     <message>
-        <source>No new file name is left for &quot;%1&quot;.</source>
-        <translation>No queda ningún nombre de archivo nuevo para «%1».</translation>
-    </message>
-    <message>
         <source>Get Questions On&amp;line...</source>
         <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
         <translation>Preguntas en &amp;línea...</translation>
@@ -2086,6 +2057,66 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
     <message>
         <source>No questions yet. To begin, type a question, paste rows copied from a spreadsheet (Ctrl+V), import a file (Ctrl+I), or get questions online (File menu).</source>
         <translation>Aún no hay preguntas. Para empezar, escriba una pregunta, pegue filas copiadas de una hoja de cálculo (Ctrl+V), importe un archivo (Ctrl+I) u obtenga preguntas en línea (menú Archivo).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be written: %2. None of the files was written, and those that were there are as they were.</source>
+        <extracomment>%1 is a file&apos;s name, %2 says why, as &quot;the disk is full&quot;.</extracomment>
+        <translation>No se ha podido escribir «%1»: %2. No se ha escrito ninguno de los archivos, y los que ya había siguen como estaban.</translation>
+    </message>
+    <message>
+        <source>No new file name is left for &quot;%1&quot;. Nothing was written.</source>
+        <translation>No queda ningún nombre de archivo nuevo para «%1». No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: %1 wants a question with a correct answer and a wrong answer, and no record of the quiz has both.</source>
+        <extracomment>%1 is the format, as &quot;GIFT text&quot;.</extracomment>
+        <translation>No se ha exportado nada: el %1 pide una pregunta con una respuesta correcta y una incorrecta, y ningún registro del cuestionario tiene ambas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) exported to %1.</source>
+        <translation>
+            <numerusform>%n registro exportado a %1.</numerusform>
+            <numerusform>%n registros exportados a %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) without a correct answer or a wrong answer (record(s) %2) left out: %1 wants both.</source>
+        <extracomment>%n records are left out, %2 lists their numbers, as &quot;3, 7, 9&quot;; %1 is the format, as &quot;GIFT text&quot;.</extracomment>
+        <translation>
+            <numerusform>%n registro sin respuesta correcta o sin respuesta incorrecta (registro %2) se ha dejado fuera: el %1 pide ambas.</numerusform>
+            <numerusform>%n registros sin respuesta correcta o sin respuesta incorrecta (registros %2) se han dejado fuera: el %1 pide ambas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <extracomment>Entry of the editor&apos;s File menu: to a spreadsheet or for a learning platform; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Exportar...</translation>
+    </message>
+    <message>
+        <source>Question collections (*.csv *.tsv *.txt *.json *.gift);;All files (*)</source>
+        <translation>Colecciones de preguntas (*.csv *.tsv *.txt *.json *.gift);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Spreadsheet files (*.csv)</source>
+        <translation>Archivos de hoja de cálculo (*.csv)</translation>
+    </message>
+    <message>
+        <source>Tab-separated files (*.tsv)</source>
+        <translation>Archivos separados por tabuladores (*.tsv)</translation>
+    </message>
+    <message>
+        <source>Aiken text, for learning platforms (*.txt)</source>
+        <extracomment>A type of file in the export&apos;s file dialog.</extracomment>
+        <translation>Texto Aiken, para plataformas de aprendizaje (*.txt)</translation>
+    </message>
+    <message>
+        <source>GIFT text, for learning platforms (*.gift)</source>
+        <extracomment>A type of file in the export&apos;s file dialog.</extracomment>
+        <translation>Texto GIFT, para plataformas de aprendizaje (*.gift)</translation>
+    </message>
+    <message>
+        <source>Export Questions</source>
+        <translation>Exportar preguntas</translation>
     </message>
 </context>
 <context>

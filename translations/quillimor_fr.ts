@@ -1501,18 +1501,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
         <translation>Importer des questions</translation>
     </message>
     <message>
-        <source>Question collections (*.csv *.tsv *.txt *.json);;All files (*)</source>
-        <translation>Recueils de questions (*.csv *.tsv *.txt *.json);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <source>Export as Spreadsheet</source>
-        <translation>Exporter vers un tableur</translation>
-    </message>
-    <message>
-        <source>Spreadsheet files (*.csv);;Tab-separated files (*.tsv)</source>
-        <translation>Fichiers de tableur (*.csv);;Fichiers séparés par des tabulations (*.tsv)</translation>
-    </message>
-    <message>
         <source>Records</source>
         <translation>Fiches</translation>
     </message>
@@ -1577,11 +1565,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
         <source>&amp;Import...</source>
         <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
         <translation>&amp;Importer...</translation>
-    </message>
-    <message>
-        <source>&amp;Export as Spreadsheet...</source>
-        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation>E&amp;xporter vers un tableur...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -1763,10 +1746,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
         <translation>&quot;%1&quot; n’a pas pu être écrit&#x202f;: %2</translation>
     </message>
     <message>
-        <source>Exported to %1</source>
-        <translation>Exporté vers %1</translation>
-    </message>
-    <message>
         <source>&amp;Undo %1</source>
         <extracomment>Entry of the editor&apos;s Edit menu: %1 is the step it takes back, as &quot;Edit Record 3&quot;; &amp; marks the access key.</extracomment>
         <translation>&amp;Annuler %1</translation>
@@ -1938,10 +1917,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
             <numerusform>%n questions pour %1 tours&#x202f;: des questions reviennent</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Saved before it: %1.</source>
-        <translation>Enregistrés avant lui&#x202f;: %1.</translation>
-    </message>
     <message numerus="yes">
         <source>Saved as %n file(s) of at most 100 records: %1 to %2. The editor shows the first.</source>
         <translation>
@@ -2062,10 +2037,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
         <translation>Questions importées</translation>
     </message>
     <message>
-        <source>No new file name is left for &quot;%1&quot;.</source>
-        <translation>Il ne reste aucun nouveau nom de fichier pour &quot;%1&quot;.</translation>
-    </message>
-    <message>
         <source>Get Questions On&amp;line...</source>
         <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
         <translation>Questions en &amp;ligne...</translation>
@@ -2085,6 +2056,66 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
     <message>
         <source>No questions yet. To begin, type a question, paste rows copied from a spreadsheet (Ctrl+V), import a file (Ctrl+I), or get questions online (File menu).</source>
         <translation>Pas encore de questions. Pour commencer, tapez une question, collez des lignes copiées d’un tableur (Ctrl+V), importez un fichier (Ctrl+I) ou obtenez des questions en ligne (menu Fichier).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be written: %2. None of the files was written, and those that were there are as they were.</source>
+        <extracomment>%1 is a file&apos;s name, %2 says why, as &quot;the disk is full&quot;.</extracomment>
+        <translation>&quot;%1&quot; n’a pas pu être écrit : %2. Aucun des fichiers n’a été écrit, et ceux qui existaient sont restés tels quels.</translation>
+    </message>
+    <message>
+        <source>No new file name is left for &quot;%1&quot;. Nothing was written.</source>
+        <translation>Il ne reste aucun nouveau nom de fichier pour &quot;%1&quot;. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: %1 wants a question with a correct answer and a wrong answer, and no record of the quiz has both.</source>
+        <extracomment>%1 is the format, as &quot;GIFT text&quot;.</extracomment>
+        <translation>Rien n’a été exporté : pour %1, il faut une question avec une bonne et une mauvaise réponse, et aucune fiche du quiz n’a les deux.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) exported to %1.</source>
+        <translation>
+            <numerusform>%n fiche exportée vers %1.</numerusform>
+            <numerusform>%n fiches exportées vers %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) without a correct answer or a wrong answer (record(s) %2) left out: %1 wants both.</source>
+        <extracomment>%n records are left out, %2 lists their numbers, as &quot;3, 7, 9&quot;; %1 is the format, as &quot;GIFT text&quot;.</extracomment>
+        <translation>
+            <numerusform>%n fiche sans bonne ou sans mauvaise réponse (fiche %2) est laissée de côté : pour %1, il faut les deux.</numerusform>
+            <numerusform>%n fiches sans bonne ou sans mauvaise réponse (fiches %2) sont laissées de côté : pour %1, il faut les deux.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <extracomment>Entry of the editor&apos;s File menu: to a spreadsheet or for a learning platform; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>E&amp;xporter...</translation>
+    </message>
+    <message>
+        <source>Question collections (*.csv *.tsv *.txt *.json *.gift);;All files (*)</source>
+        <translation>Recueils de questions (*.csv *.tsv *.txt *.json *.gift);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Spreadsheet files (*.csv)</source>
+        <translation>Fichiers de tableur (*.csv)</translation>
+    </message>
+    <message>
+        <source>Tab-separated files (*.tsv)</source>
+        <translation>Fichiers séparés par des tabulations (*.tsv)</translation>
+    </message>
+    <message>
+        <source>Aiken text, for learning platforms (*.txt)</source>
+        <extracomment>A type of file in the export&apos;s file dialog.</extracomment>
+        <translation>Texte Aiken, pour les plateformes d’apprentissage (*.txt)</translation>
+    </message>
+    <message>
+        <source>GIFT text, for learning platforms (*.gift)</source>
+        <extracomment>A type of file in the export&apos;s file dialog.</extracomment>
+        <translation>Texte GIFT, pour les plateformes d’apprentissage (*.gift)</translation>
+    </message>
+    <message>
+        <source>Export Questions</source>
+        <translation>Exporter des questions</translation>
     </message>
 </context>
 <context>

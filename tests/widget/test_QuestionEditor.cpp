@@ -6,6 +6,7 @@
 #include "engine/GameState.h"
 #include "engine/QuestionBank.h"
 #include "engine/QuestionFileRead.h"
+#include "engine/QuestionImport.h"
 #include "store/ImportCsv.h"
 #include "support/QtPrinters.h"
 #include "support/QuestionRecords.h"
@@ -31,6 +32,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -1371,6 +1373,117 @@ TEST_F(EditorTest, ExportsASpreadsheetThatReadsBackToTheSameRecords)
         EXPECT_EQ(file.records[1].question, "Comma, \"quote\"; semicolon?");
     }
     EXPECT_FALSE(editor->isWindowModified());
+}
+
+// Each format of the export, chosen by the file's suffix, or by the type of file chosen in the dialog for a name of
+// no suffix the editor knows; read back by the importer, each gives the records it holds. A record that Aiken and
+// GIFT text cannot hold is left out, and the editor says which.
+TEST_F(EditorTest, ExportsToEveryFormatThatReadsBackToTheSameRecords)
+{
+    const Records records = {
+        R("Is 1 + 1 = 2?", "=2", "3", "", ""),
+        R("Which of {these} ~ marks # does GIFT: escape?", "all = of them", "~none", "#one", "a:b"),
+        R("Who knows the answer here?", "", "a guess", "", ""),
+        R("Comma, \"quote\"; semicolon?", "yes", "no"),
+        R("Only the correct answer here?", "alone", "", "", ""),
+        R("A. looks like a choice?", "ANSWER: B", "B. also", "", ""),
+    };
+    Open("quiz.qtn", FileOf(records));
+    const Records held = {records[0], records[1], records[3], records[5]};
+    const QString leftOut = "told 4 records exported to %1. 2 records without a correct answer or a wrong answer "
+                            "(records 3, 5) are left out: %2 wants both.";
+    struct Case {
+        const char* name;
+        EditorExport chosen;
+        ImportFormat read;
+        const char* told;  // the format named when records are left out
+    };
+    for (const Case& c : {
+             Case{"out.csv", EditorExport::Gift, ImportFormat::Csv, nullptr},  // the name's suffix counts first
+             Case{"out.TSV", EditorExport::Csv, ImportFormat::Csv, nullptr},
+             Case{"out.txt", EditorExport::Csv, ImportFormat::Aiken, "Aiken text"},
+             Case{"out.gift", EditorExport::Aiken, ImportFormat::Gift, "GIFT text"},
+             Case{"out.quiz", EditorExport::Gift, ImportFormat::Gift, "GIFT text"},
+             Case{"out", EditorExport::Aiken, ImportFormat::Aiken, "Aiken text"},
+         }) {
+        SCOPED_TRACE(c.name);
+        prompts->asked.clear();
+        prompts->exportPath = dir.Path(c.name);
+        prompts->exportChosen = c.chosen;
+        editor->ExportFile();
+        const QuestionImport back = ImportQuestionFile(dir.Path(c.name));
+        ASSERT_TRUE(back.ok) << back.error.toStdString();
+        EXPECT_EQ(back.format, c.read);
+        Records read;
+        for (const ImportedQuestion& q : back.records)
+            read.push_back(q.record);
+        EXPECT_EQ(read, held);
+        if (c.told)
+            EXPECT_EQ(prompts->asked, QStringList{leftOut.arg(c.name, c.told)});
+        else
+            EXPECT_TRUE(prompts->asked.isEmpty()) << prompts->asked.join(' ').toStdString();
+        EXPECT_TRUE(editor->statusBar()->currentMessage().startsWith(c.told ? "4 records exported" : "6 records "
+                                                                                                     "exported"));
+    }
+    EXPECT_EQ(dir.Read("out.TSV").count('\t'), 4 * 7) << "tab-separated";
+    // The next export offers the format of the last one.
+    editor->ExportFile();
+    EXPECT_EQ(prompts->exportOffered, EditorExport::Aiken);
+    EXPECT_EQ(QFileInfo(prompts->exportSuggested).fileName(), "quiz.txt");
+    EXPECT_FALSE(editor->isWindowModified());
+
+    // With no record that the format holds, nothing is written.
+    Open("short.qtn", FileOf({R("Only the correct answer here?", "alone", "", "", "")}));
+    prompts->asked.clear();
+    prompts->exportPath = dir.Path("short.gift");
+    editor->ExportFile();
+    EXPECT_EQ(prompts->asked, QStringList{"told Nothing was exported: GIFT text wants a question with a correct answer "
+                                          "and a wrong answer, and no record of the quiz has both."});
+    EXPECT_FALSE(dir.Exists("short.gift"));
+}
+
+// The export's own file dialog: the type of file offered first, and a name that follows the type chosen.
+TEST_F(EditorTest, TheExportDialogGivesTheNameTheSuffixOfTheTypeChosen)
+{
+    struct Case {
+        const char* typed;  // typed over the name offered; none: the name offered
+        int type;           // the type then chosen in the dialog's list, by its place
+        const char* path;
+        EditorExport chosen;
+    };
+    for (const Case& c : {Case{nullptr, -1, "quiz.txt", EditorExport::Aiken},
+                          Case{nullptr, 3, "quiz.gift", EditorExport::Gift},
+                          Case{nullptr, 1, "quiz.tsv", EditorExport::Tsv},
+                          Case{"notes", 3, "notes.gift", EditorExport::Gift},
+                          Case{"notes.dat", -1, "notes.dat", EditorExport::Aiken}}) {
+        SCOPED_TRACE(c.path);
+        EditorPrompts prompts;
+        EditorPrompts::ExportTarget target;
+        WithModalBox(
+            [&] { target = prompts.AskExportPath(editor.get(), dir.Path("quiz.txt"), EditorExport::Aiken); },
+            [&](QWidget* box) {
+                auto* dialog = qobject_cast<QFileDialog*>(box);
+                ASSERT_NE(dialog, nullptr);
+                auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+                auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+                ASSERT_NE(name, nullptr);
+                ASSERT_NE(types, nullptr);
+                EXPECT_EQ(name->text(), "quiz.txt");
+                EXPECT_EQ(types->currentText(), "Aiken text, for learning platforms (*.txt)");
+                if (c.typed)
+                    name->setText(c.typed);
+                if (c.type >= 0) {
+                    types->setCurrentIndex(c.type);
+                    // As the user's choice does.
+                    emit types->activated(c.type);
+                    emit types->textActivated(types->currentText());
+                }
+                static_cast<QDialog*>(dialog)->accept();  // as its Save button does
+            },
+            "the export's file dialog");
+        EXPECT_EQ(target.path, dir.Path(c.path));
+        EXPECT_EQ(target.chosen, c.chosen);
+    }
 }
 
 TEST(CurrentQuestionFile, IsTheFileTheGameWouldPlayHere)

@@ -9,7 +9,7 @@
 #include "engine/QuestionImport.h"
 #include "platform/FileBudgets.h"
 #include "platform/RegularFile.h"
-#include "store/ExportCsv.h"
+#include "platform/FileWrite.h"
 #include "store/QuestionFileWrite.h"
 #include "ui/dialogs/frmOnline.h"
 #include "ui/editor/EditorPrompts.h"
@@ -434,17 +434,44 @@ void QuestionEditor::ExportFile()
 {
     CommitEdit();
     const QFileInfo info(SuggestedPath());
-    const QString path =
-        prompts_->AskExportPath(this, info.dir().filePath(info.completeBaseName() + QStringLiteral(".csv")));
-    if (path.isEmpty())
+    const EditorPrompts::ExportTarget target = prompts_->AskExportPath(
+        this, info.dir().filePath(info.completeBaseName() + ExportSuffix(lastExport_)), lastExport_);
+    if (target.path.isEmpty())
         return;
-    CsvExportOptions options;
-    if (path.endsWith(QStringLiteral(".tsv"), Qt::CaseInsensitive) ||
-        path.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive))
-        options.delimiter = '\t';
-    QString error;
-    if (!ExportCsv(path, model_->Records(), options, &error))
-        prompts_->Tell(this, tr("\"%1\" could not be written: %2").arg(QFileInfo(path).fileName(), error));
-    else
-        statusBar()->showMessage(tr("Exported to %1").arg(QFileInfo(path).fileName()), 5000);
+    const EditorExport format = ExportFormatFor(target.path, target.chosen);
+    const std::vector<QuestionRecord>& records = model_->Records();
+    std::vector<size_t> leftOut;
+    const QByteArray bytes = ExportBytes(format, records, leftOut);
+    const QString name = QFileInfo(target.path).fileName();
+    const int exported = static_cast<int>(records.size() - leftOut.size());
+    if (exported == 0 && !leftOut.empty()) {
+        //: %1 is the format, as "GIFT text".
+        prompts_->Tell(this, tr("Nothing was exported: %1 wants a question with a correct answer and a wrong answer, "
+                                "and no record of the quiz has both.")
+                                 .arg(ExportFormatDescription(format)));
+        return;
+    }
+    const FileWrite written = WriteWholeFile(target.path, bytes);
+    if (!written) {
+        prompts_->Tell(this, tr("\"%1\" could not be written: %2").arg(name, written.error));
+        return;
+    }
+    lastExport_ = format;
+    const QString done = tr("%n record(s) exported to %1.", "", exported).arg(name);
+    statusBar()->showMessage(done, 5000);
+    if (leftOut.empty())
+        return;
+    // Which ones, so that they can be mended; a long list is cut short.
+    constexpr size_t kNamed = 20;
+    QStringList numbers;
+    for (size_t i = 0; i < qMin(leftOut.size(), kNamed); ++i)
+        numbers << QString::number(leftOut[i] + 1);
+    if (leftOut.size() > kNamed)
+        numbers << QString(QChar(0x2026));
+    //: %n records are left out, %2 lists their numbers, as "3, 7, 9"; %1 is the format, as "GIFT text".
+    prompts_->Tell(this, done + QLatin1Char(' ') +
+                             tr("%n record(s) without a correct answer or a wrong answer (record(s) %2) left out: %1 "
+                                "wants both.",
+                                "", static_cast<int>(leftOut.size()))
+                                 .arg(ExportFormatDescription(format), numbers.join(QStringLiteral(", "))));
 }

@@ -3,6 +3,7 @@
 #include "engine/TriviaFetch.h"
 #include "platform/FileStamp.h"
 #include "ui/SecondaryWindow.h"
+#include "ui/editor/EditorExport.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -30,9 +31,9 @@ class RecordTable;
 struct QuestionRecord;
 
 // The question editor: a question file's records in a table, edited in place, with every change undoable; the
-// checker's findings live beside the rows; import from other formats and export to a spreadsheet; saving in the
-// game's own format. It reads a file by the game's own loader, so what it shows is what the game plays, and opening
-// a file never changes it. Changes are never dropped without asking.
+// checker's findings live beside the rows; import from other formats and export to a spreadsheet or for a learning
+// platform; saving in the game's own format. It reads a file by the game's own loader, so what it shows is what the
+// game plays, and opening a file never changes it. Changes are never dropped without asking.
 class QuestionEditor final : public SecondaryWindow<QMainWindow> {
     Q_OBJECT
 public:
@@ -184,6 +185,7 @@ private:
     QUrl triviaBase_ = TriviaServiceBase();
     TriviaFetch::Timing triviaTiming_;
     bool undoingDrag_ = false;
+    EditorExport lastExport_ = EditorExport::Csv;  // offered first at the next export
 };
 
 // Opens owner's question editor on `file`, made when none is open and shown or brought forward; one that is open on
