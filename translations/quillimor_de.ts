@@ -701,10 +701,6 @@
         <translation>„%1“ lässt sich nicht lesen: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be imported: it is neither a spreadsheet file (CSV or TSV) nor trivia-service JSON nor trivia-archive text.</source>
-        <translation>„%1“ lässt sich nicht importieren: Die Datei ist weder eine Tabellendatei (CSV oder TSV) noch JSON eines Quizdienstes noch Text eines Quizarchivs.</translation>
-    </message>
-    <message>
         <source>Read as:</source>
         <translation>Gelesen als:</translation>
     </message>
@@ -749,54 +745,8 @@ The import window&apos;s button, when the records go into new files; &amp; marks
         <translation>&amp;Trennzeichen:</translation>
     </message>
     <message>
-        <source>&amp;First row names the columns</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation>Die &amp;erste Zeile benennt die Spalten</translation>
-    </message>
-    <message>
-        <source>&amp;Question:</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation>&amp;Frage:</translation>
-    </message>
-    <message>
-        <source>&amp;Correct answer:</source>
-        <translation>&amp;Richtige Antwort:</translation>
-    </message>
-    <message>
-        <source>Wrong answer &amp;1:</source>
-        <translation>Falsche Antwort &amp;1:</translation>
-    </message>
-    <message>
-        <source>Wrong answer &amp;2:</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation>Falsche Antwort &amp;2:</translation>
-    </message>
-    <message>
-        <source>Wrong answer &amp;3:</source>
-        <translation>Falsche Antwort &amp;3:</translation>
-    </message>
-    <message>
-        <source>Question column</source>
-        <translation>Spalte der Frage</translation>
-    </message>
-    <message>
-        <source>Correct answer column</source>
-        <translation>Spalte der richtigen Antwort</translation>
-    </message>
-    <message>
-        <source>Wrong answer 1 column</source>
-        <translation>Spalte der falschen Antwort 1</translation>
-    </message>
-    <message>
-        <source>Wrong answer 2 column</source>
-        <translation>Spalte der falschen Antwort 2</translation>
-    </message>
-    <message>
-        <source>Wrong answer 3 column</source>
-        <translation>Spalte der falschen Antwort 3</translation>
-    </message>
-    <message>
         <source>(none)</source>
+        <extracomment>The choice of header row when no row names the columns.</extracomment>
         <translation>(keine)</translation>
     </message>
     <message>
@@ -960,6 +910,83 @@ The import window&apos;s button, when the records go into new files; &amp; marks
     <message>
         <source>questions from the trivia service</source>
         <translation>Fragen vom Quizdienst</translation>
+    </message>
+    <message>
+        <source>Spreadsheet file (CSV or TSV)</source>
+        <extracomment>A format of the import window&apos;s list.</extracomment>
+        <translation>Tabellendatei (CSV oder TSV)</translation>
+    </message>
+    <message>
+        <source>Trivia-service JSON</source>
+        <extracomment>A format of the import window&apos;s list.</extracomment>
+        <translation>JSON eines Quizdienstes</translation>
+    </message>
+    <message>
+        <source>Trivia-archive text</source>
+        <extracomment>A format of the import window&apos;s list.</extracomment>
+        <translation>Text eines Quizarchivs</translation>
+    </message>
+    <message>
+        <source>Aiken text</source>
+        <extracomment>A format of the import window&apos;s list: the plain text of learning platforms.</extracomment>
+        <translation>Aiken-Text</translation>
+    </message>
+    <message>
+        <source>GIFT text</source>
+        <extracomment>A format of the import window&apos;s list: the plain text of learning platforms.</extracomment>
+        <translation>GIFT-Text</translation>
+    </message>
+    <message>
+        <source>Not read</source>
+        <extracomment>What a column of a spreadsheet file holds: nothing the import reads.</extracomment>
+        <translation>Nicht gelesen</translation>
+    </message>
+    <message>
+        <source>Wrong answer</source>
+        <extracomment>What a column of a spreadsheet file holds.</extracomment>
+        <translation>Falsche Antwort</translation>
+    </message>
+    <message>
+        <source>Answer to choose from</source>
+        <extracomment>What a column of a spreadsheet file holds: one of the answers, the correct one among them.</extracomment>
+        <translation>Antwort zur Auswahl</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be imported: it is neither a spreadsheet file (CSV or TSV) nor trivia-service JSON nor trivia-archive, Aiken or GIFT text.</source>
+        <translation>„%1“ lässt sich nicht importieren: Die Datei ist weder eine Tabellendatei (CSV oder TSV) noch JSON eines Quizdienstes noch Text eines Quizarchivs, Aiken- oder GIFT-Text.</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Format:</translation>
+    </message>
+    <message>
+        <source>Header row</source>
+        <translation>Kopfzeile</translation>
+    </message>
+    <message>
+        <source>&amp;Header row:</source>
+        <extracomment>The row of a spreadsheet file that names its columns; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>Kopf&amp;zeile:</translation>
+    </message>
+    <message>
+        <source>What the &amp;columns hold:</source>
+        <extracomment>Over a list of the columns of a spreadsheet file; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>Was die Spa&amp;lten enthalten:</translation>
+    </message>
+    <message>
+        <source>The correct answer is &amp;given as the number or letter of an answer</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>Die richtige Antwort ist als Zahl oder Buchstabe e&amp;iner Antwort angegeben</translation>
+    </message>
+    <message>
+        <source>Read as %1, though it could also be %2: another format can be chosen above.</source>
+        <extracomment>%1 is the format the file is read as, %2 another, as &quot;Aiken text&quot; and &quot;a spreadsheet file (CSV or TSV)&quot;.</extracomment>
+        <translation>Gelesen als %1, obwohl die Datei auch %2 sein könnte: Oben lässt sich ein anderes Format wählen.</translation>
     </message>
 </context>
 <context>

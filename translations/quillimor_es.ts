@@ -701,10 +701,6 @@
         <translation>No se puede leer «%1»: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be imported: it is neither a spreadsheet file (CSV or TSV) nor trivia-service JSON nor trivia-archive text.</source>
-        <translation>No se puede importar «%1»: no es ni un archivo de hoja de cálculo (CSV o TSV), ni JSON de un servicio de trivial, ni texto de una recopilación de trivial.</translation>
-    </message>
-    <message>
         <source>Read as:</source>
         <translation>Se lee como:</translation>
     </message>
@@ -749,54 +745,8 @@ The import window&apos;s button, when the records go into new files; &amp; marks
         <translation>&amp;Separador:</translation>
     </message>
     <message>
-        <source>&amp;First row names the columns</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation>La primera fila &amp;nombra las columnas</translation>
-    </message>
-    <message>
-        <source>&amp;Question:</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation>&amp;Pregunta:</translation>
-    </message>
-    <message>
-        <source>&amp;Correct answer:</source>
-        <translation>Respuesta &amp;correcta:</translation>
-    </message>
-    <message>
-        <source>Wrong answer &amp;1:</source>
-        <translation>Respuesta incorrecta &amp;1:</translation>
-    </message>
-    <message>
-        <source>Wrong answer &amp;2:</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation>Respuesta incorrecta &amp;2:</translation>
-    </message>
-    <message>
-        <source>Wrong answer &amp;3:</source>
-        <translation>Respuesta incorrecta &amp;3:</translation>
-    </message>
-    <message>
-        <source>Question column</source>
-        <translation>Columna de la pregunta</translation>
-    </message>
-    <message>
-        <source>Correct answer column</source>
-        <translation>Columna de la respuesta correcta</translation>
-    </message>
-    <message>
-        <source>Wrong answer 1 column</source>
-        <translation>Columna de la respuesta incorrecta 1</translation>
-    </message>
-    <message>
-        <source>Wrong answer 2 column</source>
-        <translation>Columna de la respuesta incorrecta 2</translation>
-    </message>
-    <message>
-        <source>Wrong answer 3 column</source>
-        <translation>Columna de la respuesta incorrecta 3</translation>
-    </message>
-    <message>
         <source>(none)</source>
+        <extracomment>The choice of header row when no row names the columns.</extracomment>
         <translation>(ninguna)</translation>
     </message>
     <message>
@@ -960,6 +910,83 @@ The import window&apos;s button, when the records go into new files; &amp; marks
     <message>
         <source>questions from the trivia service</source>
         <translation>preguntas del servicio de trivial</translation>
+    </message>
+    <message>
+        <source>Spreadsheet file (CSV or TSV)</source>
+        <extracomment>A format of the import window&apos;s list.</extracomment>
+        <translation>Archivo de hoja de cálculo (CSV o TSV)</translation>
+    </message>
+    <message>
+        <source>Trivia-service JSON</source>
+        <extracomment>A format of the import window&apos;s list.</extracomment>
+        <translation>JSON de un servicio de trivial</translation>
+    </message>
+    <message>
+        <source>Trivia-archive text</source>
+        <extracomment>A format of the import window&apos;s list.</extracomment>
+        <translation>Texto de una recopilación de trivial</translation>
+    </message>
+    <message>
+        <source>Aiken text</source>
+        <extracomment>A format of the import window&apos;s list: the plain text of learning platforms.</extracomment>
+        <translation>Texto Aiken</translation>
+    </message>
+    <message>
+        <source>GIFT text</source>
+        <extracomment>A format of the import window&apos;s list: the plain text of learning platforms.</extracomment>
+        <translation>Texto GIFT</translation>
+    </message>
+    <message>
+        <source>Not read</source>
+        <extracomment>What a column of a spreadsheet file holds: nothing the import reads.</extracomment>
+        <translation>No se lee</translation>
+    </message>
+    <message>
+        <source>Wrong answer</source>
+        <extracomment>What a column of a spreadsheet file holds.</extracomment>
+        <translation>Respuesta incorrecta</translation>
+    </message>
+    <message>
+        <source>Answer to choose from</source>
+        <extracomment>What a column of a spreadsheet file holds: one of the answers, the correct one among them.</extracomment>
+        <translation>Opción de respuesta</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be imported: it is neither a spreadsheet file (CSV or TSV) nor trivia-service JSON nor trivia-archive, Aiken or GIFT text.</source>
+        <translation>No se puede importar «%1»: no es ni un archivo de hoja de cálculo (CSV o TSV), ni JSON de un servicio de trivial, ni texto de una recopilación de trivial, ni texto Aiken o GIFT.</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Tipo de archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>T&amp;ipo de archivo:</translation>
+    </message>
+    <message>
+        <source>Header row</source>
+        <translation>Fila de encabezado</translation>
+    </message>
+    <message>
+        <source>&amp;Header row:</source>
+        <extracomment>The row of a spreadsheet file that names its columns; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>Fila de encabe&amp;zado:</translation>
+    </message>
+    <message>
+        <source>What the &amp;columns hold:</source>
+        <extracomment>Over a list of the columns of a spreadsheet file; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>Qué contienen las &amp;columnas:</translation>
+    </message>
+    <message>
+        <source>The correct answer is &amp;given as the number or letter of an answer</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>La respuesta correcta se da con el &amp;número o la letra de una respuesta</translation>
+    </message>
+    <message>
+        <source>Read as %1, though it could also be %2: another format can be chosen above.</source>
+        <extracomment>%1 is the format the file is read as, %2 another, as &quot;Aiken text&quot; and &quot;a spreadsheet file (CSV or TSV)&quot;.</extracomment>
+        <translation>Se lee como %1, aunque también podría ser %2: arriba se puede elegir otro tipo de archivo.</translation>
     </message>
 </context>
 <context>

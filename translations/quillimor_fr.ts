@@ -701,10 +701,6 @@
         <translation>&quot;%1&quot; ne peut pas être lu&#x202f;: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be imported: it is neither a spreadsheet file (CSV or TSV) nor trivia-service JSON nor trivia-archive text.</source>
-        <translation>&quot;%1&quot; ne peut pas être importé&#x202f;: ce n’est ni un fichier de tableur (CSV ou TSV), ni du JSON de service de quiz, ni du texte d’archive de quiz.</translation>
-    </message>
-    <message>
         <source>Read as:</source>
         <translation>Lu comme&#x202f;:</translation>
     </message>
@@ -749,54 +745,8 @@ The import window&apos;s button, when the records go into new files; &amp; marks
         <translation>Sé&amp;parateur&#x202f;:</translation>
     </message>
     <message>
-        <source>&amp;First row names the columns</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation>La première ligne &amp;nomme les colonnes</translation>
-    </message>
-    <message>
-        <source>&amp;Question:</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation>&amp;Question&#x202f;:</translation>
-    </message>
-    <message>
-        <source>&amp;Correct answer:</source>
-        <translation>&amp;Bonne réponse&#x202f;:</translation>
-    </message>
-    <message>
-        <source>Wrong answer &amp;1:</source>
-        <translation>Mauvaise réponse &amp;1&#x202f;:</translation>
-    </message>
-    <message>
-        <source>Wrong answer &amp;2:</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation>Mauvaise réponse &amp;2&#x202f;:</translation>
-    </message>
-    <message>
-        <source>Wrong answer &amp;3:</source>
-        <translation>Mauvaise réponse &amp;3&#x202f;:</translation>
-    </message>
-    <message>
-        <source>Question column</source>
-        <translation>Colonne de la question</translation>
-    </message>
-    <message>
-        <source>Correct answer column</source>
-        <translation>Colonne de la bonne réponse</translation>
-    </message>
-    <message>
-        <source>Wrong answer 1 column</source>
-        <translation>Colonne de la mauvaise réponse 1</translation>
-    </message>
-    <message>
-        <source>Wrong answer 2 column</source>
-        <translation>Colonne de la mauvaise réponse 2</translation>
-    </message>
-    <message>
-        <source>Wrong answer 3 column</source>
-        <translation>Colonne de la mauvaise réponse 3</translation>
-    </message>
-    <message>
         <source>(none)</source>
+        <extracomment>The choice of header row when no row names the columns.</extracomment>
         <translation>(aucune)</translation>
     </message>
     <message>
@@ -960,6 +910,83 @@ The import window&apos;s button, when the records go into new files; &amp; marks
     <message>
         <source>questions from the trivia service</source>
         <translation>des questions du service de quiz</translation>
+    </message>
+    <message>
+        <source>Spreadsheet file (CSV or TSV)</source>
+        <extracomment>A format of the import window&apos;s list.</extracomment>
+        <translation>Fichier de tableur (CSV ou TSV)</translation>
+    </message>
+    <message>
+        <source>Trivia-service JSON</source>
+        <extracomment>A format of the import window&apos;s list.</extracomment>
+        <translation>JSON de service de quiz</translation>
+    </message>
+    <message>
+        <source>Trivia-archive text</source>
+        <extracomment>A format of the import window&apos;s list.</extracomment>
+        <translation>Texte d’archive de quiz</translation>
+    </message>
+    <message>
+        <source>Aiken text</source>
+        <extracomment>A format of the import window&apos;s list: the plain text of learning platforms.</extracomment>
+        <translation>Texte Aiken</translation>
+    </message>
+    <message>
+        <source>GIFT text</source>
+        <extracomment>A format of the import window&apos;s list: the plain text of learning platforms.</extracomment>
+        <translation>Texte GIFT</translation>
+    </message>
+    <message>
+        <source>Not read</source>
+        <extracomment>What a column of a spreadsheet file holds: nothing the import reads.</extracomment>
+        <translation>Non lue</translation>
+    </message>
+    <message>
+        <source>Wrong answer</source>
+        <extracomment>What a column of a spreadsheet file holds.</extracomment>
+        <translation>Mauvaise réponse</translation>
+    </message>
+    <message>
+        <source>Answer to choose from</source>
+        <extracomment>What a column of a spreadsheet file holds: one of the answers, the correct one among them.</extracomment>
+        <translation>Réponse proposée</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be imported: it is neither a spreadsheet file (CSV or TSV) nor trivia-service JSON nor trivia-archive, Aiken or GIFT text.</source>
+        <translation>&quot;%1&quot; ne peut pas être importé : ce n’est ni un fichier de tableur (CSV ou TSV), ni du JSON de service de quiz, ni du texte d’archive de quiz, Aiken ou GIFT.</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>For&amp;mat :</translation>
+    </message>
+    <message>
+        <source>Header row</source>
+        <translation>Ligne d’en-tête</translation>
+    </message>
+    <message>
+        <source>&amp;Header row:</source>
+        <extracomment>The row of a spreadsheet file that names its columns; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Ligne d’en-tête :</translation>
+    </message>
+    <message>
+        <source>What the &amp;columns hold:</source>
+        <extracomment>Over a list of the columns of a spreadsheet file; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>Ce que contiennent les c&amp;olonnes :</translation>
+    </message>
+    <message>
+        <source>The correct answer is &amp;given as the number or letter of an answer</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>La &amp;bonne réponse est donnée par le numéro ou la lettre d’une réponse</translation>
+    </message>
+    <message>
+        <source>Read as %1, though it could also be %2: another format can be chosen above.</source>
+        <extracomment>%1 is the format the file is read as, %2 another, as &quot;Aiken text&quot; and &quot;a spreadsheet file (CSV or TSV)&quot;.</extracomment>
+        <translation>Lu comme %1, bien que ce puisse aussi être %2 : un autre format peut être choisi ci-dessus.</translation>
     </message>
 </context>
 <context>
@@ -2060,7 +2087,7 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
     <message>
         <source>&quot;%1&quot; could not be written: %2. None of the files was written, and those that were there are as they were.</source>
         <extracomment>%1 is a file&apos;s name, %2 says why, as &quot;the disk is full&quot;.</extracomment>
-        <translation>&quot;%1&quot; n’a pas pu être écrit : %2. Aucun des fichiers n’a été écrit, et ceux qui existaient sont restés tels quels.</translation>
+        <translation>&quot;%1&quot; n’a pas pu être écrit&#x202f;: %2. Aucun des fichiers n’a été écrit, et ceux qui existaient sont restés tels quels.</translation>
     </message>
     <message>
         <source>No new file name is left for &quot;%1&quot;. Nothing was written.</source>
@@ -2069,7 +2096,7 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
     <message>
         <source>Nothing was exported: %1 wants a question with a correct answer and a wrong answer, and no record of the quiz has both.</source>
         <extracomment>%1 is the format, as &quot;GIFT text&quot;.</extracomment>
-        <translation>Rien n’a été exporté : pour %1, il faut une question avec une bonne et une mauvaise réponse, et aucune fiche du quiz n’a les deux.</translation>
+        <translation>Rien n’a été exporté&#x202f;: pour %1, il faut une question avec une bonne et une mauvaise réponse, et aucune fiche du quiz n’a les deux.</translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) exported to %1.</source>
@@ -2082,8 +2109,8 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
         <source>%n record(s) without a correct answer or a wrong answer (record(s) %2) left out: %1 wants both.</source>
         <extracomment>%n records are left out, %2 lists their numbers, as &quot;3, 7, 9&quot;; %1 is the format, as &quot;GIFT text&quot;.</extracomment>
         <translation>
-            <numerusform>%n fiche sans bonne ou sans mauvaise réponse (fiche %2) est laissée de côté : pour %1, il faut les deux.</numerusform>
-            <numerusform>%n fiches sans bonne ou sans mauvaise réponse (fiches %2) sont laissées de côté : pour %1, il faut les deux.</numerusform>
+            <numerusform>%n fiche sans bonne ou sans mauvaise réponse (fiche %2) est laissée de côté&#x202f;: pour %1, il faut les deux.</numerusform>
+            <numerusform>%n fiches sans bonne ou sans mauvaise réponse (fiches %2) sont laissées de côté&#x202f;: pour %1, il faut les deux.</numerusform>
         </translation>
     </message>
     <message>
