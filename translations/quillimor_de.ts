@@ -1697,10 +1697,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
         <translation>%1[*] - Frageneditor</translation>
     </message>
     <message>
-        <source>%1 of %2 records</source>
-        <translation>%1 von %2 Datensätzen</translation>
-    </message>
-    <message>
         <source>Windows-1252</source>
         <translation>Windows-1252</translation>
     </message>
@@ -1911,13 +1907,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
         <source>&amp;Play This Quiz</source>
         <extracomment>Entry of the editor&apos;s File menu: the game plays this file from now on; &amp; marks the access key.</extracomment>
         <translation>Dieses Quiz s&amp;pielen</translation>
-    </message>
-    <message numerus="yes">
-        <source>The quiz has %n record(s), but the game reads only the first 100 of a file. Save them as %1 files of at most 100 records each, &quot;%2&quot; to &quot;%3&quot;, or as one file?</source>
-        <translation>
-            <numerusform>Das Quiz hat %n Datensatz, aber das Spiel liest nur die ersten 100 einer Datei. Als %1 Dateien mit höchstens 100 Datensätzen speichern, „%2“ bis „%3“, oder als eine Datei?</numerusform>
-            <numerusform>Das Quiz hat %n Datensätze, aber das Spiel liest nur die ersten 100 einer Datei. Als %1 Dateien mit höchstens 100 Datensätzen speichern, „%2“ bis „%3“, oder als eine Datei?</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>%n of those files exist(s) and would be replaced.</source>
@@ -2143,6 +2132,29 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
     <message>
         <source>Export Questions</source>
         <translation>Fragen exportieren</translation>
+    </message>
+    <message numerus="yes">
+        <source>The quiz has %n record(s), but the game reads only the first 100 of a file.</source>
+        <translation>
+            <numerusform>Das Quiz hat %n Datensatz, aber das Spiel liest nur die ersten 100 einer Datei.</numerusform>
+            <numerusform>Das Quiz hat %n Datensätze, aber das Spiel liest nur die ersten 100 einer Datei.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Save them as %n file(s) of at most 100 records each, &quot;%1&quot; to &quot;%2&quot;, or as one file?</source>
+        <extracomment>%n files, always more than one; %1 and %2 are the first and the last of them.</extracomment>
+        <translation>
+            <numerusform>Als %n Datei mit höchstens 100 Datensätzen speichern, „%1“ bis „%2“, oder als eine Datei?</numerusform>
+            <numerusform>Als %n Dateien mit höchstens 100 Datensätzen speichern, „%1“ bis „%2“, oder als eine Datei?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 record(s)</source>
+        <extracomment>%n records of the %1 the game reads from a file; in English the noun goes with %1, always plural.</extracomment>
+        <translation>
+            <numerusform>%n von %1 Datensätzen</numerusform>
+            <numerusform>%n von %1 Datensätzen</numerusform>
+        </translation>
     </message>
 </context>
 <context>

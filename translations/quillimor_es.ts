@@ -1698,10 +1698,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
         <translation>%1[*] - Editor de preguntas</translation>
     </message>
     <message>
-        <source>%1 of %2 records</source>
-        <translation>%1 de %2 registros</translation>
-    </message>
-    <message>
         <source>Windows-1252</source>
         <translation>Windows-1252</translation>
     </message>
@@ -1912,13 +1908,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
         <source>&amp;Play This Quiz</source>
         <extracomment>Entry of the editor&apos;s File menu: the game plays this file from now on; &amp; marks the access key.</extracomment>
         <translation>&amp;Jugar este cuestionario</translation>
-    </message>
-    <message numerus="yes">
-        <source>The quiz has %n record(s), but the game reads only the first 100 of a file. Save them as %1 files of at most 100 records each, &quot;%2&quot; to &quot;%3&quot;, or as one file?</source>
-        <translation>
-            <numerusform>El cuestionario tiene %n registro, pero el juego solo lee los 100 primeros de un archivo. ¿Guardarlos en %1 archivos de 100 registros como máximo, de «%2» a «%3», o en un solo archivo?</numerusform>
-            <numerusform>El cuestionario tiene %n registros, pero el juego solo lee los 100 primeros de un archivo. ¿Guardarlos en %1 archivos de 100 registros como máximo, de «%2» a «%3», o en un solo archivo?</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>%n of those files exist(s) and would be replaced.</source>
@@ -2144,6 +2133,29 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
     <message>
         <source>Export Questions</source>
         <translation>Exportar preguntas</translation>
+    </message>
+    <message numerus="yes">
+        <source>The quiz has %n record(s), but the game reads only the first 100 of a file.</source>
+        <translation>
+            <numerusform>El cuestionario tiene %n registro, pero el juego solo lee los 100 primeros de un archivo.</numerusform>
+            <numerusform>El cuestionario tiene %n registros, pero el juego solo lee los 100 primeros de un archivo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Save them as %n file(s) of at most 100 records each, &quot;%1&quot; to &quot;%2&quot;, or as one file?</source>
+        <extracomment>%n files, always more than one; %1 and %2 are the first and the last of them.</extracomment>
+        <translation>
+            <numerusform>¿Guardarlos en %n archivo de 100 registros como máximo, de «%1» a «%2», o en un solo archivo?</numerusform>
+            <numerusform>¿Guardarlos en %n archivos de 100 registros como máximo, de «%1» a «%2», o en un solo archivo?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 record(s)</source>
+        <extracomment>%n records of the %1 the game reads from a file; in English the noun goes with %1, always plural.</extracomment>
+        <translation>
+            <numerusform>%n registro de %1</numerusform>
+            <numerusform>%n registros de %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -953,7 +953,7 @@ The import window&apos;s button, when the records go into new files; &amp; marks
     </message>
     <message>
         <source>&quot;%1&quot; cannot be imported: it is neither a spreadsheet file (CSV or TSV) nor trivia-service JSON nor trivia-archive, Aiken or GIFT text.</source>
-        <translation>&quot;%1&quot; ne peut pas être importé : ce n’est ni un fichier de tableur (CSV ou TSV), ni du JSON de service de quiz, ni du texte d’archive de quiz, Aiken ou GIFT.</translation>
+        <translation>&quot;%1&quot; ne peut pas être importé&#x202f;: ce n’est ni un fichier de tableur (CSV ou TSV), ni du JSON de service de quiz, ni du texte d’archive de quiz, Aiken ou GIFT.</translation>
     </message>
     <message>
         <source>Format</source>
@@ -962,7 +962,7 @@ The import window&apos;s button, when the records go into new files; &amp; marks
     <message>
         <source>&amp;Format:</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation>For&amp;mat :</translation>
+        <translation>For&amp;mat&#x202f;:</translation>
     </message>
     <message>
         <source>Header row</source>
@@ -971,12 +971,12 @@ The import window&apos;s button, when the records go into new files; &amp; marks
     <message>
         <source>&amp;Header row:</source>
         <extracomment>The row of a spreadsheet file that names its columns; &amp; marks the access key, unique within the window.</extracomment>
-        <translation>&amp;Ligne d’en-tête :</translation>
+        <translation>&amp;Ligne d’en-tête&#x202f;:</translation>
     </message>
     <message>
         <source>What the &amp;columns hold:</source>
         <extracomment>Over a list of the columns of a spreadsheet file; &amp; marks the access key, unique within the window.</extracomment>
-        <translation>Ce que contiennent les c&amp;olonnes :</translation>
+        <translation>Ce que contiennent les c&amp;olonnes&#x202f;:</translation>
     </message>
     <message>
         <source>The correct answer is &amp;given as the number or letter of an answer</source>
@@ -986,7 +986,7 @@ The import window&apos;s button, when the records go into new files; &amp; marks
     <message>
         <source>Read as %1, though it could also be %2: another format can be chosen above.</source>
         <extracomment>%1 is the format the file is read as, %2 another, as &quot;Aiken text&quot; and &quot;a spreadsheet file (CSV or TSV)&quot;.</extracomment>
-        <translation>Lu comme %1, bien que ce puisse aussi être %2 : un autre format peut être choisi ci-dessus.</translation>
+        <translation>Lu comme %1, bien que ce puisse aussi être %2&#x202f;: un autre format peut être choisi ci-dessus.</translation>
     </message>
 </context>
 <context>
@@ -1697,10 +1697,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
         <translation>%1[*] - Éditeur de questions</translation>
     </message>
     <message>
-        <source>%1 of %2 records</source>
-        <translation>%1 fiches sur %2</translation>
-    </message>
-    <message>
         <source>Windows-1252</source>
         <translation>Windows-1252</translation>
     </message>
@@ -1911,13 +1907,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
         <source>&amp;Play This Quiz</source>
         <extracomment>Entry of the editor&apos;s File menu: the game plays this file from now on; &amp; marks the access key.</extracomment>
         <translation>&amp;Jouer ce quiz</translation>
-    </message>
-    <message numerus="yes">
-        <source>The quiz has %n record(s), but the game reads only the first 100 of a file. Save them as %1 files of at most 100 records each, &quot;%2&quot; to &quot;%3&quot;, or as one file?</source>
-        <translation>
-            <numerusform>Le quiz a %n fiche, mais le jeu ne lit que les 100 premières d’un fichier. Les enregistrer en %1 fichiers d’au plus 100 fiches, de &quot;%2&quot; à &quot;%3&quot;, ou en un seul fichier&#x202f;?</numerusform>
-            <numerusform>Le quiz a %n fiches, mais le jeu ne lit que les 100 premières d’un fichier. Les enregistrer en %1 fichiers d’au plus 100 fiches, de &quot;%2&quot; à &quot;%3&quot;, ou en un seul fichier&#x202f;?</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>%n of those files exist(s) and would be replaced.</source>
@@ -2143,6 +2132,29 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
     <message>
         <source>Export Questions</source>
         <translation>Exporter des questions</translation>
+    </message>
+    <message numerus="yes">
+        <source>The quiz has %n record(s), but the game reads only the first 100 of a file.</source>
+        <translation>
+            <numerusform>Le quiz a %n fiche, mais le jeu ne lit que les 100 premières d’un fichier.</numerusform>
+            <numerusform>Le quiz a %n fiches, mais le jeu ne lit que les 100 premières d’un fichier.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Save them as %n file(s) of at most 100 records each, &quot;%1&quot; to &quot;%2&quot;, or as one file?</source>
+        <extracomment>%n files, always more than one; %1 and %2 are the first and the last of them.</extracomment>
+        <translation>
+            <numerusform>Les enregistrer en %n fichier d’au plus 100 fiches, de &quot;%1&quot; à &quot;%2&quot;, ou en un seul fichier ?</numerusform>
+            <numerusform>Les enregistrer en %n fichiers d’au plus 100 fiches, de &quot;%1&quot; à &quot;%2&quot;, ou en un seul fichier ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 record(s)</source>
+        <extracomment>%n records of the %1 the game reads from a file; in English the noun goes with %1, always plural.</extracomment>
+        <translation>
+            <numerusform>%n fiche sur %1</numerusform>
+            <numerusform>%n fiches sur %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

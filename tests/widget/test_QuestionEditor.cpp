@@ -398,6 +398,7 @@ TEST_F(EditorTest, TheCountSaysHowManyRecordsTheGameIgnores)
         int records;
         const char* count;
     } cases[] = {
+        {1, "1 of 100 records"},
         {100, "100 of 100 records"},
         {101, "101 records: the game reads the first 100, 1 is ignored"},
         {102, "102 records: the game reads the first 100, 2 are ignored"},

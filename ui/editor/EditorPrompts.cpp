@@ -98,12 +98,13 @@ bool EditorPrompts::AskReload(QWidget* parent, const QString& name)
 EditorPrompts::Split EditorPrompts::AskSplit(QWidget* parent, int records, int parts, const QString& first,
                                             const QString& last, int existing)
 {
-    QString text = QuestionEditor::tr("The quiz has %n record(s), but the game reads only the first 100 of a file. "
-                                      "Save them as %1 files of at most 100 records each, \"%2\" to \"%3\", or as "
-                                      "one file?",
-                                      "", records)
-                       .arg(parts)
-                       .arg(first, last);
+    QString text =
+        QuestionEditor::tr("The quiz has %n record(s), but the game reads only the first 100 of a file.", "", records) +
+        QLatin1Char(' ') +
+        //: %n files, always more than one; %1 and %2 are the first and the last of them.
+        QuestionEditor::tr("Save them as %n file(s) of at most 100 records each, \"%1\" to \"%2\", or as one file?",
+                           "", parts)
+            .arg(first, last);
     if (existing > 0)
         text += QLatin1Char(' ') +
                 QuestionEditor::tr("%n of those files exist(s) and would be replaced.", "", existing);
