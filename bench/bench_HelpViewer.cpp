@@ -1,11 +1,14 @@
 // The help viewer on documents of every shape that makes Qt's rich-text engine slow, each made as large as the
-// viewer's bounds allow (store/HelpMarkup.h), and on hostile ones beyond them. For each: whether it is shown,
-// and the time from opening the viewer until the whole document is laid out and painted once (the fastest of three
-// openings). The bounds are right when every shown document takes well under a second.
-//   bench_HelpViewer [HELP_DOCUMENT]   also times the given document (the shipped help)
-// Prints "SHAPE  BYTES  shown|refused  MS" per line.
+// viewer's bounds allow (store/HelpMarkup.h), and on hostile ones beyond them. For each: the height the census
+// counts for its text and style (HelpMarkupCensus::height, against HelpMarkupLimits::kHeight; the pictures are
+// bounded apart), the height Qt lays it out at in the viewer (when shown), whether it is shown, and the time from
+// opening the viewer until the whole document is laid out and painted once (the fastest of three openings). The
+// bounds are right when every shown document takes well under a second.
+//   bench_HelpViewer [HELP_DOCUMENT]   also times the given document (the shipped help), also at full-screen scales
+// Prints "SHAPE  BYTES  COUNTED-PX  LAID-OUT-PX  shown|refused  MS" per line.
 
 #include "store/HelpMarkup.h"
+#include "ui/Scaling.h"
 #include "ui/dialogs/HelpViewer.h"
 
 #include <QApplication>
@@ -13,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -72,6 +76,7 @@ QByteArray Png(int width, int height)
 struct Shape {
     std::string name;
     QByteArray html;
+    double scale = 1;  // of the main window, which the viewer is drawn at
 };
 
 std::vector<Shape> Shapes()
@@ -121,12 +126,34 @@ std::vector<Shape> Shapes()
         {"a 2000000000-row span", "<table><tr><td rowspan=2000000000>x</td></tr></table>"},
         {"85 pictures of 99999 pixels", Repeat("<img src=\"picture.png\" height=99999>", 85)},
         {"85 pictures tall by shape", Repeat("<img src=\"picture.png\" width=99999>", 85)},
+        // What a style asks of the height: up to the bound, and past it (each of these never ended in Qt's layout).
+        {"margins of 99999 px", Repeat("<p style=\"margin-top: 99999px\">x</p>", 39)},
+        {"lines 99999 px high", "<p style=\"line-height: 99999px\">" + Repeat("x<br>", 19) + "</p>"},
+        {"cell paddings of 99999 px", "<table cellpadding=99999>" + Repeat("<tr><td>x</td></tr>", 19) + "</table>"},
+        {"margins by a style sheet", "<style>p { margin: 1em 0 } h2 { margin-top: 2em }</style>" +
+                                         Repeat("<h2>Part</h2><p>The leprechaun hides behind the hill.</p>", 1000)},
+        {"lines of 150 % in 128 KiB", Fill("<body style=\"line-height: 150%\">",
+                                           "<p>The leprechaun hides behind the hill and peeks out now and then.</p>\n",
+                                           "</body>")},
+        {"85 margins of 99999 px", Repeat("<p style=\"margin-top: 99999px\">x</p>", 85)},
+        {"10 margins of 99999 em", Repeat("<p style=\"margin-top: 99999em\">x</p>", 10)},
+        {"85 lines 99999 px high", "<p style=\"line-height: 99999px\">" + Repeat("x<br>", 85) + "</p>"},
+        {"85 lines of height -99999", "<p style=\"line-height: -99999\">" + Repeat("x<br>", 85) + "</p>"},
+        {"85 cell paddings of 99999", "<table cellpadding=99999>" + Repeat("<tr><td>x</td></tr>", 85) + "</table>"},
+        {"500 lines of 16000 px", "<p style=\"font-size: 16000px\">" + Repeat("x<br>", 500) + "</p>"},
+        {"85 margins by a style sheet", "<style>p { margin-top: 99999px }</style>" + Repeat("<p>x</p>", 85)},
         {"15.6 MB of paragraphs", Fill("", "<p>The leprechaun hides behind the hill and peeks out now and then, watch out.</p>\n", "", 15600000)},
     };
     return shapes;
 }
 
-double OpenOnce(QWidget& owner, bool* shown)
+struct Opening {
+    bool shown = false;
+    double counted = 0;  // pixels, by the census at the viewer's font
+    double laidOut = 0;  // pixels, by Qt
+};
+
+double OpenOnce(QWidget& owner, const QByteArray& html, Opening* opening)
 {
     WindowSlot<HelpViewer> help;
     QElapsedTimer timer;
@@ -136,10 +163,18 @@ double OpenOnce(QWidget& owner, bool* shown)
     if (viewer) {
         viewer->document()->pageCount();  // lays out the whole document
         viewer->grab();                   // and paints what is on screen
-        *shown = !viewer->toPlainText().startsWith(QStringLiteral("The help document"));
+        opening->shown = !viewer->toPlainText().startsWith(QStringLiteral("The help document"));
     }
     QCoreApplication::processEvents();
     const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    if (viewer) {
+        HelpTextMetrics metrics;
+        metrics.text = QFontInfo(viewer->font()).pixelSize();
+        metrics.application = QFontInfo(QFont()).pixelSize();
+        metrics.dpi = viewer->viewport()->logicalDpiY();
+        opening->counted = TakeHelpMarkupCensus(DecodeHelpDocument(html), metrics).height;
+        opening->laidOut = opening->shown ? viewer->document()->size().height() : 0;
+    }
     help.Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return ms;
@@ -163,8 +198,11 @@ int main(int argc, char* argv[])
         picture.write(Png(width, height));
     }
     std::vector<Shape> shapes = Shapes();
-    if (!shipped.isEmpty())
+    if (!shipped.isEmpty()) {
+        shapes.insert(shapes.begin(), {"the shipped help at scale 7", shipped, 7});
+        shapes.insert(shapes.begin(), {"the shipped help at scale 4", shipped, 4});
         shapes.insert(shapes.begin(), {"the shipped help document", shipped});
+    }
     QWidget owner;
     owner.resize(400, 300);
     owner.show();
@@ -173,12 +211,14 @@ int main(int argc, char* argv[])
         file.open(QIODevice::WriteOnly | QIODevice::Truncate);
         file.write(shape.html);
         file.close();
-        bool shown = false;
+        Scaling::Apply(owner, shape.scale);
+        Opening opening;
         double best = 1e18;
         for (int run = 0; run < 3; ++run)
-            best = std::min(best, OpenOnce(owner, &shown));
-        std::printf("%-28s %9lld %-8s %9.1f\n", shape.name.c_str(), static_cast<long long>(shape.html.size()),
-                    shown ? "shown" : "refused", best);
+            best = std::min(best, OpenOnce(owner, shape.html, &opening));
+        std::printf("%-30s %9lld %12.4g %11.0f %-8s %9.1f\n", shape.name.c_str(),
+                    static_cast<long long>(shape.html.size()), opening.counted, opening.laidOut,
+                    opening.shown ? "shown" : "refused", best);
         std::fflush(stdout);
     }
     return 0;

@@ -3,11 +3,15 @@
 // what the text can hold (start tags by its "<", style rules by its "{" and the characters its entities stand for),
 // nesting no deeper than the elements and the tables Qt adds around a lone cell or row; a document within the
 // bounds asks for no picture side beyond the longest length; and the pictures' check asks for a picture's own size
-// only where the document gives no height, and never lets through pictures that a smaller picture would refuse.
+// only where the document gives no height, and never lets through pictures that a smaller picture would refuse. The
+// height the census counts is never negative nor a NaN, never less in a larger font nor with style sheets loaded
+// than without, each sheet asked for once by its name; no picture's line makes it lower.
 
 #include "FuzzSupport.h"
 
 #include "store/HelpMarkup.h"
+
+#include <QSet>
 
 #include <cmath>
 
@@ -33,10 +37,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(census.blocks >= 0 && census.blocks <= census.elements + lineEnds + entities);
     FUZZ_CHECK(census.styleRules >= 0 && census.styleRules <= Count(text, QLatin1Char('{')) + entities);
     FUZZ_CHECK(census.hugeLengths >= 0);
+    FUZZ_CHECK(census.height >= 0);
+
+    HelpTextMetrics larger;
+    larger.text *= 4;
+    larger.application *= 4;
+    larger.dpi *= 4;
+    FUZZ_CHECK(TakeHelpMarkupCensus(text, larger).height >= census.height);
+    QSet<QString> asked;
+    bool again = false;
+    const HelpMarkupCensus withSheets = TakeHelpMarkupCensus(text, {}, [&](const QString& name) {
+        again = again || asked.contains(name);
+        asked.insert(name);
+        return QStringLiteral("@import url(more.css); * { margin: 1px 2em; line-height: 150% }");
+    });
+    FUZZ_CHECK(!again);
+    FUZZ_CHECK(withSheets.height >= census.height);
 
     qint64 withoutHeight = 0;
     for (const HelpPicture& picture : census.pictures) {
         withoutHeight += picture.height ? 0 : 1;
+        FUZZ_CHECK(picture.lineFactor >= 1);
         if (WithinHelpMarkupLimits(census)) {
             for (const std::optional<double>& side : {picture.width, picture.height})
                 FUZZ_CHECK(!side || std::abs(*side) <= HelpMarkupLimits::kLength);

@@ -20,6 +20,9 @@ struct HelpPicture {
     QString name;
     std::optional<double> width;
     std::optional<double> height;
+    // How many times its own height the line it stands on may take: a proportional line height of its paragraph
+    // multiplies the picture's height as it does the text's.
+    double lineFactor = 1;
 };
 
 // How much work a help document would give Qt's rich-text engine, counted from its markup before Qt sees it. Qt's
@@ -27,9 +30,10 @@ struct HelpPicture {
 // parser walks up the tree for every element), nested tables (each level lays its cells out again), long lists
 // (each item looks up its number), style rules (each is tried on every element), and many cells, paragraphs and
 // line breaks; and a length so large that Qt's fixed-point layout overflows (a cell padding of 100 million pixels
-// makes it loop for ever), which pictures stacked high reach as well. The census follows Qt's own rules for where
-// an element ends up in the tree, and where it cannot know (an element turned into a block by a style sheet) it
-// counts the deeper case.
+// makes it loop for ever), which pictures stacked high reach as well, and so do lengths of a style repeated often
+// enough (85 paragraphs with a margin of 99,999 pixels). The census follows Qt's own rules for where an element ends
+// up in the tree, and where it cannot know (an element turned into a block by a style sheet) it counts the deeper
+// case.
 struct HelpMarkupCensus {
     qint64 elements = 0;    // start tags
     qint64 depth = 0;       // deepest nesting of elements
@@ -38,8 +42,20 @@ struct HelpMarkupCensus {
     qint64 listItems = 0;
     qint64 blocks = 0;      // paragraphs and other blocks, line breaks, and line ends in the text
     std::vector<HelpPicture> pictures;  // in the order of the document
-    qint64 styleRules = 0;  // rules of the document's own style sheets
+    qint64 styleRules = 0;  // rules of the document's own style sheets and of those it loads
     qint64 hugeLengths = 0;  // lengths in attributes or style sheets beyond HelpMarkupLimits::kLength
+    // Pixels the document's text and the lengths its markup and style ask for can take one below the other, worst
+    // case: every word on a line of its own, as in a viewer one word wide, each line twice as high as its font is
+    // large (fonts make it 1.1 to 1.6 times), every margin, padding, border and cell spacing at its full length.
+    // Pictures are not in it (see PicturesWithinHelpMarkupLimits), but the lines they stand on are.
+    double height = 0;
+};
+
+// The viewer's own measures, which the height of a document's text follows from.
+struct HelpTextMetrics {
+    double text = 16;         // pixels of the viewer's font, the size of all text whose size the document leaves
+    double application = 16;  // pixels of the application's font, which Qt's style sheets reckon "em" and "ex" by
+    double dpi = 96;          // the screen's logical dots per inch, which turn a size in points into pixels
 };
 
 // The text of a help document or of a style sheet it loads: in the charset it declares (or its byte-order mark
@@ -47,7 +63,11 @@ struct HelpMarkupCensus {
 // another system still reads.
 QString DecodeHelpDocument(const QByteArray& bytes);
 
-HelpMarkupCensus TakeHelpMarkupCensus(const QString& html);
+// styleSheet gives the text of a style sheet the document loads, by the name the document gives it (empty for one
+// that cannot be loaded); the census asks for each name once. Qt must be given exactly these sheets and no others,
+// since the census counts what they ask for.
+HelpMarkupCensus TakeHelpMarkupCensus(const QString& html, const HelpTextMetrics& metrics = {},
+                                      const std::function<QString(const QString& name)>& styleSheet = {});
 
 // The bounds a help document must keep to be shown. Each lets a document lay out in well under a second; they were
 // measured with bench/bench_HelpViewer, and the README gives the figures.
@@ -70,6 +90,14 @@ struct HelpMarkupLimits {
     // picture higher than their sum, and for a screen of four times 96 dpi, where every picture is four times as
     // high.
     static constexpr double kPictureHeight = 500000;
+    // Pixels the text and what its style asks for may take, as HelpMarkupCensus::height counts them. Qt's layout
+    // loops for ever once a document is 2^23 pixels tall: 85 paragraphs with a margin of 99,999 pixels, 10 with a
+    // margin of 99,999 em or 85 lines 99,999 pixels high never end. The bound is under half of that, which leaves
+    // the rest for the pictures, also on a screen of four times 96 dpi, and room for a font whose lines are higher
+    // than the census reckons. The shipped help counts about 185,000 pixels at the viewer's own size (the French,
+    // the longest) and 1,234,000 at seven times that (full screen on a 7680 x 4320 screen); 128 KiB of paragraphs
+    // count 730,000, and 2.5 million in full screen on a 3840 x 2160 screen.
+    static constexpr double kHeight = 4000000;
 };
 
 // The size Qt's layout gives a picture, in pixels of a 96 dpi screen, from the width and height the document asks
@@ -78,8 +106,8 @@ struct HelpMarkupLimits {
 QSizeF HelpPictureSize(std::optional<double> width, std::optional<double> height, QSizeF own);
 
 // Whether the document's pictures keep HelpMarkupLimits::kPictureHeight when each stands on a line of its own, the
-// most they can stack up. ownSize gives a picture's own size by its name; it is asked only for pictures whose height
-// follows from it.
+// most they can stack up, each as high as its line may make it. ownSize gives a picture's own size by its name; it is
+// asked only for pictures whose height follows from it.
 bool PicturesWithinHelpMarkupLimits(const std::vector<HelpPicture>& pictures,
                                     const std::function<QSizeF(const QString& name)>& ownSize);
 

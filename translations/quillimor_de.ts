@@ -1228,6 +1228,23 @@ The import window&apos;s button, when the records go into new files; &amp; marks
         <source>the standard output could not be written to</source>
         <translation>in die Standardausgabe ließ sich nicht schreiben</translation>
     </message>
+    <message>
+        <source>no questions were fetched</source>
+        <translation>es wurden keine Fragen abgerufen</translation>
+    </message>
+    <message>
+        <source>%1 has no category %2: --list-categories lists those it has</source>
+        <extracomment>%1 is the service&apos;s host name, as opentdb.com, %2 the category asked for, in quotes.</extracomment>
+        <translation>%1 hat keine Kategorie %2: --list-categories listet die vorhandenen auf</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n question(s) fetched from %2</source>
+        <extracomment>While the questions come, on a terminal: %1 is how many came so far, %n how many were asked for, %2 the service&apos;s host name, as opentdb.com. Keep it under 70 characters.</extracomment>
+        <translation>
+            <numerusform>%1 von %n Frage bei %2 abgerufen</numerusform>
+            <numerusform>%1 von %n Fragen bei %2 abgerufen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ImportRules</name>
@@ -1397,13 +1414,25 @@ Exit-Status: 0 nichts gefunden, 1 etwas gemeldet, 2 eine Datei ließ sich nicht 
         <translation>--split und --to passen nicht zusammen: mit --to ist die Ausgabe eine einzige Datei</translation>
     </message>
     <message>
+        <source>--split-by takes category</source>
+        <translation>--split-by nimmt category</translation>
+    </message>
+    <message>
+        <source>-o - writes one file to the standard output: not with --split or --split-by</source>
+        <translation>-o - schreibt eine einzige Datei in die Standardausgabe: nicht mit --split oder --split-by</translation>
+    </message>
+    <message>
         <source>Usage: mirel-import [OPTION]... -o OUTPUT INPUT...
+       mirel-import --online [OPTION]... -o OUTPUT
+       mirel-import --online --list-categories
        mirel-import --to FORMAT [--force] [--dry-run] -o OUTPUT QUESTIONFILE...
 Turns question collections into a Quillimor question file: spreadsheet files (CSV or TSV;
 comma, semicolon or tab), trivia-service JSON (otdb), trivia-archive text (otqa), and the
 Aiken and GIFT text of learning platforms. Without --format the format of each input is
-recognised from its content. With --to it goes the other way: question files become one
-spreadsheet file (csv) or the Aiken or GIFT text that learning platforms import.
+recognised from its content. With --online the questions come from the Open Trivia Database
+(https://opentdb.com, or the address QUILLIMOR_TRIVIA_URL names) instead of INPUT files.
+With --to it goes the other way: question files become one spreadsheet file (csv) or the
+Aiken or GIFT text that learning platforms import.
   -o, --output FILE    the file to write (a question file: UTF-8, CR LF, five lines a
                        record); - writes it to the standard output
   --split              more than 100 records: write FILE-01, FILE-02, ... of 100 records
@@ -1414,16 +1443,27 @@ spreadsheet file (csv) or the Aiken or GIFT text that learning platforms import.
   -n, --dry-run        say what would be written, and write nothing
   --format FORMAT      read every input as csv, otdb, otqa, aiken or gift
   --to FORMAT          write the question files as csv, aiken or gift
+  --online             fetch the questions from the trivia service, 50 to a request, one
+                       request every 5 seconds
+  --list-categories    with --online: print the service&apos;s categories, ID and NAME
+  --category ID|NAME   questions of one category (without it: of any)
+  --difficulty LEVEL   easy, medium or hard (without it: any)
+  --type TYPE          multiple (choice) or boolean (true/false) (without it: both)
+  --amount N           how many questions: 1 to 1000, 50 without it; over 100 need --split
 Records the game could never ask are left out. Findings go to stderr as FILE:LINE: message.
 Exit status: 0 written, nothing to report; 1 written, something reported; 2 nothing written.</source>
-        <extracomment>The usage text of the command line; keep the lines under 100 characters, the options, &quot;mirel-import&quot;, &quot;OUTPUT&quot;, &quot;INPUT&quot;, &quot;QUESTIONFILE&quot;, &quot;FILE&quot;, &quot;FORMAT&quot;, &quot;OPTION&quot;, &quot;CATEGORY&quot;, &quot;category&quot;, the format names and the exit status numbers as they are.</extracomment>
+        <extracomment>The usage text of the command line; keep the lines under 100 characters, the options, &quot;mirel-import&quot;, &quot;OUTPUT&quot;, &quot;INPUT&quot;, &quot;QUESTIONFILE&quot;, &quot;FILE&quot;, &quot;FORMAT&quot;, &quot;OPTION&quot;, &quot;CATEGORY&quot;, &quot;category&quot;, &quot;ID&quot;, &quot;NAME&quot;, &quot;LEVEL&quot;, &quot;TYPE&quot;, &quot;N&quot;, the format names, &quot;easy&quot;, &quot;medium&quot;, &quot;hard&quot;, &quot;multiple&quot;, &quot;boolean&quot;, &quot;QUILLIMOR_TRIVIA_URL&quot;, the address and the exit status numbers as they are.</extracomment>
         <translation>Aufruf: mirel-import [OPTION]... -o OUTPUT INPUT...
+        mirel-import --online [OPTION]... -o OUTPUT
+        mirel-import --online --list-categories
         mirel-import --to FORMAT [--force] [--dry-run] -o OUTPUT QUESTIONFILE...
 Macht aus Fragensammlungen eine Quillimor-Fragendatei: Tabellendateien (CSV oder TSV; Komma,
 Semikolon oder Tabulator), JSON eines Quizdienstes (otdb), Text eines Quizarchivs (otqa) und
 Aiken- und GIFT-Text von Lernplattformen. Ohne --format wird das Format jeder Eingabe an ihrem
-Inhalt erkannt. Mit --to geht es umgekehrt: aus Fragendateien wird eine Tabellendatei (csv)
-oder der Aiken- oder GIFT-Text, den Lernplattformen importieren.
+Inhalt erkannt. Mit --online kommen die Fragen statt aus INPUT-Dateien aus der Open Trivia
+Database (https://opentdb.com, oder von der Adresse, die QUILLIMOR_TRIVIA_URL nennt).
+Mit --to geht es umgekehrt: aus Fragendateien wird eine Tabellendatei (csv) oder der Aiken-
+oder GIFT-Text, den Lernplattformen importieren.
   -o, --output FILE    die zu schreibende Datei (eine Fragendatei: UTF-8, CR LF, fünf Zeilen
                        je Datensatz); - schreibt sie in die Standardausgabe
   --split              mehr als 100 Datensätze: FILE-01, FILE-02, ... mit je 100 Datensätzen
@@ -1434,17 +1474,61 @@ oder der Aiken- oder GIFT-Text, den Lernplattformen importieren.
   -n, --dry-run        sagen, was geschrieben würde, und nichts schreiben
   --format FORMAT      jede Eingabe als csv, otdb, otqa, aiken oder gift lesen
   --to FORMAT          die Fragendateien als csv, aiken oder gift schreiben
+  --online             die Fragen beim Quizdienst abrufen, 50 je Anfrage, eine Anfrage alle
+                       5 Sekunden
+  --list-categories    mit --online: die Kategorien des Dienstes ausgeben, ID und NAME
+  --category ID|NAME   Fragen einer Kategorie (ohne diese Option: aus allen)
+  --difficulty LEVEL   easy, medium oder hard (leicht, mittel, schwer; ohne: jede)
+  --type TYPE          multiple (Auswahl) oder boolean (wahr/falsch) (ohne: beide)
+  --amount N           wie viele Fragen: 1 bis 1000, ohne diese Option 50; über 100 nur
+                       mit --split
 Datensätze, die das Spiel nie stellen könnte, werden weggelassen. Hinweise gehen als
 FILE:LINE: Meldung nach stderr.
 Exit-Status: 0 geschrieben, nichts zu melden; 1 geschrieben, etwas gemeldet; 2 nichts geschrieben.</translation>
     </message>
     <message>
-        <source>--split-by takes category</source>
-        <translation>--split-by nimmt category</translation>
+        <source>%1 does not go with --online: the questions come from the trivia service</source>
+        <extracomment>%1 is the option, as --format.</extracomment>
+        <translation>%1 passt nicht zu --online: die Fragen kommen vom Quizdienst</translation>
     </message>
     <message>
-        <source>-o - writes one file to the standard output: not with --split or --split-by</source>
-        <translation>-o - schreibt eine einzige Datei in die Standardausgabe: nicht mit --split oder --split-by</translation>
+        <source>--online reads no input files: the questions come from the trivia service</source>
+        <translation>--online liest keine Eingabedateien: die Fragen kommen vom Quizdienst</translation>
+    </message>
+    <message>
+        <source>--list-categories prints the categories to the standard output: not with -o</source>
+        <translation>--list-categories gibt die Kategorien in die Standardausgabe aus: nicht mit -o</translation>
+    </message>
+    <message>
+        <source>--list-categories takes no other option than --online</source>
+        <translation>--list-categories nimmt keine andere Option als --online</translation>
+    </message>
+    <message>
+        <source>--amount %1 is more than the %2 records a question file holds: with --split they are all written, %2 to a file</source>
+        <extracomment>%1 is the amount asked for, %2 how many records a question file holds, 100.</extracomment>
+        <translation>--amount %1 ist mehr als die %2 Datensätze, die eine Fragendatei fasst: mit --split werden alle geschrieben, %2 je Datei</translation>
+    </message>
+    <message>
+        <source>--category needs the id or the name of a category</source>
+        <translation>--category braucht die ID oder den Namen einer Kategorie</translation>
+    </message>
+    <message>
+        <source>--difficulty takes easy, medium or hard</source>
+        <translation>--difficulty nimmt easy, medium oder hard</translation>
+    </message>
+    <message>
+        <source>--type takes multiple or boolean</source>
+        <translation>--type nimmt multiple oder boolean</translation>
+    </message>
+    <message>
+        <source>--amount takes a number of questions from 1 to %1</source>
+        <extracomment>%1 is the most, 1000.</extracomment>
+        <translation>--amount nimmt eine Anzahl Fragen von 1 bis %1</translation>
+    </message>
+    <message>
+        <source>%1 goes with --online, which fetches questions from the trivia service</source>
+        <extracomment>%1 is the option, as --category.</extracomment>
+        <translation>%1 gehört zu --online, das Fragen beim Quizdienst abruft</translation>
     </message>
 </context>
 <context>

@@ -240,6 +240,14 @@
             <numerusform>%n records would be written</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 of %n question(s) fetched from %2</source>
+        <extracomment>While the questions come, on a terminal: %1 is how many came so far, %n how many were asked for, %2 the service&apos;s host name, as opentdb.com. Keep it under 70 characters.</extracomment>
+        <translation>
+            <numerusform>%1 of %n question fetched from %2</numerusform>
+            <numerusform>%1 of %n questions fetched from %2</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ImportRules</name>

@@ -1228,6 +1228,23 @@ The import window&apos;s button, when the records go into new files; &amp; marks
         <source>the standard output could not be written to</source>
         <translation>no se ha podido escribir en la salida estándar</translation>
     </message>
+    <message>
+        <source>no questions were fetched</source>
+        <translation>no se ha descargado ninguna pregunta</translation>
+    </message>
+    <message>
+        <source>%1 has no category %2: --list-categories lists those it has</source>
+        <extracomment>%1 is the service&apos;s host name, as opentdb.com, %2 the category asked for, in quotes.</extracomment>
+        <translation>%1 no tiene ninguna categoría %2: --list-categories muestra las que tiene</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n question(s) fetched from %2</source>
+        <extracomment>While the questions come, on a terminal: %1 is how many came so far, %n how many were asked for, %2 the service&apos;s host name, as opentdb.com. Keep it under 70 characters.</extracomment>
+        <translation>
+            <numerusform>%1 de %n pregunta descargada de %2</numerusform>
+            <numerusform>%1 de %n preguntas descargadas de %2</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ImportRules</name>
@@ -1397,13 +1414,25 @@ Código de salida: 0 no se ha encontrado nada, 1 hay avisos, 2 no se ha podido l
         <translation>--split y --to no van juntos: con --to la salida es un solo archivo</translation>
     </message>
     <message>
+        <source>--split-by takes category</source>
+        <translation>--split-by admite category</translation>
+    </message>
+    <message>
+        <source>-o - writes one file to the standard output: not with --split or --split-by</source>
+        <translation>-o - escribe un solo archivo en la salida estándar: no con --split ni --split-by</translation>
+    </message>
+    <message>
         <source>Usage: mirel-import [OPTION]... -o OUTPUT INPUT...
+       mirel-import --online [OPTION]... -o OUTPUT
+       mirel-import --online --list-categories
        mirel-import --to FORMAT [--force] [--dry-run] -o OUTPUT QUESTIONFILE...
 Turns question collections into a Quillimor question file: spreadsheet files (CSV or TSV;
 comma, semicolon or tab), trivia-service JSON (otdb), trivia-archive text (otqa), and the
 Aiken and GIFT text of learning platforms. Without --format the format of each input is
-recognised from its content. With --to it goes the other way: question files become one
-spreadsheet file (csv) or the Aiken or GIFT text that learning platforms import.
+recognised from its content. With --online the questions come from the Open Trivia Database
+(https://opentdb.com, or the address QUILLIMOR_TRIVIA_URL names) instead of INPUT files.
+With --to it goes the other way: question files become one spreadsheet file (csv) or the
+Aiken or GIFT text that learning platforms import.
   -o, --output FILE    the file to write (a question file: UTF-8, CR LF, five lines a
                        record); - writes it to the standard output
   --split              more than 100 records: write FILE-01, FILE-02, ... of 100 records
@@ -1414,17 +1443,28 @@ spreadsheet file (csv) or the Aiken or GIFT text that learning platforms import.
   -n, --dry-run        say what would be written, and write nothing
   --format FORMAT      read every input as csv, otdb, otqa, aiken or gift
   --to FORMAT          write the question files as csv, aiken or gift
+  --online             fetch the questions from the trivia service, 50 to a request, one
+                       request every 5 seconds
+  --list-categories    with --online: print the service&apos;s categories, ID and NAME
+  --category ID|NAME   questions of one category (without it: of any)
+  --difficulty LEVEL   easy, medium or hard (without it: any)
+  --type TYPE          multiple (choice) or boolean (true/false) (without it: both)
+  --amount N           how many questions: 1 to 1000, 50 without it; over 100 need --split
 Records the game could never ask are left out. Findings go to stderr as FILE:LINE: message.
 Exit status: 0 written, nothing to report; 1 written, something reported; 2 nothing written.</source>
-        <extracomment>The usage text of the command line; keep the lines under 100 characters, the options, &quot;mirel-import&quot;, &quot;OUTPUT&quot;, &quot;INPUT&quot;, &quot;QUESTIONFILE&quot;, &quot;FILE&quot;, &quot;FORMAT&quot;, &quot;OPTION&quot;, &quot;CATEGORY&quot;, &quot;category&quot;, the format names and the exit status numbers as they are.</extracomment>
+        <extracomment>The usage text of the command line; keep the lines under 100 characters, the options, &quot;mirel-import&quot;, &quot;OUTPUT&quot;, &quot;INPUT&quot;, &quot;QUESTIONFILE&quot;, &quot;FILE&quot;, &quot;FORMAT&quot;, &quot;OPTION&quot;, &quot;CATEGORY&quot;, &quot;category&quot;, &quot;ID&quot;, &quot;NAME&quot;, &quot;LEVEL&quot;, &quot;TYPE&quot;, &quot;N&quot;, the format names, &quot;easy&quot;, &quot;medium&quot;, &quot;hard&quot;, &quot;multiple&quot;, &quot;boolean&quot;, &quot;QUILLIMOR_TRIVIA_URL&quot;, the address and the exit status numbers as they are.</extracomment>
         <translation>Uso: mirel-import [OPTION]... -o OUTPUT INPUT...
+     mirel-import --online [OPTION]... -o OUTPUT
+     mirel-import --online --list-categories
      mirel-import --to FORMAT [--force] [--dry-run] -o OUTPUT QUESTIONFILE...
 Convierte colecciones de preguntas en un archivo de preguntas de Quillimor: archivos de hoja de
 cálculo (CSV o TSV; coma, punto y coma o tabulador), JSON de un servicio de trivial (otdb),
 texto de una recopilación de trivial (otqa) y el texto Aiken y GIFT de las plataformas de
-aprendizaje. Sin --format, el formato de cada entrada se reconoce por su contenido. Con --to va
-al revés: los archivos de preguntas se convierten en una hoja de cálculo (csv) o en el texto
-Aiken o GIFT que importan las plataformas de aprendizaje.
+aprendizaje. Sin --format, el formato de cada entrada se reconoce por su contenido. Con
+--online las preguntas vienen de Open Trivia Database (https://opentdb.com, o de la dirección
+que indique QUILLIMOR_TRIVIA_URL) en lugar de archivos INPUT. Con --to va al revés: los
+archivos de preguntas se convierten en una hoja de cálculo (csv) o en el texto Aiken o GIFT
+que importan las plataformas de aprendizaje.
   -o, --output FILE    el archivo de salida (un archivo de preguntas: UTF-8, CR LF, cinco
                        líneas por registro); - lo escribe en la salida estándar
   --split              más de 100 registros: escribe FILE-01, FILE-02, ... de 100 registros
@@ -1435,17 +1475,61 @@ Aiken o GIFT que importan las plataformas de aprendizaje.
   -n, --dry-run        dice lo que se escribiría, y no escribe nada
   --format FORMAT      lee todas las entradas como csv, otdb, otqa, aiken o gift
   --to FORMAT          escribe los archivos de preguntas como csv, aiken o gift
+  --online             descarga las preguntas del servicio de trivial, 50 por petición, una
+                       petición cada 5 segundos
+  --list-categories    con --online: muestra las categorías del servicio, ID y NAME
+  --category ID|NAME   preguntas de una categoría (sin esta opción: de cualquiera)
+  --difficulty LEVEL   easy, medium o hard (fácil, media, difícil; sin ella: cualquiera)
+  --type TYPE          multiple (opción múltiple) o boolean (verdadero/falso) (sin ella: ambos)
+  --amount N           cuántas preguntas: de 1 a 1000, 50 sin esta opción; más de 100 solo
+                       con --split
 Los registros que el juego no podría hacer nunca se dejan fuera. Los avisos van a stderr como
 FILE:LINE: mensaje.
 Código de salida: 0 escrito, nada que avisar; 1 escrito, con avisos; 2 no se ha escrito nada.</translation>
     </message>
     <message>
-        <source>--split-by takes category</source>
-        <translation>--split-by admite category</translation>
+        <source>%1 does not go with --online: the questions come from the trivia service</source>
+        <extracomment>%1 is the option, as --format.</extracomment>
+        <translation>%1 no va con --online: las preguntas vienen del servicio de trivial</translation>
     </message>
     <message>
-        <source>-o - writes one file to the standard output: not with --split or --split-by</source>
-        <translation>-o - escribe un solo archivo en la salida estándar: no con --split ni --split-by</translation>
+        <source>--online reads no input files: the questions come from the trivia service</source>
+        <translation>--online no lee archivos de entrada: las preguntas vienen del servicio de trivial</translation>
+    </message>
+    <message>
+        <source>--list-categories prints the categories to the standard output: not with -o</source>
+        <translation>--list-categories muestra las categorías en la salida estándar: no con -o</translation>
+    </message>
+    <message>
+        <source>--list-categories takes no other option than --online</source>
+        <translation>--list-categories no admite más opción que --online</translation>
+    </message>
+    <message>
+        <source>--amount %1 is more than the %2 records a question file holds: with --split they are all written, %2 to a file</source>
+        <extracomment>%1 is the amount asked for, %2 how many records a question file holds, 100.</extracomment>
+        <translation>--amount %1 es más que los %2 registros que caben en un archivo de preguntas: con --split se escriben todos, %2 por archivo</translation>
+    </message>
+    <message>
+        <source>--category needs the id or the name of a category</source>
+        <translation>--category necesita el identificador o el nombre de una categoría</translation>
+    </message>
+    <message>
+        <source>--difficulty takes easy, medium or hard</source>
+        <translation>--difficulty admite easy, medium o hard</translation>
+    </message>
+    <message>
+        <source>--type takes multiple or boolean</source>
+        <translation>--type admite multiple o boolean</translation>
+    </message>
+    <message>
+        <source>--amount takes a number of questions from 1 to %1</source>
+        <extracomment>%1 is the most, 1000.</extracomment>
+        <translation>--amount admite un número de preguntas de 1 a %1</translation>
+    </message>
+    <message>
+        <source>%1 goes with --online, which fetches questions from the trivia service</source>
+        <extracomment>%1 is the option, as --category.</extracomment>
+        <translation>%1 va con --online, que descarga preguntas del servicio de trivial</translation>
     </message>
 </context>
 <context>

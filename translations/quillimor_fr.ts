@@ -1228,6 +1228,23 @@ The import window&apos;s button, when the records go into new files; &amp; marks
         <source>the standard output could not be written to</source>
         <translation>la sortie standard n’a pas pu être écrite</translation>
     </message>
+    <message>
+        <source>no questions were fetched</source>
+        <translation>aucune question n’a été téléchargée</translation>
+    </message>
+    <message>
+        <source>%1 has no category %2: --list-categories lists those it has</source>
+        <extracomment>%1 is the service&apos;s host name, as opentdb.com, %2 the category asked for, in quotes.</extracomment>
+        <translation>%1 n’a pas de catégorie %2 : --list-categories liste celles qu’il a</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n question(s) fetched from %2</source>
+        <extracomment>While the questions come, on a terminal: %1 is how many came so far, %n how many were asked for, %2 the service&apos;s host name, as opentdb.com. Keep it under 70 characters.</extracomment>
+        <translation>
+            <numerusform>%1 sur %n question téléchargée depuis %2</numerusform>
+            <numerusform>%1 sur %n questions téléchargées depuis %2</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ImportRules</name>
@@ -1396,13 +1413,25 @@ Code de sortie : 0 rien trouvé, 1 quelque chose signalé, 2 un fichier n’a pa
         <translation>--split et --to ne vont pas ensemble&#x202f;: avec --to, la sortie est un seul fichier</translation>
     </message>
     <message>
+        <source>--split-by takes category</source>
+        <translation>--split-by prend category</translation>
+    </message>
+    <message>
+        <source>-o - writes one file to the standard output: not with --split or --split-by</source>
+        <translation>-o - écrit un seul fichier sur la sortie standard&#x202f;: pas avec --split ni --split-by</translation>
+    </message>
+    <message>
         <source>Usage: mirel-import [OPTION]... -o OUTPUT INPUT...
+       mirel-import --online [OPTION]... -o OUTPUT
+       mirel-import --online --list-categories
        mirel-import --to FORMAT [--force] [--dry-run] -o OUTPUT QUESTIONFILE...
 Turns question collections into a Quillimor question file: spreadsheet files (CSV or TSV;
 comma, semicolon or tab), trivia-service JSON (otdb), trivia-archive text (otqa), and the
 Aiken and GIFT text of learning platforms. Without --format the format of each input is
-recognised from its content. With --to it goes the other way: question files become one
-spreadsheet file (csv) or the Aiken or GIFT text that learning platforms import.
+recognised from its content. With --online the questions come from the Open Trivia Database
+(https://opentdb.com, or the address QUILLIMOR_TRIVIA_URL names) instead of INPUT files.
+With --to it goes the other way: question files become one spreadsheet file (csv) or the
+Aiken or GIFT text that learning platforms import.
   -o, --output FILE    the file to write (a question file: UTF-8, CR LF, five lines a
                        record); - writes it to the standard output
   --split              more than 100 records: write FILE-01, FILE-02, ... of 100 records
@@ -1413,17 +1442,28 @@ spreadsheet file (csv) or the Aiken or GIFT text that learning platforms import.
   -n, --dry-run        say what would be written, and write nothing
   --format FORMAT      read every input as csv, otdb, otqa, aiken or gift
   --to FORMAT          write the question files as csv, aiken or gift
+  --online             fetch the questions from the trivia service, 50 to a request, one
+                       request every 5 seconds
+  --list-categories    with --online: print the service&apos;s categories, ID and NAME
+  --category ID|NAME   questions of one category (without it: of any)
+  --difficulty LEVEL   easy, medium or hard (without it: any)
+  --type TYPE          multiple (choice) or boolean (true/false) (without it: both)
+  --amount N           how many questions: 1 to 1000, 50 without it; over 100 need --split
 Records the game could never ask are left out. Findings go to stderr as FILE:LINE: message.
 Exit status: 0 written, nothing to report; 1 written, something reported; 2 nothing written.</source>
-        <extracomment>The usage text of the command line; keep the lines under 100 characters, the options, &quot;mirel-import&quot;, &quot;OUTPUT&quot;, &quot;INPUT&quot;, &quot;QUESTIONFILE&quot;, &quot;FILE&quot;, &quot;FORMAT&quot;, &quot;OPTION&quot;, &quot;CATEGORY&quot;, &quot;category&quot;, the format names and the exit status numbers as they are.</extracomment>
+        <extracomment>The usage text of the command line; keep the lines under 100 characters, the options, &quot;mirel-import&quot;, &quot;OUTPUT&quot;, &quot;INPUT&quot;, &quot;QUESTIONFILE&quot;, &quot;FILE&quot;, &quot;FORMAT&quot;, &quot;OPTION&quot;, &quot;CATEGORY&quot;, &quot;category&quot;, &quot;ID&quot;, &quot;NAME&quot;, &quot;LEVEL&quot;, &quot;TYPE&quot;, &quot;N&quot;, the format names, &quot;easy&quot;, &quot;medium&quot;, &quot;hard&quot;, &quot;multiple&quot;, &quot;boolean&quot;, &quot;QUILLIMOR_TRIVIA_URL&quot;, the address and the exit status numbers as they are.</extracomment>
         <translation>Utilisation : mirel-import [OPTION]... -o OUTPUT INPUT...
+              mirel-import --online [OPTION]... -o OUTPUT
+              mirel-import --online --list-categories
               mirel-import --to FORMAT [--force] [--dry-run] -o OUTPUT QUESTIONFILE...
 Fait d’un recueil de questions un fichier de questions de Quillimor : fichiers de tableur
 (CSV ou TSV ; virgule, point-virgule ou tabulation), JSON de service de quiz (otdb), texte
 d’archive de quiz (otqa), et texte Aiken ou GIFT des plateformes d’apprentissage. Sans
---format, le format de chaque entrée est reconnu à son contenu. Avec --to, c’est l’inverse :
-des fichiers de questions deviennent un fichier de tableur (csv) ou le texte Aiken ou GIFT
-qu’importent les plateformes d’apprentissage.
+--format, le format de chaque entrée est reconnu à son contenu. Avec --online, les questions
+viennent de l’Open Trivia Database (https://opentdb.com, ou de l’adresse que donne
+QUILLIMOR_TRIVIA_URL) au lieu de fichiers INPUT. Avec --to, c’est l’inverse : des fichiers de
+questions deviennent un fichier de tableur (csv) ou le texte Aiken ou GIFT qu’importent les
+plateformes d’apprentissage.
   -o, --output FILE    le fichier à écrire (un fichier de questions : UTF-8, CR LF, cinq
                        lignes par fiche) ; - l’écrit sur la sortie standard
   --split              plus de 100 fiches : écrire FILE-01, FILE-02, ... de 100 fiches
@@ -1434,17 +1474,61 @@ qu’importent les plateformes d’apprentissage.
   -n, --dry-run        dire ce qui serait écrit, et ne rien écrire
   --format FORMAT      lire toutes les entrées comme csv, otdb, otqa, aiken ou gift
   --to FORMAT          écrire les fichiers de questions comme csv, aiken ou gift
+  --online             télécharger les questions du service de quiz, 50 par requête, une
+                       requête toutes les 5 secondes
+  --list-categories    avec --online : afficher les catégories du service, ID et NAME
+  --category ID|NAME   les questions d’une catégorie (sans cette option : de toutes)
+  --difficulty LEVEL   easy, medium ou hard (facile, moyen, difficile ; sans : toutes)
+  --type TYPE          multiple (choix multiple) ou boolean (vrai/faux) (sans : les deux)
+  --amount N           combien de questions : de 1 à 1000, 50 sans cette option ; plus de
+                       100 seulement avec --split
 Les fiches que le jeu ne pourrait jamais poser sont écartées. Les constats vont sur stderr
 sous la forme FILE:LINE: message.
 Code de sortie : 0 écrit, rien à signaler ; 1 écrit, quelque chose signalé ; 2 rien d’écrit.</translation>
     </message>
     <message>
-        <source>--split-by takes category</source>
-        <translation>--split-by prend category</translation>
+        <source>%1 does not go with --online: the questions come from the trivia service</source>
+        <extracomment>%1 is the option, as --format.</extracomment>
+        <translation>%1 ne va pas avec --online : les questions viennent du service de quiz</translation>
     </message>
     <message>
-        <source>-o - writes one file to the standard output: not with --split or --split-by</source>
-        <translation>-o - écrit un seul fichier sur la sortie standard&#x202f;: pas avec --split ni --split-by</translation>
+        <source>--online reads no input files: the questions come from the trivia service</source>
+        <translation>--online ne lit pas de fichier d’entrée : les questions viennent du service de quiz</translation>
+    </message>
+    <message>
+        <source>--list-categories prints the categories to the standard output: not with -o</source>
+        <translation>--list-categories affiche les catégories sur la sortie standard : pas avec -o</translation>
+    </message>
+    <message>
+        <source>--list-categories takes no other option than --online</source>
+        <translation>--list-categories ne prend pas d’autre option que --online</translation>
+    </message>
+    <message>
+        <source>--amount %1 is more than the %2 records a question file holds: with --split they are all written, %2 to a file</source>
+        <extracomment>%1 is the amount asked for, %2 how many records a question file holds, 100.</extracomment>
+        <translation>--amount %1 dépasse les %2 fiches que contient un fichier de questions : avec --split, toutes sont écrites, %2 par fichier</translation>
+    </message>
+    <message>
+        <source>--category needs the id or the name of a category</source>
+        <translation>--category attend l’identifiant ou le nom d’une catégorie</translation>
+    </message>
+    <message>
+        <source>--difficulty takes easy, medium or hard</source>
+        <translation>--difficulty prend easy, medium ou hard</translation>
+    </message>
+    <message>
+        <source>--type takes multiple or boolean</source>
+        <translation>--type prend multiple ou boolean</translation>
+    </message>
+    <message>
+        <source>--amount takes a number of questions from 1 to %1</source>
+        <extracomment>%1 is the most, 1000.</extracomment>
+        <translation>--amount prend un nombre de questions de 1 à %1</translation>
+    </message>
+    <message>
+        <source>%1 goes with --online, which fetches questions from the trivia service</source>
+        <extracomment>%1 is the option, as --category.</extracomment>
+        <translation>%1 va avec --online, qui télécharge des questions du service de quiz</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QHash>
+#include <QStringList>
 
 #include <optional>
 #include <ostream>
@@ -186,7 +188,126 @@ TEST(HelpMarkup, PicturesStackedBeyondTheBoundAreRefused)
     }
 }
 
-// The English document and each language's.
+// What a document asks of the height by its style, in the lengths Qt lays out by: past the bound, lengths each
+// within the bound of a length by themselves are refused as they stack up, as Qt's layout would never end.
+TEST(HelpMarkup, LengthsOfAStyleStackedPastTheBoundAreRefused)
+{
+    struct Case {
+        const char* name;
+        QString html;
+        bool within;
+    };
+    for (const Case& c : {
+             Case{"85 margins of 99,999 pixels", QString("<p style='margin-top: 99999px'>x</p>").repeated(85), false},
+             Case{"5 of them", QString("<p style='margin-top: 99999px'>x</p>").repeated(5), true},
+             Case{"10 margins of 99,999 em", QString("<p style='margin-top: 99999em'>x</p>").repeated(10), false},
+             Case{"lines 99,999 pixels high", "<p style='line-height: 99999px'>" + QString("x<br>").repeated(85), false},
+             Case{"lines of a negative height", "<p style='line-height: -99999'>" + QString("x<br>").repeated(85),
+                  false},
+             Case{"cell paddings of a table", "<table cellpadding=99999>" + QString("<tr><td>x").repeated(85), false},
+             Case{"a huge font on many lines", "<p style='font-size: 16000px'>" + QString("x<br>").repeated(500),
+                  false},
+             Case{"a style sheet's margins", "<style>p { margin: 99999px }</style>" + QString("<p>x").repeated(85),
+                  false},
+             Case{"a style Qt reads through an escape", QString("<p style='marg\\69n-top: 1px'>x").repeated(3),
+                  false},
+         })
+        EXPECT_EQ(WithinHelpMarkupLimits(TakeHelpMarkupCensus(c.html)), c.within) << c.name;
+}
+
+// Style that Qt lays nothing out by counts for nothing: a document with it counts as high as one without.
+TEST(HelpMarkup, StyleQtLaysNothingOutByCountsForNothing)
+{
+    const QString plain = QString("<p>x</p>").repeated(20) + "<table><tr><td>x</td></tr></table>";
+    for (const char* style :
+         {"margin-top: 99999pt", "margin-bottom: 99in", "margin: 99cm 0 99mm", "padding-top: 99pc",
+          "height: 99999px", "min-height: 99999px", "line-height: 99999em", "line-height: 99999pt",
+          "font-size: 99999em", "font-size: 99999%", "text-indent: 99999px", "width: 99999px",
+          "-qt-block-indent: 99", "font-family: 'Font 99999'; color: #999999", "background: url(99999.png)"}) {
+        QString html = plain;
+        html.replace("<p>", QStringLiteral("<p style=\"%1\">").arg(QLatin1String(style)));
+        EXPECT_EQ(TakeHelpMarkupCensus(html).height, TakeHelpMarkupCensus(plain).height) << style;
+    }
+    for (const char* table : {"<table cellpadding=99em>", "<table height=99%>", "<table width=99999>"}) {
+        QString html = plain;
+        html.replace("<table>", QLatin1String(table));
+        EXPECT_EQ(TakeHelpMarkupCensus(html).height, TakeHelpMarkupCensus(plain).height) << table;
+    }
+}
+
+// A rule of a style sheet counts for the elements it may pick that come after it, as Qt reads it: by their name in
+// any case, or any element when it picks by class, by identifier or by anything the census does not read.
+TEST(HelpMarkup, StyleSheetsCountForWhatTheyMayPick)
+{
+    const QString paragraphs = QString("<p>x</p>").repeated(85);
+    struct Case {
+        const char* name;
+        QString html;
+        bool within;
+    };
+    for (const Case& c : {
+             Case{"a rule for other elements", "<style>h1 { margin-top: 99999px }</style>" + paragraphs, true},
+             Case{"a rule for these", "<style>h1, P { margin-top: 99999px }</style>" + paragraphs, false},
+             Case{"a rule for these inside others", "<style>div > p:first-child { margin-top: 99999px }</style>" +
+                                                        paragraphs,
+                  false},
+             Case{"a rule by class", "<style>.c { margin-top: 99999px }</style>" + paragraphs, false},
+             Case{"a rule for all", "<style>* { margin-top: 99999px }</style>" + paragraphs, false},
+             Case{"a rule after them", paragraphs + "<style>p { margin-top: 99999px }</style>", true},
+             Case{"a rule for some medium", "<style>@media print { p { margin-top: 99999px } }</style>" + paragraphs,
+                  false},
+             Case{"a rule deep inside blocks",
+                  "<style>" + QString("@media screen { ").repeated(50000) + "p { margin-top: 99999px }" +
+                      QString(" }").repeated(50000) + "</style>" + paragraphs,
+                  false},
+             Case{"a rule in a comment", "<style>/* p { margin-top: 99999px } */</style>" + paragraphs, true},
+             Case{"a rule in a string", "<style>p { font-family: \"x } p { margin-top: 99999px\" }</style>" +
+                                            paragraphs,
+                  true},
+             Case{"a name written with an escape", "<style>\\70 { margin-top: 1px }</style>" + paragraphs, false},
+         })
+        EXPECT_EQ(WithinHelpMarkupLimits(TakeHelpMarkupCensus(c.html)), c.within) << c.name;
+}
+
+// The style sheets a document links and those they import are asked for by name, each name once however often it
+// is named, and their rules count with the document's.
+TEST(HelpMarkup, LoadsEachStyleSheetItLinksOrImportsOnce)
+{
+    const QHash<QString, QString> sheets = {
+        {"a.css", "@import url(\"c.css\"); p { color: red }"},
+        {"b.css", "p { margin-top: 99999px }"},
+        {"c.css", "@import 'a.css'; td { color: red } th { color: red }"},
+    };
+    QStringList asked;
+    const HelpMarkupCensus census = TakeHelpMarkupCensus(
+        "<head><link rel=stylesheet type=text/css href=a.css><link type=\"TEXT/CSS\" href=\"a.css\">"
+        "<link rel=stylesheet href=unused.css><style>@import \"b.css\";</style></head>" +
+            QString("<p>x</p>").repeated(85),
+        {}, [&](const QString& name) {
+            asked << name;
+            return sheets.value(name);
+        });
+    EXPECT_EQ(asked, QStringList({"a.css", "c.css", "b.css"}));
+    EXPECT_EQ(census.styleRules, 4);
+    EXPECT_FALSE(WithinHelpMarkupLimits(census));  // by the margins of b.css
+}
+
+// Each word may stand on a line of its own, and so may each letter of a script that breaks lines between letters:
+// a text counts as high as another with as many places to break a line at.
+TEST(HelpMarkup, TextCountsALineForEveryPlaceALineMayBreak)
+{
+    auto height = [](const QString& text) { return TakeHelpMarkupCensus("<p>" + text + "</p>").height; };
+    EXPECT_EQ(height("Leprechaun"), height("a"));
+    EXPECT_EQ(height("Kobold Zwerg"), height("a b"));
+    EXPECT_EQ(height("caf\u00e9 na\u00efve"), height("a b"));
+    EXPECT_EQ(height("\u4e00\u4e8c\u4e09"), height("a b c"));
+    EXPECT_EQ(height("a-b"), height("a b c"));
+    EXPECT_EQ(height("one\ntwo"), height("a b c"));
+    EXPECT_LT(height("a b"), height("a b c"));
+}
+
+// The English document and each language's, at the viewer's own size and at the largest full-screen scale (a 7680 x
+// 4320 screen draws the game's windows 7 times as large).
 TEST(HelpMarkup, TheShippedHelpDocumentsKeepEveryBound)
 {
     for (const char* language : {"", "i18n/de/", "i18n/es/", "i18n/fr/"}) {
@@ -194,7 +315,12 @@ TEST(HelpMarkup, TheShippedHelpDocumentsKeepEveryBound)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << language;
         const QByteArray bytes = file.readAll();
         EXPECT_LE(bytes.size(), HelpMarkupLimits::kBytes) << language;
-        EXPECT_TRUE(WithinHelpMarkupLimits(TakeHelpMarkupCensus(DecodeHelpDocument(bytes)))) << language;
+        for (const double scale : {1, 7}) {
+            HelpTextMetrics metrics;
+            metrics.text *= scale;
+            EXPECT_TRUE(WithinHelpMarkupLimits(TakeHelpMarkupCensus(DecodeHelpDocument(bytes), metrics)))
+                << language << " at " << scale;
+        }
     }
 }
 }  // namespace

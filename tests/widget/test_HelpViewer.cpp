@@ -8,10 +8,12 @@
 #include "support/Picture.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
+#include "ui/Scaling.h"
 #include "ui/dialogs/HelpViewer.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -281,6 +283,25 @@ TEST_F(HelpTest, OneViewerAtMostThatOpensAgainAtTheContents)
     EXPECT_NE(fresh, old.data());
     DeleteClosedWindows();
     EXPECT_TRUE(old.isNull());
+}
+
+TEST_F(HelpTest, AtAnotherScaleItStaysAtThePlaceItShows)
+{
+    dir.Write("Mirel.hlp", Document());
+    QTextBrowser* viewer = Open();
+    emit viewer->anchorClicked(QUrl("#birds"));
+    ASSERT_EQ(TopLine(viewer), "Birds");
+    const QFont before = viewer->font();
+    Scaling::Apply(owner, 2);
+    help.FollowOwner();
+    EXPECT_GT(QFontInfo(viewer->font()).pixelSize(), QFontInfo(before).pixelSize());
+    // The chapter is in view still: within a screen of where it begins.
+    QTextBlock birds = viewer->document()->begin();
+    while (birds.isValid() && birds.text() != "Birds")
+        birds = birds.next();
+    ASSERT_TRUE(birds.isValid());
+    const double top = viewer->document()->documentLayout()->blockBoundingRect(birds).top();
+    EXPECT_NEAR(viewer->verticalScrollBar()->value(), top, viewer->viewport()->height());
 }
 
 TEST(HelpInGame, OpeningItLeavesTheGameAlone)

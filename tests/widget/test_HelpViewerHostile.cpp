@@ -8,6 +8,7 @@
 #include "support/Picture.h"
 #include "support/QtPrinters.h"
 #include "store/HelpMarkup.h"
+#include "ui/Scaling.h"
 #include "ui/dialogs/HelpViewer.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextBlock>
@@ -165,6 +169,9 @@ protected:
         Write("help/pictures/deeper.png", Picture(Qt::blue, "PNG", QSize(4, 4)));
         Write("help/inside.css", "p { color: green }");
         Write("help/huge.css", "td { padding: 100000000px }");
+        Write("help/margins.css", "p { margin-top: 99999px }");
+        Write("help/m&argins.css", "p { margin-top: 99999px }");
+        Write("help/imports.css", "@import url(margins.css);");
         Write("outside/secret.png", Picture(Qt::blue, "PNG", QSize(4, 4)));
         Write("outside/secret.css", "p { color: red }");
         QFile::link("../outside/secret.png", At("help/link-out.png"));
@@ -313,7 +320,61 @@ INSTANTIATE_TEST_SUITE_P(
         HelpCase{"AStyleSheetWithAnEnormousLength",
                  "<html><head><link rel=stylesheet type=text/css href=\"huge.css\"></head><table><tr><td>Shown</td>"
                  "</tr></table></html>",
-                 {"help/Mirel.hlp", "help/huge.css"}, {}}),
+                 {"help/Mirel.hlp", "help/huge.css"}, {}},
+        // Lengths of a style that Qt's layout stacks up past where it ends, each within the bound of a length by
+        // itself: margins, ems, line heights (also negative ones, and a plain number, which is hundreds of percent),
+        // cell paddings by the table and by the cell, a font, frames, and pictures on lines of a proportional height.
+        HelpCase{"MarginsStackedHigh", "<p>Shown</p>" + Repeat("<p style=\"margin-top: 99999px\">x</p>", 85),
+                 kDocumentOnly, kTooLarge},
+        HelpCase{"MarginsInEmStackedHigh", "<p>Shown</p>" + Repeat("<p style=\"margin-top: 99999em\">x</p>", 10),
+                 kDocumentOnly, kTooLarge},
+        HelpCase{"LinesStackedHigh", "<p>Shown</p><p style=\"line-height: 99999px\">" + Repeat("x<br>", 85) + "</p>",
+                 kDocumentOnly, kTooLarge},
+        HelpCase{"LinesOfANegativeHeight",
+                 "<p>Shown</p><p style=\"line-height: -99999\">" + Repeat("x<br>", 85) + "</p>", kDocumentOnly,
+                 kTooLarge},
+        HelpCase{"LinesOfAHugeFont", "<p>Shown</p><p style=\"font-size: 16000px\">" + Repeat("x<br>", 500) + "</p>",
+                 kDocumentOnly, kTooLarge},
+        HelpCase{"CellPaddingsStackedHigh",
+                 "<p>Shown</p><table cellpadding=99999>" + Repeat("<tr><td>x</td></tr>", 85) + "</table>",
+                 kDocumentOnly, kTooLarge},
+        HelpCase{"CellsPaddedHigh",
+                 "<p>Shown</p><table>" + Repeat("<tr><td style=\"padding: 99999px\">x</td></tr>", 85) + "</table>",
+                 kDocumentOnly, kTooLarge},
+        HelpCase{"FramesStackedHigh",
+                 "<p>Shown</p>" +
+                     Repeat("<table style=\"-qt-table-type: frame; margin: 99999px\"><tr><td>x</td></tr></table>", 85),
+                 kDocumentOnly, kTooLarge},
+        HelpCase{"PicturesOnHighLines",
+                 "<p>Shown</p><p style=\"line-height: 10000%\">" + Repeat("<img src=inside.png height=999><br>", 85) +
+                     "</p>",
+                 kDocumentOnly, kTooLarge},
+        // The same by style sheets: the document's own, one it links and one that imports another.
+        HelpCase{"MarginsByAStyleSheet",
+                 "<style>p { margin-top: 99999px }</style><p>Shown</p>" + Repeat("<p>x</p>", 85), kDocumentOnly,
+                 kTooLarge},
+        HelpCase{"MarginsByALinkedStyleSheet",
+                 "<head><link rel=stylesheet type=text/css href=margins.css></head><p>Shown</p>" +
+                     Repeat("<p>x</p>", 85),
+                 {"help/Mirel.hlp", "help/margins.css"}, kTooLarge},
+        HelpCase{"MarginsByAnImportedStyleSheet",
+                 "<style>@import \"imports.css\";</style><p>Shown</p>" + Repeat("<p>x</p>", 85),
+                 {"help/Mirel.hlp", "help/imports.css", "help/margins.css"}, kTooLarge},
+        // A style sheet named so that the check reads another name than Qt: Qt never gets it, and the layout ends.
+        HelpCase{"AStyleSheetTheCheckCannotName",
+                 "<head><link rel=stylesheet type=text/css href=\"m&amp;argins.css\"></head><p>Shown</p>" +
+                     Repeat("<p>x</p>", 85),
+                 kDocumentOnly, {}},
+        // Within the bound, or asked of Qt in units and properties it does not lay out by, they show.
+        HelpCase{"MarginsWithinTheBound", "<p>Shown</p>" + Repeat("<p style=\"margin-top: 99999px\">x</p>", 5),
+                 kDocumentOnly, {}},
+        HelpCase{"LengthsQtLaysNothingOutBy",
+                 "<p>Shown</p>" +
+                     Repeat("<p style=\"margin-top: 99999pt; height: 99999px; line-height: 99999em; "
+                            "font-size: 99999%\">x<br>x</p>",
+                            85) +
+                     Repeat("<table height=99999%><tr><td height=99999>x</td></tr></table>", 85),
+                 kDocumentOnly, {}}),
     [](const ::testing::TestParamInfo<HelpCase>& info) { return std::string(info.param.name); });
 
 TEST_F(HostileHelp, ADocumentThatIsNoRegularFileIsNeverOpened)
@@ -356,6 +417,27 @@ TEST_F(HostileHelp, PicturesTheCheckCannotNameStillEndTheirLayout)
     EXPECT_TRUE(viewer->toPlainText().contains(QStringLiteral("Shown")));
     // Qt lays a paragraph of pictures out one picture higher than their sum.
     EXPECT_LE(viewer->document()->size().height(), HelpMarkupLimits::kPictureHeight + 101000);
+}
+
+TEST_F(HostileHelp, ADocumentIsCheckedAgainAtEveryScale)
+{
+    // Text of the largest font steps up, one word to a line: within the bound at the viewer's own size, beyond it at
+    // four times that, where a viewer a few words wide would never end its layout.
+    Write("help/Mirel.hlp", "<p>Shown</p><p><font size=7>" + Repeat("a ", 30000) + "</font></p>");
+    std::vector<std::string> paths;
+    QTextBrowser* viewer = Show(paths);
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(viewer->toPlainText().startsWith(QStringLiteral("Shown")));
+    Scaling::Apply(owner, 4);
+    help.FollowOwner();
+    EXPECT_EQ(viewer->toPlainText(), kTooLarge);
+    viewer->resize(30, viewer->height());
+    viewer->document()->pageCount();
+    viewer->grab();
+    // Back at its own size, the document is shown again.
+    Scaling::Apply(owner, 1);
+    help.FollowOwner();
+    EXPECT_TRUE(viewer->toPlainText().startsWith(QStringLiteral("Shown")));
 }
 
 TEST_F(HostileHelp, LoadsAtMost256PicturesPerDocument)
@@ -425,6 +507,105 @@ TEST(HelpMarkupCensus, FindsThePicturesQtLaysOut)
             census << p.name + " " + (p.width ? QString::number(*p.width) : "-") + " x " +
                           (p.height ? QString::number(*p.height) : "-");
         EXPECT_EQ(census, qt) << html;
+    }
+}
+
+// Every length Qt's rich text gives a height by, in every unit it reads, is counted: the height the census finds is
+// never less than Qt lays the document out at, one word to a line (a viewer one pixel wide), with the pictures'
+// heights as the census asks them of the viewer. The lengths are large, so that the text's own lines hide nothing.
+TEST(HelpMarkupCensus, NeverCountsLessHeightThanQtLaysOut)
+{
+    const QByteArray lines = Repeat("x<br>", 20);
+    const QByteArray words = Repeat("ab ", 20);
+    const QByteArray rows = Repeat("<tr><td>x</td></tr>", 10);
+    const QList<QByteArray> documents = {
+        // Margins of blocks, lists, rules, tables and captions: pixels, plain numbers, percentages (which Qt takes
+        // for pixels), ems and exes by the application's font or by the font the same style sets, and shorthands.
+        Repeat("<p style='margin-top: 5000px'>x</p>", 20),
+        Repeat("<p style='margin-bottom: 5000'>x</p>", 20),
+        Repeat("<div style='margin-top: 5000%'>x</div>", 20),
+        Repeat("<p style='margin-top: 300em'>x</p>", 20),
+        Repeat("<p style='margin-bottom: 600EX'>x</p>", 20),
+        Repeat("<p style='margin-top: 30em; font-size: 300px'>x</p>", 20),
+        Repeat("<p style='margin: 5000px 0'>x</p>", 20),
+        Repeat("<p style='margin: 0 0 5000px'>x</p>", 20),
+        Repeat("<p style='margin: 0, 5000px'>x</p>", 20),
+        Repeat("<p style='margin-top: .5e4px !important'>x</p>", 20),
+        "<ul>" + Repeat("<li style='margin-top: 5000px'>x", 20) + "</ul>",
+        Repeat("<ul style='margin-bottom: 5000px'><li>x</ul>", 20),
+        Repeat("<hr style='margin-top: 5000px'>", 20),
+        Repeat("<h1 style='margin-top: 5000px'>x</h1>", 20),
+        Repeat("<blockquote style='margin-bottom: 5000px'>x</blockquote>", 20),
+        "<dl>" + Repeat("<dt style='margin-top: 5000px'>t<dd style='margin-top: 5000px'>x", 10) + "</dl>",
+        Repeat("<table style='margin-top: 5000px'><caption style='margin-top: 5000px'>c</caption>" + rows + "</table>",
+               5),
+        Repeat("<table style='-qt-table-type: frame; margin: 5000px; border-width: 5000px'><tr><td>x</td></tr>"
+               "</table>",
+               5),
+        // Line heights: pixels, percentages, plain numbers (hundreds of percent), with Qt's own line height types
+        // that turn one into another, negative ones, and on the text of a division or the body.
+        "<p style='line-height: 5000px'>" + lines + "</p>",
+        "<p style='line-height: 10000%'>" + lines + "</p>",
+        "<p style='line-height: 100'>" + lines + "</p>",
+        "<p style='line-height: 5000%; -qt-line-height-type: line-distance'>" + lines + "</p>",
+        "<p style='-qt-line-height-type: fixed; line-height: 5000'>" + lines + "</p>",
+        "<p style='line-height: 5000px; -qt-line-height-type: proportional'>" + lines + "</p>",
+        "<p style='line-height: -5000px'>" + lines + "</p>",
+        "<div style='line-height: 5000px'>" + lines + "</div>",
+        "<body style='line-height: 5000px'>" + lines + "</body>",
+        "<table><tr><td style='line-height: 5000px'>" + lines + "</td></tr></table>",
+        "<pre style='line-height: 5000px'>" + Repeat("x\n", 20) + "</pre>",
+        // Font sizes in pixels and points, in shorthand, inherited, and inside a word; Qt's own steps up.
+        "<p style='font-size: 3000px'>" + words + "</p>",
+        "<p style='font-size: 2000pt'>" + words + "</p>",
+        "<p style='font: bold 3000px serif'>" + words + "</p>",
+        "<div style='font-size: 3000px'><p>" + words + "</p><ul><li>" + words + "</ul></div>",
+        "<p>" + Repeat("a<span style='font-size: 3000px'>b</span>c ", 20) + "</p>",
+        "<p style='font-size: 3000px'>" + Repeat("&#x4e00;", 20) + "</p>",
+        "<p><font size=7>" + Repeat("ab ", 2000) + "</font></p>",
+        "<h1>" + Repeat("ab ", 2000) + "</h1>",
+        // Tables by their attributes and their style: padding, spacing, borders, the least height; cells by theirs.
+        "<table cellpadding=5000>" + rows + "</table>",
+        "<table cellspacing=5000>" + rows + "</table>",
+        "<table border=5000>" + rows + "</table>",
+        "<table border=1000 cellpadding=1000 cellspacing=1000>" + rows + "</table>",
+        "<table style='border-width: 5000px; border-style: solid'>" + rows + "</table>",
+        "<table style='border-width: 300em; border-style: solid'>" + rows + "</table>",
+        Repeat("<table height=5000><tr><td>x</td></tr></table>", 20),
+        "<table>" + Repeat("<tr><td style='padding: 5000px'>x</td></tr>", 10) + "</table>",
+        "<table>" + Repeat("<tr><th style='padding-bottom: 300em'>x</th></tr>", 10) + "</table>",
+        "<table>" + Repeat("<tr><td style='border: 5000px solid red'>x</td></tr>", 10) + "</table>",
+        "<table>" + Repeat("<tr><td style='border-top-width: 5000px; border-style: solid'>x</td></tr>", 10) +
+            "</table>",
+        Repeat("<td style='padding: 5000px'>lone", 10),
+        // Style sheets: by the element's name in any case, by class, for all, inside @media, behind a comment.
+        "<style>p { margin-top: 5000px }</style>" + Repeat("<p>x</p>", 20),
+        "<style>P, li { margin-top: 5000px }</style>" + Repeat("<p>x</p>", 20),
+        "<style>.c { line-height: 5000px }</style>" + Repeat("<p class=c>x</p>", 20),
+        "<style>div p:first-child { margin-bottom: 5000px }</style><div>" + Repeat("<p>x</p>", 20) + "</div>",
+        "<style>* { margin-top: 5000px }</style>" + Repeat("<p>x</p>", 20),
+        "<style>@media screen { p { margin-top: 5000px } }</style>" + Repeat("<p>x</p>", 20),
+        "<style>/* } */ p { margin-top: 5000px }</style>" + Repeat("<p>x</p>", 20),
+        "<style>td { padding: 5000px }</style><table>" + rows + "</table>",
+        // Pictures on lines of a proportional height, which multiplies theirs.
+        Repeat("<p style='line-height: 1000%'><img src=none width=10 height=300></p>", 10),
+        "<p style='line-height: 5000px'>" + Repeat("<img src=none width=10 height=10><br>", 20) + "</p>",
+    };
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    for (const QByteArray& bytes : documents) {
+        const QString html = QString::fromUtf8(bytes);
+        QTextDocument document;
+        document.setTextWidth(1);
+        document.setHtml(html);
+        HelpTextMetrics metrics;
+        metrics.text = QFontInfo(document.defaultFont()).pixelSize();
+        metrics.application = QFontInfo(QFont()).pixelSize();
+        metrics.dpi = screen ? screen->logicalDotsPerInchY() : 96;
+        const HelpMarkupCensus census = TakeHelpMarkupCensus(html, metrics);
+        double pictures = 0;
+        for (const HelpPicture& picture : census.pictures)
+            pictures += picture.height.value_or(0) * picture.lineFactor;
+        EXPECT_LE(document.size().height(), census.height + pictures) << bytes.left(120).toStdString();
     }
 }
 }  // namespace

@@ -131,7 +131,12 @@ class Gatherer final : public ImportedQuestionReceiver {
 public:
     Gatherer(Gathered& into, const ImportJob& job, const Say& say) : into_(into), job_(job), say_(say) {}
 
-    void Start(int input) { input_ = input; }
+    // `repeatsTold`: the input has said itself which of its questions came twice.
+    void Start(int input, bool repeatsTold = false)
+    {
+        input_ = input;
+        repeatsTold_ = repeatsTold;
+    }
 
     void Question(ImportedQuestion&& q) override
     {
@@ -177,8 +182,9 @@ public:
         if (same >= 0) {
             const GatheredRecords::Entry& s = into_.records.Entries()[static_cast<size_t>(same)];
             const bool here = s.input == static_cast<quint32>(input_);
-            Tell(RepeatedQuestionFinding(pendingLine_, here ? QString() : job_.inputs[static_cast<int>(s.input)],
-                                        s.line));
+            if (!here || !repeatsTold_)
+                Tell(RepeatedQuestionFinding(pendingLine_, here ? QString() : into_.sources[static_cast<int>(s.input)],
+                                            s.line));
         }
         for (const ImportFinding& f : held_)
             Tell(f);
@@ -207,7 +213,7 @@ private:
 
     void Tell(const ImportFinding& f)
     {
-        say_(FindingAt(job_.inputs[input_], f.line, f.message));
+        say_(FindingAt(into_.sources[input_], f.line, f.message));
         ++into_.findings;
     }
 
@@ -217,6 +223,7 @@ private:
     FirstWithQuestion first_{into_.records};
     QHash<QString, int> groups_;  // category -> its group
     int input_ = 0;
+    bool repeatsTold_ = false;
     size_t pending_ = kNone;
     qint64 pendingLine_ = 0;
     std::vector<ImportFinding> held_;
@@ -225,6 +232,7 @@ private:
 
 void GatherInputs(const ImportJob& job, const Say& say, Gathered& into)
 {
+    into.sources = job.inputs;
     Gatherer gatherer(into, job, say);
     for (int input = 0; input < job.inputs.size(); ++input) {
         gatherer.Start(input);
@@ -237,4 +245,23 @@ void GatherInputs(const ImportJob& job, const Say& say, Gathered& into)
         }
         into.leftOut += imported.leftOut;
     }
+}
+
+void GatherFetched(const ImportJob& job, const QString& source, const QuestionImport& fetched, const Say& say,
+                   Gathered& into)
+{
+    into.sources = QStringList{source};
+    Gatherer gatherer(into, job, say);
+    gatherer.Start(0, true);
+    // As a file's records come: the findings of a question before it.
+    auto finding = fetched.findings.begin();
+    for (const ImportedQuestion& q : fetched.records) {
+        for (; finding != fetched.findings.end() && finding->line <= q.line; ++finding)
+            gatherer.Finding(ImportFinding(*finding));
+        gatherer.Question(ImportedQuestion(q));
+    }
+    for (; finding != fetched.findings.end(); ++finding)
+        gatherer.Finding(ImportFinding(*finding));
+    gatherer.Settle();
+    into.leftOut += fetched.leftOut;
 }

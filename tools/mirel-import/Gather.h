@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/QuestionImport.h"
 #include "mirel-import/ImportRun.h"
 #include "store/QuestionRecord.h"
 
@@ -56,6 +57,8 @@ private:
 
 struct Gathered {
     GatheredRecords records;
+    // The name of each input as its findings give it: the files as named, or the trivia service a fetch came from.
+    QStringList sources;
     // The records' groups in the order they first came: with --split-by category each category (empty for records
     // without one), otherwise one group of all.
     QStringList groups;
@@ -68,3 +71,12 @@ struct Gathered {
 
 // Reads every input of the job into `into`, saying each finding and error as it is found.
 void GatherInputs(const ImportJob& job, const Say& say, Gathered& into);
+
+// Takes the questions of a fetch from the trivia service into `into` as the one input named `source`, a finding's
+// line being the question's number in the fetch. The fetch has told the questions that came twice already.
+void GatherFetched(const ImportJob& job, const QString& source, const QuestionImport& fetched, const Say& say,
+                   Gathered& into);
+
+// What follows the gathering, whatever the inputs were: the files planned, delivered (written all together, said for
+// a dry run, or sent to the standard output) and summed up in the last line.
+ImportRun RunGathered(const ImportJob& job, Gathered& gathered, const Say& say);

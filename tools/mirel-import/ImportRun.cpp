@@ -10,21 +10,29 @@ ImportRun RunImport(const ImportJob& job, const Say& say)
 {
     if (job.to)
         return RunExport(job, say);
-    ImportRun run;
     Gathered gathered;
     GatherInputs(job, say, gathered);
+    // A run never writes part of what was asked: one input that cannot be imported stops it.
+    if (gathered.unread > 0) {
+        say(NothingWrittenSummary(job.inputs.size() == 1
+                                      ? ImportReport::tr("the input cannot be imported")
+                                      //: %1 is how many inputs there are, always more than one.
+                                      : ImportReport::tr("%n of the %1 inputs cannot be imported", nullptr,
+                                                         gathered.unread)
+                                            .arg(job.inputs.size())));
+        return ImportRun{kImportNothingWritten, {}};
+    }
+    return RunGathered(job, gathered, say);
+}
+
+ImportRun RunGathered(const ImportJob& job, Gathered& gathered, const Say& say)
+{
+    ImportRun run;
     const auto nothingWritten = [&](const QString& why) {
         say(NothingWrittenSummary(why));
         run.exitStatus = kImportNothingWritten;
         return run;
     };
-    // A run never writes part of what was asked: one input that cannot be imported stops it.
-    if (gathered.unread > 0)
-        return nothingWritten(job.inputs.size() == 1
-                                  ? ImportReport::tr("the input cannot be imported")
-                                  //: %1 is how many inputs there are, always more than one.
-                                  : ImportReport::tr("%n of the %1 inputs cannot be imported", nullptr, gathered.unread)
-                                        .arg(job.inputs.size()));
     if (gathered.records.Size() == 0)
         return nothingWritten(ImportReport::tr("no record can be imported"));
 

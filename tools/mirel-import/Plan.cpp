@@ -67,7 +67,7 @@ OutputPlan PlanOutputs(const ImportJob& job, Gathered& gathered, const Say& say)
                 const auto past = static_cast<qint64>(all.size() - count);
                 (first.full ? plan.pastCount : plan.pastSize) += past;
                 const GatheredRecords::Entry& s = records.Entries()[all[count]];
-                say(FindingAt(job.inputs[static_cast<int>(s.input)], s.line, NotWritten(past - 1, first.full)));
+                say(FindingAt(gathered.sources[static_cast<int>(s.input)], s.line, NotWritten(past - 1, first.full)));
                 ++gathered.findings;
             }
             continue;

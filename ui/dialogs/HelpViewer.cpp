@@ -9,6 +9,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -139,9 +140,8 @@ HelpViewer::HelpViewer(QWidget* owner)
 }
 
 // Shows the document from the working directory, else from the installed data directory (the player's language's
-// document first), at its contents (or at `place`). A document is shown only when it keeps the bounds that let it lay out in well
-// under a second (store/HelpMarkup.h), its markup counted first, then the height of its pictures, those whose
-// height follows from their own size loaded for it; otherwise, as when it cannot be read, the next place is tried
+// document first), at its contents (or at `place`). A document is shown only when it keeps the bounds that let it
+// lay out in well under a second (store/HelpMarkup.h); otherwise, as when it cannot be read, the next place is tried
 // and, failing that, the viewer says why in one sentence.
 void HelpViewer::ShowDocument(const QString& name, const QString& place)
 {
@@ -156,9 +156,12 @@ void HelpViewer::ShowDocument(const QString& name, const QString& place)
     auto forget = [this] {
         document_.clear();
         folder_.clear();
+        html_.clear();
         pictures_.clear();
+        sheets_.clear();
     };
     forget();
+    name_ = name;
     for (const QString& place : places) {
         QByteArray bytes;
         const FileRefusal why = ReadRegularFile(place, HelpMarkupLimits::kBytes, bytes);
@@ -166,12 +169,6 @@ void HelpViewer::ShowDocument(const QString& name, const QString& place)
             continue;
         if (why != FileRefusal::None) {
             outcome = qMax(outcome, why == FileRefusal::TooLarge ? TooLarge : NotRead);
-            continue;
-        }
-        const QString html = DecodeHelpDocument(bytes);
-        const HelpMarkupCensus census = TakeHelpMarkupCensus(html);
-        if (!WithinHelpMarkupLimits(census)) {
-            outcome = TooLarge;
             continue;
         }
         const QFileInfo info(place);
@@ -183,29 +180,90 @@ void HelpViewer::ShowDocument(const QString& name, const QString& place)
         folder_ = info.canonicalPath();
         resourceBudget_ = kResourceBudget;
         resourcesLeft_ = kMaxResources;
-        elements_ = census.elements;
-        styleRules_ = census.styleRules;
-        if (!PicturesWithinHelpMarkupLimits(census.pictures, [this](const QString& picture) {
-                return Picture(QUrl(picture)).deviceIndependentSize();
-            })) {
+        const QString html = DecodeHelpDocument(bytes);
+        if (!Fits(html)) {
             forget();
             outcome = TooLarge;
             continue;
         }
-        const QuietQt quiet;
-        document()->setBaseUrl(QUrl::fromLocalFile(document_));
-        setHtml(html);
+        Show(html);
         openAtContents_ = true;
         if (isVisible())
             OpenAtContents();
         return;
     }
-    const QString sentence = outcome == TooLarge ? tr("The help document \"%1\" is too large or too deeply nested to "
-                                                      "be shown.")
-                             : outcome == NotRead ? tr("The help document \"%1\" could not be read.")
-                                                  : tr("The help document \"%1\" could not be found.");
     openAtContents_ = false;
-    setPlainText(sentence.arg(name));
+    shown_ = false;
+    if (outcome == TooLarge) {
+        SayTooLarge();
+        return;
+    }
+    setPlainText((outcome == NotRead ? tr("The help document \"%1\" could not be read.")
+                                     : tr("The help document \"%1\" could not be found."))
+                     .arg(name));
+}
+
+// Whether the document keeps every bound in the viewer's font now: its markup counted first, with the style sheets
+// it loads, then the height of its pictures, those whose height follows from their own size loaded for it.
+bool HelpViewer::Fits(const QString& html)
+{
+    const HelpMarkupCensus census =
+        TakeHelpMarkupCensus(html, Metrics(), [this](const QString& sheet) { return StyleSheet(QUrl(sheet)); });
+    return WithinHelpMarkupLimits(census) &&
+           PicturesWithinHelpMarkupLimits(census.pictures, [this](const QString& picture) {
+               return Picture(QUrl(picture)).deviceIndependentSize();
+           });
+}
+
+void HelpViewer::Show(const QString& html)
+{
+    html_ = html;
+    shown_ = true;
+    const QuietQt quiet;
+    document()->setBaseUrl(QUrl::fromLocalFile(document_));
+    setHtml(html);
+}
+
+void HelpViewer::SayTooLarge()
+{
+    shown_ = false;
+    setPlainText(tr("The help document \"%1\" is too large or too deeply nested to be shown.").arg(name_));
+}
+
+HelpTextMetrics HelpViewer::Metrics() const
+{
+    HelpTextMetrics metrics;
+    metrics.text = QFontInfo(font()).pixelSize();
+    metrics.application = QFontInfo(QFont()).pixelSize();
+    metrics.dpi = viewport()->logicalDpiY();
+    return metrics;
+}
+
+// The document leaves the viewer before its font changes, so that Qt never lays it out in a font it was not checked
+// in. When it keeps its bounds in the new font it comes back at the same place; otherwise the viewer says it is too
+// large, until a scale comes at which it fits again.
+void HelpViewer::Rescale(double scale)
+{
+    if (html_.isEmpty()) {
+        SecondaryWindow::Rescale(scale);
+        return;
+    }
+    const QScrollBar* bar = verticalScrollBar();
+    const double at = shown_ && bar->maximum() > 0 ? static_cast<double>(bar->value()) / bar->maximum() : 0;
+    {
+        const QuietQt quiet;
+        clear();
+    }
+    SecondaryWindow::Rescale(scale);
+    if (!Fits(html_)) {
+        SayTooLarge();
+        return;
+    }
+    Show(html_);
+    if (openAtContents_)
+        return;  // not on screen yet: it opens at its contents
+    document()->pageCount();  // laid out whole, so that the place is found in all of it
+    verticalScrollBar()->setValue(static_cast<int>(at * verticalScrollBar()->maximum()));
 }
 
 void HelpViewer::showEvent(QShowEvent* event)
@@ -271,14 +329,33 @@ QVariant HelpViewer::loadResource(int type, const QUrl& name)
 {
     if (type == QTextDocument::ImageResource)
         return Picture(name);
-    const QVariant found = LoadFromFolder(type, name);
-    return found.isValid() ? found : QVariant(NoPicture());
+    // Only a style sheet the document was checked with.
+    const QString sheet = type == QTextDocument::StyleSheetResource ? sheets_.value(Resolved(name)) : QString();
+    return sheet.isEmpty() ? QVariant(NoPicture()) : QVariant(sheet);
+}
+
+QUrl HelpViewer::Resolved(const QUrl& name) const
+{
+    return name.isRelative() ? QUrl::fromLocalFile(document_).resolved(name) : name;
+}
+
+// A style sheet of the document, loaded once: the one the document was checked with is the one Qt reads.
+QString HelpViewer::StyleSheet(const QUrl& name)
+{
+    const QUrl url = Resolved(name);
+    const auto known = sheets_.constFind(url);
+    if (known != sheets_.constEnd())
+        return *known;
+    const QVariant found = LoadFromFolder(QTextDocument::StyleSheetResource, url);
+    const QString sheet = found.userType() == QMetaType::QString ? found.toString() : QString();
+    sheets_.insert(url, sheet);
+    return sheet;
 }
 
 // A picture of the document, loaded once: the one the viewer checked the document by is the one Qt lays out.
 QPixmap HelpViewer::Picture(const QUrl& name)
 {
-    const QUrl url = name.isRelative() ? QUrl::fromLocalFile(document_).resolved(name) : name;
+    const QUrl url = Resolved(name);
     const auto known = pictures_.constFind(url);
     if (known != pictures_.constEnd())
         return *known;
@@ -294,7 +371,7 @@ QVariant HelpViewer::LoadFromFolder(int type, const QUrl& name)
 {
     if (type != QTextDocument::ImageResource && type != QTextDocument::StyleSheetResource)
         return {};
-    const QUrl url = name.isRelative() ? QUrl::fromLocalFile(document_).resolved(name) : name;
+    const QUrl url = Resolved(name);
     if (document_.isEmpty() || !url.isLocalFile())
         return {};
     // Symbolic links are resolved first, so a link that leads out of the folder leads nowhere.
@@ -307,12 +384,10 @@ QVariant HelpViewer::LoadFromFolder(int type, const QUrl& name)
         return {};
     resourceBudget_ -= bytes.size();
     if (type == QTextDocument::StyleSheetResource) {
+        // Its rules are counted with the document's; a length too large for Qt's layout it may not hold at all.
         const QString sheet = DecodeHelpDocument(bytes);
-        // Each rule is tried on every element.
-        const qint64 rules = sheet.count(QLatin1Char('{'));
-        if ((styleRules_ + rules) * elements_ > HelpMarkupLimits::kStyleWork || HasHugeLength(sheet))
+        if (HasHugeLength(sheet))
             return {};
-        styleRules_ += rules;
         return sheet;
     }
     const QImage picture = DecodeUserPicture(std::move(bytes), kMaxPictureMegabytes);
