@@ -99,3 +99,34 @@ bool WriteQuestionFileBytes(const QString& path, const QByteArray& bytes, QStrin
     Set(error, written.error);
     return written.ok;
 }
+
+bool WriteQuestionFiles(const std::vector<QuestionFilePart>& files, QuestionFileEncoding encoding, QString* failed,
+                        QString* error)
+{
+    std::vector<StagedFile> staged(files.size());
+    const auto fail = [&](size_t i, const QString& why) {
+        DiscardStagedFiles(staged);
+        Set(failed, files[i].path);
+        Set(error, why);
+        return false;
+    };
+    for (size_t i = 0; i < files.size(); ++i) {
+        QByteArray bytes;
+        QString why;
+        if (!QuestionFileBytes(files[i].records, encoding, bytes, &why))
+            return fail(i, why);
+        if (const FileWrite written = StageFile(files[i].path, bytes, staged[i]); !written)
+            return fail(i, written.error);
+    }
+    QString notPlaced;
+    if (const FileWrite committed = CommitStagedFiles(staged, &notPlaced); !committed) {
+        // Named as it was given, not as the file a symbolic link leads to.
+        size_t i = 0;
+        while (i + 1 < files.size() && staged[i].target != notPlaced)
+            ++i;
+        Set(failed, staged[i].target == notPlaced ? files[i].path : notPlaced);
+        Set(error, committed.error);
+        return false;
+    }
+    return true;
+}

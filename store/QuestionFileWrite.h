@@ -41,3 +41,15 @@ bool WriteQuestionFile(const QString& path, const std::vector<QuestionRecord>& r
                        QuestionFileEncoding encoding = QuestionFileEncoding::Utf8, QString* error = nullptr);
 // The same with the file's bytes made already.
 bool WriteQuestionFileBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// One of several question files written together.
+struct QuestionFilePart {
+    QString path;
+    std::vector<QuestionRecord> records;
+};
+
+// Writes several question files whole or not at all, as one (StageFile and CommitStagedFiles in platform/FileWrite.h):
+// every one takes its place, or none does, and no new file is left behind and every old one stays as it was. False,
+// with the file that could not be written in `failed` (as given) and the reason in `error`, when nothing was written.
+bool WriteQuestionFiles(const std::vector<QuestionFilePart>& files, QuestionFileEncoding encoding,
+                        QString* failed = nullptr, QString* error = nullptr);

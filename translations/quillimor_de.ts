@@ -701,10 +701,6 @@
         <translation>„%1“ lässt sich nicht lesen: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be imported: it is neither a spreadsheet file (CSV or TSV) nor trivia-service JSON nor trivia-archive text.</source>
-        <translation>„%1“ lässt sich nicht importieren: Die Datei ist weder eine Tabellendatei (CSV oder TSV) noch JSON eines Quizdienstes noch Text eines Quizarchivs.</translation>
-    </message>
-    <message>
         <source>Read as:</source>
         <translation>Gelesen als:</translation>
     </message>
@@ -749,54 +745,8 @@ The import window&apos;s button, when the records go into new files; &amp; marks
         <translation>&amp;Trennzeichen:</translation>
     </message>
     <message>
-        <source>&amp;First row names the columns</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation>Die &amp;erste Zeile benennt die Spalten</translation>
-    </message>
-    <message>
-        <source>&amp;Question:</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation>&amp;Frage:</translation>
-    </message>
-    <message>
-        <source>&amp;Correct answer:</source>
-        <translation>&amp;Richtige Antwort:</translation>
-    </message>
-    <message>
-        <source>Wrong answer &amp;1:</source>
-        <translation>Falsche Antwort &amp;1:</translation>
-    </message>
-    <message>
-        <source>Wrong answer &amp;2:</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation>Falsche Antwort &amp;2:</translation>
-    </message>
-    <message>
-        <source>Wrong answer &amp;3:</source>
-        <translation>Falsche Antwort &amp;3:</translation>
-    </message>
-    <message>
-        <source>Question column</source>
-        <translation>Spalte der Frage</translation>
-    </message>
-    <message>
-        <source>Correct answer column</source>
-        <translation>Spalte der richtigen Antwort</translation>
-    </message>
-    <message>
-        <source>Wrong answer 1 column</source>
-        <translation>Spalte der falschen Antwort 1</translation>
-    </message>
-    <message>
-        <source>Wrong answer 2 column</source>
-        <translation>Spalte der falschen Antwort 2</translation>
-    </message>
-    <message>
-        <source>Wrong answer 3 column</source>
-        <translation>Spalte der falschen Antwort 3</translation>
-    </message>
-    <message>
         <source>(none)</source>
+        <extracomment>The choice of header row when no row names the columns.</extracomment>
         <translation>(keine)</translation>
     </message>
     <message>
@@ -960,6 +910,83 @@ The import window&apos;s button, when the records go into new files; &amp; marks
     <message>
         <source>questions from the trivia service</source>
         <translation>Fragen vom Quizdienst</translation>
+    </message>
+    <message>
+        <source>Spreadsheet file (CSV or TSV)</source>
+        <extracomment>A format of the import window&apos;s list.</extracomment>
+        <translation>Tabellendatei (CSV oder TSV)</translation>
+    </message>
+    <message>
+        <source>Trivia-service JSON</source>
+        <extracomment>A format of the import window&apos;s list.</extracomment>
+        <translation>JSON eines Quizdienstes</translation>
+    </message>
+    <message>
+        <source>Trivia-archive text</source>
+        <extracomment>A format of the import window&apos;s list.</extracomment>
+        <translation>Text eines Quizarchivs</translation>
+    </message>
+    <message>
+        <source>Aiken text</source>
+        <extracomment>A format of the import window&apos;s list: the plain text of learning platforms.</extracomment>
+        <translation>Aiken-Text</translation>
+    </message>
+    <message>
+        <source>GIFT text</source>
+        <extracomment>A format of the import window&apos;s list: the plain text of learning platforms.</extracomment>
+        <translation>GIFT-Text</translation>
+    </message>
+    <message>
+        <source>Not read</source>
+        <extracomment>What a column of a spreadsheet file holds: nothing the import reads.</extracomment>
+        <translation>Nicht gelesen</translation>
+    </message>
+    <message>
+        <source>Wrong answer</source>
+        <extracomment>What a column of a spreadsheet file holds.</extracomment>
+        <translation>Falsche Antwort</translation>
+    </message>
+    <message>
+        <source>Answer to choose from</source>
+        <extracomment>What a column of a spreadsheet file holds: one of the answers, the correct one among them.</extracomment>
+        <translation>Antwort zur Auswahl</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be imported: it is neither a spreadsheet file (CSV or TSV) nor trivia-service JSON nor trivia-archive, Aiken or GIFT text.</source>
+        <translation>„%1“ lässt sich nicht importieren: Die Datei ist weder eine Tabellendatei (CSV oder TSV) noch JSON eines Quizdienstes noch Text eines Quizarchivs, Aiken- oder GIFT-Text.</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Format:</translation>
+    </message>
+    <message>
+        <source>Header row</source>
+        <translation>Kopfzeile</translation>
+    </message>
+    <message>
+        <source>&amp;Header row:</source>
+        <extracomment>The row of a spreadsheet file that names its columns; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>Kopf&amp;zeile:</translation>
+    </message>
+    <message>
+        <source>What the &amp;columns hold:</source>
+        <extracomment>Over a list of the columns of a spreadsheet file; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>Was die Spa&amp;lten enthalten:</translation>
+    </message>
+    <message>
+        <source>The correct answer is &amp;given as the number or letter of an answer</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>Die richtige Antwort ist als Zahl oder Buchstabe e&amp;iner Antwort angegeben</translation>
+    </message>
+    <message>
+        <source>Read as %1, though it could also be %2: another format can be chosen above.</source>
+        <extracomment>%1 is the format the file is read as, %2 another, as &quot;Aiken text&quot; and &quot;a spreadsheet file (CSV or TSV)&quot;.</extracomment>
+        <translation>Gelesen als %1, obwohl die Datei auch %2 sein könnte: Oben lässt sich ein anderes Format wählen.</translation>
     </message>
 </context>
 <context>
@@ -1585,18 +1612,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
         <translation>Fragen importieren</translation>
     </message>
     <message>
-        <source>Question collections (*.csv *.tsv *.txt *.json);;All files (*)</source>
-        <translation>Fragensammlungen (*.csv *.tsv *.txt *.json);;Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <source>Export as Spreadsheet</source>
-        <translation>Als Tabelle exportieren</translation>
-    </message>
-    <message>
-        <source>Spreadsheet files (*.csv);;Tab-separated files (*.tsv)</source>
-        <translation>Tabellendateien (*.csv);;Tabulatorgetrennte Dateien (*.tsv)</translation>
-    </message>
-    <message>
         <source>Records</source>
         <translation>Datensätze</translation>
     </message>
@@ -1661,11 +1676,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
         <source>&amp;Import...</source>
         <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
         <translation>&amp;Importieren...</translation>
-    </message>
-    <message>
-        <source>&amp;Export as Spreadsheet...</source>
-        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation>Als &amp;Tabelle exportieren...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -1771,10 +1781,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
         <translation>%1[*] - Frageneditor</translation>
     </message>
     <message>
-        <source>%1 of %2 records</source>
-        <translation>%1 von %2 Datensätzen</translation>
-    </message>
-    <message>
         <source>Windows-1252</source>
         <translation>Windows-1252</translation>
     </message>
@@ -1845,10 +1851,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
     <message>
         <source>&quot;%1&quot; could not be written: %2</source>
         <translation>„%1“ ließ sich nicht schreiben: %2</translation>
-    </message>
-    <message>
-        <source>Exported to %1</source>
-        <translation>Exportiert nach %1</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
@@ -1991,13 +1993,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
         <translation>Dieses Quiz s&amp;pielen</translation>
     </message>
     <message numerus="yes">
-        <source>The quiz has %n record(s), but the game reads only the first 100 of a file. Save them as %1 files of at most 100 records each, &quot;%2&quot; to &quot;%3&quot;, or as one file?</source>
-        <translation>
-            <numerusform>Das Quiz hat %n Datensatz, aber das Spiel liest nur die ersten 100 einer Datei. Als %1 Dateien mit höchstens 100 Datensätzen speichern, „%2“ bis „%3“, oder als eine Datei?</numerusform>
-            <numerusform>Das Quiz hat %n Datensätze, aber das Spiel liest nur die ersten 100 einer Datei. Als %1 Dateien mit höchstens 100 Datensätzen speichern, „%2“ bis „%3“, oder als eine Datei?</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n of those files exist(s) and would be replaced.</source>
         <translation>
             <numerusform>%n dieser Dateien gibt es schon; sie würde ersetzt.</numerusform>
@@ -2021,10 +2016,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
             <numerusform>%n Frage für %1 Runden: Fragen wiederholen sich</numerusform>
             <numerusform>%n Fragen für %1 Runden: Fragen wiederholen sich</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Saved before it: %1.</source>
-        <translation>Davor gespeichert: %1.</translation>
     </message>
     <message numerus="yes">
         <source>Saved as %n file(s) of at most 100 records: %1 to %2. The editor shows the first.</source>
@@ -2146,10 +2137,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
         <translation>Importierte Fragen</translation>
     </message>
     <message>
-        <source>No new file name is left for &quot;%1&quot;.</source>
-        <translation>Für „%1“ ist kein neuer Dateiname mehr frei.</translation>
-    </message>
-    <message>
         <source>Get Questions On&amp;line...</source>
         <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
         <translation>Fragen &amp;online holen...</translation>
@@ -2169,6 +2156,89 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
     <message>
         <source>No questions yet. To begin, type a question, paste rows copied from a spreadsheet (Ctrl+V), import a file (Ctrl+I), or get questions online (File menu).</source>
         <translation>Noch keine Fragen. Tippen Sie zum Anfangen eine Frage ein, fügen Sie aus einer Tabellenkalkulation kopierte Zeilen ein (Strg+V), importieren Sie eine Datei (Strg+I) oder holen Sie Fragen online (Menü Datei).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be written: %2. None of the files was written, and those that were there are as they were.</source>
+        <extracomment>%1 is a file&apos;s name, %2 says why, as &quot;the disk is full&quot;.</extracomment>
+        <translation>„%1“ ließ sich nicht schreiben: %2. Keine der Dateien wurde geschrieben, und die schon vorhandenen sind unverändert.</translation>
+    </message>
+    <message>
+        <source>No new file name is left for &quot;%1&quot;. Nothing was written.</source>
+        <translation>Für „%1“ ist kein neuer Dateiname mehr frei. Nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: %1 wants a question with a correct answer and a wrong answer, and no record of the quiz has both.</source>
+        <extracomment>%1 is the format, as &quot;GIFT text&quot;.</extracomment>
+        <translation>Nichts wurde exportiert: %1 verlangt eine Frage mit einer richtigen und einer falschen Antwort, und kein Datensatz des Quiz hat beide.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) exported to %1.</source>
+        <translation>
+            <numerusform>%n Datensatz nach %1 exportiert.</numerusform>
+            <numerusform>%n Datensätze nach %1 exportiert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) without a correct answer or a wrong answer (record(s) %2) left out: %1 wants both.</source>
+        <extracomment>%n records are left out, %2 lists their numbers, as &quot;3, 7, 9&quot;; %1 is the format, as &quot;GIFT text&quot;.</extracomment>
+        <translation>
+            <numerusform>%n Datensatz ohne richtige oder ohne falsche Antwort (Datensatz %2) ist ausgelassen: %1 verlangt beide.</numerusform>
+            <numerusform>%n Datensätze ohne richtige oder ohne falsche Antwort (Datensätze %2) sind ausgelassen: %1 verlangt beide.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <extracomment>Entry of the editor&apos;s File menu: to a spreadsheet or for a learning platform; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Exportieren...</translation>
+    </message>
+    <message>
+        <source>Question collections (*.csv *.tsv *.txt *.json *.gift);;All files (*)</source>
+        <translation>Fragensammlungen (*.csv *.tsv *.txt *.json *.gift);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Spreadsheet files (*.csv)</source>
+        <translation>Tabellendateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Tab-separated files (*.tsv)</source>
+        <translation>Tabulatorgetrennte Dateien (*.tsv)</translation>
+    </message>
+    <message>
+        <source>Aiken text, for learning platforms (*.txt)</source>
+        <extracomment>A type of file in the export&apos;s file dialog.</extracomment>
+        <translation>Aiken-Text für Lernplattformen (*.txt)</translation>
+    </message>
+    <message>
+        <source>GIFT text, for learning platforms (*.gift)</source>
+        <extracomment>A type of file in the export&apos;s file dialog.</extracomment>
+        <translation>GIFT-Text für Lernplattformen (*.gift)</translation>
+    </message>
+    <message>
+        <source>Export Questions</source>
+        <translation>Fragen exportieren</translation>
+    </message>
+    <message numerus="yes">
+        <source>The quiz has %n record(s), but the game reads only the first 100 of a file.</source>
+        <translation>
+            <numerusform>Das Quiz hat %n Datensatz, aber das Spiel liest nur die ersten 100 einer Datei.</numerusform>
+            <numerusform>Das Quiz hat %n Datensätze, aber das Spiel liest nur die ersten 100 einer Datei.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Save them as %n file(s) of at most 100 records each, &quot;%1&quot; to &quot;%2&quot;, or as one file?</source>
+        <extracomment>%n files, always more than one; %1 and %2 are the first and the last of them.</extracomment>
+        <translation>
+            <numerusform>Als %n Datei mit höchstens 100 Datensätzen speichern, „%1“ bis „%2“, oder als eine Datei?</numerusform>
+            <numerusform>Als %n Dateien mit höchstens 100 Datensätzen speichern, „%1“ bis „%2“, oder als eine Datei?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 record(s)</source>
+        <extracomment>%n records of the %1 the game reads from a file; in English the noun goes with %1, always plural.</extracomment>
+        <translation>
+            <numerusform>%n von %1 Datensätzen</numerusform>
+            <numerusform>%n von %1 Datensätzen</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -365,13 +365,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>The quiz has %n record(s), but the game reads only the first 100 of a file. Save them as %1 files of at most 100 records each, &quot;%2&quot; to &quot;%3&quot;, or as one file?</source>
-        <translation>
-            <numerusform>The quiz has %n record, but the game reads only the first 100 of a file. Save them as %1 files of at most 100 records each, &quot;%2&quot; to &quot;%3&quot;, or as one file?</numerusform>
-            <numerusform>The quiz has %n records, but the game reads only the first 100 of a file. Save them as %1 files of at most 100 records each, &quot;%2&quot; to &quot;%3&quot;, or as one file?</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n of those files exist(s) and would be replaced.</source>
         <translation>
             <numerusform>%n of those files exists and would be replaced.</numerusform>
@@ -419,6 +412,44 @@
         <translation>
             <numerusform>Add %n Record from the Trivia Service</numerusform>
             <numerusform>Add %n Records from the Trivia Service</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) exported to %1.</source>
+        <translation>
+            <numerusform>%n record exported to %1.</numerusform>
+            <numerusform>%n records exported to %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) without a correct answer or a wrong answer (record(s) %2) left out: %1 wants both.</source>
+        <extracomment>%n records are left out, %2 lists their numbers, as &quot;3, 7, 9&quot;; %1 is the format, as &quot;GIFT text&quot;.</extracomment>
+        <translation>
+            <numerusform>%n record without a correct answer or a wrong answer (record %2) is left out: %1 wants both.</numerusform>
+            <numerusform>%n records without a correct answer or a wrong answer (records %2) are left out: %1 wants both.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The quiz has %n record(s), but the game reads only the first 100 of a file.</source>
+        <translation>
+            <numerusform>The quiz has %n record, but the game reads only the first 100 of a file.</numerusform>
+            <numerusform>The quiz has %n records, but the game reads only the first 100 of a file.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Save them as %n file(s) of at most 100 records each, &quot;%1&quot; to &quot;%2&quot;, or as one file?</source>
+        <extracomment>%n files, always more than one; %1 and %2 are the first and the last of them.</extracomment>
+        <translation>
+            <numerusform>Save them as %n file of at most 100 records each, &quot;%1&quot; to &quot;%2&quot;, or as one file?</numerusform>
+            <numerusform>Save them as %n files of at most 100 records each, &quot;%1&quot; to &quot;%2&quot;, or as one file?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 record(s)</source>
+        <extracomment>%n records of the %1 the game reads from a file; in English the noun goes with %1, always plural.</extracomment>
+        <translation>
+            <numerusform>%n of %1 records</numerusform>
+            <numerusform>%n of %1 records</numerusform>
         </translation>
     </message>
 </context>

@@ -701,10 +701,6 @@
         <translation>No se puede leer «%1»: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be imported: it is neither a spreadsheet file (CSV or TSV) nor trivia-service JSON nor trivia-archive text.</source>
-        <translation>No se puede importar «%1»: no es ni un archivo de hoja de cálculo (CSV o TSV), ni JSON de un servicio de trivial, ni texto de una recopilación de trivial.</translation>
-    </message>
-    <message>
         <source>Read as:</source>
         <translation>Se lee como:</translation>
     </message>
@@ -749,54 +745,8 @@ The import window&apos;s button, when the records go into new files; &amp; marks
         <translation>&amp;Separador:</translation>
     </message>
     <message>
-        <source>&amp;First row names the columns</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation>La primera fila &amp;nombra las columnas</translation>
-    </message>
-    <message>
-        <source>&amp;Question:</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation>&amp;Pregunta:</translation>
-    </message>
-    <message>
-        <source>&amp;Correct answer:</source>
-        <translation>Respuesta &amp;correcta:</translation>
-    </message>
-    <message>
-        <source>Wrong answer &amp;1:</source>
-        <translation>Respuesta incorrecta &amp;1:</translation>
-    </message>
-    <message>
-        <source>Wrong answer &amp;2:</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation>Respuesta incorrecta &amp;2:</translation>
-    </message>
-    <message>
-        <source>Wrong answer &amp;3:</source>
-        <translation>Respuesta incorrecta &amp;3:</translation>
-    </message>
-    <message>
-        <source>Question column</source>
-        <translation>Columna de la pregunta</translation>
-    </message>
-    <message>
-        <source>Correct answer column</source>
-        <translation>Columna de la respuesta correcta</translation>
-    </message>
-    <message>
-        <source>Wrong answer 1 column</source>
-        <translation>Columna de la respuesta incorrecta 1</translation>
-    </message>
-    <message>
-        <source>Wrong answer 2 column</source>
-        <translation>Columna de la respuesta incorrecta 2</translation>
-    </message>
-    <message>
-        <source>Wrong answer 3 column</source>
-        <translation>Columna de la respuesta incorrecta 3</translation>
-    </message>
-    <message>
         <source>(none)</source>
+        <extracomment>The choice of header row when no row names the columns.</extracomment>
         <translation>(ninguna)</translation>
     </message>
     <message>
@@ -960,6 +910,83 @@ The import window&apos;s button, when the records go into new files; &amp; marks
     <message>
         <source>questions from the trivia service</source>
         <translation>preguntas del servicio de trivial</translation>
+    </message>
+    <message>
+        <source>Spreadsheet file (CSV or TSV)</source>
+        <extracomment>A format of the import window&apos;s list.</extracomment>
+        <translation>Archivo de hoja de cálculo (CSV o TSV)</translation>
+    </message>
+    <message>
+        <source>Trivia-service JSON</source>
+        <extracomment>A format of the import window&apos;s list.</extracomment>
+        <translation>JSON de un servicio de trivial</translation>
+    </message>
+    <message>
+        <source>Trivia-archive text</source>
+        <extracomment>A format of the import window&apos;s list.</extracomment>
+        <translation>Texto de una recopilación de trivial</translation>
+    </message>
+    <message>
+        <source>Aiken text</source>
+        <extracomment>A format of the import window&apos;s list: the plain text of learning platforms.</extracomment>
+        <translation>Texto Aiken</translation>
+    </message>
+    <message>
+        <source>GIFT text</source>
+        <extracomment>A format of the import window&apos;s list: the plain text of learning platforms.</extracomment>
+        <translation>Texto GIFT</translation>
+    </message>
+    <message>
+        <source>Not read</source>
+        <extracomment>What a column of a spreadsheet file holds: nothing the import reads.</extracomment>
+        <translation>No se lee</translation>
+    </message>
+    <message>
+        <source>Wrong answer</source>
+        <extracomment>What a column of a spreadsheet file holds.</extracomment>
+        <translation>Respuesta incorrecta</translation>
+    </message>
+    <message>
+        <source>Answer to choose from</source>
+        <extracomment>What a column of a spreadsheet file holds: one of the answers, the correct one among them.</extracomment>
+        <translation>Opción de respuesta</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be imported: it is neither a spreadsheet file (CSV or TSV) nor trivia-service JSON nor trivia-archive, Aiken or GIFT text.</source>
+        <translation>No se puede importar «%1»: no es ni un archivo de hoja de cálculo (CSV o TSV), ni JSON de un servicio de trivial, ni texto de una recopilación de trivial, ni texto Aiken o GIFT.</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Tipo de archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>T&amp;ipo de archivo:</translation>
+    </message>
+    <message>
+        <source>Header row</source>
+        <translation>Fila de encabezado</translation>
+    </message>
+    <message>
+        <source>&amp;Header row:</source>
+        <extracomment>The row of a spreadsheet file that names its columns; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>Fila de encabe&amp;zado:</translation>
+    </message>
+    <message>
+        <source>What the &amp;columns hold:</source>
+        <extracomment>Over a list of the columns of a spreadsheet file; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>Qué contienen las &amp;columnas:</translation>
+    </message>
+    <message>
+        <source>The correct answer is &amp;given as the number or letter of an answer</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>La respuesta correcta se da con el &amp;número o la letra de una respuesta</translation>
+    </message>
+    <message>
+        <source>Read as %1, though it could also be %2: another format can be chosen above.</source>
+        <extracomment>%1 is the format the file is read as, %2 another, as &quot;Aiken text&quot; and &quot;a spreadsheet file (CSV or TSV)&quot;.</extracomment>
+        <translation>Se lee como %1, aunque también podría ser %2: arriba se puede elegir otro tipo de archivo.</translation>
     </message>
 </context>
 <context>
@@ -1586,18 +1613,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
         <translation>Importar preguntas</translation>
     </message>
     <message>
-        <source>Question collections (*.csv *.tsv *.txt *.json);;All files (*)</source>
-        <translation>Colecciones de preguntas (*.csv *.tsv *.txt *.json);;Todos los archivos (*)</translation>
-    </message>
-    <message>
-        <source>Export as Spreadsheet</source>
-        <translation>Exportar como hoja de cálculo</translation>
-    </message>
-    <message>
-        <source>Spreadsheet files (*.csv);;Tab-separated files (*.tsv)</source>
-        <translation>Archivos de hoja de cálculo (*.csv);;Archivos separados por tabuladores (*.tsv)</translation>
-    </message>
-    <message>
         <source>Records</source>
         <translation>Registros</translation>
     </message>
@@ -1662,11 +1677,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
         <source>&amp;Import...</source>
         <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
         <translation>&amp;Importar...</translation>
-    </message>
-    <message>
-        <source>&amp;Export as Spreadsheet...</source>
-        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation>&amp;Exportar como hoja de cálculo...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -1772,10 +1782,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
         <translation>%1[*] - Editor de preguntas</translation>
     </message>
     <message>
-        <source>%1 of %2 records</source>
-        <translation>%1 de %2 registros</translation>
-    </message>
-    <message>
         <source>Windows-1252</source>
         <translation>Windows-1252</translation>
     </message>
@@ -1846,10 +1852,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
     <message>
         <source>&quot;%1&quot; could not be written: %2</source>
         <translation>No se ha podido escribir «%1»: %2</translation>
-    </message>
-    <message>
-        <source>Exported to %1</source>
-        <translation>Exportado a %1</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
@@ -1992,13 +1994,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
         <translation>&amp;Jugar este cuestionario</translation>
     </message>
     <message numerus="yes">
-        <source>The quiz has %n record(s), but the game reads only the first 100 of a file. Save them as %1 files of at most 100 records each, &quot;%2&quot; to &quot;%3&quot;, or as one file?</source>
-        <translation>
-            <numerusform>El cuestionario tiene %n registro, pero el juego solo lee los 100 primeros de un archivo. ¿Guardarlos en %1 archivos de 100 registros como máximo, de «%2» a «%3», o en un solo archivo?</numerusform>
-            <numerusform>El cuestionario tiene %n registros, pero el juego solo lee los 100 primeros de un archivo. ¿Guardarlos en %1 archivos de 100 registros como máximo, de «%2» a «%3», o en un solo archivo?</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n of those files exist(s) and would be replaced.</source>
         <translation>
             <numerusform>%n de esos archivos ya existe y se sustituiría.</numerusform>
@@ -2022,10 +2017,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
             <numerusform>%n pregunta para %1 turnos: se repiten preguntas</numerusform>
             <numerusform>%n preguntas para %1 turnos: se repiten preguntas</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Saved before it: %1.</source>
-        <translation>Guardados antes: %1.</translation>
     </message>
     <message numerus="yes">
         <source>Saved as %n file(s) of at most 100 records: %1 to %2. The editor shows the first.</source>
@@ -2147,10 +2138,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
         <translation>Preguntas importadas</translation>
     </message>
     <message>
-        <source>No new file name is left for &quot;%1&quot;.</source>
-        <translation>No queda ningún nombre de archivo nuevo para «%1».</translation>
-    </message>
-    <message>
         <source>Get Questions On&amp;line...</source>
         <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
         <translation>Preguntas en &amp;línea...</translation>
@@ -2170,6 +2157,89 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
     <message>
         <source>No questions yet. To begin, type a question, paste rows copied from a spreadsheet (Ctrl+V), import a file (Ctrl+I), or get questions online (File menu).</source>
         <translation>Aún no hay preguntas. Para empezar, escriba una pregunta, pegue filas copiadas de una hoja de cálculo (Ctrl+V), importe un archivo (Ctrl+I) u obtenga preguntas en línea (menú Archivo).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be written: %2. None of the files was written, and those that were there are as they were.</source>
+        <extracomment>%1 is a file&apos;s name, %2 says why, as &quot;the disk is full&quot;.</extracomment>
+        <translation>No se ha podido escribir «%1»: %2. No se ha escrito ninguno de los archivos, y los que ya había siguen como estaban.</translation>
+    </message>
+    <message>
+        <source>No new file name is left for &quot;%1&quot;. Nothing was written.</source>
+        <translation>No queda ningún nombre de archivo nuevo para «%1». No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: %1 wants a question with a correct answer and a wrong answer, and no record of the quiz has both.</source>
+        <extracomment>%1 is the format, as &quot;GIFT text&quot;.</extracomment>
+        <translation>No se ha exportado nada: el %1 pide una pregunta con una respuesta correcta y una incorrecta, y ningún registro del cuestionario tiene ambas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) exported to %1.</source>
+        <translation>
+            <numerusform>%n registro exportado a %1.</numerusform>
+            <numerusform>%n registros exportados a %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) without a correct answer or a wrong answer (record(s) %2) left out: %1 wants both.</source>
+        <extracomment>%n records are left out, %2 lists their numbers, as &quot;3, 7, 9&quot;; %1 is the format, as &quot;GIFT text&quot;.</extracomment>
+        <translation>
+            <numerusform>%n registro sin respuesta correcta o sin respuesta incorrecta (registro %2) se ha dejado fuera: el %1 pide ambas.</numerusform>
+            <numerusform>%n registros sin respuesta correcta o sin respuesta incorrecta (registros %2) se han dejado fuera: el %1 pide ambas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <extracomment>Entry of the editor&apos;s File menu: to a spreadsheet or for a learning platform; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>&amp;Exportar...</translation>
+    </message>
+    <message>
+        <source>Question collections (*.csv *.tsv *.txt *.json *.gift);;All files (*)</source>
+        <translation>Colecciones de preguntas (*.csv *.tsv *.txt *.json *.gift);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Spreadsheet files (*.csv)</source>
+        <translation>Archivos de hoja de cálculo (*.csv)</translation>
+    </message>
+    <message>
+        <source>Tab-separated files (*.tsv)</source>
+        <translation>Archivos separados por tabuladores (*.tsv)</translation>
+    </message>
+    <message>
+        <source>Aiken text, for learning platforms (*.txt)</source>
+        <extracomment>A type of file in the export&apos;s file dialog.</extracomment>
+        <translation>Texto Aiken, para plataformas de aprendizaje (*.txt)</translation>
+    </message>
+    <message>
+        <source>GIFT text, for learning platforms (*.gift)</source>
+        <extracomment>A type of file in the export&apos;s file dialog.</extracomment>
+        <translation>Texto GIFT, para plataformas de aprendizaje (*.gift)</translation>
+    </message>
+    <message>
+        <source>Export Questions</source>
+        <translation>Exportar preguntas</translation>
+    </message>
+    <message numerus="yes">
+        <source>The quiz has %n record(s), but the game reads only the first 100 of a file.</source>
+        <translation>
+            <numerusform>El cuestionario tiene %n registro, pero el juego solo lee los 100 primeros de un archivo.</numerusform>
+            <numerusform>El cuestionario tiene %n registros, pero el juego solo lee los 100 primeros de un archivo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Save them as %n file(s) of at most 100 records each, &quot;%1&quot; to &quot;%2&quot;, or as one file?</source>
+        <extracomment>%n files, always more than one; %1 and %2 are the first and the last of them.</extracomment>
+        <translation>
+            <numerusform>¿Guardarlos en %n archivo de 100 registros como máximo, de «%1» a «%2», o en un solo archivo?</numerusform>
+            <numerusform>¿Guardarlos en %n archivos de 100 registros como máximo, de «%1» a «%2», o en un solo archivo?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 record(s)</source>
+        <extracomment>%n records of the %1 the game reads from a file; in English the noun goes with %1, always plural.</extracomment>
+        <translation>
+            <numerusform>%n registro de %1</numerusform>
+            <numerusform>%n registros de %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

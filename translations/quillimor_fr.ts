@@ -701,10 +701,6 @@
         <translation>&quot;%1&quot; ne peut pas être lu&#x202f;: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be imported: it is neither a spreadsheet file (CSV or TSV) nor trivia-service JSON nor trivia-archive text.</source>
-        <translation>&quot;%1&quot; ne peut pas être importé&#x202f;: ce n’est ni un fichier de tableur (CSV ou TSV), ni du JSON de service de quiz, ni du texte d’archive de quiz.</translation>
-    </message>
-    <message>
         <source>Read as:</source>
         <translation>Lu comme&#x202f;:</translation>
     </message>
@@ -749,54 +745,8 @@ The import window&apos;s button, when the records go into new files; &amp; marks
         <translation>Sé&amp;parateur&#x202f;:</translation>
     </message>
     <message>
-        <source>&amp;First row names the columns</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation>La première ligne &amp;nomme les colonnes</translation>
-    </message>
-    <message>
-        <source>&amp;Question:</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation>&amp;Question&#x202f;:</translation>
-    </message>
-    <message>
-        <source>&amp;Correct answer:</source>
-        <translation>&amp;Bonne réponse&#x202f;:</translation>
-    </message>
-    <message>
-        <source>Wrong answer &amp;1:</source>
-        <translation>Mauvaise réponse &amp;1&#x202f;:</translation>
-    </message>
-    <message>
-        <source>Wrong answer &amp;2:</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation>Mauvaise réponse &amp;2&#x202f;:</translation>
-    </message>
-    <message>
-        <source>Wrong answer &amp;3:</source>
-        <translation>Mauvaise réponse &amp;3&#x202f;:</translation>
-    </message>
-    <message>
-        <source>Question column</source>
-        <translation>Colonne de la question</translation>
-    </message>
-    <message>
-        <source>Correct answer column</source>
-        <translation>Colonne de la bonne réponse</translation>
-    </message>
-    <message>
-        <source>Wrong answer 1 column</source>
-        <translation>Colonne de la mauvaise réponse 1</translation>
-    </message>
-    <message>
-        <source>Wrong answer 2 column</source>
-        <translation>Colonne de la mauvaise réponse 2</translation>
-    </message>
-    <message>
-        <source>Wrong answer 3 column</source>
-        <translation>Colonne de la mauvaise réponse 3</translation>
-    </message>
-    <message>
         <source>(none)</source>
+        <extracomment>The choice of header row when no row names the columns.</extracomment>
         <translation>(aucune)</translation>
     </message>
     <message>
@@ -960,6 +910,83 @@ The import window&apos;s button, when the records go into new files; &amp; marks
     <message>
         <source>questions from the trivia service</source>
         <translation>des questions du service de quiz</translation>
+    </message>
+    <message>
+        <source>Spreadsheet file (CSV or TSV)</source>
+        <extracomment>A format of the import window&apos;s list.</extracomment>
+        <translation>Fichier de tableur (CSV ou TSV)</translation>
+    </message>
+    <message>
+        <source>Trivia-service JSON</source>
+        <extracomment>A format of the import window&apos;s list.</extracomment>
+        <translation>JSON de service de quiz</translation>
+    </message>
+    <message>
+        <source>Trivia-archive text</source>
+        <extracomment>A format of the import window&apos;s list.</extracomment>
+        <translation>Texte d’archive de quiz</translation>
+    </message>
+    <message>
+        <source>Aiken text</source>
+        <extracomment>A format of the import window&apos;s list: the plain text of learning platforms.</extracomment>
+        <translation>Texte Aiken</translation>
+    </message>
+    <message>
+        <source>GIFT text</source>
+        <extracomment>A format of the import window&apos;s list: the plain text of learning platforms.</extracomment>
+        <translation>Texte GIFT</translation>
+    </message>
+    <message>
+        <source>Not read</source>
+        <extracomment>What a column of a spreadsheet file holds: nothing the import reads.</extracomment>
+        <translation>Non lue</translation>
+    </message>
+    <message>
+        <source>Wrong answer</source>
+        <extracomment>What a column of a spreadsheet file holds.</extracomment>
+        <translation>Mauvaise réponse</translation>
+    </message>
+    <message>
+        <source>Answer to choose from</source>
+        <extracomment>What a column of a spreadsheet file holds: one of the answers, the correct one among them.</extracomment>
+        <translation>Réponse proposée</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be imported: it is neither a spreadsheet file (CSV or TSV) nor trivia-service JSON nor trivia-archive, Aiken or GIFT text.</source>
+        <translation>&quot;%1&quot; ne peut pas être importé&#x202f;: ce n’est ni un fichier de tableur (CSV ou TSV), ni du JSON de service de quiz, ni du texte d’archive de quiz, Aiken ou GIFT.</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>For&amp;mat&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Header row</source>
+        <translation>Ligne d’en-tête</translation>
+    </message>
+    <message>
+        <source>&amp;Header row:</source>
+        <extracomment>The row of a spreadsheet file that names its columns; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>&amp;Ligne d’en-tête&#x202f;:</translation>
+    </message>
+    <message>
+        <source>What the &amp;columns hold:</source>
+        <extracomment>Over a list of the columns of a spreadsheet file; &amp; marks the access key, unique within the window.</extracomment>
+        <translation>Ce que contiennent les c&amp;olonnes&#x202f;:</translation>
+    </message>
+    <message>
+        <source>The correct answer is &amp;given as the number or letter of an answer</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation>La &amp;bonne réponse est donnée par le numéro ou la lettre d’une réponse</translation>
+    </message>
+    <message>
+        <source>Read as %1, though it could also be %2: another format can be chosen above.</source>
+        <extracomment>%1 is the format the file is read as, %2 another, as &quot;Aiken text&quot; and &quot;a spreadsheet file (CSV or TSV)&quot;.</extracomment>
+        <translation>Lu comme %1, bien que ce puisse aussi être %2&#x202f;: un autre format peut être choisi ci-dessus.</translation>
     </message>
 </context>
 <context>
@@ -1585,18 +1612,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
         <translation>Importer des questions</translation>
     </message>
     <message>
-        <source>Question collections (*.csv *.tsv *.txt *.json);;All files (*)</source>
-        <translation>Recueils de questions (*.csv *.tsv *.txt *.json);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <source>Export as Spreadsheet</source>
-        <translation>Exporter vers un tableur</translation>
-    </message>
-    <message>
-        <source>Spreadsheet files (*.csv);;Tab-separated files (*.tsv)</source>
-        <translation>Fichiers de tableur (*.csv);;Fichiers séparés par des tabulations (*.tsv)</translation>
-    </message>
-    <message>
         <source>Records</source>
         <translation>Fiches</translation>
     </message>
@@ -1661,11 +1676,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
         <source>&amp;Import...</source>
         <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
         <translation>&amp;Importer...</translation>
-    </message>
-    <message>
-        <source>&amp;Export as Spreadsheet...</source>
-        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation>E&amp;xporter vers un tableur...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -1771,10 +1781,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
         <translation>%1[*] - Éditeur de questions</translation>
     </message>
     <message>
-        <source>%1 of %2 records</source>
-        <translation>%1 fiches sur %2</translation>
-    </message>
-    <message>
         <source>Windows-1252</source>
         <translation>Windows-1252</translation>
     </message>
@@ -1845,10 +1851,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
     <message>
         <source>&quot;%1&quot; could not be written: %2</source>
         <translation>&quot;%1&quot; n’a pas pu être écrit&#x202f;: %2</translation>
-    </message>
-    <message>
-        <source>Exported to %1</source>
-        <translation>Exporté vers %1</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
@@ -1991,13 +1993,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
         <translation>&amp;Jouer ce quiz</translation>
     </message>
     <message numerus="yes">
-        <source>The quiz has %n record(s), but the game reads only the first 100 of a file. Save them as %1 files of at most 100 records each, &quot;%2&quot; to &quot;%3&quot;, or as one file?</source>
-        <translation>
-            <numerusform>Le quiz a %n fiche, mais le jeu ne lit que les 100 premières d’un fichier. Les enregistrer en %1 fichiers d’au plus 100 fiches, de &quot;%2&quot; à &quot;%3&quot;, ou en un seul fichier&#x202f;?</numerusform>
-            <numerusform>Le quiz a %n fiches, mais le jeu ne lit que les 100 premières d’un fichier. Les enregistrer en %1 fichiers d’au plus 100 fiches, de &quot;%2&quot; à &quot;%3&quot;, ou en un seul fichier&#x202f;?</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n of those files exist(s) and would be replaced.</source>
         <translation>
             <numerusform>%n de ces fichiers existe déjà et serait remplacé.</numerusform>
@@ -2021,10 +2016,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
             <numerusform>%n question pour %1 tours&#x202f;: des questions reviennent</numerusform>
             <numerusform>%n questions pour %1 tours&#x202f;: des questions reviennent</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Saved before it: %1.</source>
-        <translation>Enregistrés avant lui&#x202f;: %1.</translation>
     </message>
     <message numerus="yes">
         <source>Saved as %n file(s) of at most 100 records: %1 to %2. The editor shows the first.</source>
@@ -2146,10 +2137,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
         <translation>Questions importées</translation>
     </message>
     <message>
-        <source>No new file name is left for &quot;%1&quot;.</source>
-        <translation>Il ne reste aucun nouveau nom de fichier pour &quot;%1&quot;.</translation>
-    </message>
-    <message>
         <source>Get Questions On&amp;line...</source>
         <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
         <translation>Questions en &amp;ligne...</translation>
@@ -2169,6 +2156,89 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
     <message>
         <source>No questions yet. To begin, type a question, paste rows copied from a spreadsheet (Ctrl+V), import a file (Ctrl+I), or get questions online (File menu).</source>
         <translation>Pas encore de questions. Pour commencer, tapez une question, collez des lignes copiées d’un tableur (Ctrl+V), importez un fichier (Ctrl+I) ou obtenez des questions en ligne (menu Fichier).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be written: %2. None of the files was written, and those that were there are as they were.</source>
+        <extracomment>%1 is a file&apos;s name, %2 says why, as &quot;the disk is full&quot;.</extracomment>
+        <translation>&quot;%1&quot; n’a pas pu être écrit&#x202f;: %2. Aucun des fichiers n’a été écrit, et ceux qui existaient sont restés tels quels.</translation>
+    </message>
+    <message>
+        <source>No new file name is left for &quot;%1&quot;. Nothing was written.</source>
+        <translation>Il ne reste aucun nouveau nom de fichier pour &quot;%1&quot;. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: %1 wants a question with a correct answer and a wrong answer, and no record of the quiz has both.</source>
+        <extracomment>%1 is the format, as &quot;GIFT text&quot;.</extracomment>
+        <translation>Rien n’a été exporté&#x202f;: pour %1, il faut une question avec une bonne et une mauvaise réponse, et aucune fiche du quiz n’a les deux.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) exported to %1.</source>
+        <translation>
+            <numerusform>%n fiche exportée vers %1.</numerusform>
+            <numerusform>%n fiches exportées vers %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) without a correct answer or a wrong answer (record(s) %2) left out: %1 wants both.</source>
+        <extracomment>%n records are left out, %2 lists their numbers, as &quot;3, 7, 9&quot;; %1 is the format, as &quot;GIFT text&quot;.</extracomment>
+        <translation>
+            <numerusform>%n fiche sans bonne ou sans mauvaise réponse (fiche %2) est laissée de côté&#x202f;: pour %1, il faut les deux.</numerusform>
+            <numerusform>%n fiches sans bonne ou sans mauvaise réponse (fiches %2) sont laissées de côté&#x202f;: pour %1, il faut les deux.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <extracomment>Entry of the editor&apos;s File menu: to a spreadsheet or for a learning platform; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation>E&amp;xporter...</translation>
+    </message>
+    <message>
+        <source>Question collections (*.csv *.tsv *.txt *.json *.gift);;All files (*)</source>
+        <translation>Recueils de questions (*.csv *.tsv *.txt *.json *.gift);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Spreadsheet files (*.csv)</source>
+        <translation>Fichiers de tableur (*.csv)</translation>
+    </message>
+    <message>
+        <source>Tab-separated files (*.tsv)</source>
+        <translation>Fichiers séparés par des tabulations (*.tsv)</translation>
+    </message>
+    <message>
+        <source>Aiken text, for learning platforms (*.txt)</source>
+        <extracomment>A type of file in the export&apos;s file dialog.</extracomment>
+        <translation>Texte Aiken, pour les plateformes d’apprentissage (*.txt)</translation>
+    </message>
+    <message>
+        <source>GIFT text, for learning platforms (*.gift)</source>
+        <extracomment>A type of file in the export&apos;s file dialog.</extracomment>
+        <translation>Texte GIFT, pour les plateformes d’apprentissage (*.gift)</translation>
+    </message>
+    <message>
+        <source>Export Questions</source>
+        <translation>Exporter des questions</translation>
+    </message>
+    <message numerus="yes">
+        <source>The quiz has %n record(s), but the game reads only the first 100 of a file.</source>
+        <translation>
+            <numerusform>Le quiz a %n fiche, mais le jeu ne lit que les 100 premières d’un fichier.</numerusform>
+            <numerusform>Le quiz a %n fiches, mais le jeu ne lit que les 100 premières d’un fichier.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Save them as %n file(s) of at most 100 records each, &quot;%1&quot; to &quot;%2&quot;, or as one file?</source>
+        <extracomment>%n files, always more than one; %1 and %2 are the first and the last of them.</extracomment>
+        <translation>
+            <numerusform>Les enregistrer en %n fichier d’au plus 100 fiches, de &quot;%1&quot; à &quot;%2&quot;, ou en un seul fichier ?</numerusform>
+            <numerusform>Les enregistrer en %n fichiers d’au plus 100 fiches, de &quot;%1&quot; à &quot;%2&quot;, ou en un seul fichier ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 record(s)</source>
+        <extracomment>%n records of the %1 the game reads from a file; in English the noun goes with %1, always plural.</extracomment>
+        <translation>
+            <numerusform>%n fiche sur %1</numerusform>
+            <numerusform>%n fiches sur %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,9 @@ struct ScriptedPrompts final : EditorPrompts {
     bool saveToPlay = true;
     std::deque<Split> split;  // empty: Cancel
     QString savePath, openPath, importPath, exportPath;
+    EditorExport exportChosen = EditorExport::Csv;  // the type of file chosen in the export's dialog
+    QString exportSuggested;                        // what the editor offered last
+    EditorExport exportOffered = EditorExport::Csv;
     std::function<bool(QDialog&)> run = [](QDialog&) { return true; };
     QStringList asked;
 
@@ -102,10 +105,12 @@ struct ScriptedPrompts final : EditorPrompts {
         Ask("for a file to import");
         return importPath;
     }
-    QString AskExportPath(QWidget*, const QString&) override
+    ExportTarget AskExportPath(QWidget*, const QString& suggested, EditorExport format) override
     {
         Ask("for a file to export to");
-        return exportPath;
+        exportSuggested = suggested;
+        exportOffered = format;
+        return {exportPath, exportChosen};
     }
     bool Run(QDialog& dialog) override
     {

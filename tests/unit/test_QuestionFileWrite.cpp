@@ -1,7 +1,7 @@
 // Writing question files and spreadsheet files: what the game's loader reads back from a file written in UTF-8 or in
 // Windows-1252, which texts Windows-1252 can keep, that a text which would break the format is refused and a failed
-// write keeps the old file; and that a CSV export reads back to the same records, running no formula when it is
-// opened in a spreadsheet.
+// write keeps the old file, that several files are written all or none; and that a CSV export reads back to the same
+// records, running no formula when it is opened in a spreadsheet.
 
 #include "engine/QuestionImport.h"
 #include "store/ExportCsv.h"
@@ -10,8 +10,14 @@
 #include "support/QtPrinters.h"
 #include "support/QuestionRecords.h"
 #include "support/TempDir.h"
+#include "support/WriteFailures.h"
 
 #include <gtest/gtest.h>
+
+#include <QDir>
+
+#include <functional>
+#include <optional>
 
 
 namespace {
@@ -88,6 +94,67 @@ TEST(QuestionFileWrite, AFirstQuestionThatBeginsWithAZeroWidthNoBreakSpaceKeepsI
     const Records records{{QChar(0xFEFF) + U("Hidden mark?"), {"yes", "no", {}, {}}}};
     ASSERT_TRUE(WriteQuestionFile(dir.Path("q.qtn"), records));
     EXPECT_EQ(LoadedBack(dir.Path("q.qtn")), records);
+}
+
+TEST(QuestionFileWrite, SeveralFilesTakeTheirPlacesTogether)
+{
+    ScopedWorkDir dir;
+    dir.Write("quiz-02.qtn", "old second\r\n");
+    const std::vector<QuestionFilePart> parts{{dir.Path("quiz-01.qtn"), {kFrench[0]}},
+                                              {dir.Path("quiz-02.qtn"), {kFrench[1]}},
+                                              {dir.Path("quiz-03.qtn"), kFrench}};
+    QString failed, error;
+    ASSERT_TRUE(WriteQuestionFiles(parts, QuestionFileEncoding::Windows1252, &failed, &error)) << error.toStdString();
+    for (const QuestionFilePart& part : parts)
+        EXPECT_EQ(LoadedBack(part.path), part.records) << part.path.toStdString();
+    EXPECT_TRUE(dir.Read("quiz-03.qtn").contains("\xE9t\xE9")) << "in the encoding asked for";
+    EXPECT_EQ(QDir(dir.Path(QString())).entryList(QDir::Files).size(), 3) << "no temporary is left";
+}
+
+// Whatever stops one file, none is written: no new file remains, and the old ones are as they were.
+TEST(QuestionFileWrite, SeveralFilesAreWrittenAllOrNone)
+{
+    struct Case {
+        const char* name;
+        const char* readOnly;  // made read-only while the files are written; "" the folder
+        bool sizeLimit;        // files past 2 KiB cannot be written
+        const char* failed;
+        const char* error;
+    };
+    for (const Case& c : {
+             Case{"a text that would break the last file", nullptr, false, "c.qtn",
+                  "record 2 holds a carriage return, which would end its line"},
+             Case{"a read-only folder", "", false, "a.qtn", "the folder is read-only"},
+             Case{"an old file that is read-only", "b.qtn", false, "b.qtn", "the file is read-only"},
+             Case{"a disk that takes only the small files", nullptr, true, "c.qtn",
+                  "the file would be larger than the system allows"},
+         }) {
+        SCOPED_TRACE(c.name);
+        ScopedWorkDir dir;
+        dir.Write("b.qtn", "old b\r\n");
+        Records last(100, kFrench[0]);  // over 5 KiB
+        if (!c.sizeLimit)
+            last[1].question = "two\rlines";
+        const std::vector<QuestionFilePart> parts{
+            {dir.Path("a.qtn"), {kFrench[0]}}, {dir.Path("b.qtn"), {kFrench[1]}}, {dir.Path("c.qtn"), last}};
+        QString failed, error;
+        {
+            std::optional<ReadOnlyPath> lock;
+            if (c.readOnly) {
+                lock.emplace(dir.Path(c.readOnly));
+                if (!lock->Active())
+                    GTEST_SKIP() << "this file system cannot make a file read-only";
+            }
+            std::optional<FileSizeLimit> limit;
+            if (c.sizeLimit)
+                limit.emplace(2048);
+            EXPECT_FALSE(WriteQuestionFiles(parts, QuestionFileEncoding::Utf8, &failed, &error));
+        }
+        EXPECT_EQ(failed, dir.Path(c.failed));
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(QDir(dir.Path(QString())).entryList(QDir::Files), QStringList{"b.qtn"});
+        EXPECT_EQ(dir.Read("b.qtn"), "old b\r\n");
+    }
 }
 
 TEST(ExportCsv, ReadsBackToTheSameRecords)

@@ -6,12 +6,14 @@
 #include "engine/GameState.h"
 #include "engine/QuestionBank.h"
 #include "engine/QuestionFileRead.h"
+#include "engine/QuestionImport.h"
 #include "store/ImportCsv.h"
 #include "support/QtPrinters.h"
 #include "support/QuestionRecords.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 #include "support/TriviaServer.h"
+#include "support/WriteFailures.h"
 #include "ui/dialogs/frmOnline.h"
 #include "ui/editor/EditorPrompts.h"
 #include "ui/editor/ImportDialog.h"
@@ -25,15 +27,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
@@ -392,6 +398,7 @@ TEST_F(EditorTest, TheCountSaysHowManyRecordsTheGameIgnores)
         int records;
         const char* count;
     } cases[] = {
+        {1, "1 of 100 records"},
         {100, "100 of 100 records"},
         {101, "101 records: the game reads the first 100, 1 is ignored"},
         {102, "102 records: the game reads the first 100, 2 are ignored"},
@@ -1048,12 +1055,11 @@ TEST_F(EditorTest, ImportsASpreadsheetWithTheColumnsTheUserChooses)
         EXPECT_TRUE(dialog.IsSpreadsheet());
         EXPECT_EQ(dialog.Table().delimiter, ';');
         // No header names the correct answer here: the user says the first row is a header and picks the columns.
-        dialog.SetFirstRowIsHeader(true);
-        dialog.SetColumn(0, 1);
-        dialog.SetColumn(1, 2);
-        dialog.SetColumn(2, 0);
-        dialog.SetColumn(3, -1);
-        dialog.SetColumn(4, -1);
+        dialog.SetHeaderRow(0);
+        dialog.SetColumnRole(1, ImportDialog::ColumnRole::Question);
+        dialog.SetColumnRole(2, ImportDialog::ColumnRole::Correct);
+        dialog.SetColumnRole(0, ImportDialog::ColumnRole::Wrong);
+        EXPECT_EQ(dialog.RoleOf(0), ImportDialog::ColumnRole::Wrong) << "the question moved to column 2";
         EXPECT_EQ(dialog.Result().leftOut, 1) << "the game never asks \"Why?\"";
         return true;
     };
@@ -1072,7 +1078,7 @@ TEST_F(EditorTest, ImportsASpreadsheetWithTheColumnsTheUserChooses)
     prompts->importPath = dir.Path("notes.txt");
     editor->ImportFile();
     EXPECT_EQ(prompts->asked.back(), "told \"notes.txt\" cannot be imported: it is neither a spreadsheet file (CSV or "
-                                     "TSV) nor trivia-service JSON nor trivia-archive text.");
+                                     "TSV) nor trivia-service JSON nor trivia-archive, Aiken or GIFT text.");
 }
 
 TEST_F(EditorTest, ImportsTriviaServiceJson)
@@ -1083,6 +1089,198 @@ TEST_F(EditorTest, ImportsTriviaServiceJson)
     ASSERT_TRUE(dialog.Readable()) << dialog.Error().toStdString();
     EXPECT_FALSE(dialog.IsSpreadsheet());
     EXPECT_EQ(dialog.Records(), Records({R("Is \"Au\" gold?", "True", "False", "", "")}));
+}
+
+// What the import window would add from a file, with each record's category and difficulty, and what it reports, are
+// what mirel-import makes of the same file by its own reading (the importer's note on a file of two possible
+// formats aside, which the window says in its own words).
+void ExpectAsTheImporterReadsIt(const ImportDialog& dialog, const QString& path)
+{
+    const QuestionImport tool = ImportQuestionFile(path);
+    ASSERT_TRUE(tool.ok) << tool.error.toStdString();
+    EXPECT_EQ(dialog.Format(), tool.format);
+    const QuestionImport& shown = dialog.Result();
+    ASSERT_EQ(shown.records.size(), tool.records.size());
+    for (size_t k = 0; k < tool.records.size(); ++k) {
+        SCOPED_TRACE(tool.records[k].line);
+        EXPECT_EQ(shown.records[k].line, tool.records[k].line);
+        EXPECT_EQ(shown.records[k].record, tool.records[k].record);
+        EXPECT_EQ(shown.records[k].category, tool.records[k].category);
+        EXPECT_EQ(shown.records[k].difficulty, tool.records[k].difficulty);
+    }
+    QStringList reported, said;
+    for (const ImportFinding& f : tool.findings)
+        if (!(f.line == 0 && f.message.startsWith("read as ")))
+            reported << QStringLiteral("%1: %2").arg(f.line).arg(f.message);
+    for (const ImportFinding& f : shown.findings)
+        said << QStringLiteral("%1: %2").arg(f.line).arg(f.message);
+    EXPECT_EQ(said, reported);
+    EXPECT_EQ(shown.leftOut, tool.leftOut);
+}
+
+QStringList ListItems(const QListWidget& list)
+{
+    QStringList items;
+    for (int i = 0; i < list.count(); ++i)
+        items << list.item(i)->text();
+    return items;
+}
+
+// Aiken and GIFT text are previewed as the other formats are: their records with ticks, a repeat unticked, what the
+// reader reports by line, and GIFT's categories, which filter the records and can make a file each.
+TEST_F(EditorTest, TheImportWindowShowsAikenAndGiftText)
+{
+    dir.Write("quiz.gift", "// Rivers and hills of Kestrow\r\n"
+                           "$CATEGORY: $course$/top/Rivers\r\n\r\n"
+                           "::r1:: Which river runs through Vell? {=Vell Water ~Tine ~Ash}\r\n\r\n"
+                           "Write a line on the delta of the Tine. {}\r\n\r\n"
+                           "$CATEGORY: Hills\r\n\r\n"
+                           "Which hill is the highest? {=Quill Fell ~Mar Knott}\r\n\r\n"
+                           "Which river runs through Vell? {=Vell Water ~Marrow}\r\n");
+    ImportDialog gift(nullptr, dir.Path("quiz.gift"));
+    ASSERT_TRUE(gift.Readable()) << gift.Error().toStdString();
+    ExpectAsTheImporterReadsIt(gift, dir.Path("quiz.gift"));
+    EXPECT_EQ(gift.Format(), ImportFormat::Gift);
+    EXPECT_EQ(gift.findChild<QComboBox*>("importFormat")->currentText(), "GIFT text");
+    EXPECT_FALSE(gift.findChild<QWidget*>("importColumns")->isVisibleTo(&gift)) << "no columns to choose";
+    ImportPreviewModel& preview = gift.Preview();
+    ASSERT_EQ(preview.rowCount(), 3);
+    EXPECT_EQ(preview.data(preview.index(0, ImportPreviewModel::Category), Qt::DisplayRole), "Rivers");
+    EXPECT_EQ(preview.data(preview.index(1, ImportPreviewModel::Category), Qt::DisplayRole), "Hills");
+    EXPECT_FALSE(gift.findChild<QTableView*>("importPreview")->isColumnHidden(ImportPreviewModel::Category));
+    EXPECT_EQ(preview.data(preview.index(2, 0), Qt::CheckStateRole).toInt(), Qt::Unchecked) << "a repeat";
+    const QStringList findings = ListItems(*gift.findChild<QListWidget*>("importFindings"));
+    ASSERT_FALSE(findings.isEmpty());
+    EXPECT_TRUE(findings.front().startsWith("Line 6: ")) << findings.front().toStdString();
+    EXPECT_EQ(gift.findChild<QComboBox*>("importCategory")->count(), 3) << "any, Rivers, Hills";
+    gift.SetFilter(QStringLiteral("Hills"), QString());
+    ASSERT_EQ(gift.Records().size(), 1u);
+    EXPECT_EQ(gift.Records().front(), R("Which hill is the highest?", "Quill Fell", "Mar Knott", "", ""));
+    EXPECT_TRUE(gift.findChild<QRadioButton*>("importToCategories")->isVisibleTo(&gift));
+
+    dir.Write("quiz.txt", "Which river runs through Vell?\r\nA. Tine\r\nB. Vell Water\r\nC) Ash\r\nANSWER: B\r\n\r\n"
+                          "What is two and two?\r\nA. four\r\nANSWER: A\r\n");
+    ImportDialog aiken(nullptr, dir.Path("quiz.txt"));
+    ASSERT_TRUE(aiken.Readable()) << aiken.Error().toStdString();
+    ExpectAsTheImporterReadsIt(aiken, dir.Path("quiz.txt"));
+    EXPECT_EQ(aiken.Records(), Records({R("Which river runs through Vell?", "Vell Water", "Tine", "Ash", "")}));
+    EXPECT_EQ(aiken.Result().leftOut, 1) << "a question without a wrong answer";
+    EXPECT_TRUE(aiken.findChild<QTableView*>("importPreview")->isColumnHidden(ImportPreviewModel::Category));
+}
+
+// A file that could be read in two formats is read as the importer reads it, which the window says; the user may
+// choose the other, and the choices of that format appear.
+TEST_F(EditorTest, TheImportWindowReadsAFileInTheFormatChosen)
+{
+    dir.Write("both.txt", "Which river, of three, runs through Vell?\r\nA. Tine, the long one\r\nB. Vell Water, the short "
+                          "one\r\nC. Ash, the old one\r\nANSWER: B\r\n");
+    ImportDialog dialog(nullptr, dir.Path("both.txt"));
+    ASSERT_TRUE(dialog.Readable()) << dialog.Error().toStdString();
+    ExpectAsTheImporterReadsIt(dialog, dir.Path("both.txt"));
+    EXPECT_EQ(dialog.Format(), ImportFormat::Aiken);
+    auto* findings = dialog.findChild<QListWidget*>("importFindings");
+    ASSERT_GT(findings->count(), 0);
+    EXPECT_EQ(findings->item(0)->text(), "Read as Aiken text, though it could also be a spreadsheet file (CSV or TSV): "
+                                         "another format can be chosen above.");
+    EXPECT_FALSE(dialog.findChild<QWidget*>("importColumns")->isVisibleTo(&dialog));
+
+    dialog.SetFormat(ImportFormat::Csv);
+    EXPECT_TRUE(dialog.IsSpreadsheet());
+    EXPECT_TRUE(dialog.findChild<QWidget*>("importColumns")->isVisibleTo(&dialog));
+    EXPECT_EQ(dialog.findChild<QComboBox*>("importFormat")->currentText(), "Spreadsheet file (CSV or TSV)");
+    ASSERT_FALSE(dialog.Result().records.empty());
+    EXPECT_EQ(dialog.Result().records.front().record.question, "Which river");
+    dialog.findChild<QComboBox*>("importFormat")->setCurrentIndex(3);  // as the user chooses from the list
+    EXPECT_EQ(dialog.Format(), ImportFormat::Aiken);
+    EXPECT_EQ(dialog.Records(), Records({R("Which river, of three, runs through Vell?", "Vell Water, the short one",
+                                           "Tine, the long one", "Ash, the old one", "")}));
+}
+
+// A spreadsheet's header tells what each column holds as it tells the importer; the window shows it column by
+// column, and what it adds is what mirel-import would write.
+TEST_F(EditorTest, TheImportWindowTellsTheColumnsAsTheImporterDoes)
+{
+    using Role = ImportDialog::ColumnRole;
+    // A classroom sheet: a title above the header, four answers, a time limit, and the correct one by its number
+    // or letter; several correct ones, and one that names no answer.
+    dir.Write("class.csv", "Class 5b: rivers and hills,,,,,,\r\n"
+                           "Question,Answer 1,Answer 2,Answer 3,Answer 4,Time limit,Correct answer(s)\r\n"
+                           "Which river runs through Vell?,Tine,Vell Water,Ash,Marrow,20,2\r\n"
+                           "Which of these are hills?,Quill Fell,Mar Knott,Vell Water,Ash,30,\"1,2\"\r\n"
+                           "Which sea lies east of Kestrow?,Grey Sea,Tarr,Aln,Oss,20,B\r\n"
+                           "What is the capital of Kestrow?,Vell,Mar,Quill,Or,20,5\r\n");
+    ImportDialog sheet(nullptr, dir.Path("class.csv"));
+    ASSERT_TRUE(sheet.Readable()) << sheet.Error().toStdString();
+    ExpectAsTheImporterReadsIt(sheet, dir.Path("class.csv"));
+    EXPECT_EQ(sheet.findChild<QComboBox*>("importHeaderRow")->currentText(),
+              "Line 2: Question, Answer 1, Answer 2, Answer 3,\u2026");
+    const std::vector<Role> roles{Role::Question, Role::Choice, Role::Choice, Role::Choice,
+                                  Role::Choice,   Role::None,   Role::Correct};
+    for (int c = 0; c < 7; ++c)
+        EXPECT_EQ(sheet.RoleOf(c), roles[static_cast<size_t>(c)]) << "column " << c + 1;
+    auto* timeLimit = sheet.findChild<QComboBox*>("importColumn(5)");
+    ASSERT_NE(timeLimit, nullptr);
+    EXPECT_EQ(timeLimit->currentText(), "Not read");
+    EXPECT_EQ(timeLimit->accessibleName(), "Column 6: Time limit");
+    EXPECT_TRUE(sheet.findChild<QCheckBox*>("importByKey")->isChecked());
+    ASSERT_EQ(sheet.Records().size(), 3u);
+    EXPECT_EQ(sheet.Records()[0], R("Which river runs through Vell?", "Vell Water", "Tine", "Ash", "Marrow"));
+    EXPECT_EQ(sheet.Records()[1], R("Which of these are hills?", "Quill Fell", "Vell Water", "Ash", ""));
+    EXPECT_EQ(sheet.Records()[2], R("Which sea lies east of Kestrow?", "Tarr", "Grey Sea", "Aln", "Oss"));
+    // The user's word: the correct answer as it is written, a choice taken as a wrong answer, no header at all.
+    sheet.SetAnswersByKey(false);
+    EXPECT_EQ(sheet.Records()[0].answers[0], "2");
+    sheet.SetAnswersByKey(true);
+    sheet.SetColumnRole(4, Role::None);
+    EXPECT_EQ(sheet.Records()[0], R("Which river runs through Vell?", "Vell Water", "Tine", "Ash", ""));
+    EXPECT_TRUE(sheet.Columns().choices == std::vector<int>({1, 2, 3}));
+    sheet.SetColumnRole(5, Role::Correct);
+    EXPECT_EQ(sheet.RoleOf(6), Role::None) << "one correct-answer column";
+    sheet.SetHeaderRow(-1);
+    EXPECT_FALSE(sheet.Table().hasHeader);
+
+    // Answers to choose from beside a correct answer written out, a difficulty and a category, and columns that are
+    // not read.
+    dir.Write("bank.csv", "id,question,correct_answer,choice_1,choice_2,choice_3,difficulty,Knowledge Category,Topic Focus\r\n"
+                          "1,Which river runs through Vell?,Vell Water,Tine,Vell Water,Ash,easy,Geography,Rivers\r\n"
+                          "2,Which hill is the highest?,Quill Fell,Mar Knott,Oss Brow,Quill Fell,hard,Geography,Hills\r\n"
+                          "3,Who wrote the Kestrow Chronicle?,Aln of Tarr,Mar the Elder,Oss,Aln of Tarr,medium,History,"
+                          "Books\r\n");
+    ImportDialog bank(nullptr, dir.Path("bank.csv"));
+    ASSERT_TRUE(bank.Readable()) << bank.Error().toStdString();
+    ExpectAsTheImporterReadsIt(bank, dir.Path("bank.csv"));
+    const std::vector<Role> named{Role::None,   Role::Question, Role::Correct,    Role::Choice,  Role::Choice,
+                                  Role::Choice, Role::Difficulty, Role::Category, Role::None};
+    for (int c = 0; c < 9; ++c)
+        EXPECT_EQ(bank.RoleOf(c), named[static_cast<size_t>(c)]) << "column " << c + 1;
+    EXPECT_FALSE(bank.findChild<QCheckBox*>("importByKey")->isChecked());
+    ASSERT_EQ(bank.Records().size(), 3u);
+    EXPECT_EQ(bank.Records()[1], R("Which hill is the highest?", "Quill Fell", "Mar Knott", "Oss Brow", ""));
+    ImportPreviewModel& preview = bank.Preview();
+    EXPECT_EQ(preview.data(preview.index(2, ImportPreviewModel::Category), Qt::DisplayRole), "History");
+    EXPECT_EQ(preview.data(preview.index(2, ImportPreviewModel::Difficulty), Qt::DisplayRole), "medium");
+    EXPECT_EQ(bank.findChild<QComboBox*>("importCategory")->count(), 3) << "any, Geography, History";
+    bank.SetFilter(QStringLiteral("Geography"), QStringLiteral("hard"));
+    EXPECT_EQ(bank.Records().size(), 1u);
+    EXPECT_TRUE(bank.findChild<QRadioButton*>("importToCategories")->isVisibleTo(&bank));
+    // The topic instead of the category.
+    bank.SetFilter(QString(), QString());
+    bank.SetColumnRole(8, Role::Category);
+    EXPECT_EQ(bank.RoleOf(7), Role::None);
+    EXPECT_EQ(bank.Chosen()[2].category, "Books");
+
+    // Tab goes on from the choices on the left through each column's, in order, though they are made anew.
+    QStringList order;
+    QWidget* at = bank.findChild<QComboBox*>("importDifficulty");
+    for (int k = 0; k < 10; ++k) {
+        do
+            at = at->nextInFocusChain();
+        while (!(at->focusPolicy() & Qt::TabFocus));
+        order << at->objectName();
+    }
+    EXPECT_EQ(order, QStringList({"importColumn(0)", "importColumn(1)", "importColumn(2)", "importColumn(3)",
+                                  "importColumn(4)", "importColumn(5)", "importColumn(6)", "importColumn(7)",
+                                  "importColumn(8)", "importByKey"}));
 }
 
 TEST_F(EditorTest, TheImportWindowTicksOffRepeatsAndTheUserTicksTheRest)
@@ -1122,10 +1320,10 @@ TEST_F(EditorTest, TheImportWindowReadsTheEncodingAndDelimiterChosen)
     EXPECT_EQ(dialog.Encoding(), InputEncoding::Windows1252) << "shown as detected";
     EXPECT_EQ(dialog.Records().front(), R("Caf\u00E9 or tea?", "Tea", "Caf\u00E9", "Water", "Milk"));
     dialog.SetDelimiter(',');
-    for (int field = 0; field < 5; ++field)
-        EXPECT_EQ(dialog.findChild<QComboBox*>(QStringLiteral("importColumn(%1)").arg(field))->currentIndex(),
-                  field == 0 ? 1 : 0)
-            << "a column the table lacks is none, never the last one in its place";
+    EXPECT_TRUE(dialog.Columns() == (CsvColumns{0, -1, {}}))
+        << "a column the table lacks is none, never the last one in its place";
+    EXPECT_NE(dialog.findChild<QComboBox*>("importColumn(0)"), nullptr);
+    EXPECT_EQ(dialog.findChild<QComboBox*>("importColumn(1)"), nullptr);
     dialog.SetDelimiter(';');
     EXPECT_EQ(dialog.Records().size(), 2u);
     EXPECT_EQ(dialog.Records().front().answers[3], "Milk");
@@ -1175,6 +1373,96 @@ TEST_F(EditorTest, AnImportPastAHundredRecordsIsSaidAndCanBeWrittenAsFilesOf100)
          {std::pair{"trivia 2-01.qtn", 100}, {"trivia 2-02.qtn", 100}, {"trivia 2-03.qtn", 50}})
         EXPECT_EQ(Loaded(name).questionCount, count) << name;
     EXPECT_EQ(Loaded("trivia 2-03.qtn").questions[50], "Imported question 250?");
+}
+
+// The editor's writers of several files write them together or not at all: whatever stops one of them, no new file
+// remains, every old one is as it was, and the editor says so.
+TEST_F(EditorTest, SeveralFilesAreWrittenAllOrNone)
+{
+    const auto files = [&] { return QDir(dir.Path(QString())).entryList({"*.qtn"}, QDir::Files); };
+    Open("quiz.qtn", FileOf(Numbered(3)));
+    const QByteArray before = dir.Read("quiz.qtn");
+    Records many = Numbered(250);
+    for (size_t k = 200; k < many.size(); ++k)
+        many[k].question += QString(400, QLatin1Char('x'));  // the third file is the largest by far
+    editor->AddRecords(many, QStringLiteral("Add"));
+    dir.Write("quiz-02.qtn", "in the way\r\n");
+    prompts->split = {EditorPrompts::Split::Parts};
+    {
+        const FileSizeLimit limit(16 * 1024);  // the first two files fit, the third does not
+        EXPECT_FALSE(editor->Save());
+    }
+    EXPECT_EQ(prompts->asked.back(), "told \"quiz-03.qtn\" could not be written: the file would be larger than the "
+                                     "system allows. None of the files was written, and those that were there are as "
+                                     "they were.");
+    EXPECT_EQ(files(), QStringList({"quiz-02.qtn", "quiz.qtn"}));
+    EXPECT_EQ(dir.Read("quiz-02.qtn"), "in the way\r\n");
+    EXPECT_EQ(dir.Read("quiz.qtn"), before);
+    EXPECT_TRUE(editor->isWindowModified()) << "nothing is saved";
+    EXPECT_EQ(QFileInfo(editor->FilePath()).fileName(), "quiz.qtn");
+
+    // New files of 100 from an import, into a folder that takes no new file.
+    editor->UndoStack().undo();
+    QByteArray sheet;
+    for (int k = 1; k <= 150; ++k)
+        sheet += "Imported question " + QByteArray::number(k) + "?,right,wrong\r\n";
+    dir.Write("trivia.csv", sheet);
+    prompts->importPath = dir.Path("trivia.csv");
+    prompts->run = [](QDialog& d) {
+        static_cast<ImportDialog&>(d).SetWhere(ImportDialog::Destination::Files);
+        return true;
+    };
+    {
+        const ReadOnlyPath lock(dir.Path(QString()));
+        if (!lock.Active())
+            GTEST_SKIP() << "this file system cannot make a folder read-only";
+        editor->ImportFile();
+    }
+    EXPECT_EQ(prompts->asked.back(), "told \"trivia-01.qtn\" could not be written: the folder is read-only. None of "
+                                     "the files was written, and those that were there are as they were.");
+    EXPECT_EQ(files(), QStringList({"quiz-02.qtn", "quiz.qtn"}));
+
+    // A file for each category: the second category's file is too large to be written, and the first is not kept.
+    QByteArray json = R"({"response_code":0,"results":[)";
+    for (int k = 1; k <= 30; ++k)
+        json += QByteArray(k > 1 ? "," : "") + R"({"category":")" + (k <= 10 ? "Art" : "Science") +
+                R"(","type":"boolean","question":"Question )" + QByteArray::number(k) + " " +
+                QByteArray(k <= 10 ? 0 : 900, 'y') + R"(?","correct_answer":"True","incorrect_answers":["False"]})";
+    dir.Write("otdb.json", json + "]}");
+    prompts->importPath = dir.Path("otdb.json");
+    prompts->run = [](QDialog& d) {
+        static_cast<ImportDialog&>(d).SetWhere(ImportDialog::Destination::Categories);
+        return true;
+    };
+    {
+        const FileSizeLimit limit(16 * 1024);
+        editor->ImportFile();
+    }
+    EXPECT_EQ(prompts->asked.back(), "told \"Science.qtn\" could not be written: the file would be larger than the "
+                                     "system allows. None of the files was written, and those that were there are as "
+                                     "they were.");
+    EXPECT_EQ(files(), QStringList({"quiz-02.qtn", "quiz.qtn"}));
+    EXPECT_EQ(Model().RecordCount(), 3) << "nor is anything added to the quiz";
+}
+
+// Two categories that make the same safe file name get one file each, the second numbered.
+TEST_F(EditorTest, CategoriesOfTheSameFileNameGetAFileEach)
+{
+    dir.Write("otdb.json", R"({"response_code":0,"results":[
+        {"category":"Art: Film","type":"boolean","question":"Is a film art?","correct_answer":"True",
+         "incorrect_answers":["False"]},
+        {"category":"Art/Film","type":"boolean","question":"Is a still a film?","correct_answer":"False",
+         "incorrect_answers":["True"]}]})");
+    dir.Write("Art Film 2.qtn", "taken\r\n");
+    prompts->importPath = dir.Path("otdb.json");
+    prompts->run = [](QDialog& d) {
+        static_cast<ImportDialog&>(d).SetWhere(ImportDialog::Destination::Categories);
+        return true;
+    };
+    editor->ImportFile();
+    EXPECT_EQ(Loaded("Art Film.qtn").questions[1], "Is a film art?");
+    EXPECT_EQ(Loaded("Art Film 3.qtn").questions[1], "Is a still a film?");
+    EXPECT_EQ(dir.Read("Art Film 2.qtn"), "taken\r\n");
 }
 
 TEST_F(EditorTest, TriviaServiceRecordsShowTheirCategoryAndDifficultyAndFilterByThem)
@@ -1279,6 +1567,117 @@ TEST_F(EditorTest, ExportsASpreadsheetThatReadsBackToTheSameRecords)
         EXPECT_EQ(file.records[1].question, "Comma, \"quote\"; semicolon?");
     }
     EXPECT_FALSE(editor->isWindowModified());
+}
+
+// Each format of the export, chosen by the file's suffix, or by the type of file chosen in the dialog for a name of
+// no suffix the editor knows; read back by the importer, each gives the records it holds. A record that Aiken and
+// GIFT text cannot hold is left out, and the editor says which.
+TEST_F(EditorTest, ExportsToEveryFormatThatReadsBackToTheSameRecords)
+{
+    const Records records = {
+        R("Is 1 + 1 = 2?", "=2", "3", "", ""),
+        R("Which of {these} ~ marks # does GIFT: escape?", "all = of them", "~none", "#one", "a:b"),
+        R("Who knows the answer here?", "", "a guess", "", ""),
+        R("Comma, \"quote\"; semicolon?", "yes", "no"),
+        R("Only the correct answer here?", "alone", "", "", ""),
+        R("A. looks like a choice?", "ANSWER: B", "B. also", "", ""),
+    };
+    Open("quiz.qtn", FileOf(records));
+    const Records held = {records[0], records[1], records[3], records[5]};
+    const QString leftOut = "told 4 records exported to %1. 2 records without a correct answer or a wrong answer "
+                            "(records 3, 5) are left out: %2 wants both.";
+    struct Case {
+        const char* name;
+        EditorExport chosen;
+        ImportFormat read;
+        const char* told;  // the format named when records are left out
+    };
+    for (const Case& c : {
+             Case{"out.csv", EditorExport::Gift, ImportFormat::Csv, nullptr},  // the name's suffix counts first
+             Case{"out.TSV", EditorExport::Csv, ImportFormat::Csv, nullptr},
+             Case{"out.txt", EditorExport::Csv, ImportFormat::Aiken, "Aiken text"},
+             Case{"out.gift", EditorExport::Aiken, ImportFormat::Gift, "GIFT text"},
+             Case{"out.quiz", EditorExport::Gift, ImportFormat::Gift, "GIFT text"},
+             Case{"out", EditorExport::Aiken, ImportFormat::Aiken, "Aiken text"},
+         }) {
+        SCOPED_TRACE(c.name);
+        prompts->asked.clear();
+        prompts->exportPath = dir.Path(c.name);
+        prompts->exportChosen = c.chosen;
+        editor->ExportFile();
+        const QuestionImport back = ImportQuestionFile(dir.Path(c.name));
+        ASSERT_TRUE(back.ok) << back.error.toStdString();
+        EXPECT_EQ(back.format, c.read);
+        Records read;
+        for (const ImportedQuestion& q : back.records)
+            read.push_back(q.record);
+        EXPECT_EQ(read, held);
+        if (c.told)
+            EXPECT_EQ(prompts->asked, QStringList{leftOut.arg(c.name, c.told)});
+        else
+            EXPECT_TRUE(prompts->asked.isEmpty()) << prompts->asked.join(' ').toStdString();
+        EXPECT_TRUE(editor->statusBar()->currentMessage().startsWith(c.told ? "4 records exported" : "6 records "
+                                                                                                     "exported"));
+    }
+    EXPECT_EQ(dir.Read("out.TSV").count('\t'), 4 * 7) << "tab-separated";
+    // The next export offers the format of the last one.
+    editor->ExportFile();
+    EXPECT_EQ(prompts->exportOffered, EditorExport::Aiken);
+    EXPECT_EQ(QFileInfo(prompts->exportSuggested).fileName(), "quiz.txt");
+    EXPECT_FALSE(editor->isWindowModified());
+
+    // With no record that the format holds, nothing is written.
+    Open("short.qtn", FileOf({R("Only the correct answer here?", "alone", "", "", "")}));
+    prompts->asked.clear();
+    prompts->exportPath = dir.Path("short.gift");
+    editor->ExportFile();
+    EXPECT_EQ(prompts->asked, QStringList{"told Nothing was exported: GIFT text wants a question with a correct answer "
+                                          "and a wrong answer, and no record of the quiz has both."});
+    EXPECT_FALSE(dir.Exists("short.gift"));
+}
+
+// The export's own file dialog: the type of file offered first, and a name that follows the type chosen.
+TEST_F(EditorTest, TheExportDialogGivesTheNameTheSuffixOfTheTypeChosen)
+{
+    struct Case {
+        const char* typed;  // typed over the name offered; none: the name offered
+        int type;           // the type then chosen in the dialog's list, by its place
+        const char* path;
+        EditorExport chosen;
+    };
+    for (const Case& c : {Case{nullptr, -1, "quiz.txt", EditorExport::Aiken},
+                          Case{nullptr, 3, "quiz.gift", EditorExport::Gift},
+                          Case{nullptr, 1, "quiz.tsv", EditorExport::Tsv},
+                          Case{"notes", 3, "notes.gift", EditorExport::Gift},
+                          Case{"notes.dat", -1, "notes.dat", EditorExport::Aiken}}) {
+        SCOPED_TRACE(c.path);
+        EditorPrompts prompts;
+        EditorPrompts::ExportTarget target;
+        WithModalBox(
+            [&] { target = prompts.AskExportPath(editor.get(), dir.Path("quiz.txt"), EditorExport::Aiken); },
+            [&](QWidget* box) {
+                auto* dialog = qobject_cast<QFileDialog*>(box);
+                ASSERT_NE(dialog, nullptr);
+                auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+                auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+                ASSERT_NE(name, nullptr);
+                ASSERT_NE(types, nullptr);
+                EXPECT_EQ(name->text(), "quiz.txt");
+                EXPECT_EQ(types->currentText(), "Aiken text, for learning platforms (*.txt)");
+                if (c.typed)
+                    name->setText(c.typed);
+                if (c.type >= 0) {
+                    types->setCurrentIndex(c.type);
+                    // As the user's choice does.
+                    emit types->activated(c.type);
+                    emit types->textActivated(types->currentText());
+                }
+                static_cast<QDialog*>(dialog)->accept();  // as its Save button does
+            },
+            "the export's file dialog");
+        EXPECT_EQ(target.path, dir.Path(c.path));
+        EXPECT_EQ(target.chosen, c.chosen);
+    }
 }
 
 TEST(CurrentQuestionFile, IsTheFileTheGameWouldPlayHere)

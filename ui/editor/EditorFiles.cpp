@@ -9,7 +9,7 @@
 #include "engine/QuestionImport.h"
 #include "platform/FileBudgets.h"
 #include "platform/RegularFile.h"
-#include "store/ExportCsv.h"
+#include "platform/FileWrite.h"
 #include "store/QuestionFileWrite.h"
 #include "ui/dialogs/frmOnline.h"
 #include "ui/editor/EditorPrompts.h"
@@ -216,32 +216,36 @@ bool QuestionEditor::SaveParts(const QString& path, int parts)
     const std::vector<QuestionRecord>& records = model_->Records();
     const QuestionFileEncoding encoding =
         windows1252_ && FitsWindows1252(records) ? QuestionFileEncoding::Windows1252 : QuestionFileEncoding::Utf8;
-    QStringList written;
+    std::vector<QuestionFilePart> files;
     for (int part = 1; part <= parts; ++part) {
-        const QString name = SplitOutputName(path, part, parts);
         const auto from = records.begin() + (part - 1) * GameState::kMaxRecords;
         const auto to = records.begin() + qMin<int>(part * GameState::kMaxRecords, static_cast<int>(records.size()));
-        QString error;
-        if (!WriteQuestionFile(name, std::vector<QuestionRecord>(from, to), encoding, &error)) {
-            prompts_->Tell(this, tr("\"%1\" could not be saved: %2").arg(QFileInfo(name).fileName(), error) +
-                                     (written.isEmpty() ? QString()
-                                                        : QLatin1Char(' ') +
-                                                              tr("Saved before it: %1.").arg(written.join(
-                                                                  QStringLiteral(", ")))));
-            return false;
-        }
-        written << QFileInfo(name).fileName();
-        emit saved(name);
+        files.push_back({SplitOutputName(path, part, parts), std::vector<QuestionRecord>(from, to)});
     }
+    // All of them or none: a quiz saved in part would be a quiz in pieces.
+    QString failed, error;
+    if (!WriteQuestionFiles(files, encoding, &failed, &error)) {
+        prompts_->Tell(this, NothingWritten(failed, error));
+        return false;
+    }
+    for (const QuestionFilePart& file : files)
+        emit saved(file.path);
     // Every record is in one of the files now: the editor goes on with the first, as if it had been opened.
-    const QString first = SplitOutputName(path, 1, parts);
     stack_->setClean();
-    ReadFile(first);
+    ReadFile(files.front().path);
     statusBar()->showMessage(tr("Saved as %n file(s) of at most 100 records: %1 to %2. The editor shows the first.",
                                 "", parts)
-                                 .arg(written.front(), written.back()),
+                                 .arg(QFileInfo(files.front().path).fileName(), QFileInfo(files.back().path).fileName()),
                              10000);
     return true;
+}
+
+QString QuestionEditor::NothingWritten(const QString& failed, const QString& error)
+{
+    //: %1 is a file's name, %2 says why, as "the disk is full".
+    return tr("\"%1\" could not be written: %2. None of the files was written, and those that were there are as they "
+              "were.")
+        .arg(QFileInfo(failed).fileName(), error);
 }
 
 void QuestionEditor::WatchFile()
@@ -356,8 +360,9 @@ void QuestionEditor::ApplyImport(const ImportDialog& dialog, const QString& name
     // New question files of at most 100 records each, beside the quiz (or here): named after the imported file, or
     // one (or its parts) for each category, named after it.
     const QString folder = path_.isEmpty() ? QDir::currentPath() : QFileInfo(path_).path();
+    const bool byCategory = dialog.Where() == ImportDialog::Destination::Categories;
     std::vector<std::pair<QString, std::vector<QuestionRecord>>> groups;  // a file's title and its records
-    if (dialog.Where() == ImportDialog::Destination::Files) {
+    if (!byCategory) {
         groups.push_back({name, records});
     } else {
         for (const ImportedQuestion& q : dialog.Chosen()) {
@@ -368,53 +373,56 @@ void QuestionEditor::ApplyImport(const ImportDialog& dialog, const QString& name
             group->second.push_back(q.record);
         }
     }
-    QStringList written;
+    std::vector<QuestionFilePart> files;
+    QStringList taken;
     for (const auto& [title, part] : groups) {
         const int parts = (static_cast<int>(part.size()) + GameState::kMaxRecords - 1) / GameState::kMaxRecords;
         //: The name of a question file for imported records of no category.
         const QString fallback = tr("Imported Questions");
-        // A safe name of the title, never over a file that is there; parts of a large one numbered after it.
-        const QString single = NewQuestionFileName(folder, title.isEmpty() ? fallback : title, fallback);
-        QStringList names;
-        if (parts == 1 && dialog.Where() == ImportDialog::Destination::Categories && !single.isEmpty())
-            names << single;
-        else if (!single.isEmpty())
-            names = NewPartNames(folder, QFileInfo(single).completeBaseName(), parts);
+        // Two categories may give the same safe name: the second is numbered as a file on disk would make it.
+        const QStringList names = NewFileNames(folder, title, fallback, parts, !byCategory || parts > 1, taken);
         if (names.isEmpty()) {
-            prompts_->Tell(this, tr("No new file name is left for \"%1\".").arg(title.isEmpty() ? fallback : title));
+            prompts_->Tell(this, tr("No new file name is left for \"%1\". Nothing was written.")
+                                     .arg(title.isEmpty() ? fallback : title));
             return;
         }
+        taken << names;
         for (int i = 0; i < names.size(); ++i) {
             const auto from = part.begin() + i * GameState::kMaxRecords;
             const auto to = part.begin() + qMin<int>((i + 1) * GameState::kMaxRecords, static_cast<int>(part.size()));
-            QString error;
-            if (!WriteQuestionFile(names[i], std::vector<QuestionRecord>(from, to), QuestionFileEncoding::Utf8,
-                                   &error)) {
-                prompts_->Tell(this, tr("\"%1\" could not be saved: %2").arg(QFileInfo(names[i]).fileName(), error));
-                return;
-            }
-            written << QFileInfo(names[i]).fileName();
+            files.push_back({names[i], std::vector<QuestionRecord>(from, to)});
         }
     }
-    if (!written.isEmpty())
-        statusBar()->showMessage(tr("%n question file(s) written: %1 to %2.", "", static_cast<int>(written.size()))
-                                     .arg(written.front(), written.back()),
-                                 10000);
+    if (files.empty())
+        return;
+    QString failed, error;
+    if (!WriteQuestionFiles(files, QuestionFileEncoding::Utf8, &failed, &error)) {
+        prompts_->Tell(this, NothingWritten(failed, error));
+        return;
+    }
+    statusBar()->showMessage(tr("%n question file(s) written: %1 to %2.", "", static_cast<int>(files.size()))
+                                 .arg(QFileInfo(files.front().path).fileName(), QFileInfo(files.back().path).fileName()),
+                             10000);
 }
 
-QStringList QuestionEditor::NewPartNames(const QString& folder, const QString& base, int parts)
+QStringList QuestionEditor::NewFileNames(const QString& folder, const QString& title, const QString& fallback,
+                                         int parts, bool numbered, const QStringList& taken)
 {
+    QString base = SafeFileTitle(title);
+    if (base.isEmpty())
+        base = SafeFileTitle(fallback);
     const QDir dir(folder);
     // Never over a file that is there: "trivia-01.qtn", else "trivia 2-01.qtn", "trivia 3-01.qtn", ...
     for (int n = 1; n <= 999; ++n) {
-        const QString name = (base.isEmpty() ? QStringLiteral("questions") : base) +
-                             (n == 1 ? QString() : QStringLiteral(" %1").arg(n)) + QStringLiteral(".qtn");
+        const QString name =
+            dir.absoluteFilePath(base + (n == 1 ? QString() : QStringLiteral(" %1").arg(n)) + QStringLiteral(".qtn"));
         QStringList names;
         bool free = true;
         for (int part = 1; part <= parts && free; ++part) {
-            names << SplitOutputName(dir.absoluteFilePath(name), part, parts);
+            names << (numbered ? SplitOutputName(name, part, parts) : name);
             const QFileInfo info(names.back());
-            free = !info.exists() && !info.isSymLink();
+            // A link to nowhere is taken too: writing through it would make a file wherever it points.
+            free = !info.exists() && !info.isSymLink() && !taken.contains(names.back());
         }
         if (free)
             return names;
@@ -426,17 +434,44 @@ void QuestionEditor::ExportFile()
 {
     CommitEdit();
     const QFileInfo info(SuggestedPath());
-    const QString path =
-        prompts_->AskExportPath(this, info.dir().filePath(info.completeBaseName() + QStringLiteral(".csv")));
-    if (path.isEmpty())
+    const EditorPrompts::ExportTarget target = prompts_->AskExportPath(
+        this, info.dir().filePath(info.completeBaseName() + ExportSuffix(lastExport_)), lastExport_);
+    if (target.path.isEmpty())
         return;
-    CsvExportOptions options;
-    if (path.endsWith(QStringLiteral(".tsv"), Qt::CaseInsensitive) ||
-        path.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive))
-        options.delimiter = '\t';
-    QString error;
-    if (!ExportCsv(path, model_->Records(), options, &error))
-        prompts_->Tell(this, tr("\"%1\" could not be written: %2").arg(QFileInfo(path).fileName(), error));
-    else
-        statusBar()->showMessage(tr("Exported to %1").arg(QFileInfo(path).fileName()), 5000);
+    const EditorExport format = ExportFormatFor(target.path, target.chosen);
+    const std::vector<QuestionRecord>& records = model_->Records();
+    std::vector<size_t> leftOut;
+    const QByteArray bytes = ExportBytes(format, records, leftOut);
+    const QString name = QFileInfo(target.path).fileName();
+    const int exported = static_cast<int>(records.size() - leftOut.size());
+    if (exported == 0 && !leftOut.empty()) {
+        //: %1 is the format, as "GIFT text".
+        prompts_->Tell(this, tr("Nothing was exported: %1 wants a question with a correct answer and a wrong answer, "
+                                "and no record of the quiz has both.")
+                                 .arg(ExportFormatDescription(format)));
+        return;
+    }
+    const FileWrite written = WriteWholeFile(target.path, bytes);
+    if (!written) {
+        prompts_->Tell(this, tr("\"%1\" could not be written: %2").arg(name, written.error));
+        return;
+    }
+    lastExport_ = format;
+    const QString done = tr("%n record(s) exported to %1.", "", exported).arg(name);
+    statusBar()->showMessage(done, 5000);
+    if (leftOut.empty())
+        return;
+    // Which ones, so that they can be mended; a long list is cut short.
+    constexpr size_t kNamed = 20;
+    QStringList numbers;
+    for (size_t i = 0; i < qMin(leftOut.size(), kNamed); ++i)
+        numbers << QString::number(leftOut[i] + 1);
+    if (leftOut.size() > kNamed)
+        numbers << QString(QChar(0x2026));
+    //: %n records are left out, %2 lists their numbers, as "3, 7, 9"; %1 is the format, as "GIFT text".
+    prompts_->Tell(this, done + QLatin1Char(' ') +
+                             tr("%n record(s) without a correct answer or a wrong answer (record(s) %2) left out: %1 "
+                                "wants both.",
+                                "", static_cast<int>(leftOut.size()))
+                                 .arg(ExportFormatDescription(format), numbers.join(QStringLiteral(", "))));
 }

@@ -72,8 +72,9 @@ void QuestionEditor::BuildMenus()
              separator,
              //: Entry of the editor's File menu; & marks the access key, unique within that menu.
              {"actionImport", tr("&Import..."), Keys("Ctrl+I"), [this] { ImportFile(); }},
-             //: Entry of the editor's File menu; & marks the access key, unique within that menu.
-             {"actionExport", tr("&Export as Spreadsheet..."), Keys("Ctrl+E"), [this] { ExportFile(); }},
+             //: Entry of the editor's File menu: to a spreadsheet or for a learning platform; & marks the access key,
+             //: unique within that menu.
+             {"actionExport", tr("&Export..."), Keys("Ctrl+E"), [this] { ExportFile(); }},
              //: Entry of the editor's File menu; & marks the access key, unique within that menu.
              {"actionOnline", tr("Get Questions On&line..."), QKeySequence(), [this] { GetQuestionsOnline(); }},
              separator,

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -97,12 +98,13 @@ bool EditorPrompts::AskReload(QWidget* parent, const QString& name)
 EditorPrompts::Split EditorPrompts::AskSplit(QWidget* parent, int records, int parts, const QString& first,
                                             const QString& last, int existing)
 {
-    QString text = QuestionEditor::tr("The quiz has %n record(s), but the game reads only the first 100 of a file. "
-                                      "Save them as %1 files of at most 100 records each, \"%2\" to \"%3\", or as "
-                                      "one file?",
-                                      "", records)
-                       .arg(parts)
-                       .arg(first, last);
+    QString text =
+        QuestionEditor::tr("The quiz has %n record(s), but the game reads only the first 100 of a file.", "", records) +
+        QLatin1Char(' ') +
+        //: %n files, always more than one; %1 and %2 are the first and the last of them.
+        QuestionEditor::tr("Save them as %n file(s) of at most 100 records each, \"%1\" to \"%2\", or as one file?",
+                           "", parts)
+            .arg(first, last);
     if (existing > 0)
         text += QLatin1Char(' ') +
                 QuestionEditor::tr("%n of those files exist(s) and would be replaced.", "", existing);
@@ -151,13 +153,51 @@ QString EditorPrompts::AskImportPath(QWidget* parent, const QString& folder)
 {
     return QFileDialog::getOpenFileName(
         parent, QuestionEditor::tr("Import Questions"), folder,
-        QuestionEditor::tr("Question collections (*.csv *.tsv *.txt *.json);;All files (*)"));
+        QuestionEditor::tr("Question collections (*.csv *.tsv *.txt *.json *.gift);;All files (*)"));
 }
 
-QString EditorPrompts::AskExportPath(QWidget* parent, const QString& suggested)
+EditorPrompts::ExportTarget EditorPrompts::AskExportPath(QWidget* parent, const QString& suggested,
+                                                        EditorExport format)
 {
-    return QFileDialog::getSaveFileName(parent, QuestionEditor::tr("Export as Spreadsheet"), suggested,
-                                        QuestionEditor::tr("Spreadsheet files (*.csv);;Tab-separated files (*.tsv)"));
+    // One name filter for each format, in the order of EditorExport.
+    const std::pair<EditorExport, QString> types[] = {
+        {EditorExport::Csv, QuestionEditor::tr("Spreadsheet files (*.csv)")},
+        {EditorExport::Tsv, QuestionEditor::tr("Tab-separated files (*.tsv)")},
+        //: A type of file in the export's file dialog.
+        {EditorExport::Aiken, QuestionEditor::tr("Aiken text, for learning platforms (*.txt)")},
+        //: A type of file in the export's file dialog.
+        {EditorExport::Gift, QuestionEditor::tr("GIFT text, for learning platforms (*.gift)")},
+    };
+    QStringList filters;
+    QString offered;
+    for (const auto& [type, filter] : types) {
+        filters << filter;
+        if (type == format)
+            offered = filter;
+    }
+    const auto typeOf = [&](const QString& filter) {
+        const qsizetype i = filters.indexOf(filter);
+        return i < 0 ? format : types[i].first;
+    };
+    QFileDialog dialog(parent, QuestionEditor::tr("Export Questions"), QFileInfo(suggested).path());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(offered);
+    dialog.setDefaultSuffix(ExportSuffix(format).mid(1));
+    dialog.selectFile(QFileInfo(suggested).fileName());
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+        const EditorExport chosen = typeOf(filter);
+        dialog.setDefaultSuffix(ExportSuffix(chosen).mid(1));
+        // A name that ends as another type of file would be written as that type: it takes the new one's suffix.
+        const QString name = dialog.selectedFiles().value(0);
+        const EditorExport named = ExportFormatFor(name, chosen);
+        if (named != chosen && !name.isEmpty())
+            dialog.selectFile(QFileInfo(name.left(name.size() - ExportSuffix(named).size())).fileName() +
+                              ExportSuffix(chosen));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return {dialog.selectedFiles().front(), typeOf(dialog.selectedNameFilter())};
 }
 
 bool EditorPrompts::Run(QDialog& dialog) { return dialog.exec() == QDialog::Accepted; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/editor/EditorExport.h"
+
 #include <QString>
 
 class QDialog;
@@ -38,7 +40,13 @@ public:
     virtual QString AskOpenPath(QWidget* parent, const QString& folder);
     virtual QString AskSavePath(QWidget* parent, const QString& suggested);
     virtual QString AskImportPath(QWidget* parent, const QString& folder);
-    virtual QString AskExportPath(QWidget* parent, const QString& suggested);
+    struct ExportTarget {
+        QString path;                             // empty when the user cancelled
+        EditorExport chosen = EditorExport::Csv;  // the type of file chosen in the dialog
+    };
+    // The file to export to, offered as `suggested`, a file of the type `format`; a name typed without a suffix takes
+    // the suffix of the type chosen, and choosing another type changes the suffix of the name.
+    virtual ExportTarget AskExportPath(QWidget* parent, const QString& suggested, EditorExport format);
 
     // Shows a dialog modally; true when it was accepted.
     virtual bool Run(QDialog& dialog);

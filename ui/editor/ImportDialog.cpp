@@ -6,6 +6,9 @@
 #include "store/ImportFormat.h"
 
 #include <QButtonGroup>
+#include <QGridLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -37,6 +40,67 @@ QString EncodingName(InputEncoding encoding)
 
 // The encodings offered after "as detected", in the order of the list.
 const InputEncoding kEncodings[] = {InputEncoding::Utf8, InputEncoding::Windows1252, InputEncoding::Utf16};
+
+// The formats offered, in the order of the list.
+const ImportFormat kFormats[] = {ImportFormat::Csv, ImportFormat::TriviaJson, ImportFormat::TriviaArchive,
+                                 ImportFormat::Aiken, ImportFormat::Gift};
+
+QString FormatName(ImportFormat format)
+{
+    switch (format) {
+    //: A format of the import window's list.
+    case ImportFormat::Csv: return ImportDialog::tr("Spreadsheet file (CSV or TSV)");
+    //: A format of the import window's list.
+    case ImportFormat::TriviaJson: return ImportDialog::tr("Trivia-service JSON");
+    //: A format of the import window's list.
+    case ImportFormat::TriviaArchive: return ImportDialog::tr("Trivia-archive text");
+    //: A format of the import window's list: the plain text of learning platforms.
+    case ImportFormat::Aiken: return ImportDialog::tr("Aiken text");
+    //: A format of the import window's list: the plain text of learning platforms.
+    case ImportFormat::Gift: return ImportDialog::tr("GIFT text");
+    }
+    return QString();
+}
+
+using Role = ImportDialog::ColumnRole;
+// What a column may hold, in the order of its list.
+const Role kRoles[] = {Role::None,   Role::Question, Role::Correct,   Role::Wrong,
+                       Role::Choice, Role::Category, Role::Difficulty};
+
+QString RoleName(Role role)
+{
+    switch (role) {
+    //: What a column of a spreadsheet file holds: nothing the import reads.
+    case Role::None: return ImportDialog::tr("Not read");
+    case Role::Question: return ImportDialog::tr("Question");
+    case Role::Correct: return ImportDialog::tr("Correct answer");
+    //: What a column of a spreadsheet file holds.
+    case Role::Wrong: return ImportDialog::tr("Wrong answer");
+    //: What a column of a spreadsheet file holds: one of the answers, the correct one among them.
+    case Role::Choice: return ImportDialog::tr("Answer to choose from");
+    case Role::Category: return ImportDialog::tr("Category");
+    case Role::Difficulty: return ImportDialog::tr("Difficulty");
+    }
+    return QString();
+}
+
+// Only one column holds each of these.
+bool SingleColumn(Role role)
+{
+    return role == Role::Question || role == Role::Correct || role == Role::Category || role == Role::Difficulty;
+}
+
+// A cell's text shown in a list: on one line, cut short.
+QString Sample(const QString& cell, qsizetype most = 30)
+{
+    QString sample = cell.simplified();
+    return sample.size() > most ? sample.left(most - 1) + QChar(0x2026) : sample;
+}
+
+// Rows looked at for the header, as the importer looks.
+constexpr int kHeaderRowsOffered = 10;
+// Columns shown without scrolling.
+constexpr int kColumnsShown = 5;
 }  // namespace
 
 ImportDialog::ImportDialog(QWidget* parent, const QString& path, const std::vector<QuestionRecord>& quiz)
@@ -63,22 +127,19 @@ ImportDialog::ImportDialog(QWidget* parent, const QString& path, const std::vect
     }
     text_ = decoded.text;
     detected_ = encoding_ = decoded.encoding;
-    const std::optional<ImportFormat> format = LooksBinary(text_) ? std::nullopt : RecogniseImportFormat(text_);
-    if (!format) {
+    if (!LooksBinary(text_))
+        possible_ = PossibleImportFormatsUtf8(text_.toUtf8());
+    if (possible_.empty()) {
         error_ = tr("\"%1\" cannot be imported: it is neither a spreadsheet file (CSV or TSV) nor trivia-service "
-                    "JSON nor trivia-archive text.")
+                    "JSON nor trivia-archive, Aiken or GIFT text.")
                      .arg(name_);
         return;
     }
-    format_ = *format;
-    Build(ImportFormatDescription(format_));
-    if (IsSpreadsheet()) {
-        SetDelimiter(0);  // detected by the reader, a comma when it finds none
-    } else {
-        Recompute();
-        if (!result_.ok)
-            error_ = tr("\"%1\" cannot be imported: %2").arg(name_, result_.error);
-    }
+    format_ = possible_.front();
+    Build();
+    SetFormat(format_);
+    if (!IsSpreadsheet() && !result_.ok)
+        error_ = tr("\"%1\" cannot be imported: %2").arg(name_, result_.error);
 }
 
 ImportDialog::ImportDialog(QWidget* parent, const QuestionImport& fetched, const QString& title,
@@ -92,7 +153,7 @@ ImportDialog::ImportDialog(QWidget* parent, const QuestionImport& fetched, const
     fetched_ = true;
     format_ = ImportFormat::TriviaJson;
     result_ = fetched;
-    Build(tr("questions from the trivia service"));
+    Build();
     Recompute();
 }
 
@@ -110,26 +171,36 @@ void ImportDialog::Begin(const std::vector<QuestionRecord>& quiz)
         quizQuestions_.insert(r.question.trimmed());
 }
 
-void ImportDialog::Build(const QString& readAs)
+void ImportDialog::Build()
 {
     auto* layout = new QVBoxLayout(this);
-    // The choices in two columns at their natural widths, so that the preview below has the window's room.
+    // The choices at their natural widths, what the columns hold beside them, so that the preview below has the
+    // window's room.
     auto* choices = new QHBoxLayout;
-    auto* left = new QFormLayout;
-    left->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    auto* right = new QFormLayout;
-    right->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    choices->addLayout(left);
+    choices_ = new QFormLayout;
+    choices_->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    choices->addLayout(choices_);
     choices->addSpacing(24);
-    choices->addLayout(right);
-    choices->addStretch(1);
     layout->addLayout(choices);
-    auto* kind = new QLabel(readAs, this);
-    kind->setTextFormat(Qt::PlainText);
-    kind->setObjectName(QStringLiteral("importFormat"));
-    left->addRow(tr("Read as:"), kind);
 
-    if (!fetched_) {
+    if (fetched_) {
+        auto* kind = new QLabel(tr("questions from the trivia service"), this);
+        kind->setTextFormat(Qt::PlainText);
+        kind->setObjectName(QStringLiteral("importFormat"));
+        choices_->addRow(tr("Read as:"), kind);
+    } else {
+        formatBox_ = new QComboBox(this);
+        formatBox_->setObjectName(QStringLiteral("importFormat"));
+        formatBox_->setAccessibleName(tr("Format"));
+        for (const ImportFormat format : kFormats)
+            formatBox_->addItem(FormatName(format));
+        //: & marks the access key, unique within the window.
+        choices_->addRow(tr("&Format:"), formatBox_);
+        connect(formatBox_, &QComboBox::currentIndexChanged, this, [this](int i) {
+            if (!filling_ && i >= 0)
+                SetFormat(kFormats[i]);
+        });
+
         encodingBox_ = new QComboBox(this);
         encodingBox_->setObjectName(QStringLiteral("importEncoding"));
         encodingBox_->setAccessibleName(tr("Encoding"));
@@ -138,24 +209,15 @@ void ImportDialog::Build(const QString& readAs)
         for (const InputEncoding encoding : kEncodings)
             encodingBox_->addItem(EncodingName(encoding));
         //: & marks the access key, unique within the window.
-        left->addRow(tr("&Encoding:"), encodingBox_);
+        choices_->addRow(tr("&Encoding:"), encodingBox_);
         connect(encodingBox_, &QComboBox::currentIndexChanged, this, [this](int i) {
             if (!filling_ && i >= 0)
                 SetEncoding(i == 0 ? std::nullopt : std::optional<InputEncoding>(kEncodings[i - 1]));
         });
+        BuildCsvControls(choices_, choices);
     }
-    if (IsSpreadsheet())
-        BuildCsvControls(left);
-    if (IsSpreadsheet()) {
-        //: & marks the access key, unique within the window.
-        const QString labels[] = {tr("&Question:"), tr("&Correct answer:"), tr("Wrong answer &1:"),
-                                  //: & marks the access key, unique within the window.
-                                  tr("Wrong answer &2:"), tr("Wrong answer &3:")};
-        for (size_t field = 0; field < columns_.size(); ++field)
-            right->addRow(labels[field], columns_[field]);
-    } else {
-        BuildFilterControls(right);
-    }
+    BuildFilterControls(choices_);
+    choices->addStretch(1);
 
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("importSummary"));
@@ -180,8 +242,9 @@ void ImportDialog::Build(const QString& readAs)
     QHeaderView* header = preview_->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setSectionResizeMode(ImportPreviewModel::Question, QHeaderView::Stretch);
+    // Room for the question even with every column shown.
     for (int c = ImportPreviewModel::Correct; c < ImportPreviewModel::Columns; ++c)
-        header->resizeSection(c, c == ImportPreviewModel::Repeats ? 150 : 120);
+        header->resizeSection(c, c == ImportPreviewModel::Difficulty ? 80 : c == ImportPreviewModel::Repeats ? 120 : 105);
     previewLabel->setBuddy(preview_);
     layout->addWidget(preview_, 6);
     connect(previewModel_, &ImportPreviewModel::ticksChanged, this, &ImportDialog::Summarise);
@@ -240,7 +303,7 @@ void ImportDialog::Build(const QString& readAs)
 
 ImportDialog::~ImportDialog() = default;
 
-void ImportDialog::BuildCsvControls(QFormLayout* form)
+void ImportDialog::BuildCsvControls(QFormLayout* form, QHBoxLayout* beside)
 {
     delimiter_ = new QComboBox(this);
     delimiter_->setObjectName(QStringLiteral("importDelimiter"));
@@ -253,29 +316,45 @@ void ImportDialog::BuildCsvControls(QFormLayout* form)
             SetDelimiter(kDelimiters[i]);
     });
 
-    //: & marks the access key, unique within the window.
-    header_ = new QCheckBox(tr("&First row names the columns"), this);
-    header_->setObjectName(QStringLiteral("importHeader"));
-    form->addRow(QString(), header_);
-    connect(header_, &QCheckBox::toggled, this, [this](bool on) {
-        if (!filling_)
-            SetFirstRowIsHeader(on);
+    headerRow_ = new QComboBox(this);
+    headerRow_->setObjectName(QStringLiteral("importHeaderRow"));
+    headerRow_->setAccessibleName(tr("Header row"));
+    headerRow_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    headerRow_->setMinimumContentsLength(28);
+    //: The row of a spreadsheet file that names its columns; & marks the access key, unique within the window.
+    form->addRow(tr("&Header row:"), headerRow_);
+    connect(headerRow_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (!filling_ && i >= 0)
+            SetHeaderRow(i - 1);
     });
 
-    const QString names[] = {tr("Question column"), tr("Correct answer column"), tr("Wrong answer 1 column"),
-                             tr("Wrong answer 2 column"), tr("Wrong answer 3 column")};
-    for (size_t field = 0; field < columns_.size(); ++field) {
-        auto* box = new QComboBox(this);
-        box->setObjectName(QStringLiteral("importColumn(%1)").arg(field));
-        box->setAccessibleName(names[field]);
-        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        box->setMinimumContentsLength(28);
-        connect(box, &QComboBox::currentIndexChanged, this, [this] {
-            if (!filling_)
-                Recompute();
-        });
-        columns_[field] = box;
-    }
+    // A line for each column of the file; beyond a few they scroll.
+    columnsPane_ = new QWidget(this);
+    auto* pane = new QVBoxLayout(columnsPane_);
+    pane->setContentsMargins(0, 0, 0, 0);
+    //: Over a list of the columns of a spreadsheet file; & marks the access key, unique within the window.
+    auto* columnsLabel = new QLabel(tr("What the &columns hold:"), columnsPane_);
+    pane->addWidget(columnsLabel);
+    columnsArea_ = new QScrollArea(columnsPane_);
+    columnsArea_->setObjectName(QStringLiteral("importColumns"));
+    columnsArea_->setWidgetResizable(true);
+    columnsArea_->setFrameShape(QFrame::NoFrame);
+    columnsArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* grid = new QWidget;
+    columnsGrid_ = new QGridLayout(grid);
+    columnsGrid_->setContentsMargins(0, 0, 0, 0);
+    columnsArea_->setWidget(grid);
+    pane->addWidget(columnsArea_);
+    columnsLabel->setBuddy(columnsArea_);
+    //: & marks the access key, unique within the window.
+    byKey_ = new QCheckBox(tr("The correct answer is &given as the number or letter of an answer"), columnsPane_);
+    byKey_->setObjectName(QStringLiteral("importByKey"));
+    pane->addWidget(byKey_);
+    connect(byKey_, &QCheckBox::toggled, this, [this](bool on) {
+        if (!filling_)
+            SetAnswersByKey(on);
+    });
+    beside->addWidget(columnsPane_, 0, Qt::AlignTop);
 }
 
 void ImportDialog::BuildFilterControls(QFormLayout* form)
@@ -297,6 +376,30 @@ void ImportDialog::BuildFilterControls(QFormLayout* form)
     };
     connect(category_, &QComboBox::currentIndexChanged, this, chosen);
     connect(difficulty_, &QComboBox::currentIndexChanged, this, chosen);
+}
+
+void ImportDialog::SetFormat(ImportFormat format)
+{
+    if (!formatBox_)
+        return;  // records fetched, of no file
+    format_ = format;
+    filling_ = true;
+    for (size_t i = 0; i < std::size(kFormats); ++i)
+        if (kFormats[i] == format)
+            formatBox_->setCurrentIndex(static_cast<int>(i));
+    filling_ = false;
+    ShowFormatControls();
+    if (IsSpreadsheet())
+        SetDelimiter(0);  // detected by the reader, a comma when it finds none
+    else
+        Recompute();
+}
+
+void ImportDialog::ShowFormatControls()
+{
+    for (QWidget* control : {static_cast<QWidget*>(delimiter_), static_cast<QWidget*>(headerRow_)})
+        choices_->setRowVisible(control, IsSpreadsheet());
+    columnsPane_->setVisible(IsSpreadsheet());
 }
 
 void ImportDialog::SetEncoding(std::optional<InputEncoding> encoding)
@@ -363,77 +466,165 @@ void ImportDialog::SetDelimiter(char delimiter)
     for (size_t i = 0; i < sizeof kDelimiters; ++i)
         if (kDelimiters[i] == table_.delimiter)
             delimiter_->setCurrentIndex(static_cast<int>(i));
-    header_->setChecked(table_.hasHeader);
     filling_ = false;
+    // What each column holds as the importer tells it from the header, or the usual order; a column the table does
+    // not have holds nothing.
+    named_ = table_.columns;
+    roles_.assign(static_cast<size_t>(table_.columnCount), Role::None);
+    const auto give = [this](int column, Role role) {
+        if (column >= 0 && column < table_.columnCount)
+            roles_[static_cast<size_t>(column)] = role;
+    };
+    give(named_.question, Role::Question);
+    give(named_.correct, Role::Correct);
+    for (const int column : named_.wrong)
+        give(column, Role::Wrong);
+    for (const int column : named_.choices)
+        give(column, Role::Choice);
+    give(named_.category, Role::Category);
+    give(named_.difficulty, Role::Difficulty);
+    filling_ = true;
+    byKey_->setChecked(named_.byKey);
+    filling_ = false;
+    FillHeaderRows();
     FillColumnChoices();
-    // The columns the header names, or the usual order.
-    ChooseColumn(0, table_.columns.question);
-    ChooseColumn(1, table_.columns.correct);
-    for (int i = 0; i < 3; ++i)
-        ChooseColumn(2 + i, i < static_cast<int>(table_.columns.wrong.size())
-                                ? table_.columns.wrong[static_cast<size_t>(i)]
-                                : -1);
     Recompute();
 }
 
-void ImportDialog::SetFirstRowIsHeader(bool header)
+void ImportDialog::SetHeaderRow(int row)
 {
-    if (!IsSpreadsheet() || !header_)
+    if (!IsSpreadsheet() || !headerRow_)
+        return;
+    table_.hasHeader = row >= 0 && row < static_cast<int>(table_.rows.size());
+    table_.headerRow = table_.hasHeader ? row : 0;
+    FillHeaderRows();
+    FillColumnChoices();  // named after the new header
+    Recompute();
+}
+
+void ImportDialog::SetColumnRole(int column, ColumnRole role)
+{
+    if (!IsSpreadsheet() || column < 0 || column >= static_cast<int>(roles_.size()))
+        return;
+    if (SingleColumn(role))
+        std::replace(roles_.begin(), roles_.end(), role, Role::None);
+    roles_[static_cast<size_t>(column)] = role;
+    FillColumnChoices();
+    Recompute();
+}
+
+ImportDialog::ColumnRole ImportDialog::RoleOf(int column) const
+{
+    return column >= 0 && column < static_cast<int>(roles_.size()) ? roles_[static_cast<size_t>(column)] : Role::None;
+}
+
+void ImportDialog::SetAnswersByKey(bool byKey)
+{
+    if (!IsSpreadsheet() || !byKey_)
         return;
     filling_ = true;
-    header_->setChecked(header);
+    byKey_->setChecked(byKey);
     filling_ = false;
-    FillColumnChoices();
     Recompute();
 }
 
-void ImportDialog::SetColumn(int field, int column)
+void ImportDialog::FillHeaderRows()
 {
-    if (!IsSpreadsheet() || !header_ || field < 0 || field >= static_cast<int>(columns_.size()))
-        return;
-    ChooseColumn(field, column);
-    Recompute();
-}
-
-void ImportDialog::ChooseColumn(int field, int column)
-{
-    QComboBox* box = columns_[static_cast<size_t>(field)];
     filling_ = true;
-    // A column the table does not have is no column: never the last one in its place.
-    box->setCurrentIndex(column >= 0 && column + 1 < box->count() ? column + 1 : 0);
+    headerRow_->clear();
+    //: The choice of header row when no row names the columns.
+    headerRow_->addItem(tr("(none)"));
+    const int rows = qMin(static_cast<int>(table_.rows.size()), qMax(kHeaderRowsOffered, table_.headerRow + 1));
+    for (int r = 0; r < rows; ++r) {
+        const CsvRow& row = table_.rows[static_cast<size_t>(r)];
+        headerRow_->addItem(tr("Line %1: %2").arg(row.line).arg(Sample(row.cells.join(QStringLiteral(", ")), 40)));
+    }
+    headerRow_->setCurrentIndex(table_.hasHeader ? table_.headerRow + 1 : 0);
     filling_ = false;
 }
 
 void ImportDialog::FillColumnChoices()
 {
     // Each column by its number and what its first row holds, the header's name or a first record's text.
-    QStringList choices{tr("(none)")};
-    const QStringList first = table_.rows.empty() ? QStringList() : table_.rows.front().cells;
-    for (int c = 0; c < table_.columnCount; ++c) {
-        QString sample = c < first.size() ? first[c].simplified() : QString();
-        if (sample.size() > 30)
-            sample = sample.left(29) + QChar(0x2026);
-        choices << (sample.isEmpty() ? tr("Column %1").arg(c + 1) : tr("Column %1: %2").arg(c + 1).arg(sample));
-    }
     filling_ = true;
-    for (QComboBox* box : columns_) {
-        const int keep = box->currentIndex();
-        box->clear();
-        box->addItems(choices);
-        box->setCurrentIndex(keep < box->count() ? qMax(0, keep) : 0);
+    while (QLayoutItem* item = columnsGrid_->takeAt(0)) {
+        delete item->widget();
+        delete item;
     }
+    const size_t first = table_.hasHeader ? static_cast<size_t>(table_.headerRow) : 0;
+    const QStringList names = first < table_.rows.size() ? table_.rows[first].cells : QStringList();
+    QWidget* grid = columnsArea_->widget();
+    int lineHeight = 0;
+    for (int c = 0; c < table_.columnCount; ++c) {
+        const QString sample = c < names.size() ? Sample(names[c]) : QString();
+        const QString name = sample.isEmpty() ? tr("Column %1").arg(c + 1) : tr("Column %1: %2").arg(c + 1).arg(sample);
+        auto* label = new QLabel(name, grid);
+        label->setTextFormat(Qt::PlainText);  // a text of the file, never markup or an access key
+        auto* box = new QComboBox(grid);
+        box->setObjectName(QStringLiteral("importColumn(%1)").arg(c));
+        box->setAccessibleName(name);
+        for (const Role role : kRoles)
+            box->addItem(RoleName(role));
+        box->setCurrentIndex(static_cast<int>(std::find(std::begin(kRoles), std::end(kRoles), RoleOf(c)) -
+                                              std::begin(kRoles)));
+        connect(box, &QComboBox::currentIndexChanged, this, [this, c](int i) {
+            if (!filling_ && i >= 0)
+                SetColumnRole(c, kRoles[i]);
+        });
+        columnsGrid_->addWidget(label, c, 0);
+        columnsGrid_->addWidget(box, c, 1);
+        lineHeight = qMax(lineHeight, qMax(box->sizeHint().height(), label->sizeHint().height()));
+    }
+    // The label's access key goes to the first column's choice, and the Tab key through them all after the choices
+    // on the left, though they are made anew.
+    QWidget* previous = difficulty_;
+    for (int c = 0; c < table_.columnCount; ++c) {
+        QWidget* box = grid->findChild<QComboBox*>(QStringLiteral("importColumn(%1)").arg(c));
+        if (c == 0)
+            columnsArea_->setFocusProxy(box);
+        QWidget::setTabOrder(previous, box);
+        previous = box;
+    }
+    QWidget::setTabOrder(previous, byKey_);
+    const int lines = qMin(table_.columnCount, kColumnsShown);
+    columnsArea_->setFixedHeight(lines * lineHeight + qMax(0, lines - 1) * columnsGrid_->verticalSpacing() + 2);
+    grid->adjustSize();
+    const bool scrolls = table_.columnCount > kColumnsShown;
+    columnsArea_->setMinimumWidth(grid->sizeHint().width() +
+                                  (scrolls ? columnsArea_->verticalScrollBar()->sizeHint().width() : 0));
+    const bool choices = std::count(roles_.begin(), roles_.end(), Role::Choice) > 0;
+    byKey_->setEnabled(choices);
     filling_ = false;
 }
 
-CsvColumns ImportDialog::ChosenColumns() const
+CsvColumns ImportDialog::Columns() const
 {
-    CsvColumns chosen;
-    chosen.question = columns_[0]->currentIndex() - 1;
-    chosen.correct = columns_[1]->currentIndex() - 1;
-    chosen.wrong.clear();
-    for (size_t field = 2; field < columns_.size(); ++field)
-        if (columns_[field]->currentIndex() > 0)
-            chosen.wrong.push_back(columns_[field]->currentIndex() - 1);
+    CsvColumns chosen{-1, -1, {}};
+    for (int c = 0; c < static_cast<int>(roles_.size()); ++c) {
+        switch (roles_[static_cast<size_t>(c)]) {
+        case Role::Question: chosen.question = c; break;
+        case Role::Correct: chosen.correct = c; break;
+        case Role::Category: chosen.category = c; break;
+        case Role::Difficulty: chosen.difficulty = c; break;
+        case Role::None:
+        case Role::Wrong:
+        case Role::Choice: break;
+        }
+    }
+    // Answers in the order the header numbers them, then those the user added, in the order of the columns.
+    const auto ordered = [this](const std::vector<int>& named, Role role) {
+        std::vector<int> columns;
+        for (const int c : named)
+            if (RoleOf(c) == role)
+                columns.push_back(c);
+        for (int c = 0; c < static_cast<int>(roles_.size()); ++c)
+            if (RoleOf(c) == role && std::find(columns.begin(), columns.end(), c) == columns.end())
+                columns.push_back(c);
+        return columns;
+    };
+    chosen.wrong = ordered(named_.wrong, Role::Wrong);
+    chosen.choices = ordered(named_.choices, Role::Choice);
+    chosen.byKey = byKey_ && byKey_->isChecked() && !chosen.choices.empty();
     return chosen;
 }
 
@@ -443,7 +634,7 @@ void ImportDialog::Recompute()
         return;
     previewModel_->Set(nullptr, {});
     if (IsSpreadsheet())
-        result_ = JudgeImportedFile(CsvRecords(table_, ChosenColumns(), header_->isChecked()));
+        result_ = JudgeImportedFile(CsvRecords(table_, Columns(), table_.hasHeader));
     else if (!fetched_)
         result_ = ImportQuestionText(text_, format_);
     result_.format = format_;
@@ -477,6 +668,11 @@ void ImportDialog::Recompute()
     preview_->setColumnHidden(ImportPreviewModel::Difficulty, !previewModel_->HasDifficulties());
 
     findings_->clear();
+    // Told first, as the importer tells it, so that the lines below are read knowing how the file was taken.
+    if (possible_.size() > 1 && format_ == possible_.front())
+        //: %1 is the format the file is read as, %2 another, as "Aiken text" and "a spreadsheet file (CSV or TSV)".
+        findings_->addItem(tr("Read as %1, though it could also be %2: another format can be chosen above.")
+                               .arg(ImportFormatDescription(possible_[0]), ImportFormatDescription(possible_[1])));
     if (!result_.ok)
         findings_->addItem(result_.error);
     for (const ImportFinding& f : result_.findings)

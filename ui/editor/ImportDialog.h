@@ -9,27 +9,31 @@
 #include <QSet>
 #include <QString>
 
-#include <array>
 #include <optional>
 #include <vector>
 
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QTableView;
 class ImportFilter;
 class ImportPreviewModel;
 
 // The question editor's import: a file of another format read by the importer's own code (mirel-import's), shown
-// as the records it gives before any is added. The encoding is shown and can be chosen; for a spreadsheet file the
-// user chooses the delimiter, whether the first row names the columns, and which column holds the question, the
-// correct answer and each wrong answer. Each record has a tick; one that repeats a question of the quiz or of the
-// import starts unticked. Records of the trivia service show their category and difficulty, which can filter them.
-// The ticked records (of the filter) are added to the quiz, or written as question files of 100 records each.
+// as the records it gives before any is added. The format and the encoding are shown and can be chosen; for a
+// spreadsheet file the user chooses the delimiter, the row that names the columns, and what each column holds, as
+// the importer tells it from the header: the question, the correct answer (its text, or the number or letter of one
+// of the answer columns), wrong answers, answers to choose from, the category and the difficulty. Each record has a
+// tick; one that repeats a question of the quiz or of the import starts unticked. Records that carry a category or a
+// difficulty (the trivia service's, GIFT's $CATEGORY, a spreadsheet's columns) show them, and can be filtered by
+// them. The ticked records (of the filter) are added to the quiz, or written as new question files.
 class ImportDialog final : public QDialog {
     Q_OBJECT
 public:
@@ -44,6 +48,7 @@ public:
     bool Readable() const { return error_.isEmpty(); }
     QString Error() const { return error_; }
 
+    ImportFormat Format() const { return format_; }
     bool IsSpreadsheet() const { return format_ == ImportFormat::Csv; }
     const QuestionImport& Result() const { return result_; }
     // The records to add: those ticked, of the category and difficulty chosen.
@@ -52,12 +57,21 @@ public:
     ImportPreviewModel& Preview() const { return *previewModel_; }
 
     // The choices, as the controls set them.
+    void SetFormat(ImportFormat format);  // a file read as another format than the one recognised
     InputEncoding Encoding() const { return encoding_; }
     void SetEncoding(std::optional<InputEncoding> encoding);  // none: as detected
-    void SetDelimiter(char delimiter);  // 0: the one ReadCsv detects; for a spreadsheet file only
-    void SetFirstRowIsHeader(bool header);
-    void SetColumn(int field, int column);  // field 0 question, 1 correct answer, 2..4 wrong answers; column -1 none
     void SetFilter(const QString& category, const QString& difficulty);  // empty: any
+
+    // For a spreadsheet file only.
+    void SetDelimiter(char delimiter);  // 0: the one ReadCsv detects; what the columns hold is told again
+    void SetHeaderRow(int row);         // the row (of Table().rows) that names the columns, -1 none
+    // What a column holds. A column of a role that only one column has takes it from the column that had it.
+    enum class ColumnRole { None, Question, Correct, Wrong, Choice, Category, Difficulty };
+    void SetColumnRole(int column, ColumnRole role);
+    ColumnRole RoleOf(int column) const;
+    // The correct answer names one of the answer columns by number or letter instead of giving its text.
+    void SetAnswersByKey(bool byKey);
+    CsvColumns Columns() const;  // as chosen, for CsvRecords
     const CsvTable& Table() const { return table_; }
 
     // Where the records go: into the quiz, into new question files of at most 100 records each, or into a new file
@@ -68,15 +82,14 @@ public:
 
 private:
     void Begin(const std::vector<QuestionRecord>& quiz);
-    void Build(const QString& readAs);
-    void BuildCsvControls(QFormLayout* form);
+    void Build();
+    void BuildCsvControls(QFormLayout* form, QHBoxLayout* beside);  // what the columns hold goes beside the form
     void BuildFilterControls(QFormLayout* form);
-    void Decode();
+    void ShowFormatControls();
+    void FillHeaderRows();
     void FillColumnChoices();
-    void ChooseColumn(int field, int column);
     void Recompute();
     void Summarise();
-    CsvColumns ChosenColumns() const;
 
     QString name_;
     QString error_;
@@ -85,16 +98,24 @@ private:
     InputEncoding detected_ = InputEncoding::Utf8;
     InputEncoding encoding_ = InputEncoding::Utf8;
     ImportFormat format_ = ImportFormat::Csv;
-    bool fetched_ = false;  // records from the trivia service, not a file
+    std::vector<ImportFormat> possible_;  // the formats the file could be, the one recognised first
+    bool fetched_ = false;                // records from the trivia service, not a file
     CsvTable table_;
+    CsvColumns named_;                     // as the importer told the columns: the order of answers
+    std::vector<ColumnRole> roles_;        // of each column of table_
     QuestionImport result_;
     QSet<QString> quizQuestions_;
     int quizRecords_ = 0;
 
+    QFormLayout* choices_ = nullptr;
+    QComboBox* formatBox_ = nullptr;
     QComboBox* encodingBox_ = nullptr;
     QComboBox* delimiter_ = nullptr;
-    QCheckBox* header_ = nullptr;
-    std::array<QComboBox*, 5> columns_{};
+    QComboBox* headerRow_ = nullptr;
+    QWidget* columnsPane_ = nullptr;  // what each column holds
+    QScrollArea* columnsArea_ = nullptr;
+    QGridLayout* columnsGrid_ = nullptr;
+    QCheckBox* byKey_ = nullptr;
     QComboBox* category_ = nullptr;
     QComboBox* difficulty_ = nullptr;
     QLabel* summary_ = nullptr;

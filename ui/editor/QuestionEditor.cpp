@@ -308,7 +308,8 @@ void QuestionEditor::UpdateCount()
     const int ignored = n - GameState::kMaxRecords;
     QString text;
     if (ignored <= 0)
-        text = tr("%1 of %2 records").arg(n).arg(GameState::kMaxRecords);
+        //: %n records of the %1 the game reads from a file; in English the noun goes with %1, always plural.
+        text = tr("%n of %1 record(s)", "", n).arg(GameState::kMaxRecords);
     else
         //: %1 is more than %2, the records the game reads; %n of them are ignored.
         text = tr("%1 records: the game reads the first %2, %n ignored", "", ignored)

@@ -3,6 +3,7 @@
 #include "engine/TriviaFetch.h"
 #include "platform/FileStamp.h"
 #include "ui/SecondaryWindow.h"
+#include "ui/editor/EditorExport.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -30,9 +31,9 @@ class RecordTable;
 struct QuestionRecord;
 
 // The question editor: a question file's records in a table, edited in place, with every change undoable; the
-// checker's findings live beside the rows; import from other formats and export to a spreadsheet; saving in the
-// game's own format. It reads a file by the game's own loader, so what it shows is what the game plays, and opening
-// a file never changes it. Changes are never dropped without asking.
+// checker's findings live beside the rows; import from other formats and export to a spreadsheet or for a learning
+// platform; saving in the game's own format. It reads a file by the game's own loader, so what it shows is what the
+// game plays, and opening a file never changes it. Changes are never dropped without asking.
 class QuestionEditor final : public SecondaryWindow<QMainWindow> {
     Q_OBJECT
 public:
@@ -124,10 +125,15 @@ private:
     bool SaveTo(const QString& path);
     // The records an import window chose, added as one step `what`, or written as new files named after `name`.
     void ApplyImport(const ImportDialog& dialog, const QString& name, const QString& what);
-    bool SaveParts(const QString& path, int parts);  // as files of 100 records named by SplitOutputName
-    // The paths of `parts` new question files after `base` in `folder`, none of which exists; empty when every name
-    // is taken.
-    static QStringList NewPartNames(const QString& folder, const QString& base, int parts);
+    bool SaveParts(const QString& path, int parts);  // as files of 100 records named by SplitOutputName, all or none
+    // What the editor says when several files were to be written together and `failed` could not be.
+    static QString NothingWritten(const QString& failed, const QString& error);
+    // The paths of `parts` new question files in `folder` named after `title` (made a safe name; `fallback` when
+    // nothing is left of it): numbered as SplitOutputName numbers them, or for one file not numbered unless
+    // `numbered`. None of them is there or among `taken`; " 2", " 3" ... follow the title while one is. Empty when
+    // every number is taken.
+    static QStringList NewFileNames(const QString& folder, const QString& title, const QString& fallback, int parts,
+                                    bool numbered, const QStringList& taken);
     bool ReadFile(const QString& absolute);  // opens without asking about unsaved changes
     void WatchFile();  // the document's file and its folder, the watch renewed after a replacement
     void UpdateTitle();
@@ -179,6 +185,7 @@ private:
     QUrl triviaBase_ = TriviaServiceBase();
     TriviaFetch::Timing triviaTiming_;
     bool undoingDrag_ = false;
+    EditorExport lastExport_ = EditorExport::Csv;  // offered first at the next export
 };
 
 // Opens owner's question editor on `file`, made when none is open and shown or brought forward; one that is open on
