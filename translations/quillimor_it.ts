@@ -2,6 +2,30 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>Aiken</name>
+    <message>
+        <source>no choices (&quot;A. ...&quot;) follow the question: %1 is left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no &quot;ANSWER:&quot; line gives the letter of the correct choice: %1 is left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the answer %1 is none of the choices: %2 is left out</source>
+        <extracomment>%1 is the letter of the answer line.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>neither a choice (&quot;A. ...&quot;) nor the answer (&quot;ANSWER: A&quot;): this line is ignored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not Aiken text: no record has choices (&quot;A. ...&quot;) or an &quot;ANSWER:&quot; line</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AnswerButton</name>
     <message>
         <source>Answer %1: </source>
@@ -13,15 +37,15 @@
     <message>
         <source>none of its 4 answers</source>
         <extracomment>How many answers a record cut short has; follows &quot;it has &quot;.</extracomment>
-        <translation>0 delle sue 4 risposte</translation>
+        <translation type="vanished">0 delle sue 4 risposte</translation>
     </message>
     <message>
         <source>%1 of its 4 answer</source>
-        <translation>solo %1 delle sue 4 risposte</translation>
+        <translation type="vanished">solo %1 delle sue 4 risposte</translation>
     </message>
     <message>
         <source>%1 of its 4 answers</source>
-        <translation>solo %1 delle sue 4 risposte</translation>
+        <translation type="vanished">solo %1 delle sue 4 risposte</translation>
     </message>
     <message>
         <source>empty question: this record is never asked (records follow each other without blank lines)</source>
@@ -53,7 +77,7 @@
     </message>
     <message>
         <source>the file ends inside this record: it has %1; a missing answer stays empty, or keeps a text of the question file loaded before</source>
-        <translation>il file finisce dentro questo record, che contiene %1; una risposta mancante resta vuota, o conserva un testo del file di domande caricato prima</translation>
+        <translation type="vanished">il file finisce dentro questo record, che contiene %1; una risposta mancante resta vuota, o conserva un testo del file di domande caricato prima</translation>
     </message>
     <message>
         <source>an empty line after the last record counts as one more record, with an empty question that is never asked</source>
@@ -61,11 +85,11 @@
     </message>
     <message>
         <source>NUL bytes, which no text file holds: this is binary data, not a question file (%1 line with NUL bytes)</source>
-        <translation>byte NUL, che nessun file di testo contiene: sono dati binari, non un file di domande (%1 riga con byte NUL)</translation>
+        <translation type="vanished">byte NUL, che nessun file di testo contiene: sono dati binari, non un file di domande (%1 riga con byte NUL)</translation>
     </message>
     <message>
         <source>NUL bytes, which no text file holds: this is binary data, not a question file (%1 lines with NUL bytes)</source>
-        <translation>byte NUL, che nessun file di testo contiene: sono dati binari, non un file di domande (%1 righe con byte NUL)</translation>
+        <translation type="vanished">byte NUL, che nessun file di testo contiene: sono dati binari, non un file di domande (%1 righe con byte NUL)</translation>
     </message>
     <message>
         <source>only the first %1 records are read: everything from here on is ignored</source>
@@ -74,23 +98,23 @@
     <message>
         <source>only the first %1 records are read: the %2 from here on (%3) are ignored</source>
         <extracomment>%1 is the most records read, %2 how many lines are ignored (&quot;1 line&quot;, &quot;7 lines&quot;), %3 how many records they make (&quot;1 record&quot;, &quot;2 records&quot;).</extracomment>
-        <translation>vengono letti solo i primi %1 record: quanto segue, %2 (%3), viene ignorato</translation>
+        <translation type="vanished">vengono letti solo i primi %1 record: quanto segue, %2 (%3), viene ignorato</translation>
     </message>
     <message>
         <source>%1 line</source>
-        <translation>%1 riga</translation>
+        <translation type="vanished">%1 riga</translation>
     </message>
     <message>
         <source>%1 lines</source>
-        <translation>%1 righe</translation>
+        <translation type="vanished">%1 righe</translation>
     </message>
     <message>
         <source>%1 record</source>
-        <translation>%1 record</translation>
+        <translation type="vanished">%1 record</translation>
     </message>
     <message>
         <source>%1 records</source>
-        <translation>%1 record</translation>
+        <translation type="vanished">%1 record</translation>
     </message>
     <message>
         <source>the file goes on past the first %1 MiB, which is all the game reads of a question file: nothing after this point is read</source>
@@ -123,6 +147,39 @@
     <message>
         <source>the file has only 1 byte: it loads no questions</source>
         <translation>il file ha solo 1 byte: non carica nessuna domanda</translation>
+    </message>
+    <message>
+        <source>the file ends inside this record: it has none of its 4 answers; a missing answer stays empty, or keeps a text of the question file loaded before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>the file ends inside this record: it has only %n of its 4 answers; a missing answer stays empty, or keeps a text of the question file loaded before</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>NUL bytes, which no text file holds: this is binary data, not a question file (%n line(s) with NUL bytes)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>only the first %1 records are read: the %n line(s) from here on are ignored (%2)</source>
+        <extracomment>%1 is the most records read, %2 how many records the ignored lines make (&quot;1 record&quot;, &quot;2 records&quot;).</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -248,7 +305,7 @@
     </message>
     <message>
         <source>Score:</source>
-        <extracomment>Status bar label; fits 43 px at 9.75 pt bold.</extracomment>
+        <extracomment>Status bar label; fits 43 px at 9.75 pt bold, the width of its label (the score follows 5 px after it). Use a whole word that fits, not an abbreviation.</extracomment>
         <translation>Punti:</translation>
     </message>
     <message>
@@ -268,7 +325,7 @@
     <message>
         <source>E&amp;xit</source>
         <comment>Exit button</comment>
-        <extracomment>Button in the status bar: ends the program; fits a 57 x 22 px button at 12 pt bold. &amp; marks the access key, unique in the main window.</extracomment>
+        <extracomment>Button in the status bar: ends the program; a 57 x 22 px button at 12 pt bold. Leave the caption a margin as the English one has: at most about 30 px of text (&quot;Exit&quot; is 29 px), not the whole button. &amp; marks the access key, unique in the main window.</extracomment>
         <translation>&amp;Esci</translation>
     </message>
     <message>
@@ -346,6 +403,25 @@
     <message>
         <source>The leprechaun peeks out in the bottom right corner</source>
         <translation>Il leprecauno fa capolino nell’angolo in basso a destra</translation>
+    </message>
+    <message>
+        <source>Get Questions &amp;Online...</source>
+        <extracomment>Files menu entry: opens the window that fetches questions from the Open Trivia Database; &amp; marks the access key, unique within the Files menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <extracomment>Options menu entry: shows the game over the whole screen, or the window again; &amp; marks the access key, unique within the Options menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full screen is on</source>
+        <extracomment>Read out with the Full Screen menu entry while the game fills the screen.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full screen is off</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -488,6 +564,7 @@
     <message>
         <source>%1 Scores--%2</source>
         <comment>%1 is the game&apos;s title, %2 the score file&apos;s name</comment>
+        <extracomment>The high-score window&apos;s caption after a new entry: the title, a blank, the word for scores, two hyphens and the score file, in that order, as the window&apos;s other caption is the title, two hyphens and the score file.</extracomment>
         <translation>%1 Classifica--%2</translation>
     </message>
     <message>
@@ -498,6 +575,94 @@
     <message>
         <source>Another game has saved higher scores in &quot;%1&quot; in the meantime, so the score of %2 no longer makes the high-score list.</source>
         <translation>Nel frattempo un’altra copia del gioco ha salvato punteggi più alti in «%1», quindi il punteggio di %2 non entra più in classifica.</translation>
+    </message>
+    <message>
+        <source>%1--Get Questions Online</source>
+        <comment>%1 is the game&apos;s title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no questions to write.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mixed Questions</source>
+        <extracomment>The name of a question file of questions from every category, as it is written before &quot;.qtn&quot;: no dots, no slashes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game&apos;s folder has no free name left for a question file of these questions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The questions could not be written to &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file&apos;s name, %2 why it could not be written, as &quot;the disk is full&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) written to &quot;%1&quot;, which the game plays from now on.</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Gift</name>
+    <message>
+        <source>%1, which the game cannot ask (only multiple choice and true/false): %2 is left out</source>
+        <extracomment>%1 is the kind of question, as &quot;a short-answer question&quot;; %2 the question, quoted.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a description without answers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the answers that begin with &quot;{&quot; are never closed by &quot;}&quot;: %1 is left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a missing-word question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an essay question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a numerical question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>True</source>
+        <extracomment>The answers of a true/false question, written into the question file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a matching question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a short-answer question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>several answers are correct: the first, %1, is the correct answer, and %n more is left out: %2</source>
+        <extracomment>%1 is the first correct answer, %2 the others, quoted.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not GIFT text: no question has answers in braces</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -538,6 +703,22 @@
         <source>the header names no column for the correct answer: the columns are read in order, question, correct answer, wrong answers</source>
         <translation>l’intestazione non indica nessuna colonna per la risposta corretta: le colonne vengono lette in ordine, domanda, risposta corretta, risposte sbagliate</translation>
     </message>
+    <message numerus="yes">
+        <source>the correct answer is given as %1, which names none of the %n answers: %2 is left out</source>
+        <extracomment>%1 is what the row gives as its correct answer, %2 the question, both quoted.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 names several answers as correct: the first, %2, is the correct answer, and %n more is left out: %3</source>
+        <extracomment>%1 is what the row gives as its correct answers, %2 the first of them, %3 the others, all quoted.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ImportDialog</name>
@@ -559,15 +740,15 @@
     </message>
     <message>
         <source>a spreadsheet file (CSV or TSV)</source>
-        <translation>un file di foglio di calcolo (CSV o TSV)</translation>
+        <translation type="vanished">un file di foglio di calcolo (CSV o TSV)</translation>
     </message>
     <message>
         <source>trivia-service JSON</source>
-        <translation>JSON di un servizio di quiz</translation>
+        <translation type="vanished">JSON di un servizio di quiz</translation>
     </message>
     <message>
         <source>trivia-archive text</source>
-        <translation>testo di un archivio di quiz</translation>
+        <translation type="vanished">testo di un archivio di quiz</translation>
     </message>
     <message>
         <source>Import %1</source>
@@ -579,7 +760,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; cannot be imported: it is neither a spreadsheet file (CSV or TSV) nor trivia-service JSON nor trivia-archive text.</source>
-        <translation>Impossibile importare «%1»: non è né un file di foglio di calcolo (CSV o TSV) né JSON di un servizio di quiz né testo di un archivio di quiz.</translation>
+        <translation type="vanished">Impossibile importare «%1»: non è né un file di foglio di calcolo (CSV o TSV) né JSON di un servizio di quiz né testo di un archivio di quiz.</translation>
     </message>
     <message>
         <source>Read as:</source>
@@ -588,7 +769,7 @@
     <message>
         <source>&amp;Records to add:</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation>&amp;Record da aggiungere:</translation>
+        <translation type="vanished">&amp;Record da aggiungere:</translation>
     </message>
     <message>
         <source>Records to add</source>
@@ -605,7 +786,9 @@
     </message>
     <message>
         <source>&amp;Add Records</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <extracomment>&amp; marks the access key, unique within the window.
+----------
+The import window&apos;s button, when the records go into new files; &amp; marks the access key.</extracomment>
         <translation>&amp;Aggiungi record</translation>
     </message>
     <message>
@@ -636,52 +819,53 @@
     <message>
         <source>&amp;First row names the columns</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation>La prima riga contiene i &amp;nomi delle colonne</translation>
+        <translation type="vanished">La prima riga contiene i &amp;nomi delle colonne</translation>
     </message>
     <message>
         <source>&amp;Question:</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation>&amp;Domanda:</translation>
+        <translation type="vanished">&amp;Domanda:</translation>
     </message>
     <message>
         <source>&amp;Correct answer:</source>
-        <translation>Risposta &amp;corretta:</translation>
+        <translation type="vanished">Risposta &amp;corretta:</translation>
     </message>
     <message>
         <source>Wrong answer &amp;1:</source>
-        <translation>Risposta sbagliata &amp;1:</translation>
+        <translation type="vanished">Risposta sbagliata &amp;1:</translation>
     </message>
     <message>
         <source>Wrong answer &amp;2:</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation>Risposta sbagliata &amp;2:</translation>
+        <translation type="vanished">Risposta sbagliata &amp;2:</translation>
     </message>
     <message>
         <source>Wrong answer &amp;3:</source>
-        <translation>Risposta sbagliata &amp;3:</translation>
+        <translation type="vanished">Risposta sbagliata &amp;3:</translation>
     </message>
     <message>
         <source>Question column</source>
-        <translation>Colonna della domanda</translation>
+        <translation type="vanished">Colonna della domanda</translation>
     </message>
     <message>
         <source>Correct answer column</source>
-        <translation>Colonna della risposta corretta</translation>
+        <translation type="vanished">Colonna della risposta corretta</translation>
     </message>
     <message>
         <source>Wrong answer 1 column</source>
-        <translation>Colonna della risposta sbagliata 1</translation>
+        <translation type="vanished">Colonna della risposta sbagliata 1</translation>
     </message>
     <message>
         <source>Wrong answer 2 column</source>
-        <translation>Colonna della risposta sbagliata 2</translation>
+        <translation type="vanished">Colonna della risposta sbagliata 2</translation>
     </message>
     <message>
         <source>Wrong answer 3 column</source>
-        <translation>Colonna della risposta sbagliata 3</translation>
+        <translation type="vanished">Colonna della risposta sbagliata 3</translation>
     </message>
     <message>
         <source>(none)</source>
+        <extracomment>The choice of header row when no row names the columns.</extracomment>
         <translation>(nessuna)</translation>
     </message>
     <message>
@@ -698,19 +882,241 @@
     </message>
     <message>
         <source>1 record can be added.</source>
-        <translation>Si può aggiungere 1 record.</translation>
+        <translation type="vanished">Si può aggiungere 1 record.</translation>
     </message>
     <message>
         <source>%1 records can be added.</source>
-        <translation>Si possono aggiungere %1 record.</translation>
+        <translation type="vanished">Si possono aggiungere %1 record.</translation>
     </message>
     <message>
         <source>1 record is left out.</source>
-        <translation>1 record viene tralasciato.</translation>
+        <translation type="vanished">1 record viene tralasciato.</translation>
     </message>
     <message>
         <source>%1 records are left out.</source>
-        <translation>%1 record vengono tralasciati.</translation>
+        <translation type="vanished">%1 record vengono tralasciati.</translation>
+    </message>
+    <message>
+        <source>UTF-8 with a byte-order mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spreadsheet file (CSV or TSV)</source>
+        <extracomment>A format of the import window&apos;s list.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trivia-service JSON</source>
+        <extracomment>A format of the import window&apos;s list.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trivia-archive text</source>
+        <extracomment>A format of the import window&apos;s list.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aiken text</source>
+        <extracomment>A format of the import window&apos;s list: the plain text of learning platforms.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GIFT text</source>
+        <extracomment>A format of the import window&apos;s list: the plain text of learning platforms.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not read</source>
+        <extracomment>What a column of a spreadsheet file holds: nothing the import reads.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong answer</source>
+        <extracomment>What a column of a spreadsheet file holds.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer to choose from</source>
+        <extracomment>What a column of a spreadsheet file holds: one of the answers, the correct one among them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be imported: it is neither a spreadsheet file (CSV or TSV) nor trivia-service JSON nor trivia-archive, Aiken or GIFT text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Questions from the Trivia Service: %1</source>
+        <extracomment>Title of the import window for questions fetched online; %1 names them, as &quot;Science &amp; Nature&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>questions from the trivia service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As detected: %1</source>
+        <extracomment>The first choice of the encoding list; %1 is the encoding the import found, as &quot;UTF-8&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Encoding:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Records to add (untick those to leave out):</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tic&amp;k All</source>
+        <extracomment>Button under the import preview; &amp; marks the access key, unique within the window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>U&amp;ntick All</source>
+        <extracomment>Button under the import preview; &amp; marks the access key, unique within the window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add them to the qui&amp;z</source>
+        <extracomment>Where imported records go; &amp; marks the access key, unique within the window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write them as ne&amp;w question files of at most 100 records each</source>
+        <extracomment>Where imported records go; &amp; marks the access key, unique within the window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write a new question file f&amp;or each category, named after it</source>
+        <extracomment>Where imported records go; &amp; marks the access key, unique within the window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Header row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Header row:</source>
+        <extracomment>The row of a spreadsheet file that names its columns; &amp; marks the access key, unique within the window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the &amp;columns hold:</source>
+        <extracomment>Over a list of the columns of a spreadsheet file; &amp; marks the access key, unique within the window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The correct answer is &amp;given as the number or letter of an answer</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ca&amp;tegory:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difficult&amp;y:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(any)</source>
+        <extracomment>The first choice of the category and difficulty filters.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read as %1, though it could also be %2: another format can be chosen above.</source>
+        <extracomment>%1 is the format the file is read as, %2 another, as &quot;Aiken text&quot; and &quot;a spreadsheet file (CSV or TSV)&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) can be added.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) left out.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeat(s) a question already asked and start(s) unticked.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) chosen.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>With them the quiz has %n record(s), but the game reads only the first 100 of a file: write them as new question files instead, or save the quiz as several files.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>They make %n new question file(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>They are of %n categor(y/ies), each written to a file of its own.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wr&amp;ite Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>already in the quiz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>repeats line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -726,6 +1132,14 @@
     <message>
         <source>trivia-archive text</source>
         <translation>testo di un archivio di quiz</translation>
+    </message>
+    <message>
+        <source>Aiken text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GIFT text</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -747,7 +1161,7 @@
     <name>ImportReport</name>
     <message>
         <source>neither a spreadsheet file (CSV or TSV: no comma, semicolon or tab divides its lines into columns) nor trivia-service JSON nor trivia-archive text</source>
-        <translation>né un file di foglio di calcolo (CSV o TSV: nessuna virgola, punto e virgola o tabulazione divide le sue righe in colonne) né JSON di un servizio di quiz né testo di un archivio di quiz</translation>
+        <translation type="vanished">né un file di foglio di calcolo (CSV o TSV: nessuna virgola, punto e virgola o tabulazione divide le sue righe in colonne) né JSON di un servizio di quiz né testo di un archivio di quiz</translation>
     </message>
     <message>
         <source>the file is empty: there is nothing to import</source>
@@ -768,16 +1182,16 @@
     </message>
     <message>
         <source>a binary file, not a spreadsheet file (CSV or TSV), trivia-service JSON or trivia-archive text</source>
-        <translation>un file binario, non un file di foglio di calcolo (CSV o TSV), JSON di un servizio di quiz o testo di un archivio di quiz</translation>
+        <translation type="vanished">un file binario, non un file di foglio di calcolo (CSV o TSV), JSON di un servizio di quiz o testo di un archivio di quiz</translation>
     </message>
     <message>
         <source>the same question as line %1</source>
         <extracomment>%1 is the line of the first one, in the same file.</extracomment>
-        <translation>la stessa domanda della riga %1</translation>
+        <translation type="vanished">la stessa domanda della riga %1</translation>
     </message>
     <message>
         <source>the same question as %1:%2</source>
-        <translation>la stessa domanda di %1:%2</translation>
+        <translation type="vanished">la stessa domanda di %1:%2</translation>
     </message>
     <message>
         <source>nothing written: %1</source>
@@ -790,7 +1204,7 @@
     </message>
     <message>
         <source>%1 of %2 inputs cannot be imported</source>
-        <translation>%1 file di input su %2 non si possono importare</translation>
+        <translation type="vanished">%1 file di input su %2 non si possono importare</translation>
     </message>
     <message>
         <source>no record can be imported</source>
@@ -802,7 +1216,7 @@
     </message>
     <message>
         <source>this record and the %1 after it are not written: a question file holds %2 records (--split writes every record)</source>
-        <translation>questo record e i %1 successivi non vengono scritti: un file di domande contiene %2 record (--split scrive tutti i record)</translation>
+        <translation type="vanished">questo record e i %1 successivi non vengono scritti: un file di domande contiene %2 record (--split scrive tutti i record)</translation>
     </message>
     <message>
         <source>there is no folder %1</source>
@@ -818,15 +1232,15 @@
     </message>
     <message>
         <source>an output file is in the way</source>
-        <translation>un file di output è d’ostacolo</translation>
+        <translation type="vanished">un file di output è d’ostacolo</translation>
     </message>
     <message>
         <source>%1 output files are in the way</source>
-        <translation>%1 file di output sono d’ostacolo</translation>
+        <translation type="vanished">%1 file di output sono d’ostacolo</translation>
     </message>
     <message>
         <source>the write failed</source>
-        <translation>la scrittura non è riuscita</translation>
+        <translation type="vanished">la scrittura non è riuscita</translation>
     </message>
     <message>
         <source>cannot be written: %1</source>
@@ -839,57 +1253,218 @@
     </message>
     <message>
         <source>no file could be written</source>
-        <translation>non è stato possibile scrivere nessun file</translation>
+        <translation type="vanished">non è stato possibile scrivere nessun file</translation>
     </message>
     <message>
         <source>%1 of %2 written, %3 could not be written</source>
         <extracomment>%1 is how many were written, %2 how many files there are (&quot;2 files&quot;), %3 how many were not.</extracomment>
-        <translation>scritti %1 su %2, non è stato possibile scriverne %3</translation>
+        <translation type="vanished">scritti %1 su %2, non è stato possibile scriverne %3</translation>
     </message>
     <message>
         <source>%1 file</source>
-        <translation>%1 file</translation>
+        <translation type="vanished">%1 file</translation>
     </message>
     <message>
         <source>%1 files</source>
-        <translation>%1 file</translation>
+        <translation type="vanished">%1 file</translation>
     </message>
     <message>
         <source>%1 written to %2</source>
         <extracomment>%1 is how many records (&quot;1 record&quot;, &quot;41 records&quot;), %2 the file written, or the first and the last of them.</extracomment>
-        <translation>%1 in %2</translation>
+        <translation type="vanished">%1 in %2</translation>
     </message>
     <message>
         <source>%1 record</source>
-        <translation>%1 record scritto</translation>
+        <translation type="vanished">%1 record scritto</translation>
     </message>
     <message>
         <source>%1 records</source>
-        <translation>%1 record scritti</translation>
+        <translation type="vanished">%1 record scritti</translation>
     </message>
     <message>
         <source>%1 … %2 (%3 files)</source>
-        <translation>%1 … %2 (%3 file)</translation>
+        <translation type="vanished">%1 … %2 (%3 file)</translation>
     </message>
     <message>
         <source>nothing to report</source>
-        <translation>nulla da segnalare</translation>
+        <translation type="vanished">nulla da segnalare</translation>
     </message>
     <message>
         <source>%1 left out</source>
-        <translation>tralasciati: %1</translation>
+        <translation type="vanished">tralasciati: %1</translation>
     </message>
     <message>
         <source>%1 past the %2th not written</source>
-        <translation>non scritti oltre i primi %2: %1</translation>
+        <translation type="vanished">non scritti oltre i primi %2: %1</translation>
     </message>
     <message>
         <source>%1 finding</source>
-        <translation>%1 segnalazione</translation>
+        <translation type="vanished">%1 segnalazione</translation>
     </message>
     <message>
         <source>%1 findings</source>
-        <translation>%1 segnalazioni</translation>
+        <translation type="vanished">%1 segnalazioni</translation>
+    </message>
+    <message>
+        <source>of no format the importer reads: not a spreadsheet file (CSV or TSV: no comma, semicolon or tab divides its lines into columns), nor trivia-service JSON, nor trivia-archive, Aiken or GIFT text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its first line goes on past the first %1 KiB, as far as the importer reads to tell the columns of a spreadsheet file: no question or answer is that long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>read as %1, though it could also be %2 (--format %3 reads it so)</source>
+        <extracomment>%1 is the format chosen, %2 the other one, as &quot;Aiken text&quot; and &quot;a spreadsheet file (CSV or TSV)&quot;; %3 the --format name of the other.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a binary file, not a spreadsheet file (CSV or TSV), trivia-service JSON, or trivia-archive, Aiken or GIFT text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a read failed</source>
+        <translation type="unfinished">la lettura non è riuscita</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the %1 inputs cannot be imported</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a question of several choices needs a question, a correct answer and a wrong answer: %1 is left out</source>
+        <extracomment>%1 is the question, quoted.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no record can be exported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no questions were fetched</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no category %2: --list-categories lists those it has</source>
+        <extracomment>%1 is the service&apos;s host name, as opentdb.com, %2 the category asked for, in quotes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n question(s) fetched from %2</source>
+        <extracomment>While the questions come, on a terminal: %1 is how many came so far, %n how many were asked for, %2 the service&apos;s host name, as opentdb.com. Keep it under 70 characters.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>this record and the %n after it are not written: a question file holds %1 records (--split writes every record)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>this record is not written: it would take the question file past the %1 MiB that the game reads (--split writes every record)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>this record and the %n after it are not written: they would take the question file past the %1 MiB that the game reads (--split writes every record)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n output file(s) in the way</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the standard output</source>
+        <extracomment>Where -o - writes the question file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s), %1 … %2</source>
+        <extracomment>The files of a split: how many, the first and the last of them.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) would be written to %1; nothing was written.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) written to %1.</source>
+        <extracomment>%1 is the file written, or how many files and the first and the last of them (&quot;2 files, a-01.qtn ...&quot;).</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing to report.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) left out.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) after the first %1 not written.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) not written, past the %1 MiB that the game reads.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finding(s) reported.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) would be written</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be written</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the standard output could not be written to</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -926,11 +1501,33 @@
     <message>
         <source>%1 wrong answers, more than three: the first three are kept, %2 is left out</source>
         <extracomment>%1 is the number of wrong answers, %2 the one left out, quoted.</extracomment>
-        <translation>%1 risposte sbagliate, più di tre: vengono tenute le prime tre, %2 viene tralasciata</translation>
+        <translation type="vanished">%1 risposte sbagliate, più di tre: vengono tenute le prime tre, %2 viene tralasciata</translation>
     </message>
     <message>
         <source>%1 wrong answers, more than three: the first three are kept, %2 are left out</source>
-        <translation>%1 risposte sbagliate, più di tre: vengono tenute le prime tre, %2 vengono tralasciate</translation>
+        <translation type="vanished">%1 risposte sbagliate, più di tre: vengono tenute le prime tre, %2 vengono tralasciate</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 wrong answers, more than three: the first three are kept, and %n more is left out: %2</source>
+        <extracomment>%1 is the number of wrong answers, %2 the quoted ones left out, as &quot;A&quot;, &quot;B&quot; and &quot;C&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a text of this record is longer than any line the game reads, which reads %1 MiB of a question file: %2 is left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the same question as line %1</source>
+        <extracomment>%1 is the line of the first one, in the same file.</extracomment>
+        <translation type="unfinished">la stessa domanda della riga %1</translation>
+    </message>
+    <message>
+        <source>the same question as %1:%2</source>
+        <extracomment>%1 is the other file, %2 the line of the first one in it.</extracomment>
+        <translation type="unfinished">la stessa domanda di %1:%2</translation>
     </message>
 </context>
 <context>
@@ -973,24 +1570,24 @@ Stato di uscita: 0 nulla trovato, 1 qualcosa segnalato, 2 un file non si è potu
     </message>
     <message>
         <source>%1 file</source>
-        <translation>%1 file</translation>
+        <translation type="vanished">%1 file</translation>
     </message>
     <message>
         <source>%1 files</source>
-        <translation>%1 file</translation>
+        <translation type="vanished">%1 file</translation>
     </message>
     <message>
         <source>%1 checked, %2 loaded, %3</source>
         <extracomment>%1 is how many files (&quot;2 files&quot;), %2 how many records (&quot;1 record&quot;), %3 what was found (&quot;3 findings&quot;, or &quot;nothing found&quot;).</extracomment>
-        <translation>controllo di %1, %2, %3</translation>
+        <translation type="vanished">controllo di %1, %2, %3</translation>
     </message>
     <message>
         <source>%1 record</source>
-        <translation>%1 record caricato</translation>
+        <translation type="vanished">%1 record caricato</translation>
     </message>
     <message>
         <source>%1 records</source>
-        <translation>%1 record caricati</translation>
+        <translation type="vanished">%1 record caricati</translation>
     </message>
     <message>
         <source>nothing found</source>
@@ -998,16 +1595,44 @@ Stato di uscita: 0 nulla trovato, 1 qualcosa segnalato, 2 un file non si è potu
     </message>
     <message>
         <source>%1 finding</source>
-        <translation>%1 segnalazione</translation>
+        <translation type="vanished">%1 segnalazione</translation>
     </message>
     <message>
         <source>%1 findings</source>
-        <translation>%1 segnalazioni</translation>
+        <translation type="vanished">%1 segnalazioni</translation>
     </message>
     <message>
         <source>, %1 not read</source>
         <extracomment>Follows the summary: %1 is how many files (&quot;1 file&quot;, &quot;2 files&quot;).</extracomment>
-        <translation>, lettura non riuscita per %1</translation>
+        <translation type="vanished">, lettura non riuscita per %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) checked</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) loaded</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finding(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) not read</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1025,7 +1650,7 @@ comma, semicolon or tab), trivia-service JSON (otdb) and trivia-archive text (ot
 Records the game could never ask are left out. Findings go to stderr as FILE:LINE: message.
 Exit status: 0 written, nothing to report; 1 written, something reported; 2 nothing written.</source>
         <extracomment>The usage text of the command line; keep the lines under 100 characters, the options, &quot;mirel-import&quot;, &quot;OUTPUT&quot;, &quot;INPUT&quot;, &quot;FILE&quot;, &quot;FORMAT&quot;, the format names and the exit status numbers as they are.</extracomment>
-        <translation>Uso: mirel-import [--format csv|otdb|otqa] [--split] [--force] -o OUTPUT INPUT...
+        <translation type="vanished">Uso: mirel-import [--format csv|otdb|otqa] [--split] [--force] -o OUTPUT INPUT...
 Trasforma raccolte di domande in un file di domande di Quillimor: file di fogli di calcolo (CSV
 o TSV; virgola, punto e virgola o tabulazione), JSON di un servizio di quiz (otdb) e testo di un
 archivio di quiz (otqa). Senza --format il formato di ogni input viene riconosciuto dal contenuto.
@@ -1044,11 +1669,11 @@ Stato di uscita: 0 scritto, nulla da segnalare; 1 scritto, qualcosa segnalato; 2
     </message>
     <message>
         <source>--format needs csv, otdb or otqa</source>
-        <translation>--format richiede csv, otdb o otqa</translation>
+        <translation type="vanished">--format richiede csv, otdb o otqa</translation>
     </message>
     <message>
         <source>unknown format %1: it is csv, otdb or otqa</source>
-        <translation>formato sconosciuto %1: i formati sono csv, otdb e otqa</translation>
+        <translation type="vanished">formato sconosciuto %1: i formati sono csv, otdb e otqa</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -1062,6 +1687,116 @@ Stato di uscita: 0 scritto, nulla da segnalare; 1 scritto, qualcosa segnalato; 2
         <source>no input file</source>
         <translation>nessun file di input</translation>
     </message>
+    <message>
+        <source>Usage: mirel-import [OPTION]... -o OUTPUT INPUT...
+       mirel-import --online [OPTION]... -o OUTPUT
+       mirel-import --online --list-categories
+       mirel-import --to FORMAT [--force] [--dry-run] -o OUTPUT QUESTIONFILE...
+Turns question collections into a Quillimor question file: spreadsheet files (CSV or TSV;
+comma, semicolon or tab), trivia-service JSON (otdb), trivia-archive text (otqa), and the
+Aiken and GIFT text of learning platforms. Without --format the format of each input is
+recognised from its content. With --online the questions come from the Open Trivia Database
+(https://opentdb.com, or the address QUILLIMOR_TRIVIA_URL names) instead of INPUT files.
+With --to it goes the other way: question files become one spreadsheet file (csv) or the
+Aiken or GIFT text that learning platforms import.
+  -o, --output FILE    the file to write (a question file: UTF-8, CR LF, five lines a
+                       record); - writes it to the standard output
+  --split              more than 100 records: write FILE-01, FILE-02, ... of 100 records
+                       each (without it, only the first 100 are written)
+  --split-by category  one file for each category, FILE-CATEGORY, and FILE for records
+                       without one
+  --force              replace output files that exist
+  -n, --dry-run        say what would be written, and write nothing
+  --format FORMAT      read every input as csv, otdb, otqa, aiken or gift
+  --to FORMAT          write the question files as csv, aiken or gift
+  --online             fetch the questions from the trivia service, 50 to a request, one
+                       request every 5 seconds
+  --list-categories    with --online: print the service&apos;s categories, ID and NAME
+  --category ID|NAME   questions of one category (without it: of any)
+  --difficulty LEVEL   easy, medium or hard (without it: any)
+  --type TYPE          multiple (choice) or boolean (true/false) (without it: both)
+  --amount N           how many questions: 1 to 1000, 50 without it; over 100 need --split
+Records the game could never ask are left out. Findings go to stderr as FILE:LINE: message.
+Exit status: 0 written, nothing to report; 1 written, something reported; 2 nothing written.</source>
+        <extracomment>The usage text of the command line; keep the lines under 100 characters, the options, &quot;mirel-import&quot;, &quot;OUTPUT&quot;, &quot;INPUT&quot;, &quot;QUESTIONFILE&quot;, &quot;FILE&quot;, &quot;FORMAT&quot;, &quot;OPTION&quot;, &quot;CATEGORY&quot;, &quot;category&quot;, &quot;ID&quot;, &quot;NAME&quot;, &quot;LEVEL&quot;, &quot;TYPE&quot;, &quot;N&quot;, the format names, &quot;easy&quot;, &quot;medium&quot;, &quot;hard&quot;, &quot;multiple&quot;, &quot;boolean&quot;, &quot;QUILLIMOR_TRIVIA_URL&quot;, the address and the exit status numbers as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not go with --online: the questions come from the trivia service</source>
+        <extracomment>%1 is the option, as --format.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--online reads no input files: the questions come from the trivia service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--list-categories prints the categories to the standard output: not with -o</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--list-categories takes no other option than --online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--amount %1 is more than the %2 records a question file holds: with --split they are all written, %2 to a file</source>
+        <extracomment>%1 is the amount asked for, %2 how many records a question file holds, 100.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-o - writes one file to the standard output: not with --split or --split-by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--split-by takes category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--format needs csv, otdb, otqa, aiken or gift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown format %1: it is csv, otdb, otqa, aiken or gift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--to needs csv, aiken or gift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown format %1 to write: it is csv, aiken or gift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--category needs the id or the name of a category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--difficulty takes easy, medium or hard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--type takes multiple or boolean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--amount takes a number of questions from 1 to %1</source>
+        <extracomment>%1 is the most, 1000.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 goes with --online, which fetches questions from the trivia service</source>
+        <extracomment>%1 is the option, as --category.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--format and --to do not go together: with --to the inputs are question files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--split and --to do not go together: with --to the output is one file</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QuestionEditor</name>
@@ -1071,43 +1806,43 @@ Stato di uscita: 0 scritto, nulla da segnalare; 1 scritto, qualcosa segnalato; 2
     </message>
     <message>
         <source>there is no such file</source>
-        <translation>il file non esiste</translation>
+        <translation type="vanished">il file non esiste</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
-        <translation>è una cartella, non un file</translation>
+        <translation type="vanished">è una cartella, non un file</translation>
     </message>
     <message>
         <source>it is a named pipe (FIFO), not a file</source>
-        <translation>è una pipe con nome (FIFO), non un file</translation>
+        <translation type="vanished">è una pipe con nome (FIFO), non un file</translation>
     </message>
     <message>
         <source>it is a device, not a file</source>
-        <translation>è un dispositivo, non un file</translation>
+        <translation type="vanished">è un dispositivo, non un file</translation>
     </message>
     <message>
         <source>it is a socket, not a file</source>
-        <translation>è un socket, non un file</translation>
+        <translation type="vanished">è un socket, non un file</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation>non è un file regolare</translation>
+        <translation type="vanished">non è un file regolare</translation>
     </message>
     <message>
         <source>its symbolic links lead round in a loop</source>
-        <translation>i suoi collegamenti simbolici girano in tondo</translation>
+        <translation type="vanished">i suoi collegamenti simbolici girano in tondo</translation>
     </message>
     <message>
         <source>permission denied</source>
-        <translation>permesso negato</translation>
+        <translation type="vanished">permesso negato</translation>
     </message>
     <message>
         <source>it is too large</source>
-        <translation>è troppo grande</translation>
+        <translation type="vanished">è troppo grande</translation>
     </message>
     <message>
         <source>reading it failed</source>
-        <translation>la lettura non è riuscita</translation>
+        <translation type="vanished">la lettura non è riuscita</translation>
     </message>
     <message>
         <source>The file is empty: the game loads no questions from it.</source>
@@ -1119,11 +1854,11 @@ Stato di uscita: 0 scritto, nulla da segnalare; 1 scritto, qualcosa segnalato; 2
     </message>
     <message>
         <source>The file is in Windows-1252: 1 line is not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
-        <translation>Il file è in Windows-1252: 1 riga non è UTF-8 valido. Viene salvato di nuovo in Windows-1252 finché Windows-1252 può rappresentare ogni carattere.</translation>
+        <translation type="vanished">Il file è in Windows-1252: 1 riga non è UTF-8 valido. Viene salvato di nuovo in Windows-1252 finché Windows-1252 può rappresentare ogni carattere.</translation>
     </message>
     <message>
         <source>The file is in Windows-1252: %1 lines are not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
-        <translation>Il file è in Windows-1252: %1 righe non sono UTF-8 valido. Viene salvato di nuovo in Windows-1252 finché Windows-1252 può rappresentare ogni carattere.</translation>
+        <translation type="vanished">Il file è in Windows-1252: %1 righe non sono UTF-8 valido. Viene salvato di nuovo in Windows-1252 finché Windows-1252 può rappresentare ogni carattere.</translation>
     </message>
     <message>
         <source>Line %1 (record %2, %3) holds a line feed without a carriage return, which does not end a line: it stays in the text, shown as ↵.</source>
@@ -1147,9 +1882,9 @@ Stato di uscita: 0 scritto, nulla da segnalare; 1 scritto, qualcosa segnalato; 2
     </message>
     <message>
         <source>&amp;Save</source>
-        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.
+        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.
 ----------
-Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
         <translation>&amp;Salva</translation>
     </message>
     <message>
@@ -1193,15 +1928,15 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     </message>
     <message>
         <source>Question collections (*.csv *.tsv *.txt *.json);;All files (*)</source>
-        <translation>Raccolte di domande (*.csv *.tsv *.txt *.json);;Tutti i file (*)</translation>
+        <translation type="vanished">Raccolte di domande (*.csv *.tsv *.txt *.json);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Export as Spreadsheet</source>
-        <translation>Esporta come foglio di calcolo</translation>
+        <translation type="vanished">Esporta come foglio di calcolo</translation>
     </message>
     <message>
         <source>Spreadsheet files (*.csv);;Tab-separated files (*.tsv)</source>
-        <translation>File di fogli di calcolo (*.csv);;File separati da tabulazioni (*.tsv)</translation>
+        <translation type="vanished">File di fogli di calcolo (*.csv);;File separati da tabulazioni (*.tsv)</translation>
     </message>
     <message>
         <source>Records</source>
@@ -1259,7 +1994,9 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.
+----------
+Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
         <translation>Salva &amp;con nome...</translation>
     </message>
     <message>
@@ -1270,7 +2007,7 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     <message>
         <source>&amp;Export as Spreadsheet...</source>
         <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation>&amp;Esporta come foglio di calcolo...</translation>
+        <translation type="vanished">&amp;Esporta come foglio di calcolo...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -1399,23 +2136,23 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     </message>
     <message>
         <source>%1 of %2 records</source>
-        <translation>%1 di %2 record</translation>
+        <translation type="vanished">%1 di %2 record</translation>
     </message>
     <message>
         <source>%1 records: the game reads the first %2, 1 is ignored</source>
-        <translation>%1 record: il gioco legge i primi %2, 1 viene ignorato</translation>
+        <translation type="vanished">%1 record: il gioco legge i primi %2, 1 viene ignorato</translation>
     </message>
     <message>
         <source>%1 records: the game reads the first %2, %3 are ignored</source>
-        <translation>%1 record: il gioco legge i primi %2, %3 vengono ignorati</translation>
+        <translation type="vanished">%1 record: il gioco legge i primi %2, %3 vengono ignorati</translation>
     </message>
     <message>
         <source>1 finding</source>
-        <translation>1 segnalazione</translation>
+        <translation type="vanished">1 segnalazione</translation>
     </message>
     <message>
         <source>%1 findings</source>
-        <translation>%1 segnalazioni</translation>
+        <translation type="vanished">%1 segnalazioni</translation>
     </message>
     <message>
         <source>&quot;%1&quot; does not exist yet: saving makes it.</source>
@@ -1471,31 +2208,31 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     </message>
     <message>
         <source>Duplicate %1 Records</source>
-        <translation>Duplica %1 record</translation>
+        <translation type="vanished">Duplica %1 record</translation>
     </message>
     <message>
         <source>Clear Cell</source>
-        <translation>Svuota cella</translation>
+        <translation type="vanished">Svuota cella</translation>
     </message>
     <message>
         <source>Clear %1 Cells</source>
-        <translation>Svuota %1 celle</translation>
+        <translation type="vanished">Svuota %1 celle</translation>
     </message>
     <message>
         <source>1 record copied</source>
-        <translation>1 record copiato</translation>
+        <translation type="vanished">1 record copiato</translation>
     </message>
     <message>
         <source>%1 records copied</source>
-        <translation>%1 record copiati</translation>
+        <translation type="vanished">%1 record copiati</translation>
     </message>
     <message>
         <source>Paste Record</source>
-        <translation>Incolla record</translation>
+        <translation type="vanished">Incolla record</translation>
     </message>
     <message>
         <source>Paste %1 Records</source>
-        <translation>Incolla %1 record</translation>
+        <translation type="vanished">Incolla %1 record</translation>
     </message>
     <message>
         <source>Not found</source>
@@ -1503,11 +2240,11 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     </message>
     <message>
         <source>Import 1 Record</source>
-        <translation>Importa 1 record</translation>
+        <translation type="vanished">Importa 1 record</translation>
     </message>
     <message>
         <source>Import %1 Records</source>
-        <translation>Importa %1 record</translation>
+        <translation type="vanished">Importa %1 record</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be written: %2</source>
@@ -1515,7 +2252,385 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     </message>
     <message>
         <source>Exported to %1</source>
-        <translation>Esportato in %1</translation>
+        <translation type="vanished">Esportato in %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file is in Windows-1252: %n line(s) not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved as %n file(s) of at most 100 records: %1 to %2. The editor shows the first.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be written: %2. None of the files was written, and those that were there are as they were.</source>
+        <extracomment>%1 is a file&apos;s name, %2 says why, as &quot;the disk is full&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was removed from the disk: saving makes it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program: saving asks before it replaces that change.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Import %n Record(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Mixed Questions</source>
+        <extracomment>What questions fetched online of any category are called.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %n Record(s) from the Trivia Service</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Imported Questions</source>
+        <extracomment>The name of a question file for imported records of no category.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No new file name is left for &quot;%1&quot;. Nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question file(s) written: %1 to %2.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was exported: %1 wants a question with a correct answer and a wrong answer, and no record of the quiz has both.</source>
+        <extracomment>%1 is the format, as &quot;GIFT text&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) exported to %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) without a correct answer or a wrong answer (record(s) %2) left out: %1 wants both.</source>
+        <extracomment>%n records are left out, %2 lists their numbers, as &quot;3, 7, 9&quot;; %1 is the format, as &quot;GIFT text&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n match(es)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n match(es) replaced</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sort by %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shuffle Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Record %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <extracomment>Entry of the editor&apos;s File menu: an untitled quiz; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Play This Quiz</source>
+        <extracomment>Entry of the editor&apos;s File menu: the game plays this file from now on; &amp; marks the access key.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <extracomment>Entry of the editor&apos;s File menu: to a spreadsheet or for a learning platform; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Questions On&amp;line...</source>
+        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R&amp;eplace...</source>
+        <extracomment>Entry of the editor&apos;s Edit menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;huffle Records</source>
+        <extracomment>Entry of the editor&apos;s Records menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <extracomment>Menu of the question editor&apos;s menu bar; &amp; marks the access key, unique among the bar&apos;s menus.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question Editor &amp;Help</source>
+        <extracomment>Entry of the editor&apos;s Help menu: the help document&apos;s chapter on the editor; &amp; marks the access key.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <extracomment>Submenu of the editor&apos;s File menu: the files opened or saved last; &amp; marks the access key.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Clear the List</source>
+        <extracomment>Entry of the editor&apos;s Open Recent menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sort By</source>
+        <extracomment>Submenu of the editor&apos;s Records menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Question</source>
+        <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Correct Answer</source>
+        <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong Answer &amp;1</source>
+        <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong Answer &amp;2</source>
+        <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong Answer &amp;3</source>
+        <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;Only Records with Findings</source>
+        <extracomment>Entry of the editor&apos;s Records menu, on or off; &amp; marks the access key, unique within that menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program since it was opened or last saved. Saving now replaces that change with the questions shown here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program. Read it again? The editor has no unsaved changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The quiz has %n record(s), but the game reads only the first 100 of a file.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Save them as %n file(s) of at most 100 records each, &quot;%1&quot; to &quot;%2&quot;, or as one file?</source>
+        <extracomment>%n files, always more than one; %1 and %2 are the first and the last of them.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of those files exist(s) and would be replaced.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save as &amp;Several Files</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as &amp;One File</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game plays the questions as they are saved. Save &quot;%1&quot; first?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save and Play</source>
+        <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question collections (*.csv *.tsv *.txt *.json *.gift);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spreadsheet files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab-separated files (*.tsv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aiken text, for learning platforms (*.txt)</source>
+        <extracomment>A type of file in the export&apos;s file dialog.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GIFT text, for learning platforms (*.gift)</source>
+        <extracomment>A type of file in the export&apos;s file dialog.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Questions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No questions yet. To begin, type a question, paste rows copied from a spreadsheet (Ctrl+V), import a file (Ctrl+I), or get questions online (File menu).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>This text has %n character(s), too many to edit: paste another text over it, or empty it with Delete.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace &amp;with:</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rep&amp;lace</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace &amp;All</source>
+        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 record(s)</source>
+        <extracomment>%n records of the %1 the game reads from a file; in English the noun goes with %1, always plural.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 records: the game reads the first %2, %n ignored</source>
+        <extracomment>%1 is more than %2, the records the game reads; %n of them are ignored.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finding(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) for %1 turns: questions repeat</source>
+        <extracomment>%n questions the game can ask, %1 the turns of a game (5, 10 or 15).</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Duplicate %n Records</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clear %n Cell(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) copied</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The clipboard holds more records than the quiz has room for: the editor holds at most %n record(s). Nothing was pasted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Paste %n Record(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1561,7 +2676,7 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     </message>
     <message>
         <source>Delete %1 Records</source>
-        <translation>Elimina %1 record</translation>
+        <translation type="vanished">Elimina %1 record</translation>
     </message>
     <message>
         <source>Move Up</source>
@@ -1655,6 +2770,59 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <source>Record %1</source>
         <translation>Record %1</translation>
     </message>
+    <message>
+        <source>Replace &quot;%1&quot; with &quot;%2&quot;</source>
+        <extracomment>Undo step; %1 is the text that was found, %2 what replaced it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n Records</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RecordDetail</name>
+    <message>
+        <source>Q&amp;uestion:</source>
+        <extracomment>Label of the record pane&apos;s question field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;orrect answer:</source>
+        <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong answer &amp;1:</source>
+        <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
+        <translation type="unfinished">Risposta sbagliata &amp;1:</translation>
+    </message>
+    <message>
+        <source>Wrong answer &amp;2:</source>
+        <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
+        <translation type="unfinished">Risposta sbagliata &amp;2:</translation>
+    </message>
+    <message>
+        <source>Wrong answer &amp;3:</source>
+        <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
+        <translation type="unfinished">Risposta sbagliata &amp;3:</translation>
+    </message>
+    <message>
+        <source>As the game shows it (the answers in shuffled order):</source>
+        <extracomment>Heading above the preview of the game&apos;s question frame.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview of the question as the game shows it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A text here is too long to edit and shows only its start: paste another text over its cell in the table, or empty it with Delete.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>
@@ -1742,6 +2910,137 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     </message>
 </context>
 <context>
+    <name>TriviaFetch</name>
+    <message>
+        <source>The trivia service&apos;s address %1 is not an http or https address.</source>
+        <extracomment>%1 is the address, as the environment variable QUILLIMOR_TRIVIA_URL gives it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Secure connections cannot be made: Qt&apos;s TLS support (its OpenSSL plugin and library) is not installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The trivia service&apos;s answer is larger than 2 MiB, far more than it ever sends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The trivia service did not answer within %n second(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The trivia service answered with the HTTP status %1 instead of its data.</source>
+        <extracomment>%1 is the HTTP status code, as 503.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The trivia service at %1 refused the connection.</source>
+        <extracomment>%1 is the service&apos;s host name, as opentdb.com.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name %1 was not found: the computer may have no network, or no name service answers.</source>
+        <extracomment>%1 is the service&apos;s host name, as opentdb.com.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No network can be reached: the computer seems to be offline.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The trivia service at %1 closed the connection before it answered.</source>
+        <extracomment>%1 is the service&apos;s host name, as opentdb.com.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 failed: %2.</source>
+        <extracomment>%1 is the service&apos;s host name, %2 why the connection failed, in Qt&apos;s words.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The trivia service sent the request on to an address that is not secure (from https to http), which is not followed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The trivia service sent the request on from one address to the next too many times.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The network&apos;s proxy could not be used: %1.</source>
+        <extracomment>%1 says why, in Qt&apos;s words.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The request to the trivia service failed: %1.</source>
+        <extracomment>%1 says why, in Qt&apos;s words.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The trivia service&apos;s answer is not what it sends: %1.</source>
+        <extracomment>%1 says what the answer is instead, as &quot;not valid JSON (unterminated string)&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The trivia service gave no session token (response code %1).</source>
+        <extracomment>%1 is the service&apos;s response code.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the count of another category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The trivia service did not accept the request: one of its parameters is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The trivia service no longer knows the session token of this fetch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The trivia service answered with the response code %1, which it does not describe.</source>
+        <extracomment>%1 is the service&apos;s response code.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The trivia service turns the requests away as too many in a short time: try again in a minute.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The trivia service has no questions of this choice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the same question as number %1</source>
+        <extracomment>%1 is the number of the first one in the fetch.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>None of the %n question(s) fetched can be asked in the game.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The trivia service has no more questions of this choice: %n question(s) were fetched.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The trivia service has only %n question(s) of this choice, and all were fetched.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TriviaJson</name>
     <message>
         <source>the service has not enough questions for the request</source>
@@ -1791,6 +3090,38 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
     <message>
         <source>result %1 is of the type %2, neither &quot;multiple&quot; nor &quot;boolean&quot;: it is left out</source>
         <translation>il risultato %1 è del tipo %2, né &quot;multiple&quot; né &quot;boolean&quot;: viene tralasciato</translation>
+    </message>
+</context>
+<context>
+    <name>TriviaService</name>
+    <message>
+        <source>it is larger than 2 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not valid JSON (%1)</source>
+        <extracomment>%1 is what Qt&apos;s JSON parser found, as &quot;unterminated string&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON, but not an object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON, but without a response code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON, but without a list of categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON, but not a count of questions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON, but without a session token of the service&apos;s kind</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1866,6 +3197,162 @@ Entry of the editor&apos;s File menu; &amp; marks the access key, unique within 
         <source>About %1</source>
         <comment>%1 is the game&apos;s title</comment>
         <translation>Informazioni su %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmOnline</name>
+    <message>
+        <source>Get Questions Online</source>
+        <extracomment>Window title until the caller puts the game&apos;s title before it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any category</source>
+        <extracomment>The first category of the list; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any difficulty</source>
+        <extracomment>A difficulty; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <extracomment>A difficulty; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <extracomment>A difficulty; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <extracomment>A difficulty; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type of question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiple choice and true/false</source>
+        <extracomment>A type of question; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiple choice</source>
+        <extracomment>A type of question; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>True/false</source>
+        <extracomment>A type of question; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many questions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Category:</source>
+        <extracomment>Labels left of the choices, each with its access key, unique in the window; each fits 89 x 17 px at 8.25 pt.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Difficulty:</source>
+        <extracomment>Fits 89 x 17 px at 8.25 pt; &amp; marks the access key, unique in the window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Type:</source>
+        <extracomment>The type of question; fits 89 x 17 px at 8.25 pt; &amp; marks the access key, unique in the window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How &amp;many:</source>
+        <extracomment>How many questions; fits 89 x 17 px at 8.25 pt; &amp; marks the access key, unique in the window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Questions fetched</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Stops a fetch; fits a 78 x 24 px button at 8.25 pt.</extracomment>
+        <translation type="unfinished">Annulla</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Questions from %1, under the licence %2.</source>
+        <extracomment>The credit line, wrapped in a box of 358 x 28 px at 8.25 pt, so at most two lines. %1 is the link &quot;the Open Trivia Database&quot;, %2 the link &quot;CC BY-SA 4.0&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Open Trivia Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Questions from the Open Trivia Database, under the licence CC BY-SA 4.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Get Questions</source>
+        <extracomment>Starts a fetch; fits a 113 x 25 px button at 8.25 pt. &amp; marks the access key, unique in the window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Closes the window; fits an 86 x 25 px button at 8.25 pt.</extracomment>
+        <translation type="unfinished">Chiudi</translation>
+    </message>
+    <message>
+        <source>Fetching the list of categories…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Only &quot;Any category&quot; can be chosen.</source>
+        <extracomment>%1 says why, in one sentence.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Asking the Open Trivia Database for %n question(s)…</source>
+        <extracomment>While a fetch waits for its first answer; the service takes one request every 5 seconds.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancelled: nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n question(s) fetched…</source>
+        <extracomment>%1 is how many were fetched so far, out of %n.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) that the game cannot ask were left out.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 </TS>
