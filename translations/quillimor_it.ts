@@ -5,24 +5,24 @@
     <name>Aiken</name>
     <message>
         <source>no choices (&quot;A. ...&quot;) follow the question: %1 is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna scelta (&quot;A. ...&quot;) segue la domanda: %1 viene tralasciata</translation>
     </message>
     <message>
         <source>no &quot;ANSWER:&quot; line gives the letter of the correct choice: %1 is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna riga &quot;ANSWER:&quot; indica la lettera della scelta corretta: %1 viene tralasciata</translation>
     </message>
     <message>
         <source>the answer %1 is none of the choices: %2 is left out</source>
         <extracomment>%1 is the letter of the answer line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la risposta %1 non è tra le scelte: %2 viene tralasciata</translation>
     </message>
     <message>
         <source>neither a choice (&quot;A. ...&quot;) nor the answer (&quot;ANSWER: A&quot;): this line is ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>né una scelta (&quot;A. ...&quot;) né la risposta (&quot;ANSWER: A&quot;): questa riga viene ignorata</translation>
     </message>
     <message>
         <source>not Aiken text: no record has choices (&quot;A. ...&quot;) or an &quot;ANSWER:&quot; line</source>
-        <translation type="unfinished"></translation>
+        <translation>non è testo Aiken: nessun record ha scelte (&quot;A. ...&quot;) o una riga &quot;ANSWER:&quot;</translation>
     </message>
 </context>
 <context>
@@ -34,19 +34,6 @@
 </context>
 <context>
     <name>FileCheck</name>
-    <message>
-        <source>none of its 4 answers</source>
-        <extracomment>How many answers a record cut short has; follows &quot;it has &quot;.</extracomment>
-        <translation type="vanished">0 delle sue 4 risposte</translation>
-    </message>
-    <message>
-        <source>%1 of its 4 answer</source>
-        <translation type="vanished">solo %1 delle sue 4 risposte</translation>
-    </message>
-    <message>
-        <source>%1 of its 4 answers</source>
-        <translation type="vanished">solo %1 delle sue 4 risposte</translation>
-    </message>
     <message>
         <source>empty question: this record is never asked (records follow each other without blank lines)</source>
         <translation>domanda vuota: questo record non compare mai nel gioco (i record si susseguono senza righe vuote)</translation>
@@ -76,45 +63,12 @@
         <translation>un avanzamento riga senza ritorno a capo non termina la riga; resta nel testo (le righe terminano con CR LF o CR)</translation>
     </message>
     <message>
-        <source>the file ends inside this record: it has %1; a missing answer stays empty, or keeps a text of the question file loaded before</source>
-        <translation type="vanished">il file finisce dentro questo record, che contiene %1; una risposta mancante resta vuota, o conserva un testo del file di domande caricato prima</translation>
-    </message>
-    <message>
         <source>an empty line after the last record counts as one more record, with an empty question that is never asked</source>
         <translation>una riga vuota dopo l’ultimo record conta come un record in più, con una domanda vuota che non viene mai posta</translation>
     </message>
     <message>
-        <source>NUL bytes, which no text file holds: this is binary data, not a question file (%1 line with NUL bytes)</source>
-        <translation type="vanished">byte NUL, che nessun file di testo contiene: sono dati binari, non un file di domande (%1 riga con byte NUL)</translation>
-    </message>
-    <message>
-        <source>NUL bytes, which no text file holds: this is binary data, not a question file (%1 lines with NUL bytes)</source>
-        <translation type="vanished">byte NUL, che nessun file di testo contiene: sono dati binari, non un file di domande (%1 righe con byte NUL)</translation>
-    </message>
-    <message>
         <source>only the first %1 records are read: everything from here on is ignored</source>
         <translation>vengono letti solo i primi %1 record: tutto ciò che segue viene ignorato</translation>
-    </message>
-    <message>
-        <source>only the first %1 records are read: the %2 from here on (%3) are ignored</source>
-        <extracomment>%1 is the most records read, %2 how many lines are ignored (&quot;1 line&quot;, &quot;7 lines&quot;), %3 how many records they make (&quot;1 record&quot;, &quot;2 records&quot;).</extracomment>
-        <translation type="vanished">vengono letti solo i primi %1 record: quanto segue, %2 (%3), viene ignorato</translation>
-    </message>
-    <message>
-        <source>%1 line</source>
-        <translation type="vanished">%1 riga</translation>
-    </message>
-    <message>
-        <source>%1 lines</source>
-        <translation type="vanished">%1 righe</translation>
-    </message>
-    <message>
-        <source>%1 record</source>
-        <translation type="vanished">%1 record</translation>
-    </message>
-    <message>
-        <source>%1 records</source>
-        <translation type="vanished">%1 record</translation>
     </message>
     <message>
         <source>the file goes on past the first %1 MiB, which is all the game reads of a question file: nothing after this point is read</source>
@@ -150,35 +104,35 @@
     </message>
     <message>
         <source>the file ends inside this record: it has none of its 4 answers; a missing answer stays empty, or keeps a text of the question file loaded before</source>
-        <translation type="unfinished"></translation>
+        <translation>il file finisce dentro questo record, che non ha nessuna delle sue 4 risposte; una risposta mancante resta vuota, o conserva un testo del file di domande caricato prima</translation>
     </message>
     <message numerus="yes">
         <source>the file ends inside this record: it has only %n of its 4 answers; a missing answer stays empty, or keeps a text of the question file loaded before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>il file finisce dentro questo record, che ha solo %n delle sue 4 risposte; una risposta mancante resta vuota, o conserva un testo del file di domande caricato prima</numerusform>
+            <numerusform>il file finisce dentro questo record, che ha solo %n delle sue 4 risposte; una risposta mancante resta vuota, o conserva un testo del file di domande caricato prima</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>NUL bytes, which no text file holds: this is binary data, not a question file (%n line(s) with NUL bytes)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>byte NUL, che nessun file di testo contiene: sono dati binari, non un file di domande (%n riga con byte NUL)</numerusform>
+            <numerusform>byte NUL, che nessun file di testo contiene: sono dati binari, non un file di domande (%n righe con byte NUL)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>only the first %1 records are read: the %n line(s) from here on are ignored (%2)</source>
         <extracomment>%1 is the most records read, %2 how many records the ignored lines make (&quot;1 record&quot;, &quot;2 records&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>vengono letti solo i primi %1 record: %n riga da qui in poi viene ignorata (%2)</numerusform>
+            <numerusform>vengono letti solo i primi %1 record: %n righe da qui in poi vengono ignorate (%2)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n record</numerusform>
+            <numerusform>%n record</numerusform>
         </translation>
     </message>
 </context>
@@ -407,21 +361,21 @@
     <message>
         <source>Get Questions &amp;Online...</source>
         <extracomment>Files menu entry: opens the window that fetches questions from the Open Trivia Database; &amp; marks the access key, unique within the Files menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Domande &amp;online...</translation>
     </message>
     <message>
         <source>&amp;Full Screen</source>
         <extracomment>Options menu entry: shows the game over the whole screen, or the window again; &amp; marks the access key, unique within the Options menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schermo intero</translation>
     </message>
     <message>
         <source>Full screen is on</source>
         <extracomment>Read out with the Full Screen menu entry while the game fills the screen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schermo intero attivo</translation>
     </message>
     <message>
         <source>Full screen is off</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermo intero disattivato</translation>
     </message>
 </context>
 <context>
@@ -579,32 +533,32 @@
     <message>
         <source>%1--Get Questions Online</source>
         <comment>%1 is the game&apos;s title</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1--Domande online</translation>
     </message>
     <message>
         <source>There are no questions to write.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ci sono domande da scrivere.</translation>
     </message>
     <message>
         <source>Mixed Questions</source>
         <extracomment>The name of a question file of questions from every category, as it is written before &quot;.qtn&quot;: no dots, no slashes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Domande miste</translation>
     </message>
     <message>
         <source>The game&apos;s folder has no free name left for a question file of these questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nella cartella del gioco non resta nessun nome libero per un file di queste domande.</translation>
     </message>
     <message>
         <source>The questions could not be written to &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the file&apos;s name, %2 why it could not be written, as &quot;the disk is full&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile scrivere le domande in «%1»: %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n question(s) written to &quot;%1&quot;, which the game plays from now on.</source>
         <extracomment>%1 is the file&apos;s name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n domanda scritta in «%1», che il gioco usa d’ora in poi.</numerusform>
+            <numerusform>%n domande scritte in «%1», che il gioco usa d’ora in poi.</numerusform>
         </translation>
     </message>
 </context>
@@ -613,56 +567,56 @@
     <message>
         <source>%1, which the game cannot ask (only multiple choice and true/false): %2 is left out</source>
         <extracomment>%1 is the kind of question, as &quot;a short-answer question&quot;; %2 the question, quoted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, che il gioco non può porre (solo scelta multipla e vero/falso): %2 viene tralasciata</translation>
     </message>
     <message>
         <source>a description without answers</source>
-        <translation type="unfinished"></translation>
+        <translation>una descrizione senza risposte</translation>
     </message>
     <message>
         <source>the answers that begin with &quot;{&quot; are never closed by &quot;}&quot;: %1 is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>le risposte che iniziano con &quot;{&quot; non vengono mai chiuse da &quot;}&quot;: %1 viene tralasciata</translation>
     </message>
     <message>
         <source>a missing-word question</source>
-        <translation type="unfinished"></translation>
+        <translation>una domanda a parola mancante</translation>
     </message>
     <message>
         <source>an essay question</source>
-        <translation type="unfinished"></translation>
+        <translation>una domanda a risposta aperta</translation>
     </message>
     <message>
         <source>a numerical question</source>
-        <translation type="unfinished"></translation>
+        <translation>una domanda numerica</translation>
     </message>
     <message>
         <source>True</source>
         <extracomment>The answers of a true/false question, written into the question file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vero</translation>
     </message>
     <message>
         <source>False</source>
-        <translation type="unfinished"></translation>
+        <translation>Falso</translation>
     </message>
     <message>
         <source>a matching question</source>
-        <translation type="unfinished"></translation>
+        <translation>una domanda di abbinamento</translation>
     </message>
     <message>
         <source>a short-answer question</source>
-        <translation type="unfinished"></translation>
+        <translation>una domanda a risposta breve</translation>
     </message>
     <message numerus="yes">
         <source>several answers are correct: the first, %1, is the correct answer, and %n more is left out: %2</source>
         <extracomment>%1 is the first correct answer, %2 the others, quoted.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>più risposte sono corrette: la prima, %1, è la risposta corretta, e %n altra viene tralasciata: %2</numerusform>
+            <numerusform>più risposte sono corrette: la prima, %1, è la risposta corretta, e altre %n vengono tralasciate: %2</numerusform>
         </translation>
     </message>
     <message>
         <source>not GIFT text: no question has answers in braces</source>
-        <translation type="unfinished"></translation>
+        <translation>non è testo GIFT: nessuna domanda ha risposte tra parentesi graffe</translation>
     </message>
 </context>
 <context>
@@ -706,17 +660,17 @@
     <message numerus="yes">
         <source>the correct answer is given as %1, which names none of the %n answers: %2 is left out</source>
         <extracomment>%1 is what the row gives as its correct answer, %2 the question, both quoted.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>la risposta corretta è indicata come %1, che non indica nessuna risposta (ce n’è %n): %2 viene tralasciata</numerusform>
+            <numerusform>la risposta corretta è indicata come %1, che non indica nessuna delle %n risposte: %2 viene tralasciata</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 names several answers as correct: the first, %2, is the correct answer, and %n more is left out: %3</source>
         <extracomment>%1 is what the row gives as its correct answers, %2 the first of them, %3 the others, all quoted.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 indica più risposte come corrette: la prima, %2, è la risposta corretta, e %n altra viene tralasciata: %3</numerusform>
+            <numerusform>%1 indica più risposte come corrette: la prima, %2, è la risposta corretta, e altre %n vengono tralasciate: %3</numerusform>
         </translation>
     </message>
 </context>
@@ -739,18 +693,6 @@
         <translation>Risposta sbagliata %1</translation>
     </message>
     <message>
-        <source>a spreadsheet file (CSV or TSV)</source>
-        <translation type="vanished">un file di foglio di calcolo (CSV o TSV)</translation>
-    </message>
-    <message>
-        <source>trivia-service JSON</source>
-        <translation type="vanished">JSON di un servizio di quiz</translation>
-    </message>
-    <message>
-        <source>trivia-archive text</source>
-        <translation type="vanished">testo di un archivio di quiz</translation>
-    </message>
-    <message>
         <source>Import %1</source>
         <translation>Importa %1</translation>
     </message>
@@ -759,17 +701,8 @@
         <translation>Impossibile leggere «%1»: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be imported: it is neither a spreadsheet file (CSV or TSV) nor trivia-service JSON nor trivia-archive text.</source>
-        <translation type="vanished">Impossibile importare «%1»: non è né un file di foglio di calcolo (CSV o TSV) né JSON di un servizio di quiz né testo di un archivio di quiz.</translation>
-    </message>
-    <message>
         <source>Read as:</source>
         <translation>Letto come:</translation>
-    </message>
-    <message>
-        <source>&amp;Records to add:</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="vanished">&amp;Record da aggiungere:</translation>
     </message>
     <message>
         <source>Records to add</source>
@@ -817,53 +750,6 @@ The import window&apos;s button, when the records go into new files; &amp; marks
         <translation>Se&amp;paratore:</translation>
     </message>
     <message>
-        <source>&amp;First row names the columns</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="vanished">La prima riga contiene i &amp;nomi delle colonne</translation>
-    </message>
-    <message>
-        <source>&amp;Question:</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="vanished">&amp;Domanda:</translation>
-    </message>
-    <message>
-        <source>&amp;Correct answer:</source>
-        <translation type="vanished">Risposta &amp;corretta:</translation>
-    </message>
-    <message>
-        <source>Wrong answer &amp;1:</source>
-        <translation type="vanished">Risposta sbagliata &amp;1:</translation>
-    </message>
-    <message>
-        <source>Wrong answer &amp;2:</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="vanished">Risposta sbagliata &amp;2:</translation>
-    </message>
-    <message>
-        <source>Wrong answer &amp;3:</source>
-        <translation type="vanished">Risposta sbagliata &amp;3:</translation>
-    </message>
-    <message>
-        <source>Question column</source>
-        <translation type="vanished">Colonna della domanda</translation>
-    </message>
-    <message>
-        <source>Correct answer column</source>
-        <translation type="vanished">Colonna della risposta corretta</translation>
-    </message>
-    <message>
-        <source>Wrong answer 1 column</source>
-        <translation type="vanished">Colonna della risposta sbagliata 1</translation>
-    </message>
-    <message>
-        <source>Wrong answer 2 column</source>
-        <translation type="vanished">Colonna della risposta sbagliata 2</translation>
-    </message>
-    <message>
-        <source>Wrong answer 3 column</source>
-        <translation type="vanished">Colonna della risposta sbagliata 3</translation>
-    </message>
-    <message>
         <source>(none)</source>
         <extracomment>The choice of header row when no row names the columns.</extracomment>
         <translation>(nessuna)</translation>
@@ -881,242 +767,226 @@ The import window&apos;s button, when the records go into new files; &amp; marks
         <translation>Riga %1: %2</translation>
     </message>
     <message>
-        <source>1 record can be added.</source>
-        <translation type="vanished">Si può aggiungere 1 record.</translation>
-    </message>
-    <message>
-        <source>%1 records can be added.</source>
-        <translation type="vanished">Si possono aggiungere %1 record.</translation>
-    </message>
-    <message>
-        <source>1 record is left out.</source>
-        <translation type="vanished">1 record viene tralasciato.</translation>
-    </message>
-    <message>
-        <source>%1 records are left out.</source>
-        <translation type="vanished">%1 record vengono tralasciati.</translation>
-    </message>
-    <message>
         <source>UTF-8 with a byte-order mark</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8 con BOM</translation>
     </message>
     <message>
         <source>Spreadsheet file (CSV or TSV)</source>
         <extracomment>A format of the import window&apos;s list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>File di foglio di calcolo (CSV o TSV)</translation>
     </message>
     <message>
         <source>Trivia-service JSON</source>
         <extracomment>A format of the import window&apos;s list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>JSON di un servizio di quiz</translation>
     </message>
     <message>
         <source>Trivia-archive text</source>
         <extracomment>A format of the import window&apos;s list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Testo di un archivio di quiz</translation>
     </message>
     <message>
         <source>Aiken text</source>
         <extracomment>A format of the import window&apos;s list: the plain text of learning platforms.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Testo Aiken</translation>
     </message>
     <message>
         <source>GIFT text</source>
         <extracomment>A format of the import window&apos;s list: the plain text of learning platforms.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Testo GIFT</translation>
     </message>
     <message>
         <source>Not read</source>
         <extracomment>What a column of a spreadsheet file holds: nothing the import reads.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non letta</translation>
     </message>
     <message>
         <source>Wrong answer</source>
         <extracomment>What a column of a spreadsheet file holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Risposta sbagliata</translation>
     </message>
     <message>
         <source>Answer to choose from</source>
         <extracomment>What a column of a spreadsheet file holds: one of the answers, the correct one among them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Risposta possibile</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria</translation>
     </message>
     <message>
         <source>Difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>Difficoltà</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be imported: it is neither a spreadsheet file (CSV or TSV) nor trivia-service JSON nor trivia-archive, Aiken or GIFT text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile importare «%1»: non è né un file di foglio di calcolo (CSV o TSV) né JSON di un servizio di quiz né testo di un archivio di quiz, Aiken o GIFT.</translation>
     </message>
     <message>
         <source>Add Questions from the Trivia Service: %1</source>
         <extracomment>Title of the import window for questions fetched online; %1 names them, as &quot;Science &amp; Nature&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi domande dal servizio di quiz: %1</translation>
     </message>
     <message>
         <source>questions from the trivia service</source>
-        <translation type="unfinished"></translation>
+        <translation>domande dal servizio di quiz</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>&amp;Format:</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Formato:</translation>
     </message>
     <message>
         <source>Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Codifica</translation>
     </message>
     <message>
         <source>As detected: %1</source>
         <extracomment>The first choice of the encoding list; %1 is the encoding the import found, as &quot;UTF-8&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Come rilevata: %1</translation>
     </message>
     <message>
         <source>&amp;Encoding:</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Codifica:</translation>
     </message>
     <message>
         <source>&amp;Records to add (untick those to leave out):</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Record da aggiungere (deseleziona quelli da tralasciare):</translation>
     </message>
     <message>
         <source>Tic&amp;k All</source>
         <extracomment>Button under the import preview; &amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona t&amp;utti</translation>
     </message>
     <message>
         <source>U&amp;ntick All</source>
         <extracomment>Button under the import preview; &amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Deselezio&amp;na tutti</translation>
     </message>
     <message>
         <source>Add them to the qui&amp;z</source>
         <extracomment>Where imported records go; &amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungili al qui&amp;z</translation>
     </message>
     <message>
         <source>Write them as ne&amp;w question files of at most 100 records each</source>
         <extracomment>Where imported records go; &amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scrivili come nuovi file di do&amp;mande di al massimo 100 record ciascuno</translation>
     </message>
     <message>
         <source>Write a new question file f&amp;or each category, named after it</source>
         <extracomment>Where imported records go; &amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi un nuovo file di domande per ogni cate&amp;goria, con il suo nome</translation>
     </message>
     <message>
         <source>Header row</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga di intestazione</translation>
     </message>
     <message>
         <source>&amp;Header row:</source>
         <extracomment>The row of a spreadsheet file that names its columns; &amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Riga di int&amp;estazione:</translation>
     </message>
     <message>
         <source>What the &amp;columns hold:</source>
         <extracomment>Over a list of the columns of a spreadsheet file; &amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Contenuto delle co&amp;lonne:</translation>
     </message>
     <message>
         <source>The correct answer is &amp;given as the number or letter of an answer</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La risposta corretta è &amp;data come numero o lettera di una risposta</translation>
     </message>
     <message>
         <source>Ca&amp;tegory:</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ca&amp;tegoria:</translation>
     </message>
     <message>
         <source>Difficult&amp;y:</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Diffic&amp;oltà:</translation>
     </message>
     <message>
         <source>(any)</source>
         <extracomment>The first choice of the category and difficulty filters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(tutte)</translation>
     </message>
     <message>
         <source>Read as %1, though it could also be %2: another format can be chosen above.</source>
         <extracomment>%1 is the format the file is read as, %2 another, as &quot;Aiken text&quot; and &quot;a spreadsheet file (CSV or TSV)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Letto come %1, anche se potrebbe essere anche %2: più in alto si può scegliere un altro formato.</translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) can be added.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Si può aggiungere %n record.</numerusform>
+            <numerusform>Si possono aggiungere %n record.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n record viene tralasciato.</numerusform>
+            <numerusform>%n record vengono tralasciati.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n repeat(s) a question already asked and start(s) unticked.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ripete una domanda già posta e all’inizio non è selezionato.</numerusform>
+            <numerusform>%n ripetono una domanda già posta e all’inizio non sono selezionati.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) chosen.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n record selezionato.</numerusform>
+            <numerusform>%n record selezionati.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>With them the quiz has %n record(s), but the game reads only the first 100 of a file: write them as new question files instead, or save the quiz as several files.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Con questi il quiz ha %n record, ma il gioco legge solo i primi 100 di un file: scrivili piuttosto come nuovi file di domande, o salva il quiz in più file.</numerusform>
+            <numerusform>Con questi il quiz ha %n record, ma il gioco legge solo i primi 100 di un file: scrivili piuttosto come nuovi file di domande, o salva il quiz in più file.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>They make %n new question file(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Formano %n nuovo file di domande.</numerusform>
+            <numerusform>Formano %n nuovi file di domande.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>They are of %n categor(y/ies), each written to a file of its own.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sono di %n categoria, scritta in un file a sé.</numerusform>
+            <numerusform>Sono di %n categorie, ciascuna scritta in un file a sé.</numerusform>
         </translation>
     </message>
     <message>
         <source>Wr&amp;ite Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Scr&amp;ivi i file</translation>
     </message>
     <message>
         <source>already in the quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>già nel quiz</translation>
     </message>
     <message>
         <source>repeats line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ripete la riga %1</translation>
     </message>
     <message>
         <source>Repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripete</translation>
     </message>
 </context>
 <context>
@@ -1135,11 +1005,11 @@ The import window&apos;s button, when the records go into new files; &amp; marks
     </message>
     <message>
         <source>Aiken text</source>
-        <translation type="unfinished"></translation>
+        <translation>testo Aiken</translation>
     </message>
     <message>
         <source>GIFT text</source>
-        <translation type="unfinished"></translation>
+        <translation>testo GIFT</translation>
     </message>
 </context>
 <context>
@@ -1160,10 +1030,6 @@ The import window&apos;s button, when the records go into new files; &amp; marks
 <context>
     <name>ImportReport</name>
     <message>
-        <source>neither a spreadsheet file (CSV or TSV: no comma, semicolon or tab divides its lines into columns) nor trivia-service JSON nor trivia-archive text</source>
-        <translation type="vanished">né un file di foglio di calcolo (CSV o TSV: nessuna virgola, punto e virgola o tabulazione divide le sue righe in colonne) né JSON di un servizio di quiz né testo di un archivio di quiz</translation>
-    </message>
-    <message>
         <source>the file is empty: there is nothing to import</source>
         <translation>il file è vuoto: non c’è nulla da importare</translation>
     </message>
@@ -1181,19 +1047,6 @@ The import window&apos;s button, when the records go into new files; &amp; marks
         <translation>non si può leggere: %1</translation>
     </message>
     <message>
-        <source>a binary file, not a spreadsheet file (CSV or TSV), trivia-service JSON or trivia-archive text</source>
-        <translation type="vanished">un file binario, non un file di foglio di calcolo (CSV o TSV), JSON di un servizio di quiz o testo di un archivio di quiz</translation>
-    </message>
-    <message>
-        <source>the same question as line %1</source>
-        <extracomment>%1 is the line of the first one, in the same file.</extracomment>
-        <translation type="vanished">la stessa domanda della riga %1</translation>
-    </message>
-    <message>
-        <source>the same question as %1:%2</source>
-        <translation type="vanished">la stessa domanda di %1:%2</translation>
-    </message>
-    <message>
         <source>nothing written: %1</source>
         <extracomment>%1 says why, as &quot;no record can be imported&quot;.</extracomment>
         <translation>non è stato scritto nulla: %1</translation>
@@ -1203,20 +1056,12 @@ The import window&apos;s button, when the records go into new files; &amp; marks
         <translation>il file di input non si può importare</translation>
     </message>
     <message>
-        <source>%1 of %2 inputs cannot be imported</source>
-        <translation type="vanished">%1 file di input su %2 non si possono importare</translation>
-    </message>
-    <message>
         <source>no record can be imported</source>
         <translation>nessun record si può importare</translation>
     </message>
     <message>
         <source>this record is not written: a question file holds %1 records (--split writes every record)</source>
         <translation>questo record non viene scritto: un file di domande contiene %1 record (--split scrive tutti i record)</translation>
-    </message>
-    <message>
-        <source>this record and the %1 after it are not written: a question file holds %2 records (--split writes every record)</source>
-        <translation type="vanished">questo record e i %1 successivi non vengono scritti: un file di domande contiene %2 record (--split scrive tutti i record)</translation>
     </message>
     <message>
         <source>there is no folder %1</source>
@@ -1231,18 +1076,6 @@ The import window&apos;s button, when the records go into new files; &amp; marks
         <translation>esiste già, e non viene sostituito senza --force</translation>
     </message>
     <message>
-        <source>an output file is in the way</source>
-        <translation type="vanished">un file di output è d’ostacolo</translation>
-    </message>
-    <message>
-        <source>%1 output files are in the way</source>
-        <translation type="vanished">%1 file di output sono d’ostacolo</translation>
-    </message>
-    <message>
-        <source>the write failed</source>
-        <translation type="vanished">la scrittura non è riuscita</translation>
-    </message>
-    <message>
         <source>cannot be written: %1</source>
         <extracomment>%1 says why, as &quot;the disk is full&quot;.</extracomment>
         <translation>non si può scrivere: %1</translation>
@@ -1252,219 +1085,165 @@ The import window&apos;s button, when the records go into new files; &amp; marks
         <translation>non è stato possibile scrivere %1</translation>
     </message>
     <message>
-        <source>no file could be written</source>
-        <translation type="vanished">non è stato possibile scrivere nessun file</translation>
-    </message>
-    <message>
-        <source>%1 of %2 written, %3 could not be written</source>
-        <extracomment>%1 is how many were written, %2 how many files there are (&quot;2 files&quot;), %3 how many were not.</extracomment>
-        <translation type="vanished">scritti %1 su %2, non è stato possibile scriverne %3</translation>
-    </message>
-    <message>
-        <source>%1 file</source>
-        <translation type="vanished">%1 file</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation type="vanished">%1 file</translation>
-    </message>
-    <message>
-        <source>%1 written to %2</source>
-        <extracomment>%1 is how many records (&quot;1 record&quot;, &quot;41 records&quot;), %2 the file written, or the first and the last of them.</extracomment>
-        <translation type="vanished">%1 in %2</translation>
-    </message>
-    <message>
-        <source>%1 record</source>
-        <translation type="vanished">%1 record scritto</translation>
-    </message>
-    <message>
-        <source>%1 records</source>
-        <translation type="vanished">%1 record scritti</translation>
-    </message>
-    <message>
-        <source>%1 … %2 (%3 files)</source>
-        <translation type="vanished">%1 … %2 (%3 file)</translation>
-    </message>
-    <message>
-        <source>nothing to report</source>
-        <translation type="vanished">nulla da segnalare</translation>
-    </message>
-    <message>
-        <source>%1 left out</source>
-        <translation type="vanished">tralasciati: %1</translation>
-    </message>
-    <message>
-        <source>%1 past the %2th not written</source>
-        <translation type="vanished">non scritti oltre i primi %2: %1</translation>
-    </message>
-    <message>
-        <source>%1 finding</source>
-        <translation type="vanished">%1 segnalazione</translation>
-    </message>
-    <message>
-        <source>%1 findings</source>
-        <translation type="vanished">%1 segnalazioni</translation>
-    </message>
-    <message>
         <source>of no format the importer reads: not a spreadsheet file (CSV or TSV: no comma, semicolon or tab divides its lines into columns), nor trivia-service JSON, nor trivia-archive, Aiken or GIFT text</source>
-        <translation type="unfinished"></translation>
+        <translation>di nessun formato che l’importazione legge: non è un file di foglio di calcolo (CSV o TSV: nessuna virgola, punto e virgola o tabulazione divide le sue righe in colonne), né JSON di un servizio di quiz, né testo di un archivio di quiz, Aiken o GIFT</translation>
     </message>
     <message>
         <source>its first line goes on past the first %1 KiB, as far as the importer reads to tell the columns of a spreadsheet file: no question or answer is that long</source>
-        <translation type="unfinished"></translation>
+        <translation>la sua prima riga va oltre i primi %1 KiB, tutto ciò che l’importazione legge per riconoscere le colonne di un file di foglio di calcolo: nessuna domanda o risposta è così lunga</translation>
     </message>
     <message>
         <source>read as %1, though it could also be %2 (--format %3 reads it so)</source>
         <extracomment>%1 is the format chosen, %2 the other one, as &quot;Aiken text&quot; and &quot;a spreadsheet file (CSV or TSV)&quot;; %3 the --format name of the other.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>letto come %1, anche se potrebbe essere anche %2 (--format %3 lo legge così)</translation>
     </message>
     <message>
         <source>a binary file, not a spreadsheet file (CSV or TSV), trivia-service JSON, or trivia-archive, Aiken or GIFT text</source>
-        <translation type="unfinished"></translation>
+        <translation>un file binario, non un file di foglio di calcolo (CSV o TSV), JSON di un servizio di quiz o testo di un archivio di quiz, Aiken o GIFT</translation>
     </message>
     <message>
         <source>it cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>non si può aprire</translation>
     </message>
     <message>
         <source>a read failed</source>
-        <translation type="unfinished">la lettura non è riuscita</translation>
+        <translation>la lettura non è riuscita</translation>
     </message>
     <message numerus="yes">
         <source>%n of the %1 inputs cannot be imported</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dei %1 file di input non si può importare</numerusform>
+            <numerusform>%n dei %1 file di input non si possono importare</numerusform>
         </translation>
     </message>
     <message>
         <source>a question of several choices needs a question, a correct answer and a wrong answer: %1 is left out</source>
         <extracomment>%1 is the question, quoted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>una domanda a scelta multipla richiede una domanda, una risposta corretta e una sbagliata: %1 viene tralasciata</translation>
     </message>
     <message>
         <source>no record can be exported</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun record si può esportare</translation>
     </message>
     <message>
         <source>no questions were fetched</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stata scaricata nessuna domanda</translation>
     </message>
     <message>
         <source>%1 has no category %2: --list-categories lists those it has</source>
         <extracomment>%1 is the service&apos;s host name, as opentdb.com, %2 the category asked for, in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 non ha nessuna categoria %2: --list-categories elenca quelle che ha</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n question(s) fetched from %2</source>
         <extracomment>While the questions come, on a terminal: %1 is how many came so far, %n how many were asked for, %2 the service&apos;s host name, as opentdb.com. Keep it under 70 characters.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 su %n domanda scaricata da %2</numerusform>
+            <numerusform>%1 su %n domande scaricate da %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>this record and the %n after it are not written: a question file holds %1 records (--split writes every record)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>questo record e %n record successivo non vengono scritti: un file di domande contiene %1 record (--split scrive tutti i record)</numerusform>
+            <numerusform>questo record e i %n successivi non vengono scritti: un file di domande contiene %1 record (--split scrive tutti i record)</numerusform>
         </translation>
     </message>
     <message>
         <source>this record is not written: it would take the question file past the %1 MiB that the game reads (--split writes every record)</source>
-        <translation type="unfinished"></translation>
+        <translation>questo record non viene scritto: porterebbe il file di domande oltre i %1 MiB che il gioco legge (--split scrive tutti i record)</translation>
     </message>
     <message numerus="yes">
         <source>this record and the %n after it are not written: they would take the question file past the %1 MiB that the game reads (--split writes every record)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>questo record e %n record successivo non vengono scritti: porterebbero il file di domande oltre i %1 MiB che il gioco legge (--split scrive tutti i record)</numerusform>
+            <numerusform>questo record e i %n successivi non vengono scritti: porterebbero il file di domande oltre i %1 MiB che il gioco legge (--split scrive tutti i record)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n output file(s) in the way</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>esiste già %n file di output</numerusform>
+            <numerusform>esistono già %n file di output</numerusform>
         </translation>
     </message>
     <message>
         <source>the standard output</source>
         <extracomment>Where -o - writes the question file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>standard output</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s), %1 … %2</source>
         <extracomment>The files of a split: how many, the first and the last of them.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n file, %1 … %2</numerusform>
+            <numerusform>%n file, %1 … %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) would be written to %1; nothing was written.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n record verrebbe scritto in %1; non è stato scritto nulla.</numerusform>
+            <numerusform>%n record verrebbero scritti in %1; non è stato scritto nulla.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) written to %1.</source>
         <extracomment>%1 is the file written, or how many files and the first and the last of them (&quot;2 files, a-01.qtn ...&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n record scritto in %1.</numerusform>
+            <numerusform>%n record scritti in %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Nothing to report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulla da segnalare.</translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n record tralasciato.</numerusform>
+            <numerusform>%n record tralasciati.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) after the first %1 not written.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n record oltre i primi %1 non scritto.</numerusform>
+            <numerusform>%n record oltre i primi %1 non scritti.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) not written, past the %1 MiB that the game reads.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n record non scritto, oltre i %1 MiB che il gioco legge.</numerusform>
+            <numerusform>%n record non scritti, oltre i %1 MiB che il gioco legge.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n finding(s) reported.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n segnalazione in tutto.</numerusform>
+            <numerusform>%n segnalazioni in tutto.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) would be written</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n record verrebbe scritto</numerusform>
+            <numerusform>%n record verrebbero scritti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) could not be written</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>non è stato possibile scrivere %n file</numerusform>
+            <numerusform>non è stato possibile scrivere %n file</numerusform>
         </translation>
     </message>
     <message>
         <source>the standard output could not be written to</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile scrivere nello standard output</translation>
     </message>
 </context>
 <context>
@@ -1498,36 +1277,27 @@ The import window&apos;s button, when the records go into new files; &amp; marks
         <source>no wrong answer: %1 is left out</source>
         <translation>nessuna risposta sbagliata: %1 viene tralasciata</translation>
     </message>
-    <message>
-        <source>%1 wrong answers, more than three: the first three are kept, %2 is left out</source>
-        <extracomment>%1 is the number of wrong answers, %2 the one left out, quoted.</extracomment>
-        <translation type="vanished">%1 risposte sbagliate, più di tre: vengono tenute le prime tre, %2 viene tralasciata</translation>
-    </message>
-    <message>
-        <source>%1 wrong answers, more than three: the first three are kept, %2 are left out</source>
-        <translation type="vanished">%1 risposte sbagliate, più di tre: vengono tenute le prime tre, %2 vengono tralasciate</translation>
-    </message>
     <message numerus="yes">
         <source>%1 wrong answers, more than three: the first three are kept, and %n more is left out: %2</source>
         <extracomment>%1 is the number of wrong answers, %2 the quoted ones left out, as &quot;A&quot;, &quot;B&quot; and &quot;C&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 risposte sbagliate, più di tre: vengono tenute le prime tre, e %n altra viene tralasciata: %2</numerusform>
+            <numerusform>%1 risposte sbagliate, più di tre: vengono tenute le prime tre, e altre %n vengono tralasciate: %2</numerusform>
         </translation>
     </message>
     <message>
         <source>a text of this record is longer than any line the game reads, which reads %1 MiB of a question file: %2 is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>un testo di questo record è più lungo di qualsiasi riga che il gioco legge, dato che legge %1 MiB di un file di domande: %2 viene tralasciata</translation>
     </message>
     <message>
         <source>the same question as line %1</source>
         <extracomment>%1 is the line of the first one, in the same file.</extracomment>
-        <translation type="unfinished">la stessa domanda della riga %1</translation>
+        <translation>la stessa domanda della riga %1</translation>
     </message>
     <message>
         <source>the same question as %1:%2</source>
         <extracomment>%1 is the other file, %2 the line of the first one in it.</extracomment>
-        <translation type="unfinished">la stessa domanda di %1:%2</translation>
+        <translation>la stessa domanda di %1:%2</translation>
     </message>
 </context>
 <context>
@@ -1569,111 +1339,43 @@ Stato di uscita: 0 nulla trovato, 1 qualcosa segnalato, 2 un file non si è potu
         <translation>%1: impossibile leggere: %2</translation>
     </message>
     <message>
-        <source>%1 file</source>
-        <translation type="vanished">%1 file</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation type="vanished">%1 file</translation>
-    </message>
-    <message>
-        <source>%1 checked, %2 loaded, %3</source>
-        <extracomment>%1 is how many files (&quot;2 files&quot;), %2 how many records (&quot;1 record&quot;), %3 what was found (&quot;3 findings&quot;, or &quot;nothing found&quot;).</extracomment>
-        <translation type="vanished">controllo di %1, %2, %3</translation>
-    </message>
-    <message>
-        <source>%1 record</source>
-        <translation type="vanished">%1 record caricato</translation>
-    </message>
-    <message>
-        <source>%1 records</source>
-        <translation type="vanished">%1 record caricati</translation>
-    </message>
-    <message>
         <source>nothing found</source>
         <translation>nessuna segnalazione</translation>
     </message>
-    <message>
-        <source>%1 finding</source>
-        <translation type="vanished">%1 segnalazione</translation>
-    </message>
-    <message>
-        <source>%1 findings</source>
-        <translation type="vanished">%1 segnalazioni</translation>
-    </message>
-    <message>
-        <source>, %1 not read</source>
-        <extracomment>Follows the summary: %1 is how many files (&quot;1 file&quot;, &quot;2 files&quot;).</extracomment>
-        <translation type="vanished">, lettura non riuscita per %1</translation>
-    </message>
     <message numerus="yes">
         <source>%n file(s) checked</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n file controllato</numerusform>
+            <numerusform>%n file controllati</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) loaded</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n record caricato</numerusform>
+            <numerusform>%n record caricati</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n finding(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n segnalazione</numerusform>
+            <numerusform>%n segnalazioni</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) not read</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n file non letto</numerusform>
+            <numerusform>%n file non letti</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>MirelImport</name>
     <message>
-        <source>Usage: mirel-import [--format csv|otdb|otqa] [--split] [--force] -o OUTPUT INPUT...
-Turns question collections into a Quillimor question file: spreadsheet files (CSV or TSV;
-comma, semicolon or tab), trivia-service JSON (otdb) and trivia-archive text (otqa). Without
---format the format of each input is recognised from its content.
-  -o, --output FILE  the question file to write (UTF-8, CR LF, five lines a record)
-  --split            more than 100 records: write FILE-01, FILE-02, ... of 100 records each
-                     (without it, only the first 100 are written)
-  --force            replace output files that exist
-  --format FORMAT    read every input as csv, otdb or otqa
-Records the game could never ask are left out. Findings go to stderr as FILE:LINE: message.
-Exit status: 0 written, nothing to report; 1 written, something reported; 2 nothing written.</source>
-        <extracomment>The usage text of the command line; keep the lines under 100 characters, the options, &quot;mirel-import&quot;, &quot;OUTPUT&quot;, &quot;INPUT&quot;, &quot;FILE&quot;, &quot;FORMAT&quot;, the format names and the exit status numbers as they are.</extracomment>
-        <translation type="vanished">Uso: mirel-import [--format csv|otdb|otqa] [--split] [--force] -o OUTPUT INPUT...
-Trasforma raccolte di domande in un file di domande di Quillimor: file di fogli di calcolo (CSV
-o TSV; virgola, punto e virgola o tabulazione), JSON di un servizio di quiz (otdb) e testo di un
-archivio di quiz (otqa). Senza --format il formato di ogni input viene riconosciuto dal contenuto.
-  -o, --output FILE  il file di domande da scrivere (UTF-8, CR LF, cinque righe per record)
-  --split            più di 100 record: scrive FILE-01, FILE-02, ... di 100 record ciascuno
-                     (senza questa opzione vengono scritti solo i primi 100)
-  --force            sostituisce i file di output esistenti
-  --format FORMAT    legge ogni input come csv, otdb o otqa
-I record che il gioco non potrebbe mai porre vengono tralasciati. Le segnalazioni vanno su
-stderr come FILE:LINE: messaggio.
-Stato di uscita: 0 scritto, nulla da segnalare; 1 scritto, qualcosa segnalato; 2 nulla scritto.</translation>
-    </message>
-    <message>
         <source>%1 needs the name of the file to write</source>
         <translation>%1 richiede il nome del file da scrivere</translation>
-    </message>
-    <message>
-        <source>--format needs csv, otdb or otqa</source>
-        <translation type="vanished">--format richiede csv, otdb o otqa</translation>
-    </message>
-    <message>
-        <source>unknown format %1: it is csv, otdb or otqa</source>
-        <translation type="vanished">formato sconosciuto %1: i formati sono csv, otdb e otqa</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -1719,83 +1421,115 @@ Aiken or GIFT text that learning platforms import.
 Records the game could never ask are left out. Findings go to stderr as FILE:LINE: message.
 Exit status: 0 written, nothing to report; 1 written, something reported; 2 nothing written.</source>
         <extracomment>The usage text of the command line; keep the lines under 100 characters, the options, &quot;mirel-import&quot;, &quot;OUTPUT&quot;, &quot;INPUT&quot;, &quot;QUESTIONFILE&quot;, &quot;FILE&quot;, &quot;FORMAT&quot;, &quot;OPTION&quot;, &quot;CATEGORY&quot;, &quot;category&quot;, &quot;ID&quot;, &quot;NAME&quot;, &quot;LEVEL&quot;, &quot;TYPE&quot;, &quot;N&quot;, the format names, &quot;easy&quot;, &quot;medium&quot;, &quot;hard&quot;, &quot;multiple&quot;, &quot;boolean&quot;, &quot;QUILLIMOR_TRIVIA_URL&quot;, the address and the exit status numbers as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: mirel-import [OPTION]... -o OUTPUT INPUT...
+     mirel-import --online [OPTION]... -o OUTPUT
+     mirel-import --online --list-categories
+     mirel-import --to FORMAT [--force] [--dry-run] -o OUTPUT QUESTIONFILE...
+Trasforma raccolte di domande in un file di domande di Quillimor: file di fogli di calcolo (CSV
+o TSV; virgola, punto e virgola o tabulazione), JSON di un servizio di quiz (otdb), testo di un
+archivio di quiz (otqa) e il testo Aiken e GIFT delle piattaforme di apprendimento. Senza
+--format il formato di ogni input viene riconosciuto dal contenuto. Con --online le domande
+vengono da Open Trivia Database (https://opentdb.com, o dall’indirizzo indicato da
+QUILLIMOR_TRIVIA_URL) invece che da file INPUT. Con --to si va nell’altro senso: i file di
+domande diventano un file di foglio di calcolo (csv) o il testo Aiken o GIFT che le
+piattaforme di apprendimento importano.
+  -o, --output FILE    il file da scrivere (un file di domande: UTF-8, CR LF, cinque righe
+                       per record); - lo scrive sullo standard output
+  --split              più di 100 record: scrive FILE-01, FILE-02, ... di 100 record
+                       ciascuno (senza questa opzione vengono scritti solo i primi 100)
+  --split-by category  un file per ogni categoria, FILE-CATEGORY, e FILE per i record senza
+                       categoria
+  --force              sostituisce i file di output esistenti
+  -n, --dry-run        dice che cosa verrebbe scritto, e non scrive nulla
+  --format FORMAT      legge ogni input come csv, otdb, otqa, aiken o gift
+  --to FORMAT          scrive i file di domande come csv, aiken o gift
+  --online             scarica le domande dal servizio di quiz, 50 per richiesta, una
+                       richiesta ogni 5 secondi
+  --list-categories    con --online: stampa le categorie del servizio, ID e NAME
+  --category ID|NAME   domande di una sola categoria (senza questa opzione: di tutte)
+  --difficulty LEVEL   easy, medium o hard (facile, media, difficile; senza: tutte)
+  --type TYPE          multiple (scelta multipla) o boolean (vero/falso) (senza: entrambi)
+  --amount N           quante domande: da 1 a 1000, 50 senza questa opzione; oltre 100
+                       solo con --split
+I record che il gioco non potrebbe mai porre vengono tralasciati. Le segnalazioni vanno su
+stderr come FILE:LINE: messaggio.
+Stato di uscita: 0 scritto, nulla da segnalare; 1 scritto, qualcosa segnalato; 2 nulla scritto.</translation>
     </message>
     <message>
         <source>%1 does not go with --online: the questions come from the trivia service</source>
         <extracomment>%1 is the option, as --format.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 non va con --online: le domande vengono dal servizio di quiz</translation>
     </message>
     <message>
         <source>--online reads no input files: the questions come from the trivia service</source>
-        <translation type="unfinished"></translation>
+        <translation>--online non legge file di input: le domande vengono dal servizio di quiz</translation>
     </message>
     <message>
         <source>--list-categories prints the categories to the standard output: not with -o</source>
-        <translation type="unfinished"></translation>
+        <translation>--list-categories scrive le categorie sullo standard output: non con -o</translation>
     </message>
     <message>
         <source>--list-categories takes no other option than --online</source>
-        <translation type="unfinished"></translation>
+        <translation>--list-categories non accetta altre opzioni oltre a --online</translation>
     </message>
     <message>
         <source>--amount %1 is more than the %2 records a question file holds: with --split they are all written, %2 to a file</source>
         <extracomment>%1 is the amount asked for, %2 how many records a question file holds, 100.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--amount %1 supera i %2 record che un file di domande contiene: con --split vengono scritti tutti, %2 per file</translation>
     </message>
     <message>
         <source>-o - writes one file to the standard output: not with --split or --split-by</source>
-        <translation type="unfinished"></translation>
+        <translation>-o - scrive un solo file sullo standard output: non con --split o --split-by</translation>
     </message>
     <message>
         <source>--split-by takes category</source>
-        <translation type="unfinished"></translation>
+        <translation>--split-by accetta category</translation>
     </message>
     <message>
         <source>--format needs csv, otdb, otqa, aiken or gift</source>
-        <translation type="unfinished"></translation>
+        <translation>--format richiede csv, otdb, otqa, aiken o gift</translation>
     </message>
     <message>
         <source>unknown format %1: it is csv, otdb, otqa, aiken or gift</source>
-        <translation type="unfinished"></translation>
+        <translation>formato sconosciuto %1: i formati sono csv, otdb, otqa, aiken e gift</translation>
     </message>
     <message>
         <source>--to needs csv, aiken or gift</source>
-        <translation type="unfinished"></translation>
+        <translation>--to richiede csv, aiken o gift</translation>
     </message>
     <message>
         <source>unknown format %1 to write: it is csv, aiken or gift</source>
-        <translation type="unfinished"></translation>
+        <translation>formato di scrittura sconosciuto %1: i formati sono csv, aiken e gift</translation>
     </message>
     <message>
         <source>--category needs the id or the name of a category</source>
-        <translation type="unfinished"></translation>
+        <translation>--category richiede l’ID o il nome di una categoria</translation>
     </message>
     <message>
         <source>--difficulty takes easy, medium or hard</source>
-        <translation type="unfinished"></translation>
+        <translation>--difficulty accetta easy, medium o hard</translation>
     </message>
     <message>
         <source>--type takes multiple or boolean</source>
-        <translation type="unfinished"></translation>
+        <translation>--type accetta multiple o boolean</translation>
     </message>
     <message>
         <source>--amount takes a number of questions from 1 to %1</source>
         <extracomment>%1 is the most, 1000.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--amount accetta un numero di domande da 1 a %1</translation>
     </message>
     <message>
         <source>%1 goes with --online, which fetches questions from the trivia service</source>
         <extracomment>%1 is the option, as --category.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 va usato con --online, che scarica domande dal servizio di quiz</translation>
     </message>
     <message>
         <source>--format and --to do not go together: with --to the inputs are question files</source>
-        <translation type="unfinished"></translation>
+        <translation>--format e --to non vanno insieme: con --to i file di input sono file di domande</translation>
     </message>
     <message>
         <source>--split and --to do not go together: with --to the output is one file</source>
-        <translation type="unfinished"></translation>
+        <translation>--split e --to non vanno insieme: con --to l’output è un solo file</translation>
     </message>
 </context>
 <context>
@@ -1805,60 +1539,12 @@ Exit status: 0 written, nothing to report; 1 written, something reported; 2 noth
         <translation>Editor delle domande</translation>
     </message>
     <message>
-        <source>there is no such file</source>
-        <translation type="vanished">il file non esiste</translation>
-    </message>
-    <message>
-        <source>it is a folder, not a file</source>
-        <translation type="vanished">è una cartella, non un file</translation>
-    </message>
-    <message>
-        <source>it is a named pipe (FIFO), not a file</source>
-        <translation type="vanished">è una pipe con nome (FIFO), non un file</translation>
-    </message>
-    <message>
-        <source>it is a device, not a file</source>
-        <translation type="vanished">è un dispositivo, non un file</translation>
-    </message>
-    <message>
-        <source>it is a socket, not a file</source>
-        <translation type="vanished">è un socket, non un file</translation>
-    </message>
-    <message>
-        <source>it is not a regular file</source>
-        <translation type="vanished">non è un file regolare</translation>
-    </message>
-    <message>
-        <source>its symbolic links lead round in a loop</source>
-        <translation type="vanished">i suoi collegamenti simbolici girano in tondo</translation>
-    </message>
-    <message>
-        <source>permission denied</source>
-        <translation type="vanished">permesso negato</translation>
-    </message>
-    <message>
-        <source>it is too large</source>
-        <translation type="vanished">è troppo grande</translation>
-    </message>
-    <message>
-        <source>reading it failed</source>
-        <translation type="vanished">la lettura non è riuscita</translation>
-    </message>
-    <message>
         <source>The file is empty: the game loads no questions from it.</source>
         <translation>Il file è vuoto: il gioco non ne carica nessuna domanda.</translation>
     </message>
     <message>
         <source>The file has only 1 byte: the game loads no questions from it.</source>
         <translation>Il file ha solo 1 byte: il gioco non ne carica nessuna domanda.</translation>
-    </message>
-    <message>
-        <source>The file is in Windows-1252: 1 line is not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
-        <translation type="vanished">Il file è in Windows-1252: 1 riga non è UTF-8 valido. Viene salvato di nuovo in Windows-1252 finché Windows-1252 può rappresentare ogni carattere.</translation>
-    </message>
-    <message>
-        <source>The file is in Windows-1252: %1 lines are not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
-        <translation type="vanished">Il file è in Windows-1252: %1 righe non sono UTF-8 valido. Viene salvato di nuovo in Windows-1252 finché Windows-1252 può rappresentare ogni carattere.</translation>
     </message>
     <message>
         <source>Line %1 (record %2, %3) holds a line feed without a carriage return, which does not end a line: it stays in the text, shown as ↵.</source>
@@ -1927,18 +1613,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
         <translation>Importa domande</translation>
     </message>
     <message>
-        <source>Question collections (*.csv *.tsv *.txt *.json);;All files (*)</source>
-        <translation type="vanished">Raccolte di domande (*.csv *.tsv *.txt *.json);;Tutti i file (*)</translation>
-    </message>
-    <message>
-        <source>Export as Spreadsheet</source>
-        <translation type="vanished">Esporta come foglio di calcolo</translation>
-    </message>
-    <message>
-        <source>Spreadsheet files (*.csv);;Tab-separated files (*.tsv)</source>
-        <translation type="vanished">File di fogli di calcolo (*.csv);;File separati da tabulazioni (*.tsv)</translation>
-    </message>
-    <message>
         <source>Records</source>
         <translation>Record</translation>
     </message>
@@ -2005,11 +1679,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
         <translation>&amp;Importa...</translation>
     </message>
     <message>
-        <source>&amp;Export as Spreadsheet...</source>
-        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="vanished">&amp;Esporta come foglio di calcolo...</translation>
-    </message>
-    <message>
         <source>&amp;Close</source>
         <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
         <translation>C&amp;hiudi</translation>
@@ -2057,7 +1726,7 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
     <message>
         <source>C&amp;lear Cells</source>
         <extracomment>Entry of the editor&apos;s Edit menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation>&amp;Svuota celle</translation>
+        <translation>Svuota ce&amp;lle</translation>
     </message>
     <message>
         <source>&amp;Find...</source>
@@ -2135,26 +1804,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
         <translation>Salvato in %1</translation>
     </message>
     <message>
-        <source>%1 of %2 records</source>
-        <translation type="vanished">%1 di %2 record</translation>
-    </message>
-    <message>
-        <source>%1 records: the game reads the first %2, 1 is ignored</source>
-        <translation type="vanished">%1 record: il gioco legge i primi %2, 1 viene ignorato</translation>
-    </message>
-    <message>
-        <source>%1 records: the game reads the first %2, %3 are ignored</source>
-        <translation type="vanished">%1 record: il gioco legge i primi %2, %3 vengono ignorati</translation>
-    </message>
-    <message>
-        <source>1 finding</source>
-        <translation type="vanished">1 segnalazione</translation>
-    </message>
-    <message>
-        <source>%1 findings</source>
-        <translation type="vanished">%1 segnalazioni</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; does not exist yet: saving makes it.</source>
         <translation>«%1» non esiste ancora: il salvataggio lo crea.</translation>
     </message>
@@ -2207,429 +1856,389 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
         <translation>Duplica record %1</translation>
     </message>
     <message>
-        <source>Duplicate %1 Records</source>
-        <translation type="vanished">Duplica %1 record</translation>
-    </message>
-    <message>
-        <source>Clear Cell</source>
-        <translation type="vanished">Svuota cella</translation>
-    </message>
-    <message>
-        <source>Clear %1 Cells</source>
-        <translation type="vanished">Svuota %1 celle</translation>
-    </message>
-    <message>
-        <source>1 record copied</source>
-        <translation type="vanished">1 record copiato</translation>
-    </message>
-    <message>
-        <source>%1 records copied</source>
-        <translation type="vanished">%1 record copiati</translation>
-    </message>
-    <message>
-        <source>Paste Record</source>
-        <translation type="vanished">Incolla record</translation>
-    </message>
-    <message>
-        <source>Paste %1 Records</source>
-        <translation type="vanished">Incolla %1 record</translation>
-    </message>
-    <message>
         <source>Not found</source>
         <translation>Non trovato</translation>
-    </message>
-    <message>
-        <source>Import 1 Record</source>
-        <translation type="vanished">Importa 1 record</translation>
-    </message>
-    <message>
-        <source>Import %1 Records</source>
-        <translation type="vanished">Importa %1 record</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be written: %2</source>
         <translation>Non è stato possibile scrivere «%1»: %2</translation>
     </message>
-    <message>
-        <source>Exported to %1</source>
-        <translation type="vanished">Esportato in %1</translation>
-    </message>
     <message numerus="yes">
         <source>The file is in Windows-1252: %n line(s) not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il file è in Windows-1252: %n riga non è UTF-8 valido. Viene salvato di nuovo in Windows-1252 finché Windows-1252 può rappresentare ogni carattere.</numerusform>
+            <numerusform>Il file è in Windows-1252: %n righe non sono UTF-8 valido. Viene salvato di nuovo in Windows-1252 finché Windows-1252 può rappresentare ogni carattere.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Saved as %n file(s) of at most 100 records: %1 to %2. The editor shows the first.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Salvato in %n file di al massimo 100 record: da %1 a %2. L’editor mostra il primo.</numerusform>
+            <numerusform>Salvato in %n file di al massimo 100 record: da %1 a %2. L’editor mostra il primo.</numerusform>
         </translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be written: %2. None of the files was written, and those that were there are as they were.</source>
         <extracomment>%1 is a file&apos;s name, %2 says why, as &quot;the disk is full&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile scrivere «%1»: %2. Nessuno dei file è stato scritto, e quelli che c’erano sono rimasti com’erano.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was removed from the disk: saving makes it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» è stato rimosso dal disco: il salvataggio lo ricrea.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was changed by another program: saving asks before it replaces that change.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» è stato modificato da un altro programma: prima di sostituire quella modifica, il salvataggio chiede conferma.</translation>
     </message>
     <message numerus="yes">
         <source>Import %n Record(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Importa %n record</numerusform>
+            <numerusform>Importa %n record</numerusform>
         </translation>
     </message>
     <message>
         <source>Mixed Questions</source>
         <extracomment>What questions fetched online of any category are called.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Domande miste</translation>
     </message>
     <message numerus="yes">
         <source>Add %n Record(s) from the Trivia Service</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Aggiungi %n record dal servizio di quiz</numerusform>
+            <numerusform>Aggiungi %n record dal servizio di quiz</numerusform>
         </translation>
     </message>
     <message>
         <source>Imported Questions</source>
         <extracomment>The name of a question file for imported records of no category.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Domande importate</translation>
     </message>
     <message>
         <source>No new file name is left for &quot;%1&quot;. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non resta nessun nuovo nome di file per «%1». Non è stato scritto nulla.</translation>
     </message>
     <message numerus="yes">
         <source>%n question file(s) written: %1 to %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n file di domande scritto: da %1 a %2.</numerusform>
+            <numerusform>%n file di domande scritti: da %1 a %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>Nothing was exported: %1 wants a question with a correct answer and a wrong answer, and no record of the quiz has both.</source>
         <extracomment>%1 is the format, as &quot;GIFT text&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato esportato nulla: in %1 ogni domanda deve avere una risposta corretta e una sbagliata, e nessun record del quiz le ha entrambe.</translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) exported to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n record esportato in %1.</numerusform>
+            <numerusform>%n record esportati in %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) without a correct answer or a wrong answer (record(s) %2) left out: %1 wants both.</source>
         <extracomment>%n records are left out, %2 lists their numbers, as &quot;3, 7, 9&quot;; %1 is the format, as &quot;GIFT text&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n record senza risposta corretta o senza risposta sbagliata (record %2) è stato tralasciato: in %1 servono entrambe.</numerusform>
+            <numerusform>%n record senza risposta corretta o senza risposta sbagliata (record %2) sono stati tralasciati: in %1 servono entrambe.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n match(es)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n occorrenza</numerusform>
+            <numerusform>%n occorrenze</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n match(es) replaced</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n occorrenza sostituita</numerusform>
+            <numerusform>%n occorrenze sostituite</numerusform>
         </translation>
     </message>
     <message>
         <source>Sort by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina per %1</translation>
     </message>
     <message>
         <source>Shuffle Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Mescola record</translation>
     </message>
     <message>
         <source>Move Record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta record %1</translation>
     </message>
     <message>
         <source>&amp;New</source>
         <extracomment>Entry of the editor&apos;s File menu: an untitled quiz; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuovo</translation>
     </message>
     <message>
         <source>&amp;Play This Quiz</source>
         <extracomment>Entry of the editor&apos;s File menu: the game plays this file from now on; &amp; marks the access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gioca con questo quiz</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
         <extracomment>Entry of the editor&apos;s File menu: to a spreadsheet or for a learning platform; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esporta...</translation>
     </message>
     <message>
         <source>Get Questions On&amp;line...</source>
         <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Domande &amp;online...</translation>
     </message>
     <message>
         <source>R&amp;eplace...</source>
         <extracomment>Entry of the editor&apos;s Edit menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sostituisci...</translation>
     </message>
     <message>
         <source>S&amp;huffle Records</source>
         <extracomment>Entry of the editor&apos;s Records menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mescola record</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <extracomment>Menu of the question editor&apos;s menu bar; &amp; marks the access key, unique among the bar&apos;s menus.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>Question Editor &amp;Help</source>
         <extracomment>Entry of the editor&apos;s Help menu: the help document&apos;s chapter on the editor; &amp; marks the access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guida dell’editor delle domande</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
         <extracomment>Submenu of the editor&apos;s File menu: the files opened or saved last; &amp; marks the access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Apri &amp;recenti</translation>
     </message>
     <message>
         <source>No recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun file recente</translation>
     </message>
     <message>
         <source>&amp;Clear the List</source>
         <extracomment>Entry of the editor&apos;s Open Recent menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Svuota l’elenco</translation>
     </message>
     <message>
         <source>&amp;Sort By</source>
         <extracomment>Submenu of the editor&apos;s Records menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordina per</translation>
     </message>
     <message>
         <source>&amp;Question</source>
         <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Domanda</translation>
     </message>
     <message>
         <source>&amp;Correct Answer</source>
         <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Risposta &amp;corretta</translation>
     </message>
     <message>
         <source>Wrong Answer &amp;1</source>
         <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Risposta sbagliata &amp;1</translation>
     </message>
     <message>
         <source>Wrong Answer &amp;2</source>
         <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Risposta sbagliata &amp;2</translation>
     </message>
     <message>
         <source>Wrong Answer &amp;3</source>
         <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Risposta sbagliata &amp;3</translation>
     </message>
     <message>
         <source>Show &amp;Only Records with Findings</source>
         <extracomment>Entry of the editor&apos;s Records menu, on or off; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra solo record &amp;con segnalazioni</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was changed by another program since it was opened or last saved. Saving now replaces that change with the questions shown here.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» è stato modificato da un altro programma dopo l’apertura o l’ultimo salvataggio. Salvando ora, quella modifica viene sostituita dalle domande mostrate qui.</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
         <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sovrascrivi</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was changed by another program. Read it again? The editor has no unsaved changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» è stato modificato da un altro programma. Rileggerlo? L’editor non ha modifiche non salvate.</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
         <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rileggi</translation>
     </message>
     <message numerus="yes">
         <source>The quiz has %n record(s), but the game reads only the first 100 of a file.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il quiz ha %n record, ma il gioco legge solo i primi 100 di un file.</numerusform>
+            <numerusform>Il quiz ha %n record, ma il gioco legge solo i primi 100 di un file.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Save them as %n file(s) of at most 100 records each, &quot;%1&quot; to &quot;%2&quot;, or as one file?</source>
         <extracomment>%n files, always more than one; %1 and %2 are the first and the last of them.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Salvarli in %n file di al massimo 100 record ciascuno, da «%1» a «%2», o in un solo file?</numerusform>
+            <numerusform>Salvarli in %n file di al massimo 100 record ciascuno, da «%1» a «%2», o in un solo file?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of those files exist(s) and would be replaced.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n di quei file esiste già e verrebbe sostituito.</numerusform>
+            <numerusform>%n di quei file esistono già e verrebbero sostituiti.</numerusform>
         </translation>
     </message>
     <message>
         <source>Save as &amp;Several Files</source>
         <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salva in &amp;più file</translation>
     </message>
     <message>
         <source>Save as &amp;One File</source>
         <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salva in &amp;un solo file</translation>
     </message>
     <message>
         <source>The game plays the questions as they are saved. Save &quot;%1&quot; first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il gioco usa le domande così come sono salvate. Salvare prima «%1»?</translation>
     </message>
     <message>
         <source>&amp;Save and Play</source>
         <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salva e gioca</translation>
     </message>
     <message>
         <source>Question collections (*.csv *.tsv *.txt *.json *.gift);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccolte di domande (*.csv *.tsv *.txt *.json *.gift);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Spreadsheet files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di fogli di calcolo (*.csv)</translation>
     </message>
     <message>
         <source>Tab-separated files (*.tsv)</source>
-        <translation type="unfinished"></translation>
+        <translation>File separati da tabulazioni (*.tsv)</translation>
     </message>
     <message>
         <source>Aiken text, for learning platforms (*.txt)</source>
         <extracomment>A type of file in the export&apos;s file dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Testo Aiken, per piattaforme di apprendimento (*.txt)</translation>
     </message>
     <message>
         <source>GIFT text, for learning platforms (*.gift)</source>
         <extracomment>A type of file in the export&apos;s file dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Testo GIFT, per piattaforme di apprendimento (*.gift)</translation>
     </message>
     <message>
         <source>Export Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta domande</translation>
     </message>
     <message>
         <source>No questions yet. To begin, type a question, paste rows copied from a spreadsheet (Ctrl+V), import a file (Ctrl+I), or get questions online (File menu).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuna domanda. Per cominciare, scrivi una domanda, incolla righe copiate da un foglio di calcolo (Ctrl+V), importa un file (Ctrl+I) o scarica domande online (menu File).</translation>
     </message>
     <message numerus="yes">
         <source>This text has %n character(s), too many to edit: paste another text over it, or empty it with Delete.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Questo testo ha %n carattere, troppi per modificarlo: incollaci sopra un altro testo, o svuotalo con Canc.</numerusform>
+            <numerusform>Questo testo ha %n caratteri, troppi per modificarlo: incollaci sopra un altro testo, o svuotalo con Canc.</numerusform>
         </translation>
     </message>
     <message>
         <source>Replace &amp;with:</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci co&amp;n:</translation>
     </message>
     <message>
         <source>Replace with</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci con</translation>
     </message>
     <message>
         <source>Rep&amp;lace</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sostitu&amp;isci</translation>
     </message>
     <message>
         <source>Replace &amp;All</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci t&amp;utto</translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 record(s)</source>
         <extracomment>%n records of the %1 the game reads from a file; in English the noun goes with %1, always plural.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n di %1 record</numerusform>
+            <numerusform>%n di %1 record</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 records: the game reads the first %2, %n ignored</source>
         <extracomment>%1 is more than %2, the records the game reads; %n of them are ignored.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 record: il gioco legge i primi %2, %n viene ignorato</numerusform>
+            <numerusform>%1 record: il gioco legge i primi %2, %n vengono ignorati</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n finding(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n segnalazione</numerusform>
+            <numerusform>%n segnalazioni</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n question(s) for %1 turns: questions repeat</source>
         <extracomment>%n questions the game can ask, %1 the turns of a game (5, 10 or 15).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n domanda per %1 turni: le domande si ripetono</numerusform>
+            <numerusform>%n domande per %1 turni: le domande si ripetono</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Duplicate %n Records</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Duplica %n record</numerusform>
+            <numerusform>Duplica %n record</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Clear %n Cell(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Svuota %n cella</numerusform>
+            <numerusform>Svuota %n celle</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) copied</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n record copiato</numerusform>
+            <numerusform>%n record copiati</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The clipboard holds more records than the quiz has room for: the editor holds at most %n record(s). Nothing was pasted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Gli appunti contengono più record di quanti il quiz ne possa accogliere: l’editor contiene al massimo %n record. Non è stato incollato nulla.</numerusform>
+            <numerusform>Gli appunti contengono più record di quanti il quiz ne possa accogliere: l’editor contiene al massimo %n record. Non è stato incollato nulla.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Paste %n Record(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Incolla %n record</numerusform>
+            <numerusform>Incolla %n record</numerusform>
         </translation>
     </message>
 </context>
@@ -2673,10 +2282,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
     <message>
         <source>Delete Record %1</source>
         <translation>Elimina record %1</translation>
-    </message>
-    <message>
-        <source>Delete %1 Records</source>
-        <translation type="vanished">Elimina %1 record</translation>
     </message>
     <message>
         <source>Move Up</source>
@@ -2773,13 +2378,13 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
     <message>
         <source>Replace &quot;%1&quot; with &quot;%2&quot;</source>
         <extracomment>Undo step; %1 is the text that was found, %2 what replaced it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci «%1» con «%2»</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n Records</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Elimina %n record</numerusform>
+            <numerusform>Elimina %n record</numerusform>
         </translation>
     </message>
 </context>
@@ -2788,40 +2393,40 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
     <message>
         <source>Q&amp;uestion:</source>
         <extracomment>Label of the record pane&apos;s question field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Domanda:</translation>
     </message>
     <message>
         <source>C&amp;orrect answer:</source>
         <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Risposta &amp;corretta:</translation>
     </message>
     <message>
         <source>Wrong answer &amp;1:</source>
         <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
-        <translation type="unfinished">Risposta sbagliata &amp;1:</translation>
+        <translation>Risposta sbagliata &amp;1:</translation>
     </message>
     <message>
         <source>Wrong answer &amp;2:</source>
         <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
-        <translation type="unfinished">Risposta sbagliata &amp;2:</translation>
+        <translation>Risposta sbagliata &amp;2:</translation>
     </message>
     <message>
         <source>Wrong answer &amp;3:</source>
         <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
-        <translation type="unfinished">Risposta sbagliata &amp;3:</translation>
+        <translation>Risposta sbagliata &amp;3:</translation>
     </message>
     <message>
         <source>As the game shows it (the answers in shuffled order):</source>
         <extracomment>Heading above the preview of the game&apos;s question frame.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Come la mostra il gioco (con le risposte in ordine casuale):</translation>
     </message>
     <message>
         <source>Preview of the question as the game shows it</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima della domanda come la mostra il gioco</translation>
     </message>
     <message>
         <source>A text here is too long to edit and shows only its start: paste another text over its cell in the table, or empty it with Delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un testo qui è troppo lungo per essere modificato e ne mostra solo l’inizio: incolla un altro testo sopra la sua cella nella tabella, o svuotala con Canc.</translation>
     </message>
 </context>
 <context>
@@ -2914,129 +2519,129 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
     <message>
         <source>The trivia service&apos;s address %1 is not an http or https address.</source>
         <extracomment>%1 is the address, as the environment variable QUILLIMOR_TRIVIA_URL gives it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L’indirizzo del servizio di quiz, %1, non è un indirizzo http o https.</translation>
     </message>
     <message>
         <source>Secure connections cannot be made: Qt&apos;s TLS support (its OpenSSL plugin and library) is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è possibile stabilire connessioni sicure: il supporto TLS di Qt (il suo plugin e la libreria OpenSSL) non è installato.</translation>
     </message>
     <message>
         <source>The trivia service&apos;s answer is larger than 2 MiB, far more than it ever sends.</source>
-        <translation type="unfinished"></translation>
+        <translation>La risposta del servizio di quiz supera i 2 MiB, molto più di quanto invii mai.</translation>
     </message>
     <message numerus="yes">
         <source>The trivia service did not answer within %n second(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il servizio di quiz non ha risposto entro %n secondo.</numerusform>
+            <numerusform>Il servizio di quiz non ha risposto entro %n secondi.</numerusform>
         </translation>
     </message>
     <message>
         <source>The trivia service answered with the HTTP status %1 instead of its data.</source>
         <extracomment>%1 is the HTTP status code, as 503.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il servizio di quiz ha risposto con lo stato HTTP %1 invece che con i suoi dati.</translation>
     </message>
     <message>
         <source>The trivia service at %1 refused the connection.</source>
         <extracomment>%1 is the service&apos;s host name, as opentdb.com.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il servizio di quiz su %1 ha rifiutato la connessione.</translation>
     </message>
     <message>
         <source>The name %1 was not found: the computer may have no network, or no name service answers.</source>
         <extracomment>%1 is the service&apos;s host name, as opentdb.com.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il nome %1 non è stato trovato: forse il computer non ha rete, o nessun servizio dei nomi risponde.</translation>
     </message>
     <message>
         <source>No network can be reached: the computer seems to be offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna rete è raggiungibile: il computer sembra non essere connesso.</translation>
     </message>
     <message>
         <source>The trivia service at %1 closed the connection before it answered.</source>
         <extracomment>%1 is the service&apos;s host name, as opentdb.com.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il servizio di quiz su %1 ha chiuso la connessione prima di rispondere.</translation>
     </message>
     <message>
         <source>The secure connection to %1 failed: %2.</source>
         <extracomment>%1 is the service&apos;s host name, %2 why the connection failed, in Qt&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La connessione sicura con %1 non è riuscita: %2.</translation>
     </message>
     <message>
         <source>The trivia service sent the request on to an address that is not secure (from https to http), which is not followed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il servizio di quiz ha reindirizzato la richiesta a un indirizzo non sicuro (da https a http), che non viene seguito.</translation>
     </message>
     <message>
         <source>The trivia service sent the request on from one address to the next too many times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il servizio di quiz ha reindirizzato la richiesta da un indirizzo all’altro troppe volte.</translation>
     </message>
     <message>
         <source>The network&apos;s proxy could not be used: %1.</source>
         <extracomment>%1 says why, in Qt&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile usare il proxy della rete: %1.</translation>
     </message>
     <message>
         <source>The request to the trivia service failed: %1.</source>
         <extracomment>%1 says why, in Qt&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La richiesta al servizio di quiz non è riuscita: %1.</translation>
     </message>
     <message>
         <source>The trivia service&apos;s answer is not what it sends: %1.</source>
         <extracomment>%1 says what the answer is instead, as &quot;not valid JSON (unterminated string)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La risposta del servizio di quiz non è del tipo che il servizio invia: %1.</translation>
     </message>
     <message>
         <source>The trivia service gave no session token (response code %1).</source>
         <extracomment>%1 is the service&apos;s response code.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il servizio di quiz non ha fornito nessun token di sessione (codice di risposta %1).</translation>
     </message>
     <message>
         <source>the count of another category</source>
-        <translation type="unfinished"></translation>
+        <translation>il conteggio di un’altra categoria</translation>
     </message>
     <message>
         <source>The trivia service did not accept the request: one of its parameters is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il servizio di quiz non ha accettato la richiesta: uno dei suoi parametri non è valido.</translation>
     </message>
     <message>
         <source>The trivia service no longer knows the session token of this fetch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il servizio di quiz non riconosce più il token di sessione di questo scaricamento.</translation>
     </message>
     <message>
         <source>The trivia service answered with the response code %1, which it does not describe.</source>
         <extracomment>%1 is the service&apos;s response code.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il servizio di quiz ha risposto con il codice di risposta %1, che non descrive.</translation>
     </message>
     <message>
         <source>The trivia service turns the requests away as too many in a short time: try again in a minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il servizio di quiz respinge le richieste perché troppe in poco tempo: riprova tra un minuto.</translation>
     </message>
     <message>
         <source>The trivia service has no questions of this choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il servizio di quiz non ha domande per questa scelta.</translation>
     </message>
     <message>
         <source>the same question as number %1</source>
         <extracomment>%1 is the number of the first one in the fetch.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la stessa domanda della numero %1</translation>
     </message>
     <message numerus="yes">
         <source>None of the %n question(s) fetched can be asked in the game.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L’unica domanda scaricata (%n) non può essere posta nel gioco.</numerusform>
+            <numerusform>Nessuna delle %n domande scaricate può essere posta nel gioco.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The trivia service has no more questions of this choice: %n question(s) were fetched.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il servizio di quiz non ha altre domande per questa scelta: è stata scaricata %n domanda.</numerusform>
+            <numerusform>Il servizio di quiz non ha altre domande per questa scelta: sono state scaricate %n domande.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The trivia service has only %n question(s) of this choice, and all were fetched.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il servizio di quiz ha solo %n domanda per questa scelta, ed è stata scaricata.</numerusform>
+            <numerusform>Il servizio di quiz ha solo %n domande per questa scelta, e sono state scaricate tutte.</numerusform>
         </translation>
     </message>
 </context>
@@ -3096,32 +2701,32 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
     <name>TriviaService</name>
     <message>
         <source>it is larger than 2 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>supera i 2 MiB</translation>
     </message>
     <message>
         <source>not valid JSON (%1)</source>
         <extracomment>%1 is what Qt&apos;s JSON parser found, as &quot;unterminated string&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>JSON non valido (%1)</translation>
     </message>
     <message>
         <source>JSON, but not an object</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON, ma non un oggetto</translation>
     </message>
     <message>
         <source>JSON, but without a response code</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON, ma senza codice di risposta</translation>
     </message>
     <message>
         <source>JSON, but without a list of categories</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON, ma senza elenco di categorie</translation>
     </message>
     <message>
         <source>JSON, but not a count of questions</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON, ma non un conteggio di domande</translation>
     </message>
     <message>
         <source>JSON, but without a session token of the service&apos;s kind</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON, ma senza un token di sessione del tipo che il servizio fornisce</translation>
     </message>
 </context>
 <context>
@@ -3204,154 +2809,154 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
     <message>
         <source>Get Questions Online</source>
         <extracomment>Window title until the caller puts the game&apos;s title before it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Domande online</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria</translation>
     </message>
     <message>
         <source>Any category</source>
         <extracomment>The first category of the list; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Qualsiasi categoria</translation>
     </message>
     <message>
         <source>Difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>Difficoltà</translation>
     </message>
     <message>
         <source>Any difficulty</source>
         <extracomment>A difficulty; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Qualsiasi difficoltà</translation>
     </message>
     <message>
         <source>Easy</source>
         <extracomment>A difficulty; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Facile</translation>
     </message>
     <message>
         <source>Medium</source>
         <extracomment>A difficulty; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Hard</source>
         <extracomment>A difficulty; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Difficile</translation>
     </message>
     <message>
         <source>Type of question</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di domanda</translation>
     </message>
     <message>
         <source>Multiple choice and true/false</source>
         <extracomment>A type of question; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scelta multipla e vero/falso</translation>
     </message>
     <message>
         <source>Multiple choice</source>
         <extracomment>A type of question; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scelta multipla</translation>
     </message>
     <message>
         <source>True/false</source>
         <extracomment>A type of question; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vero/falso</translation>
     </message>
     <message>
         <source>How many questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di domande</translation>
     </message>
     <message>
         <source>&amp;Category:</source>
         <extracomment>Labels left of the choices, each with its access key, unique in the window; each fits 89 x 17 px at 8.25 pt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Categoria:</translation>
     </message>
     <message>
         <source>&amp;Difficulty:</source>
         <extracomment>Fits 89 x 17 px at 8.25 pt; &amp; marks the access key, unique in the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Difficoltà:</translation>
     </message>
     <message>
         <source>&amp;Type:</source>
         <extracomment>The type of question; fits 89 x 17 px at 8.25 pt; &amp; marks the access key, unique in the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tipo:</translation>
     </message>
     <message>
         <source>How &amp;many:</source>
         <extracomment>How many questions; fits 89 x 17 px at 8.25 pt; &amp; marks the access key, unique in the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quante:</translation>
     </message>
     <message>
         <source>Questions fetched</source>
-        <translation type="unfinished"></translation>
+        <translation>Domande scaricate</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>Stops a fetch; fits a 78 x 24 px button at 8.25 pt.</extracomment>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Questions from %1, under the licence %2.</source>
         <extracomment>The credit line, wrapped in a box of 358 x 28 px at 8.25 pt, so at most two lines. %1 is the link &quot;the Open Trivia Database&quot;, %2 the link &quot;CC BY-SA 4.0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Domande da %1, con licenza %2.</translation>
     </message>
     <message>
         <source>the Open Trivia Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Trivia Database</translation>
     </message>
     <message>
         <source>Questions from the Open Trivia Database, under the licence CC BY-SA 4.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Domande da Open Trivia Database, con licenza CC BY-SA 4.0</translation>
     </message>
     <message>
         <source>&amp;Get Questions</source>
         <extracomment>Starts a fetch; fits a 113 x 25 px button at 8.25 pt. &amp; marks the access key, unique in the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Scarica domande</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>Closes the window; fits an 86 x 25 px button at 8.25 pt.</extracomment>
-        <translation type="unfinished">Chiudi</translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Fetching the list of categories…</source>
-        <translation type="unfinished"></translation>
+        <translation>Scaricamento dell’elenco delle categorie…</translation>
     </message>
     <message>
         <source>%1 Only &quot;Any category&quot; can be chosen.</source>
         <extracomment>%1 says why, in one sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Si può scegliere solo «Qualsiasi categoria».</translation>
     </message>
     <message numerus="yes">
         <source>Asking the Open Trivia Database for %n question(s)…</source>
         <extracomment>While a fetch waits for its first answer; the service takes one request every 5 seconds.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Richiesta di %n domanda a Open Trivia Database…</numerusform>
+            <numerusform>Richiesta di %n domande a Open Trivia Database…</numerusform>
         </translation>
     </message>
     <message>
         <source>Cancelled: nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annullato: non è stato cambiato nulla.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n question(s) fetched…</source>
         <extracomment>%1 is how many were fetched so far, out of %n.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 su %n domanda scaricata…</numerusform>
+            <numerusform>%1 su %n domande scaricate…</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n question(s) that the game cannot ask were left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n domanda che il gioco non può porre è stata tralasciata.</numerusform>
+            <numerusform>%n domande che il gioco non può porre sono state tralasciate.</numerusform>
         </translation>
     </message>
 </context>
