@@ -5,24 +5,24 @@
     <name>Aiken</name>
     <message>
         <source>no choices (&quot;A. ...&quot;) follow the question: %1 is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma opção (&quot;A. ...&quot;) vem depois da pergunta: %1 fica de fora</translation>
     </message>
     <message>
         <source>no &quot;ANSWER:&quot; line gives the letter of the correct choice: %1 is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma linha &quot;ANSWER:&quot; dá a letra da opção correta: %1 fica de fora</translation>
     </message>
     <message>
         <source>the answer %1 is none of the choices: %2 is left out</source>
         <extracomment>%1 is the letter of the answer line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a resposta %1 não está entre as opções: %2 fica de fora</translation>
     </message>
     <message>
         <source>neither a choice (&quot;A. ...&quot;) nor the answer (&quot;ANSWER: A&quot;): this line is ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>nem uma opção (&quot;A. ...&quot;) nem a resposta (&quot;ANSWER: A&quot;): esta linha é ignorada</translation>
     </message>
     <message>
         <source>not Aiken text: no record has choices (&quot;A. ...&quot;) or an &quot;ANSWER:&quot; line</source>
-        <translation type="unfinished"></translation>
+        <translation>não é texto Aiken: nenhum registro tem opções (&quot;A. ...&quot;) ou uma linha &quot;ANSWER:&quot;</translation>
     </message>
 </context>
 <context>
@@ -34,19 +34,6 @@
 </context>
 <context>
     <name>FileCheck</name>
-    <message>
-        <source>none of its 4 answers</source>
-        <extracomment>How many answers a record cut short has; follows &quot;it has &quot;.</extracomment>
-        <translation type="vanished">nenhuma de suas 4 respostas</translation>
-    </message>
-    <message>
-        <source>%1 of its 4 answer</source>
-        <translation type="vanished">só %1 de suas 4 respostas</translation>
-    </message>
-    <message>
-        <source>%1 of its 4 answers</source>
-        <translation type="vanished">só %1 de suas 4 respostas</translation>
-    </message>
     <message>
         <source>empty question: this record is never asked (records follow each other without blank lines)</source>
         <translation>pergunta vazia: este registro nunca aparece no jogo (os registros vêm um após o outro, sem linhas em branco)</translation>
@@ -76,45 +63,12 @@
         <translation>um avanço de linha sem retorno de carro não termina a linha; ele fica no texto (as linhas terminam com CR LF ou CR)</translation>
     </message>
     <message>
-        <source>the file ends inside this record: it has %1; a missing answer stays empty, or keeps a text of the question file loaded before</source>
-        <translation type="vanished">o arquivo termina no meio deste registro, que tem %1; uma resposta que falta fica vazia, ou mantém um texto do arquivo de perguntas carregado antes</translation>
-    </message>
-    <message>
         <source>an empty line after the last record counts as one more record, with an empty question that is never asked</source>
         <translation>uma linha vazia depois do último registro conta como mais um registro, com uma pergunta vazia que nunca é feita</translation>
     </message>
     <message>
-        <source>NUL bytes, which no text file holds: this is binary data, not a question file (%1 line with NUL bytes)</source>
-        <translation type="vanished">bytes NUL, que nenhum arquivo de texto contém: são dados binários, não um arquivo de perguntas (%1 linha com bytes NUL)</translation>
-    </message>
-    <message>
-        <source>NUL bytes, which no text file holds: this is binary data, not a question file (%1 lines with NUL bytes)</source>
-        <translation type="vanished">bytes NUL, que nenhum arquivo de texto contém: são dados binários, não um arquivo de perguntas (%1 linhas com bytes NUL)</translation>
-    </message>
-    <message>
         <source>only the first %1 records are read: everything from here on is ignored</source>
         <translation>somente os primeiros %1 registros são lidos: tudo daqui em diante é ignorado</translation>
-    </message>
-    <message>
-        <source>only the first %1 records are read: the %2 from here on (%3) are ignored</source>
-        <extracomment>%1 is the most records read, %2 how many lines are ignored (&quot;1 line&quot;, &quot;7 lines&quot;), %3 how many records they make (&quot;1 record&quot;, &quot;2 records&quot;).</extracomment>
-        <translation type="vanished">somente os primeiros %1 registros são lidos: o resto, %2 (%3), é ignorado</translation>
-    </message>
-    <message>
-        <source>%1 line</source>
-        <translation type="vanished">%1 linha</translation>
-    </message>
-    <message>
-        <source>%1 lines</source>
-        <translation type="vanished">%1 linhas</translation>
-    </message>
-    <message>
-        <source>%1 record</source>
-        <translation type="vanished">%1 registro</translation>
-    </message>
-    <message>
-        <source>%1 records</source>
-        <translation type="vanished">%1 registros</translation>
     </message>
     <message>
         <source>the file goes on past the first %1 MiB, which is all the game reads of a question file: nothing after this point is read</source>
@@ -150,35 +104,35 @@
     </message>
     <message>
         <source>the file ends inside this record: it has none of its 4 answers; a missing answer stays empty, or keeps a text of the question file loaded before</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo termina no meio deste registro, que não tem nenhuma de suas 4 respostas; uma resposta que falta fica vazia, ou mantém um texto do arquivo de perguntas carregado antes</translation>
     </message>
     <message numerus="yes">
         <source>the file ends inside this record: it has only %n of its 4 answers; a missing answer stays empty, or keeps a text of the question file loaded before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>o arquivo termina no meio deste registro, que tem só %n de suas 4 respostas; uma resposta que falta fica vazia, ou mantém um texto do arquivo de perguntas carregado antes</numerusform>
+            <numerusform>o arquivo termina no meio deste registro, que tem só %n de suas 4 respostas; uma resposta que falta fica vazia, ou mantém um texto do arquivo de perguntas carregado antes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>NUL bytes, which no text file holds: this is binary data, not a question file (%n line(s) with NUL bytes)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>bytes NUL, que nenhum arquivo de texto contém: são dados binários, não um arquivo de perguntas (%n linha com bytes NUL)</numerusform>
+            <numerusform>bytes NUL, que nenhum arquivo de texto contém: são dados binários, não um arquivo de perguntas (%n linhas com bytes NUL)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>only the first %1 records are read: the %n line(s) from here on are ignored (%2)</source>
         <extracomment>%1 is the most records read, %2 how many records the ignored lines make (&quot;1 record&quot;, &quot;2 records&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>somente os primeiros %1 registros são lidos: daqui em diante, %n linha é ignorada (%2)</numerusform>
+            <numerusform>somente os primeiros %1 registros são lidos: daqui em diante, %n linhas são ignoradas (%2)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n registro</numerusform>
+            <numerusform>%n registros</numerusform>
         </translation>
     </message>
 </context>
@@ -407,21 +361,21 @@
     <message>
         <source>Get Questions &amp;Online...</source>
         <extracomment>Files menu entry: opens the window that fetches questions from the Open Trivia Database; &amp; marks the access key, unique within the Files menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Obter perguntas &amp;online...</translation>
     </message>
     <message>
         <source>&amp;Full Screen</source>
         <extracomment>Options menu entry: shows the game over the whole screen, or the window again; &amp; marks the access key, unique within the Options menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tela cheia</translation>
     </message>
     <message>
         <source>Full screen is on</source>
         <extracomment>Read out with the Full Screen menu entry while the game fills the screen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tela cheia ativada</translation>
     </message>
     <message>
         <source>Full screen is off</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela cheia desativada</translation>
     </message>
 </context>
 <context>
@@ -579,32 +533,32 @@
     <message>
         <source>%1--Get Questions Online</source>
         <comment>%1 is the game&apos;s title</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1--Obter perguntas online</translation>
     </message>
     <message>
         <source>There are no questions to write.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há perguntas para gravar.</translation>
     </message>
     <message>
         <source>Mixed Questions</source>
         <extracomment>The name of a question file of questions from every category, as it is written before &quot;.qtn&quot;: no dots, no slashes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Perguntas variadas</translation>
     </message>
     <message>
         <source>The game&apos;s folder has no free name left for a question file of these questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta do jogo não tem mais nenhum nome livre para um arquivo com estas perguntas.</translation>
     </message>
     <message>
         <source>The questions could not be written to &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the file&apos;s name, %2 why it could not be written, as &quot;the disk is full&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar as perguntas em “%1”: %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n question(s) written to &quot;%1&quot;, which the game plays from now on.</source>
         <extracomment>%1 is the file&apos;s name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pergunta gravada em “%1”, que o jogo usa a partir de agora.</numerusform>
+            <numerusform>%n perguntas gravadas em “%1”, que o jogo usa a partir de agora.</numerusform>
         </translation>
     </message>
 </context>
@@ -613,56 +567,56 @@
     <message>
         <source>%1, which the game cannot ask (only multiple choice and true/false): %2 is left out</source>
         <extracomment>%1 is the kind of question, as &quot;a short-answer question&quot;; %2 the question, quoted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, que o jogo não pode fazer (só múltipla escolha e verdadeiro/falso): %2 fica de fora</translation>
     </message>
     <message>
         <source>a description without answers</source>
-        <translation type="unfinished"></translation>
+        <translation>uma descrição sem respostas</translation>
     </message>
     <message>
         <source>the answers that begin with &quot;{&quot; are never closed by &quot;}&quot;: %1 is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>as respostas que começam com &quot;{&quot; nunca são fechadas com &quot;}&quot;: %1 fica de fora</translation>
     </message>
     <message>
         <source>a missing-word question</source>
-        <translation type="unfinished"></translation>
+        <translation>uma pergunta de lacuna</translation>
     </message>
     <message>
         <source>an essay question</source>
-        <translation type="unfinished"></translation>
+        <translation>uma pergunta dissertativa</translation>
     </message>
     <message>
         <source>a numerical question</source>
-        <translation type="unfinished"></translation>
+        <translation>uma pergunta numérica</translation>
     </message>
     <message>
         <source>True</source>
         <extracomment>The answers of a true/false question, written into the question file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verdadeiro</translation>
     </message>
     <message>
         <source>False</source>
-        <translation type="unfinished"></translation>
+        <translation>Falso</translation>
     </message>
     <message>
         <source>a matching question</source>
-        <translation type="unfinished"></translation>
+        <translation>uma pergunta de associação</translation>
     </message>
     <message>
         <source>a short-answer question</source>
-        <translation type="unfinished"></translation>
+        <translation>uma pergunta de resposta curta</translation>
     </message>
     <message numerus="yes">
         <source>several answers are correct: the first, %1, is the correct answer, and %n more is left out: %2</source>
         <extracomment>%1 is the first correct answer, %2 the others, quoted.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>várias respostas são corretas: a primeira, %1, é a resposta correta, e mais %n fica de fora: %2</numerusform>
+            <numerusform>várias respostas são corretas: a primeira, %1, é a resposta correta, e mais %n ficam de fora: %2</numerusform>
         </translation>
     </message>
     <message>
         <source>not GIFT text: no question has answers in braces</source>
-        <translation type="unfinished"></translation>
+        <translation>não é texto GIFT: nenhuma pergunta tem respostas entre chaves</translation>
     </message>
 </context>
 <context>
@@ -706,17 +660,17 @@
     <message numerus="yes">
         <source>the correct answer is given as %1, which names none of the %n answers: %2 is left out</source>
         <extracomment>%1 is what the row gives as its correct answer, %2 the question, both quoted.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>a resposta correta é dada como %1, que não indica nenhuma das %n respostas: %2 fica de fora</numerusform>
+            <numerusform>a resposta correta é dada como %1, que não indica nenhuma das %n respostas: %2 fica de fora</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 names several answers as correct: the first, %2, is the correct answer, and %n more is left out: %3</source>
         <extracomment>%1 is what the row gives as its correct answers, %2 the first of them, %3 the others, all quoted.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 indica várias respostas como corretas: a primeira, %2, é a resposta correta, e mais %n fica de fora: %3</numerusform>
+            <numerusform>%1 indica várias respostas como corretas: a primeira, %2, é a resposta correta, e mais %n ficam de fora: %3</numerusform>
         </translation>
     </message>
 </context>
@@ -739,18 +693,6 @@
         <translation>Resposta errada %1</translation>
     </message>
     <message>
-        <source>a spreadsheet file (CSV or TSV)</source>
-        <translation type="vanished">um arquivo de planilha (CSV ou TSV)</translation>
-    </message>
-    <message>
-        <source>trivia-service JSON</source>
-        <translation type="vanished">JSON de um serviço de quiz</translation>
-    </message>
-    <message>
-        <source>trivia-archive text</source>
-        <translation type="vanished">texto de um acervo de quiz</translation>
-    </message>
-    <message>
         <source>Import %1</source>
         <translation>Importar %1</translation>
     </message>
@@ -759,17 +701,8 @@
         <translation>Não é possível ler “%1”: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be imported: it is neither a spreadsheet file (CSV or TSV) nor trivia-service JSON nor trivia-archive text.</source>
-        <translation type="vanished">Não é possível importar “%1”: não é um arquivo de planilha (CSV ou TSV), nem JSON de um serviço de quiz, nem texto de um acervo de quiz.</translation>
-    </message>
-    <message>
         <source>Read as:</source>
         <translation>Lido como:</translation>
-    </message>
-    <message>
-        <source>&amp;Records to add:</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="vanished">&amp;Registros a adicionar:</translation>
     </message>
     <message>
         <source>Records to add</source>
@@ -817,53 +750,6 @@ The import window&apos;s button, when the records go into new files; &amp; marks
         <translation>&amp;Separador:</translation>
     </message>
     <message>
-        <source>&amp;First row names the columns</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="vanished">A primeira linha &amp;nomeia as colunas</translation>
-    </message>
-    <message>
-        <source>&amp;Question:</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="vanished">&amp;Pergunta:</translation>
-    </message>
-    <message>
-        <source>&amp;Correct answer:</source>
-        <translation type="vanished">Resposta &amp;correta:</translation>
-    </message>
-    <message>
-        <source>Wrong answer &amp;1:</source>
-        <translation type="vanished">Resposta errada &amp;1:</translation>
-    </message>
-    <message>
-        <source>Wrong answer &amp;2:</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="vanished">Resposta errada &amp;2:</translation>
-    </message>
-    <message>
-        <source>Wrong answer &amp;3:</source>
-        <translation type="vanished">Resposta errada &amp;3:</translation>
-    </message>
-    <message>
-        <source>Question column</source>
-        <translation type="vanished">Coluna da pergunta</translation>
-    </message>
-    <message>
-        <source>Correct answer column</source>
-        <translation type="vanished">Coluna da resposta correta</translation>
-    </message>
-    <message>
-        <source>Wrong answer 1 column</source>
-        <translation type="vanished">Coluna da resposta errada 1</translation>
-    </message>
-    <message>
-        <source>Wrong answer 2 column</source>
-        <translation type="vanished">Coluna da resposta errada 2</translation>
-    </message>
-    <message>
-        <source>Wrong answer 3 column</source>
-        <translation type="vanished">Coluna da resposta errada 3</translation>
-    </message>
-    <message>
         <source>(none)</source>
         <extracomment>The choice of header row when no row names the columns.</extracomment>
         <translation>(nenhuma)</translation>
@@ -881,242 +767,226 @@ The import window&apos;s button, when the records go into new files; &amp; marks
         <translation>Linha %1: %2</translation>
     </message>
     <message>
-        <source>1 record can be added.</source>
-        <translation type="vanished">1 registro pode ser adicionado.</translation>
-    </message>
-    <message>
-        <source>%1 records can be added.</source>
-        <translation type="vanished">%1 registros podem ser adicionados.</translation>
-    </message>
-    <message>
-        <source>1 record is left out.</source>
-        <translation type="vanished">1 registro fica de fora.</translation>
-    </message>
-    <message>
-        <source>%1 records are left out.</source>
-        <translation type="vanished">%1 registros ficam de fora.</translation>
-    </message>
-    <message>
         <source>UTF-8 with a byte-order mark</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8 com marca de ordem de bytes</translation>
     </message>
     <message>
         <source>Spreadsheet file (CSV or TSV)</source>
         <extracomment>A format of the import window&apos;s list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de planilha (CSV ou TSV)</translation>
     </message>
     <message>
         <source>Trivia-service JSON</source>
         <extracomment>A format of the import window&apos;s list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>JSON de um serviço de quiz</translation>
     </message>
     <message>
         <source>Trivia-archive text</source>
         <extracomment>A format of the import window&apos;s list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Texto de um acervo de quiz</translation>
     </message>
     <message>
         <source>Aiken text</source>
         <extracomment>A format of the import window&apos;s list: the plain text of learning platforms.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Texto Aiken</translation>
     </message>
     <message>
         <source>GIFT text</source>
         <extracomment>A format of the import window&apos;s list: the plain text of learning platforms.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Texto GIFT</translation>
     </message>
     <message>
         <source>Not read</source>
         <extracomment>What a column of a spreadsheet file holds: nothing the import reads.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não lida</translation>
     </message>
     <message>
         <source>Wrong answer</source>
         <extracomment>What a column of a spreadsheet file holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Resposta errada</translation>
     </message>
     <message>
         <source>Answer to choose from</source>
         <extracomment>What a column of a spreadsheet file holds: one of the answers, the correct one among them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opção de resposta</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria</translation>
     </message>
     <message>
         <source>Difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>Dificuldade</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be imported: it is neither a spreadsheet file (CSV or TSV) nor trivia-service JSON nor trivia-archive, Aiken or GIFT text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível importar “%1”: não é um arquivo de planilha (CSV ou TSV), nem JSON de um serviço de quiz, nem texto de um acervo de quiz, Aiken ou GIFT.</translation>
     </message>
     <message>
         <source>Add Questions from the Trivia Service: %1</source>
         <extracomment>Title of the import window for questions fetched online; %1 names them, as &quot;Science &amp; Nature&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar perguntas do serviço de quiz: %1</translation>
     </message>
     <message>
         <source>questions from the trivia service</source>
-        <translation type="unfinished"></translation>
+        <translation>perguntas do serviço de quiz</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>&amp;Format:</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Formato:</translation>
     </message>
     <message>
         <source>Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificação</translation>
     </message>
     <message>
         <source>As detected: %1</source>
         <extracomment>The first choice of the encoding list; %1 is the encoding the import found, as &quot;UTF-8&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Como detectada: %1</translation>
     </message>
     <message>
         <source>&amp;Encoding:</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Codificação:</translation>
     </message>
     <message>
         <source>&amp;Records to add (untick those to leave out):</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Registros a adicionar (desmarque os que ficam de fora):</translation>
     </message>
     <message>
         <source>Tic&amp;k All</source>
         <extracomment>Button under the import preview; &amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Marcar todos</translation>
     </message>
     <message>
         <source>U&amp;ntick All</source>
         <extracomment>Button under the import preview; &amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desmarcar todos</translation>
     </message>
     <message>
         <source>Add them to the qui&amp;z</source>
         <extracomment>Where imported records go; &amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Adicioná-los ao &amp;quiz</translation>
     </message>
     <message>
         <source>Write them as ne&amp;w question files of at most 100 records each</source>
         <extracomment>Where imported records go; &amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gravá-los em &amp;novos arquivos de perguntas de até 100 registros cada</translation>
     </message>
     <message>
         <source>Write a new question file f&amp;or each category, named after it</source>
         <extracomment>Where imported records go; &amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gravar um novo arquivo de perguntas &amp;por categoria, com o nome dela</translation>
     </message>
     <message>
         <source>Header row</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha de cabeçalho</translation>
     </message>
     <message>
         <source>&amp;Header row:</source>
         <extracomment>The row of a spreadsheet file that names its columns; &amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Linha de ca&amp;beçalho:</translation>
     </message>
     <message>
         <source>What the &amp;columns hold:</source>
         <extracomment>Over a list of the columns of a spreadsheet file; &amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O que as c&amp;olunas contêm:</translation>
     </message>
     <message>
         <source>The correct answer is &amp;given as the number or letter of an answer</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A resposta correta é dada pelo número ou pela l&amp;etra de uma resposta</translation>
     </message>
     <message>
         <source>Ca&amp;tegory:</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ca&amp;tegoria:</translation>
     </message>
     <message>
         <source>Difficult&amp;y:</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dific&amp;uldade:</translation>
     </message>
     <message>
         <source>(any)</source>
         <extracomment>The first choice of the category and difficulty filters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(todas)</translation>
     </message>
     <message>
         <source>Read as %1, though it could also be %2: another format can be chosen above.</source>
         <extracomment>%1 is the format the file is read as, %2 another, as &quot;Aiken text&quot; and &quot;a spreadsheet file (CSV or TSV)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lido como %1, embora também pudesse ser %2: outro formato pode ser escolhido acima.</translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) can be added.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n registro pode ser adicionado.</numerusform>
+            <numerusform>%n registros podem ser adicionados.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n registro fica de fora.</numerusform>
+            <numerusform>%n registros ficam de fora.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n repeat(s) a question already asked and start(s) unticked.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n repete uma pergunta já feita e começa desmarcado.</numerusform>
+            <numerusform>%n repetem uma pergunta já feita e começam desmarcados.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) chosen.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n registro escolhido.</numerusform>
+            <numerusform>%n registros escolhidos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>With them the quiz has %n record(s), but the game reads only the first 100 of a file: write them as new question files instead, or save the quiz as several files.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Com eles, o quiz fica com %n registro, mas o jogo lê só os 100 primeiros de um arquivo: grave-os em novos arquivos de perguntas, ou salve o quiz como vários arquivos.</numerusform>
+            <numerusform>Com eles, o quiz fica com %n registros, mas o jogo lê só os 100 primeiros de um arquivo: grave-os em novos arquivos de perguntas, ou salve o quiz como vários arquivos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>They make %n new question file(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Eles formam %n novo arquivo de perguntas.</numerusform>
+            <numerusform>Eles formam %n novos arquivos de perguntas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>They are of %n categor(y/ies), each written to a file of its own.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Eles são de %n categoria, gravada em um arquivo próprio.</numerusform>
+            <numerusform>Eles são de %n categorias, cada uma gravada em um arquivo próprio.</numerusform>
         </translation>
     </message>
     <message>
         <source>Wr&amp;ite Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gravar arquivos</translation>
     </message>
     <message>
         <source>already in the quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>já está no quiz</translation>
     </message>
     <message>
         <source>repeats line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>repete a linha %1</translation>
     </message>
     <message>
         <source>Repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>Repete</translation>
     </message>
 </context>
 <context>
@@ -1135,11 +1005,11 @@ The import window&apos;s button, when the records go into new files; &amp; marks
     </message>
     <message>
         <source>Aiken text</source>
-        <translation type="unfinished"></translation>
+        <translation>texto Aiken</translation>
     </message>
     <message>
         <source>GIFT text</source>
-        <translation type="unfinished"></translation>
+        <translation>texto GIFT</translation>
     </message>
 </context>
 <context>
@@ -1160,10 +1030,6 @@ The import window&apos;s button, when the records go into new files; &amp; marks
 <context>
     <name>ImportReport</name>
     <message>
-        <source>neither a spreadsheet file (CSV or TSV: no comma, semicolon or tab divides its lines into columns) nor trivia-service JSON nor trivia-archive text</source>
-        <translation type="vanished">nem um arquivo de planilha (CSV ou TSV: nenhuma vírgula, ponto e vírgula ou tabulação divide suas linhas em colunas), nem JSON de um serviço de quiz, nem texto de um acervo de quiz</translation>
-    </message>
-    <message>
         <source>the file is empty: there is nothing to import</source>
         <translation>o arquivo está vazio: não há nada para importar</translation>
     </message>
@@ -1181,19 +1047,6 @@ The import window&apos;s button, when the records go into new files; &amp; marks
         <translation>não pode ser lido: %1</translation>
     </message>
     <message>
-        <source>a binary file, not a spreadsheet file (CSV or TSV), trivia-service JSON or trivia-archive text</source>
-        <translation type="vanished">um arquivo binário, não um arquivo de planilha (CSV ou TSV), JSON de um serviço de quiz ou texto de um acervo de quiz</translation>
-    </message>
-    <message>
-        <source>the same question as line %1</source>
-        <extracomment>%1 is the line of the first one, in the same file.</extracomment>
-        <translation type="vanished">a mesma pergunta da linha %1</translation>
-    </message>
-    <message>
-        <source>the same question as %1:%2</source>
-        <translation type="vanished">a mesma pergunta de %1:%2</translation>
-    </message>
-    <message>
         <source>nothing written: %1</source>
         <extracomment>%1 says why, as &quot;no record can be imported&quot;.</extracomment>
         <translation>nada gravado: %1</translation>
@@ -1203,20 +1056,12 @@ The import window&apos;s button, when the records go into new files; &amp; marks
         <translation>a entrada não pode ser importada</translation>
     </message>
     <message>
-        <source>%1 of %2 inputs cannot be imported</source>
-        <translation type="vanished">%1 de %2 entradas não podem ser importadas</translation>
-    </message>
-    <message>
         <source>no record can be imported</source>
         <translation>nenhum registro pode ser importado</translation>
     </message>
     <message>
         <source>this record is not written: a question file holds %1 records (--split writes every record)</source>
         <translation>este registro não é gravado: um arquivo de perguntas comporta %1 registros (--split grava todos os registros)</translation>
-    </message>
-    <message>
-        <source>this record and the %1 after it are not written: a question file holds %2 records (--split writes every record)</source>
-        <translation type="vanished">este registro e os %1 seguintes não são gravados: um arquivo de perguntas comporta %2 registros (--split grava todos os registros)</translation>
     </message>
     <message>
         <source>there is no folder %1</source>
@@ -1231,18 +1076,6 @@ The import window&apos;s button, when the records go into new files; &amp; marks
         <translation>já existe, e não é substituído sem --force</translation>
     </message>
     <message>
-        <source>an output file is in the way</source>
-        <translation type="vanished">um arquivo de saída está no caminho</translation>
-    </message>
-    <message>
-        <source>%1 output files are in the way</source>
-        <translation type="vanished">%1 arquivos de saída estão no caminho</translation>
-    </message>
-    <message>
-        <source>the write failed</source>
-        <translation type="vanished">a gravação falhou</translation>
-    </message>
-    <message>
         <source>cannot be written: %1</source>
         <extracomment>%1 says why, as &quot;the disk is full&quot;.</extracomment>
         <translation>não pode ser gravado: %1</translation>
@@ -1252,219 +1085,165 @@ The import window&apos;s button, when the records go into new files; &amp; marks
         <translation>não foi possível gravar %1</translation>
     </message>
     <message>
-        <source>no file could be written</source>
-        <translation type="vanished">não foi possível gravar nenhum arquivo</translation>
-    </message>
-    <message>
-        <source>%1 of %2 written, %3 could not be written</source>
-        <extracomment>%1 is how many were written, %2 how many files there are (&quot;2 files&quot;), %3 how many were not.</extracomment>
-        <translation type="vanished">gravados %1 de %2, não foi possível gravar %3</translation>
-    </message>
-    <message>
-        <source>%1 file</source>
-        <translation type="vanished">%1 arquivo</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation type="vanished">%1 arquivos</translation>
-    </message>
-    <message>
-        <source>%1 written to %2</source>
-        <extracomment>%1 is how many records (&quot;1 record&quot;, &quot;41 records&quot;), %2 the file written, or the first and the last of them.</extracomment>
-        <translation type="vanished">%1 em %2</translation>
-    </message>
-    <message>
-        <source>%1 record</source>
-        <translation type="vanished">%1 registro gravado</translation>
-    </message>
-    <message>
-        <source>%1 records</source>
-        <translation type="vanished">%1 registros gravados</translation>
-    </message>
-    <message>
-        <source>%1 … %2 (%3 files)</source>
-        <translation type="vanished">%1 … %2 (%3 arquivos)</translation>
-    </message>
-    <message>
-        <source>nothing to report</source>
-        <translation type="vanished">nada a informar</translation>
-    </message>
-    <message>
-        <source>%1 left out</source>
-        <translation type="vanished">omitidos: %1</translation>
-    </message>
-    <message>
-        <source>%1 past the %2th not written</source>
-        <translation type="vanished">não gravados depois dos primeiros %2: %1</translation>
-    </message>
-    <message>
-        <source>%1 finding</source>
-        <translation type="vanished">%1 aviso</translation>
-    </message>
-    <message>
-        <source>%1 findings</source>
-        <translation type="vanished">%1 avisos</translation>
-    </message>
-    <message>
         <source>of no format the importer reads: not a spreadsheet file (CSV or TSV: no comma, semicolon or tab divides its lines into columns), nor trivia-service JSON, nor trivia-archive, Aiken or GIFT text</source>
-        <translation type="unfinished"></translation>
+        <translation>não está em nenhum formato que a importação lê: não é um arquivo de planilha (CSV ou TSV: nenhuma vírgula, ponto e vírgula ou tabulação divide suas linhas em colunas), nem JSON de um serviço de quiz, nem texto de um acervo de quiz, Aiken ou GIFT</translation>
     </message>
     <message>
         <source>its first line goes on past the first %1 KiB, as far as the importer reads to tell the columns of a spreadsheet file: no question or answer is that long</source>
-        <translation type="unfinished"></translation>
+        <translation>sua primeira linha vai além dos primeiros %1 KiB, até onde a importação lê para reconhecer as colunas de um arquivo de planilha: nenhuma pergunta ou resposta é tão longa</translation>
     </message>
     <message>
         <source>read as %1, though it could also be %2 (--format %3 reads it so)</source>
         <extracomment>%1 is the format chosen, %2 the other one, as &quot;Aiken text&quot; and &quot;a spreadsheet file (CSV or TSV)&quot;; %3 the --format name of the other.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lido como %1, embora também pudesse ser %2 (--format %3 o lê assim)</translation>
     </message>
     <message>
         <source>a binary file, not a spreadsheet file (CSV or TSV), trivia-service JSON, or trivia-archive, Aiken or GIFT text</source>
-        <translation type="unfinished"></translation>
+        <translation>um arquivo binário, não um arquivo de planilha (CSV ou TSV), JSON de um serviço de quiz ou texto de um acervo de quiz, Aiken ou GIFT</translation>
     </message>
     <message>
         <source>it cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>não pode ser aberto</translation>
     </message>
     <message>
         <source>a read failed</source>
-        <translation type="unfinished">uma leitura falhou</translation>
+        <translation>uma leitura falhou</translation>
     </message>
     <message numerus="yes">
         <source>%n of the %1 inputs cannot be imported</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n das %1 entradas não pode ser importada</numerusform>
+            <numerusform>%n das %1 entradas não podem ser importadas</numerusform>
         </translation>
     </message>
     <message>
         <source>a question of several choices needs a question, a correct answer and a wrong answer: %1 is left out</source>
         <extracomment>%1 is the question, quoted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>uma pergunta de múltipla escolha precisa de uma pergunta, uma resposta correta e uma resposta errada: %1 fica de fora</translation>
     </message>
     <message>
         <source>no record can be exported</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum registro pode ser exportado</translation>
     </message>
     <message>
         <source>no questions were fetched</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma pergunta foi obtida</translation>
     </message>
     <message>
         <source>%1 has no category %2: --list-categories lists those it has</source>
         <extracomment>%1 is the service&apos;s host name, as opentdb.com, %2 the category asked for, in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 não tem a categoria %2: --list-categories lista as que ele tem</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n question(s) fetched from %2</source>
         <extracomment>While the questions come, on a terminal: %1 is how many came so far, %n how many were asked for, %2 the service&apos;s host name, as opentdb.com. Keep it under 70 characters.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %n pergunta obtida de %2</numerusform>
+            <numerusform>%1 de %n perguntas obtidas de %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>this record and the %n after it are not written: a question file holds %1 records (--split writes every record)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>este registro e mais %n depois dele não são gravados: um arquivo de perguntas comporta %1 registros (--split grava todos os registros)</numerusform>
+            <numerusform>este registro e os %n depois dele não são gravados: um arquivo de perguntas comporta %1 registros (--split grava todos os registros)</numerusform>
         </translation>
     </message>
     <message>
         <source>this record is not written: it would take the question file past the %1 MiB that the game reads (--split writes every record)</source>
-        <translation type="unfinished"></translation>
+        <translation>este registro não é gravado: com ele, o arquivo de perguntas passaria dos %1 MiB que o jogo lê (--split grava todos os registros)</translation>
     </message>
     <message numerus="yes">
         <source>this record and the %n after it are not written: they would take the question file past the %1 MiB that the game reads (--split writes every record)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>este registro e mais %n depois dele não são gravados: com eles, o arquivo de perguntas passaria dos %1 MiB que o jogo lê (--split grava todos os registros)</numerusform>
+            <numerusform>este registro e os %n depois dele não são gravados: com eles, o arquivo de perguntas passaria dos %1 MiB que o jogo lê (--split grava todos os registros)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n output file(s) in the way</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n arquivo de saída está no caminho</numerusform>
+            <numerusform>%n arquivos de saída estão no caminho</numerusform>
         </translation>
     </message>
     <message>
         <source>the standard output</source>
         <extracomment>Where -o - writes the question file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a saída padrão</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s), %1 … %2</source>
         <extracomment>The files of a split: how many, the first and the last of them.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n arquivo, %1 … %2</numerusform>
+            <numerusform>%n arquivos, %1 … %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) would be written to %1; nothing was written.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n registro seria gravado em %1; nada foi gravado.</numerusform>
+            <numerusform>%n registros seriam gravados em %1; nada foi gravado.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) written to %1.</source>
         <extracomment>%1 is the file written, or how many files and the first and the last of them (&quot;2 files, a-01.qtn ...&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n registro gravado em %1.</numerusform>
+            <numerusform>%n registros gravados em %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Nothing to report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada a informar.</translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n registro ficou de fora.</numerusform>
+            <numerusform>%n registros ficaram de fora.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) after the first %1 not written.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n registro depois dos primeiros %1 não foi gravado.</numerusform>
+            <numerusform>%n registros depois dos primeiros %1 não foram gravados.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) not written, past the %1 MiB that the game reads.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n registro não foi gravado, além dos %1 MiB que o jogo lê.</numerusform>
+            <numerusform>%n registros não foram gravados, além dos %1 MiB que o jogo lê.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n finding(s) reported.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n aviso informado.</numerusform>
+            <numerusform>%n avisos informados.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) would be written</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n registro seria gravado</numerusform>
+            <numerusform>%n registros seriam gravados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) could not be written</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>não foi possível gravar %n arquivo</numerusform>
+            <numerusform>não foi possível gravar %n arquivos</numerusform>
         </translation>
     </message>
     <message>
         <source>the standard output could not be written to</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível gravar na saída padrão</translation>
     </message>
 </context>
 <context>
@@ -1498,36 +1277,27 @@ The import window&apos;s button, when the records go into new files; &amp; marks
         <source>no wrong answer: %1 is left out</source>
         <translation>nenhuma resposta errada: %1 fica de fora</translation>
     </message>
-    <message>
-        <source>%1 wrong answers, more than three: the first three are kept, %2 is left out</source>
-        <extracomment>%1 is the number of wrong answers, %2 the one left out, quoted.</extracomment>
-        <translation type="vanished">%1 respostas erradas, mais de três: as três primeiras são mantidas, %2 fica de fora</translation>
-    </message>
-    <message>
-        <source>%1 wrong answers, more than three: the first three are kept, %2 are left out</source>
-        <translation type="vanished">%1 respostas erradas, mais de três: as três primeiras são mantidas, %2 ficam de fora</translation>
-    </message>
     <message numerus="yes">
         <source>%1 wrong answers, more than three: the first three are kept, and %n more is left out: %2</source>
         <extracomment>%1 is the number of wrong answers, %2 the quoted ones left out, as &quot;A&quot;, &quot;B&quot; and &quot;C&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 respostas erradas, mais de três: as três primeiras são mantidas, e mais %n fica de fora: %2</numerusform>
+            <numerusform>%1 respostas erradas, mais de três: as três primeiras são mantidas, e mais %n ficam de fora: %2</numerusform>
         </translation>
     </message>
     <message>
         <source>a text of this record is longer than any line the game reads, which reads %1 MiB of a question file: %2 is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>um texto deste registro é mais longo do que qualquer linha que o jogo lê (ele lê %1 MiB de um arquivo de perguntas): %2 fica de fora</translation>
     </message>
     <message>
         <source>the same question as line %1</source>
         <extracomment>%1 is the line of the first one, in the same file.</extracomment>
-        <translation type="unfinished">a mesma pergunta da linha %1</translation>
+        <translation>a mesma pergunta da linha %1</translation>
     </message>
     <message>
         <source>the same question as %1:%2</source>
         <extracomment>%1 is the other file, %2 the line of the first one in it.</extracomment>
-        <translation type="unfinished">a mesma pergunta de %1:%2</translation>
+        <translation>a mesma pergunta de %1:%2</translation>
     </message>
 </context>
 <context>
@@ -1569,111 +1339,43 @@ Status de saída: 0 nada encontrado, 1 algo informado, 2 não foi possível ler 
         <translation>%1: não pode ser lido: %2</translation>
     </message>
     <message>
-        <source>%1 file</source>
-        <translation type="vanished">%1 arquivo</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation type="vanished">%1 arquivos</translation>
-    </message>
-    <message>
-        <source>%1 checked, %2 loaded, %3</source>
-        <extracomment>%1 is how many files (&quot;2 files&quot;), %2 how many records (&quot;1 record&quot;), %3 what was found (&quot;3 findings&quot;, or &quot;nothing found&quot;).</extracomment>
-        <translation type="vanished">verificação de %1, %2, %3</translation>
-    </message>
-    <message>
-        <source>%1 record</source>
-        <translation type="vanished">%1 registro carregado</translation>
-    </message>
-    <message>
-        <source>%1 records</source>
-        <translation type="vanished">%1 registros carregados</translation>
-    </message>
-    <message>
         <source>nothing found</source>
         <translation>nenhum aviso</translation>
     </message>
-    <message>
-        <source>%1 finding</source>
-        <translation type="vanished">%1 aviso</translation>
-    </message>
-    <message>
-        <source>%1 findings</source>
-        <translation type="vanished">%1 avisos</translation>
-    </message>
-    <message>
-        <source>, %1 not read</source>
-        <extracomment>Follows the summary: %1 is how many files (&quot;1 file&quot;, &quot;2 files&quot;).</extracomment>
-        <translation type="vanished">, falha na leitura de %1</translation>
-    </message>
     <message numerus="yes">
         <source>%n file(s) checked</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n arquivo verificado</numerusform>
+            <numerusform>%n arquivos verificados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) loaded</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n registro carregado</numerusform>
+            <numerusform>%n registros carregados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n finding(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n aviso</numerusform>
+            <numerusform>%n avisos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) not read</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n arquivo não lido</numerusform>
+            <numerusform>%n arquivos não lidos</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>MirelImport</name>
     <message>
-        <source>Usage: mirel-import [--format csv|otdb|otqa] [--split] [--force] -o OUTPUT INPUT...
-Turns question collections into a Quillimor question file: spreadsheet files (CSV or TSV;
-comma, semicolon or tab), trivia-service JSON (otdb) and trivia-archive text (otqa). Without
---format the format of each input is recognised from its content.
-  -o, --output FILE  the question file to write (UTF-8, CR LF, five lines a record)
-  --split            more than 100 records: write FILE-01, FILE-02, ... of 100 records each
-                     (without it, only the first 100 are written)
-  --force            replace output files that exist
-  --format FORMAT    read every input as csv, otdb or otqa
-Records the game could never ask are left out. Findings go to stderr as FILE:LINE: message.
-Exit status: 0 written, nothing to report; 1 written, something reported; 2 nothing written.</source>
-        <extracomment>The usage text of the command line; keep the lines under 100 characters, the options, &quot;mirel-import&quot;, &quot;OUTPUT&quot;, &quot;INPUT&quot;, &quot;FILE&quot;, &quot;FORMAT&quot;, the format names and the exit status numbers as they are.</extracomment>
-        <translation type="vanished">Uso: mirel-import [--format csv|otdb|otqa] [--split] [--force] -o OUTPUT INPUT...
-Transforma coleções de perguntas em um arquivo de perguntas do Quillimor: arquivos de planilha
-(CSV ou TSV; vírgula, ponto e vírgula ou tabulação), JSON de um serviço de quiz (otdb) e texto
-de um acervo de quiz (otqa). Sem --format, o formato de cada entrada é reconhecido pelo conteúdo.
-  -o, --output FILE  o arquivo de perguntas a gravar (UTF-8, CR LF, cinco linhas por registro)
-  --split            mais de 100 registros: grava FILE-01, FILE-02, ... de 100 registros cada
-                     (sem esta opção, só os 100 primeiros são gravados)
-  --force            substitui arquivos de saída que já existem
-  --format FORMAT    lê todas as entradas como csv, otdb ou otqa
-Registros que o jogo nunca poderia fazer ficam de fora. Os avisos vão para stderr como
-FILE:LINE: mensagem.
-Status de saída: 0 gravado, nada a informar; 1 gravado, algo informado; 2 nada gravado.</translation>
-    </message>
-    <message>
         <source>%1 needs the name of the file to write</source>
         <translation>%1 precisa do nome do arquivo a gravar</translation>
-    </message>
-    <message>
-        <source>--format needs csv, otdb or otqa</source>
-        <translation type="vanished">--format precisa de csv, otdb ou otqa</translation>
-    </message>
-    <message>
-        <source>unknown format %1: it is csv, otdb or otqa</source>
-        <translation type="vanished">formato desconhecido %1: os formatos são csv, otdb e otqa</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -1719,83 +1421,114 @@ Aiken or GIFT text that learning platforms import.
 Records the game could never ask are left out. Findings go to stderr as FILE:LINE: message.
 Exit status: 0 written, nothing to report; 1 written, something reported; 2 nothing written.</source>
         <extracomment>The usage text of the command line; keep the lines under 100 characters, the options, &quot;mirel-import&quot;, &quot;OUTPUT&quot;, &quot;INPUT&quot;, &quot;QUESTIONFILE&quot;, &quot;FILE&quot;, &quot;FORMAT&quot;, &quot;OPTION&quot;, &quot;CATEGORY&quot;, &quot;category&quot;, &quot;ID&quot;, &quot;NAME&quot;, &quot;LEVEL&quot;, &quot;TYPE&quot;, &quot;N&quot;, the format names, &quot;easy&quot;, &quot;medium&quot;, &quot;hard&quot;, &quot;multiple&quot;, &quot;boolean&quot;, &quot;QUILLIMOR_TRIVIA_URL&quot;, the address and the exit status numbers as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: mirel-import [OPTION]... -o OUTPUT INPUT...
+     mirel-import --online [OPTION]... -o OUTPUT
+     mirel-import --online --list-categories
+     mirel-import --to FORMAT [--force] [--dry-run] -o OUTPUT QUESTIONFILE...
+Transforma coleções de perguntas em um arquivo de perguntas do Quillimor: arquivos de planilha
+(CSV ou TSV; vírgula, ponto e vírgula ou tabulação), JSON de um serviço de quiz (otdb), texto
+de um acervo de quiz (otqa) e os textos Aiken e GIFT das plataformas de aprendizagem. Sem
+--format, o formato de cada entrada é reconhecido pelo conteúdo. Com --online, as perguntas vêm
+do Open Trivia Database (https://opentdb.com, ou do endereço que QUILLIMOR_TRIVIA_URL indica)
+em vez de arquivos INPUT. Com --to, o caminho é o inverso: arquivos de perguntas viram um
+arquivo de planilha (csv) ou o texto Aiken ou GIFT que as plataformas de aprendizagem importam.
+  -o, --output FILE    o arquivo a gravar (um arquivo de perguntas: UTF-8, CR LF, cinco linhas
+                       por registro); - grava o arquivo na saída padrão
+  --split              mais de 100 registros: grava FILE-01, FILE-02, ... de 100 registros
+                       cada (sem esta opção, só os 100 primeiros são gravados)
+  --split-by category  um arquivo por categoria, FILE-CATEGORY, e FILE para os registros sem
+                       categoria
+  --force              substitui arquivos de saída que já existem
+  -n, --dry-run        diz o que seria gravado, e não grava nada
+  --format FORMAT      lê todas as entradas como csv, otdb, otqa, aiken ou gift
+  --to FORMAT          grava os arquivos de perguntas como csv, aiken ou gift
+  --online             obtém as perguntas do serviço de quiz, 50 por pedido, um pedido a cada
+                       5 segundos
+  --list-categories    com --online: mostra as categorias do serviço, ID e NAME
+  --category ID|NAME   perguntas de uma categoria (sem esta opção: de qualquer uma)
+  --difficulty LEVEL   easy, medium ou hard (fácil, média, difícil; sem ela: qualquer uma)
+  --type TYPE          multiple (múltipla escolha) ou boolean (verdadeiro/falso) (sem ela: ambos)
+  --amount N           quantas perguntas: de 1 a 1000, 50 sem esta opção; mais de 100 só
+                       com --split
+Registros que o jogo nunca poderia fazer ficam de fora. Os avisos vão para stderr como
+FILE:LINE: mensagem.
+Status de saída: 0 gravado, nada a informar; 1 gravado, algo informado; 2 nada gravado.</translation>
     </message>
     <message>
         <source>%1 does not go with --online: the questions come from the trivia service</source>
         <extracomment>%1 is the option, as --format.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 não combina com --online: as perguntas vêm do serviço de quiz</translation>
     </message>
     <message>
         <source>--online reads no input files: the questions come from the trivia service</source>
-        <translation type="unfinished"></translation>
+        <translation>--online não lê arquivos de entrada: as perguntas vêm do serviço de quiz</translation>
     </message>
     <message>
         <source>--list-categories prints the categories to the standard output: not with -o</source>
-        <translation type="unfinished"></translation>
+        <translation>--list-categories mostra as categorias na saída padrão: não com -o</translation>
     </message>
     <message>
         <source>--list-categories takes no other option than --online</source>
-        <translation type="unfinished"></translation>
+        <translation>--list-categories não aceita outra opção além de --online</translation>
     </message>
     <message>
         <source>--amount %1 is more than the %2 records a question file holds: with --split they are all written, %2 to a file</source>
         <extracomment>%1 is the amount asked for, %2 how many records a question file holds, 100.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--amount %1 é mais do que os %2 registros que um arquivo de perguntas comporta: com --split todos são gravados, %2 por arquivo</translation>
     </message>
     <message>
         <source>-o - writes one file to the standard output: not with --split or --split-by</source>
-        <translation type="unfinished"></translation>
+        <translation>-o - grava um só arquivo na saída padrão: não com --split nem --split-by</translation>
     </message>
     <message>
         <source>--split-by takes category</source>
-        <translation type="unfinished"></translation>
+        <translation>--split-by aceita category</translation>
     </message>
     <message>
         <source>--format needs csv, otdb, otqa, aiken or gift</source>
-        <translation type="unfinished"></translation>
+        <translation>--format precisa de csv, otdb, otqa, aiken ou gift</translation>
     </message>
     <message>
         <source>unknown format %1: it is csv, otdb, otqa, aiken or gift</source>
-        <translation type="unfinished"></translation>
+        <translation>formato desconhecido %1: os formatos são csv, otdb, otqa, aiken e gift</translation>
     </message>
     <message>
         <source>--to needs csv, aiken or gift</source>
-        <translation type="unfinished"></translation>
+        <translation>--to precisa de csv, aiken ou gift</translation>
     </message>
     <message>
         <source>unknown format %1 to write: it is csv, aiken or gift</source>
-        <translation type="unfinished"></translation>
+        <translation>formato de gravação desconhecido %1: os formatos são csv, aiken e gift</translation>
     </message>
     <message>
         <source>--category needs the id or the name of a category</source>
-        <translation type="unfinished"></translation>
+        <translation>--category precisa do ID ou do nome de uma categoria</translation>
     </message>
     <message>
         <source>--difficulty takes easy, medium or hard</source>
-        <translation type="unfinished"></translation>
+        <translation>--difficulty aceita easy, medium ou hard</translation>
     </message>
     <message>
         <source>--type takes multiple or boolean</source>
-        <translation type="unfinished"></translation>
+        <translation>--type aceita multiple ou boolean</translation>
     </message>
     <message>
         <source>--amount takes a number of questions from 1 to %1</source>
         <extracomment>%1 is the most, 1000.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--amount aceita um número de perguntas de 1 a %1</translation>
     </message>
     <message>
         <source>%1 goes with --online, which fetches questions from the trivia service</source>
         <extracomment>%1 is the option, as --category.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 só vale com --online, que obtém perguntas do serviço de quiz</translation>
     </message>
     <message>
         <source>--format and --to do not go together: with --to the inputs are question files</source>
-        <translation type="unfinished"></translation>
+        <translation>--format e --to não combinam: com --to, as entradas são arquivos de perguntas</translation>
     </message>
     <message>
         <source>--split and --to do not go together: with --to the output is one file</source>
-        <translation type="unfinished"></translation>
+        <translation>--split e --to não combinam: com --to, a saída é um só arquivo</translation>
     </message>
 </context>
 <context>
@@ -1805,60 +1538,12 @@ Exit status: 0 written, nothing to report; 1 written, something reported; 2 noth
         <translation>Editor de perguntas</translation>
     </message>
     <message>
-        <source>there is no such file</source>
-        <translation type="vanished">o arquivo não existe</translation>
-    </message>
-    <message>
-        <source>it is a folder, not a file</source>
-        <translation type="vanished">é uma pasta, não um arquivo</translation>
-    </message>
-    <message>
-        <source>it is a named pipe (FIFO), not a file</source>
-        <translation type="vanished">é um pipe nomeado (FIFO), não um arquivo</translation>
-    </message>
-    <message>
-        <source>it is a device, not a file</source>
-        <translation type="vanished">é um dispositivo, não um arquivo</translation>
-    </message>
-    <message>
-        <source>it is a socket, not a file</source>
-        <translation type="vanished">é um socket, não um arquivo</translation>
-    </message>
-    <message>
-        <source>it is not a regular file</source>
-        <translation type="vanished">não é um arquivo comum</translation>
-    </message>
-    <message>
-        <source>its symbolic links lead round in a loop</source>
-        <translation type="vanished">seus links simbólicos andam em círculo</translation>
-    </message>
-    <message>
-        <source>permission denied</source>
-        <translation type="vanished">permissão negada</translation>
-    </message>
-    <message>
-        <source>it is too large</source>
-        <translation type="vanished">é grande demais</translation>
-    </message>
-    <message>
-        <source>reading it failed</source>
-        <translation type="vanished">a leitura falhou</translation>
-    </message>
-    <message>
         <source>The file is empty: the game loads no questions from it.</source>
         <translation>O arquivo está vazio: o jogo não carrega nenhuma pergunta dele.</translation>
     </message>
     <message>
         <source>The file has only 1 byte: the game loads no questions from it.</source>
         <translation>O arquivo tem só 1 byte: o jogo não carrega nenhuma pergunta dele.</translation>
-    </message>
-    <message>
-        <source>The file is in Windows-1252: 1 line is not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
-        <translation type="vanished">O arquivo está em Windows-1252: 1 linha não é UTF-8 válido. Ele é salvo de novo em Windows-1252 enquanto o Windows-1252 tiver todos os caracteres.</translation>
-    </message>
-    <message>
-        <source>The file is in Windows-1252: %1 lines are not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
-        <translation type="vanished">O arquivo está em Windows-1252: %1 linhas não são UTF-8 válido. Ele é salvo de novo em Windows-1252 enquanto o Windows-1252 tiver todos os caracteres.</translation>
     </message>
     <message>
         <source>Line %1 (record %2, %3) holds a line feed without a carriage return, which does not end a line: it stays in the text, shown as ↵.</source>
@@ -1927,18 +1612,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
         <translation>Importar perguntas</translation>
     </message>
     <message>
-        <source>Question collections (*.csv *.tsv *.txt *.json);;All files (*)</source>
-        <translation type="vanished">Coleções de perguntas (*.csv *.tsv *.txt *.json);;Todos os arquivos (*)</translation>
-    </message>
-    <message>
-        <source>Export as Spreadsheet</source>
-        <translation type="vanished">Exportar como planilha</translation>
-    </message>
-    <message>
-        <source>Spreadsheet files (*.csv);;Tab-separated files (*.tsv)</source>
-        <translation type="vanished">Arquivos de planilha (*.csv);;Arquivos separados por tabulação (*.tsv)</translation>
-    </message>
-    <message>
         <source>Records</source>
         <translation>Registros</translation>
     </message>
@@ -2003,11 +1676,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
         <source>&amp;Import...</source>
         <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
         <translation>&amp;Importar...</translation>
-    </message>
-    <message>
-        <source>&amp;Export as Spreadsheet...</source>
-        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="vanished">E&amp;xportar como planilha...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -2135,26 +1803,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
         <translation>Salvo em %1</translation>
     </message>
     <message>
-        <source>%1 of %2 records</source>
-        <translation type="vanished">%1 de %2 registros</translation>
-    </message>
-    <message>
-        <source>%1 records: the game reads the first %2, 1 is ignored</source>
-        <translation type="vanished">%1 registros: o jogo lê os primeiros %2, 1 é ignorado</translation>
-    </message>
-    <message>
-        <source>%1 records: the game reads the first %2, %3 are ignored</source>
-        <translation type="vanished">%1 registros: o jogo lê os primeiros %2, %3 são ignorados</translation>
-    </message>
-    <message>
-        <source>1 finding</source>
-        <translation type="vanished">1 aviso</translation>
-    </message>
-    <message>
-        <source>%1 findings</source>
-        <translation type="vanished">%1 avisos</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; does not exist yet: saving makes it.</source>
         <translation>“%1” ainda não existe: salvar o cria.</translation>
     </message>
@@ -2207,429 +1855,389 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
         <translation>Duplicar registro %1</translation>
     </message>
     <message>
-        <source>Duplicate %1 Records</source>
-        <translation type="vanished">Duplicar %1 registros</translation>
-    </message>
-    <message>
-        <source>Clear Cell</source>
-        <translation type="vanished">Limpar célula</translation>
-    </message>
-    <message>
-        <source>Clear %1 Cells</source>
-        <translation type="vanished">Limpar %1 células</translation>
-    </message>
-    <message>
-        <source>1 record copied</source>
-        <translation type="vanished">1 registro copiado</translation>
-    </message>
-    <message>
-        <source>%1 records copied</source>
-        <translation type="vanished">%1 registros copiados</translation>
-    </message>
-    <message>
-        <source>Paste Record</source>
-        <translation type="vanished">Colar registro</translation>
-    </message>
-    <message>
-        <source>Paste %1 Records</source>
-        <translation type="vanished">Colar %1 registros</translation>
-    </message>
-    <message>
         <source>Not found</source>
         <translation>Não encontrado</translation>
-    </message>
-    <message>
-        <source>Import 1 Record</source>
-        <translation type="vanished">Importar 1 registro</translation>
-    </message>
-    <message>
-        <source>Import %1 Records</source>
-        <translation type="vanished">Importar %1 registros</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be written: %2</source>
         <translation>Não foi possível gravar “%1”: %2</translation>
     </message>
-    <message>
-        <source>Exported to %1</source>
-        <translation type="vanished">Exportado para %1</translation>
-    </message>
     <message numerus="yes">
         <source>The file is in Windows-1252: %n line(s) not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O arquivo está em Windows-1252: %n linha não é UTF-8 válido. Ele é salvo de novo em Windows-1252 enquanto o Windows-1252 tiver todos os caracteres.</numerusform>
+            <numerusform>O arquivo está em Windows-1252: %n linhas não são UTF-8 válido. Ele é salvo de novo em Windows-1252 enquanto o Windows-1252 tiver todos os caracteres.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Saved as %n file(s) of at most 100 records: %1 to %2. The editor shows the first.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Salvo como %n arquivo de até 100 registros: de %1 a %2. O editor mostra o primeiro.</numerusform>
+            <numerusform>Salvo como %n arquivos de até 100 registros: de %1 a %2. O editor mostra o primeiro.</numerusform>
         </translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be written: %2. None of the files was written, and those that were there are as they were.</source>
         <extracomment>%1 is a file&apos;s name, %2 says why, as &quot;the disk is full&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar “%1”: %2. Nenhum dos arquivos foi gravado, e os que já existiam continuam como estavam.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was removed from the disk: saving makes it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” foi removido do disco: salvar o cria de novo.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was changed by another program: saving asks before it replaces that change.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” foi alterado por outro programa: ao salvar, o editor pergunta antes de substituir essa alteração.</translation>
     </message>
     <message numerus="yes">
         <source>Import %n Record(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Importar %n registro</numerusform>
+            <numerusform>Importar %n registros</numerusform>
         </translation>
     </message>
     <message>
         <source>Mixed Questions</source>
         <extracomment>What questions fetched online of any category are called.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Perguntas variadas</translation>
     </message>
     <message numerus="yes">
         <source>Add %n Record(s) from the Trivia Service</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Adicionar %n registro do serviço de quiz</numerusform>
+            <numerusform>Adicionar %n registros do serviço de quiz</numerusform>
         </translation>
     </message>
     <message>
         <source>Imported Questions</source>
         <extracomment>The name of a question file for imported records of no category.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Perguntas importadas</translation>
     </message>
     <message>
         <source>No new file name is left for &quot;%1&quot;. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não resta nenhum nome de arquivo novo para “%1”. Nada foi gravado.</translation>
     </message>
     <message numerus="yes">
         <source>%n question file(s) written: %1 to %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n arquivo de perguntas gravado: de %1 a %2.</numerusform>
+            <numerusform>%n arquivos de perguntas gravados: de %1 a %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>Nothing was exported: %1 wants a question with a correct answer and a wrong answer, and no record of the quiz has both.</source>
         <extracomment>%1 is the format, as &quot;GIFT text&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi exportado: em %1, uma pergunta precisa de uma resposta correta e de uma errada, e nenhum registro do quiz tem as duas.</translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) exported to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n registro exportado para %1.</numerusform>
+            <numerusform>%n registros exportados para %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) without a correct answer or a wrong answer (record(s) %2) left out: %1 wants both.</source>
         <extracomment>%n records are left out, %2 lists their numbers, as &quot;3, 7, 9&quot;; %1 is the format, as &quot;GIFT text&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n registro sem resposta correta ou sem resposta errada (registro %2) ficou de fora: em %1, são necessárias as duas.</numerusform>
+            <numerusform>%n registros sem resposta correta ou sem resposta errada (registros %2) ficaram de fora: em %1, são necessárias as duas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n match(es)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ocorrência</numerusform>
+            <numerusform>%n ocorrências</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n match(es) replaced</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ocorrência substituída</numerusform>
+            <numerusform>%n ocorrências substituídas</numerusform>
         </translation>
     </message>
     <message>
         <source>Sort by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por %1</translation>
     </message>
     <message>
         <source>Shuffle Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Embaralhar registros</translation>
     </message>
     <message>
         <source>Move Record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover registro %1</translation>
     </message>
     <message>
         <source>&amp;New</source>
         <extracomment>Entry of the editor&apos;s File menu: an untitled quiz; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Novo</translation>
     </message>
     <message>
         <source>&amp;Play This Quiz</source>
         <extracomment>Entry of the editor&apos;s File menu: the game plays this file from now on; &amp; marks the access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jogar este quiz</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
         <extracomment>Entry of the editor&apos;s File menu: to a spreadsheet or for a learning platform; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportar...</translation>
     </message>
     <message>
         <source>Get Questions On&amp;line...</source>
         <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Obter perguntas on&amp;line...</translation>
     </message>
     <message>
         <source>R&amp;eplace...</source>
         <extracomment>Entry of the editor&apos;s Edit menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Substituir...</translation>
     </message>
     <message>
         <source>S&amp;huffle Records</source>
         <extracomment>Entry of the editor&apos;s Records menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;mbaralhar registros</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <extracomment>Menu of the question editor&apos;s menu bar; &amp; marks the access key, unique among the bar&apos;s menus.</extracomment>
-        <translation type="unfinished">A&amp;juda</translation>
+        <translation>A&amp;juda</translation>
     </message>
     <message>
         <source>Question Editor &amp;Help</source>
         <extracomment>Entry of the editor&apos;s Help menu: the help document&apos;s chapter on the editor; &amp; marks the access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda do &amp;editor de perguntas</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
         <extracomment>Submenu of the editor&apos;s File menu: the files opened or saved last; &amp; marks the access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abrir &amp;recente</translation>
     </message>
     <message>
         <source>No recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum arquivo recente</translation>
     </message>
     <message>
         <source>&amp;Clear the List</source>
         <extracomment>Entry of the editor&apos;s Open Recent menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Limpar a lista</translation>
     </message>
     <message>
         <source>&amp;Sort By</source>
         <extracomment>Submenu of the editor&apos;s Records menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordenar por</translation>
     </message>
     <message>
         <source>&amp;Question</source>
         <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pergunta</translation>
     </message>
     <message>
         <source>&amp;Correct Answer</source>
         <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Resposta &amp;correta</translation>
     </message>
     <message>
         <source>Wrong Answer &amp;1</source>
         <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Resposta errada &amp;1</translation>
     </message>
     <message>
         <source>Wrong Answer &amp;2</source>
         <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Resposta errada &amp;2</translation>
     </message>
     <message>
         <source>Wrong Answer &amp;3</source>
         <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Resposta errada &amp;3</translation>
     </message>
     <message>
         <source>Show &amp;Only Records with Findings</source>
         <extracomment>Entry of the editor&apos;s Records menu, on or off; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar &amp;só registros com avisos</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was changed by another program since it was opened or last saved. Saving now replaces that change with the questions shown here.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” foi alterado por outro programa desde que foi aberto ou salvo pela última vez. Salvar agora substitui essa alteração pelas perguntas mostradas aqui.</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
         <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobrescrever</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was changed by another program. Read it again? The editor has no unsaved changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” foi alterado por outro programa. Ler o arquivo de novo? O editor não tem alterações não salvas.</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
         <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recarregar</translation>
     </message>
     <message numerus="yes">
         <source>The quiz has %n record(s), but the game reads only the first 100 of a file.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O quiz tem %n registro, mas o jogo lê só os 100 primeiros de um arquivo.</numerusform>
+            <numerusform>O quiz tem %n registros, mas o jogo lê só os 100 primeiros de um arquivo.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Save them as %n file(s) of at most 100 records each, &quot;%1&quot; to &quot;%2&quot;, or as one file?</source>
         <extracomment>%n files, always more than one; %1 and %2 are the first and the last of them.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Salvá-los como %n arquivo de até 100 registros cada, de “%1” a “%2”, ou como um só arquivo?</numerusform>
+            <numerusform>Salvá-los como %n arquivos de até 100 registros cada, de “%1” a “%2”, ou como um só arquivo?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of those files exist(s) and would be replaced.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n desses arquivos já existe e seria substituído.</numerusform>
+            <numerusform>%n desses arquivos já existem e seriam substituídos.</numerusform>
         </translation>
     </message>
     <message>
         <source>Save as &amp;Several Files</source>
         <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como &amp;vários arquivos</translation>
     </message>
     <message>
         <source>Save as &amp;One File</source>
         <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como &amp;um só arquivo</translation>
     </message>
     <message>
         <source>The game plays the questions as they are saved. Save &quot;%1&quot; first?</source>
-        <translation type="unfinished"></translation>
+        <translation>O jogo usa as perguntas como elas estão salvas. Salvar “%1” primeiro?</translation>
     </message>
     <message>
         <source>&amp;Save and Play</source>
         <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salvar e jogar</translation>
     </message>
     <message>
         <source>Question collections (*.csv *.tsv *.txt *.json *.gift);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Coleções de perguntas (*.csv *.tsv *.txt *.json *.gift);;Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>Spreadsheet files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de planilha (*.csv)</translation>
     </message>
     <message>
         <source>Tab-separated files (*.tsv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos separados por tabulação (*.tsv)</translation>
     </message>
     <message>
         <source>Aiken text, for learning platforms (*.txt)</source>
         <extracomment>A type of file in the export&apos;s file dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Texto Aiken, para plataformas de aprendizagem (*.txt)</translation>
     </message>
     <message>
         <source>GIFT text, for learning platforms (*.gift)</source>
         <extracomment>A type of file in the export&apos;s file dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Texto GIFT, para plataformas de aprendizagem (*.gift)</translation>
     </message>
     <message>
         <source>Export Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar perguntas</translation>
     </message>
     <message>
         <source>No questions yet. To begin, type a question, paste rows copied from a spreadsheet (Ctrl+V), import a file (Ctrl+I), or get questions online (File menu).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há perguntas. Para começar, digite uma pergunta, cole linhas copiadas de uma planilha (Ctrl+V), importe um arquivo (Ctrl+I) ou obtenha perguntas online (menu Arquivo).</translation>
     </message>
     <message numerus="yes">
         <source>This text has %n character(s), too many to edit: paste another text over it, or empty it with Delete.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Este texto tem %n caractere, demais para editar: cole outro texto por cima dele, ou esvazie-o com Delete.</numerusform>
+            <numerusform>Este texto tem %n caracteres, demais para editar: cole outro texto por cima dele, ou esvazie-o com Delete.</numerusform>
         </translation>
     </message>
     <message>
         <source>Replace &amp;with:</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Substituir p&amp;or:</translation>
     </message>
     <message>
         <source>Replace with</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir por</translation>
     </message>
     <message>
         <source>Rep&amp;lace</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Substituir</translation>
     </message>
     <message>
         <source>Replace &amp;All</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Substituir &amp;tudo</translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 record(s)</source>
         <extracomment>%n records of the %1 the game reads from a file; in English the noun goes with %1, always plural.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n de %1 registros</numerusform>
+            <numerusform>%n de %1 registros</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 records: the game reads the first %2, %n ignored</source>
         <extracomment>%1 is more than %2, the records the game reads; %n of them are ignored.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 registros: o jogo lê os primeiros %2, %n é ignorado</numerusform>
+            <numerusform>%1 registros: o jogo lê os primeiros %2, %n são ignorados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n finding(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n aviso</numerusform>
+            <numerusform>%n avisos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n question(s) for %1 turns: questions repeat</source>
         <extracomment>%n questions the game can ask, %1 the turns of a game (5, 10 or 15).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pergunta para %1 rodadas: perguntas se repetem</numerusform>
+            <numerusform>%n perguntas para %1 rodadas: perguntas se repetem</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Duplicate %n Records</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Duplicar %n registro</numerusform>
+            <numerusform>Duplicar %n registros</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Clear %n Cell(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Limpar %n célula</numerusform>
+            <numerusform>Limpar %n células</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) copied</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n registro copiado</numerusform>
+            <numerusform>%n registros copiados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The clipboard holds more records than the quiz has room for: the editor holds at most %n record(s). Nothing was pasted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A área de transferência contém mais registros do que cabem no quiz: o editor comporta no máximo %n registro. Nada foi colado.</numerusform>
+            <numerusform>A área de transferência contém mais registros do que cabem no quiz: o editor comporta no máximo %n registros. Nada foi colado.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Paste %n Record(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Colar %n registro</numerusform>
+            <numerusform>Colar %n registros</numerusform>
         </translation>
     </message>
 </context>
@@ -2673,10 +2281,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
     <message>
         <source>Delete Record %1</source>
         <translation>Excluir registro %1</translation>
-    </message>
-    <message>
-        <source>Delete %1 Records</source>
-        <translation type="vanished">Excluir %1 registros</translation>
     </message>
     <message>
         <source>Move Up</source>
@@ -2773,13 +2377,13 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
     <message>
         <source>Replace &quot;%1&quot; with &quot;%2&quot;</source>
         <extracomment>Undo step; %1 is the text that was found, %2 what replaced it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Substituir “%1” por “%2”</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n Records</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Excluir %n registro</numerusform>
+            <numerusform>Excluir %n registros</numerusform>
         </translation>
     </message>
 </context>
@@ -2788,40 +2392,40 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
     <message>
         <source>Q&amp;uestion:</source>
         <extracomment>Label of the record pane&apos;s question field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Perg&amp;unta:</translation>
     </message>
     <message>
         <source>C&amp;orrect answer:</source>
         <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Resposta &amp;correta:</translation>
     </message>
     <message>
         <source>Wrong answer &amp;1:</source>
         <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
-        <translation type="unfinished">Resposta errada &amp;1:</translation>
+        <translation>Resposta errada &amp;1:</translation>
     </message>
     <message>
         <source>Wrong answer &amp;2:</source>
         <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
-        <translation type="unfinished">Resposta errada &amp;2:</translation>
+        <translation>Resposta errada &amp;2:</translation>
     </message>
     <message>
         <source>Wrong answer &amp;3:</source>
         <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
-        <translation type="unfinished">Resposta errada &amp;3:</translation>
+        <translation>Resposta errada &amp;3:</translation>
     </message>
     <message>
         <source>As the game shows it (the answers in shuffled order):</source>
         <extracomment>Heading above the preview of the game&apos;s question frame.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Como o jogo a mostra (as respostas em ordem embaralhada):</translation>
     </message>
     <message>
         <source>Preview of the question as the game shows it</source>
-        <translation type="unfinished"></translation>
+        <translation>Prévia da pergunta como o jogo a mostra</translation>
     </message>
     <message>
         <source>A text here is too long to edit and shows only its start: paste another text over its cell in the table, or empty it with Delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um texto aqui é longo demais para editar e mostra só o começo: cole outro texto sobre a célula dele na tabela, ou esvazie-a com Delete.</translation>
     </message>
 </context>
 <context>
@@ -2914,129 +2518,129 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
     <message>
         <source>The trivia service&apos;s address %1 is not an http or https address.</source>
         <extracomment>%1 is the address, as the environment variable QUILLIMOR_TRIVIA_URL gives it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O endereço do serviço de quiz, %1, não é um endereço http ou https.</translation>
     </message>
     <message>
         <source>Secure connections cannot be made: Qt&apos;s TLS support (its OpenSSL plugin and library) is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível fazer conexões seguras: o suporte a TLS do Qt (o plugin e a biblioteca OpenSSL) não está instalado.</translation>
     </message>
     <message>
         <source>The trivia service&apos;s answer is larger than 2 MiB, far more than it ever sends.</source>
-        <translation type="unfinished"></translation>
+        <translation>A resposta do serviço de quiz é maior que 2 MiB, muito mais do que ele jamais envia.</translation>
     </message>
     <message numerus="yes">
         <source>The trivia service did not answer within %n second(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O serviço de quiz não respondeu em %n segundo.</numerusform>
+            <numerusform>O serviço de quiz não respondeu em %n segundos.</numerusform>
         </translation>
     </message>
     <message>
         <source>The trivia service answered with the HTTP status %1 instead of its data.</source>
         <extracomment>%1 is the HTTP status code, as 503.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O serviço de quiz respondeu com o status HTTP %1 em vez dos dados.</translation>
     </message>
     <message>
         <source>The trivia service at %1 refused the connection.</source>
         <extracomment>%1 is the service&apos;s host name, as opentdb.com.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O serviço de quiz em %1 recusou a conexão.</translation>
     </message>
     <message>
         <source>The name %1 was not found: the computer may have no network, or no name service answers.</source>
         <extracomment>%1 is the service&apos;s host name, as opentdb.com.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O nome %1 não foi encontrado: talvez o computador esteja sem rede, ou nenhum serviço de nomes responde.</translation>
     </message>
     <message>
         <source>No network can be reached: the computer seems to be offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma rede está ao alcance: o computador parece estar offline.</translation>
     </message>
     <message>
         <source>The trivia service at %1 closed the connection before it answered.</source>
         <extracomment>%1 is the service&apos;s host name, as opentdb.com.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O serviço de quiz em %1 fechou a conexão antes de responder.</translation>
     </message>
     <message>
         <source>The secure connection to %1 failed: %2.</source>
         <extracomment>%1 is the service&apos;s host name, %2 why the connection failed, in Qt&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A conexão segura com %1 falhou: %2.</translation>
     </message>
     <message>
         <source>The trivia service sent the request on to an address that is not secure (from https to http), which is not followed.</source>
-        <translation type="unfinished"></translation>
+        <translation>O serviço de quiz redirecionou o pedido para um endereço que não é seguro (de https para http), e esse redirecionamento não é seguido.</translation>
     </message>
     <message>
         <source>The trivia service sent the request on from one address to the next too many times.</source>
-        <translation type="unfinished"></translation>
+        <translation>O serviço de quiz redirecionou o pedido de um endereço para outro vezes demais.</translation>
     </message>
     <message>
         <source>The network&apos;s proxy could not be used: %1.</source>
         <extracomment>%1 says why, in Qt&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível usar o proxy da rede: %1.</translation>
     </message>
     <message>
         <source>The request to the trivia service failed: %1.</source>
         <extracomment>%1 says why, in Qt&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O pedido ao serviço de quiz falhou: %1.</translation>
     </message>
     <message>
         <source>The trivia service&apos;s answer is not what it sends: %1.</source>
         <extracomment>%1 says what the answer is instead, as &quot;not valid JSON (unterminated string)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A resposta do serviço de quiz não é o que ele envia: %1.</translation>
     </message>
     <message>
         <source>The trivia service gave no session token (response code %1).</source>
         <extracomment>%1 is the service&apos;s response code.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O serviço de quiz não deu nenhum token de sessão (código de resposta %1).</translation>
     </message>
     <message>
         <source>the count of another category</source>
-        <translation type="unfinished"></translation>
+        <translation>a contagem de outra categoria</translation>
     </message>
     <message>
         <source>The trivia service did not accept the request: one of its parameters is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>O serviço de quiz não aceitou o pedido: um dos parâmetros dele não é válido.</translation>
     </message>
     <message>
         <source>The trivia service no longer knows the session token of this fetch.</source>
-        <translation type="unfinished"></translation>
+        <translation>O serviço de quiz não conhece mais o token de sessão desta busca.</translation>
     </message>
     <message>
         <source>The trivia service answered with the response code %1, which it does not describe.</source>
         <extracomment>%1 is the service&apos;s response code.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O serviço de quiz respondeu com o código de resposta %1, que ele não descreve.</translation>
     </message>
     <message>
         <source>The trivia service turns the requests away as too many in a short time: try again in a minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>O serviço de quiz recusa os pedidos por serem muitos em pouco tempo: tente de novo daqui a um minuto.</translation>
     </message>
     <message>
         <source>The trivia service has no questions of this choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>O serviço de quiz não tem perguntas com esta escolha.</translation>
     </message>
     <message>
         <source>the same question as number %1</source>
         <extracomment>%1 is the number of the first one in the fetch.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a mesma pergunta que a de número %1</translation>
     </message>
     <message numerus="yes">
         <source>None of the %n question(s) fetched can be asked in the game.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A única pergunta obtida (%n) não pode ser feita no jogo.</numerusform>
+            <numerusform>Nenhuma das %n perguntas obtidas pode ser feita no jogo.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The trivia service has no more questions of this choice: %n question(s) were fetched.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O serviço de quiz não tem mais perguntas com esta escolha: %n pergunta foi obtida.</numerusform>
+            <numerusform>O serviço de quiz não tem mais perguntas com esta escolha: %n perguntas foram obtidas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The trivia service has only %n question(s) of this choice, and all were fetched.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O serviço de quiz tem só %n pergunta com esta escolha, e ela foi obtida.</numerusform>
+            <numerusform>O serviço de quiz tem só %n perguntas com esta escolha, e todas foram obtidas.</numerusform>
         </translation>
     </message>
 </context>
@@ -3096,32 +2700,32 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
     <name>TriviaService</name>
     <message>
         <source>it is larger than 2 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>é maior que 2 MiB</translation>
     </message>
     <message>
         <source>not valid JSON (%1)</source>
         <extracomment>%1 is what Qt&apos;s JSON parser found, as &quot;unterminated string&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>JSON inválido (%1)</translation>
     </message>
     <message>
         <source>JSON, but not an object</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON, mas não um objeto</translation>
     </message>
     <message>
         <source>JSON, but without a response code</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON, mas sem código de resposta</translation>
     </message>
     <message>
         <source>JSON, but without a list of categories</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON, mas sem lista de categorias</translation>
     </message>
     <message>
         <source>JSON, but not a count of questions</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON, mas não uma contagem de perguntas</translation>
     </message>
     <message>
         <source>JSON, but without a session token of the service&apos;s kind</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON, mas sem um token de sessão do tipo que o serviço dá</translation>
     </message>
 </context>
 <context>
@@ -3204,154 +2808,154 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
     <message>
         <source>Get Questions Online</source>
         <extracomment>Window title until the caller puts the game&apos;s title before it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Obter perguntas online</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria</translation>
     </message>
     <message>
         <source>Any category</source>
         <extracomment>The first category of the list; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Qualquer categoria</translation>
     </message>
     <message>
         <source>Difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>Dificuldade</translation>
     </message>
     <message>
         <source>Any difficulty</source>
         <extracomment>A difficulty; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Qualquer dificuldade</translation>
     </message>
     <message>
         <source>Easy</source>
         <extracomment>A difficulty; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fácil</translation>
     </message>
     <message>
         <source>Medium</source>
         <extracomment>A difficulty; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Média</translation>
     </message>
     <message>
         <source>Hard</source>
         <extracomment>A difficulty; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Difícil</translation>
     </message>
     <message>
         <source>Type of question</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de pergunta</translation>
     </message>
     <message>
         <source>Multiple choice and true/false</source>
         <extracomment>A type of question; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Múltipla escolha e verdadeiro/falso</translation>
     </message>
     <message>
         <source>Multiple choice</source>
         <extracomment>A type of question; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Múltipla escolha</translation>
     </message>
     <message>
         <source>True/false</source>
         <extracomment>A type of question; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verdadeiro/falso</translation>
     </message>
     <message>
         <source>How many questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantas perguntas</translation>
     </message>
     <message>
         <source>&amp;Category:</source>
         <extracomment>Labels left of the choices, each with its access key, unique in the window; each fits 89 x 17 px at 8.25 pt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Categoria:</translation>
     </message>
     <message>
         <source>&amp;Difficulty:</source>
         <extracomment>Fits 89 x 17 px at 8.25 pt; &amp; marks the access key, unique in the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dificuldade:</translation>
     </message>
     <message>
         <source>&amp;Type:</source>
         <extracomment>The type of question; fits 89 x 17 px at 8.25 pt; &amp; marks the access key, unique in the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tipo:</translation>
     </message>
     <message>
         <source>How &amp;many:</source>
         <extracomment>How many questions; fits 89 x 17 px at 8.25 pt; &amp; marks the access key, unique in the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quantas:</translation>
     </message>
     <message>
         <source>Questions fetched</source>
-        <translation type="unfinished"></translation>
+        <translation>Perguntas obtidas</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>Stops a fetch; fits a 78 x 24 px button at 8.25 pt.</extracomment>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Questions from %1, under the licence %2.</source>
         <extracomment>The credit line, wrapped in a box of 358 x 28 px at 8.25 pt, so at most two lines. %1 is the link &quot;the Open Trivia Database&quot;, %2 the link &quot;CC BY-SA 4.0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Perguntas do %1, sob a licença %2.</translation>
     </message>
     <message>
         <source>the Open Trivia Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Trivia Database</translation>
     </message>
     <message>
         <source>Questions from the Open Trivia Database, under the licence CC BY-SA 4.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Perguntas do Open Trivia Database, sob a licença CC BY-SA 4.0</translation>
     </message>
     <message>
         <source>&amp;Get Questions</source>
         <extracomment>Starts a fetch; fits a 113 x 25 px button at 8.25 pt. &amp; marks the access key, unique in the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Obter perguntas</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>Closes the window; fits an 86 x 25 px button at 8.25 pt.</extracomment>
-        <translation type="unfinished">Fechar</translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Fetching the list of categories…</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtendo a lista de categorias…</translation>
     </message>
     <message>
         <source>%1 Only &quot;Any category&quot; can be chosen.</source>
         <extracomment>%1 says why, in one sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Só é possível escolher “Qualquer categoria”.</translation>
     </message>
     <message numerus="yes">
         <source>Asking the Open Trivia Database for %n question(s)…</source>
         <extracomment>While a fetch waits for its first answer; the service takes one request every 5 seconds.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pedindo %n pergunta ao Open Trivia Database…</numerusform>
+            <numerusform>Pedindo %n perguntas ao Open Trivia Database…</numerusform>
         </translation>
     </message>
     <message>
         <source>Cancelled: nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado: nada foi alterado.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n question(s) fetched…</source>
         <extracomment>%1 is how many were fetched so far, out of %n.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %n pergunta obtida…</numerusform>
+            <numerusform>%1 de %n perguntas obtidas…</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n question(s) that the game cannot ask were left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pergunta que o jogo não pode fazer ficou de fora.</numerusform>
+            <numerusform>%n perguntas que o jogo não pode fazer ficaram de fora.</numerusform>
         </translation>
     </message>
 </context>
