@@ -5,24 +5,24 @@
     <name>Aiken</name>
     <message>
         <source>no choices (&quot;A. ...&quot;) follow the question: %1 is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>er volgen geen keuzes (&quot;A. ...&quot;) op de vraag: %1 wordt weggelaten</translation>
     </message>
     <message>
         <source>no &quot;ANSWER:&quot; line gives the letter of the correct choice: %1 is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>geen &quot;ANSWER:&quot;-regel geeft de letter van de juiste keuze: %1 wordt weggelaten</translation>
     </message>
     <message>
         <source>the answer %1 is none of the choices: %2 is left out</source>
         <extracomment>%1 is the letter of the answer line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>het antwoord %1 is geen van de keuzes: %2 wordt weggelaten</translation>
     </message>
     <message>
         <source>neither a choice (&quot;A. ...&quot;) nor the answer (&quot;ANSWER: A&quot;): this line is ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>geen keuze (&quot;A. ...&quot;) en geen antwoord (&quot;ANSWER: A&quot;): deze regel wordt genegeerd</translation>
     </message>
     <message>
         <source>not Aiken text: no record has choices (&quot;A. ...&quot;) or an &quot;ANSWER:&quot; line</source>
-        <translation type="unfinished"></translation>
+        <translation>geen Aiken-tekst: geen enkel record heeft keuzes (&quot;A. ...&quot;) of een &quot;ANSWER:&quot;-regel</translation>
     </message>
 </context>
 <context>
@@ -34,19 +34,6 @@
 </context>
 <context>
     <name>FileCheck</name>
-    <message>
-        <source>none of its 4 answers</source>
-        <extracomment>How many answers a record cut short has; follows &quot;it has &quot;.</extracomment>
-        <translation type="vanished">geen van zijn 4 antwoorden</translation>
-    </message>
-    <message>
-        <source>%1 of its 4 answer</source>
-        <translation type="vanished">maar %1 van zijn 4 antwoorden</translation>
-    </message>
-    <message>
-        <source>%1 of its 4 answers</source>
-        <translation type="vanished">maar %1 van zijn 4 antwoorden</translation>
-    </message>
     <message>
         <source>empty question: this record is never asked (records follow each other without blank lines)</source>
         <translation>lege vraag: dit record komt in het spel nooit voor (records volgen elkaar op zonder lege regels)</translation>
@@ -76,45 +63,12 @@
         <translation>een regelopschuiving zonder wagenterugloop beëindigt geen regel; ze blijft in de tekst (regels eindigen op CR LF of CR)</translation>
     </message>
     <message>
-        <source>the file ends inside this record: it has %1; a missing answer stays empty, or keeps a text of the question file loaded before</source>
-        <translation type="vanished">het bestand eindigt midden in dit record: het heeft %1; een ontbrekend antwoord blijft leeg of houdt een tekst van het eerder geladen vragenbestand</translation>
-    </message>
-    <message>
         <source>an empty line after the last record counts as one more record, with an empty question that is never asked</source>
         <translation>een lege regel na het laatste record telt als nog een record, met een lege vraag die nooit wordt gesteld</translation>
     </message>
     <message>
-        <source>NUL bytes, which no text file holds: this is binary data, not a question file (%1 line with NUL bytes)</source>
-        <translation type="vanished">NUL-bytes, die geen tekstbestand bevat: dit zijn binaire gegevens, geen vragenbestand (%1 regel met NUL-bytes)</translation>
-    </message>
-    <message>
-        <source>NUL bytes, which no text file holds: this is binary data, not a question file (%1 lines with NUL bytes)</source>
-        <translation type="vanished">NUL-bytes, die geen tekstbestand bevat: dit zijn binaire gegevens, geen vragenbestand (%1 regels met NUL-bytes)</translation>
-    </message>
-    <message>
         <source>only the first %1 records are read: everything from here on is ignored</source>
         <translation>alleen de eerste %1 records worden gelezen: alles vanaf hier wordt genegeerd</translation>
-    </message>
-    <message>
-        <source>only the first %1 records are read: the %2 from here on (%3) are ignored</source>
-        <extracomment>%1 is the most records read, %2 how many lines are ignored (&quot;1 line&quot;, &quot;7 lines&quot;), %3 how many records they make (&quot;1 record&quot;, &quot;2 records&quot;).</extracomment>
-        <translation type="vanished">alleen de eerste %1 records worden gelezen: de rest, %2 (%3), wordt genegeerd</translation>
-    </message>
-    <message>
-        <source>%1 line</source>
-        <translation type="vanished">%1 regel</translation>
-    </message>
-    <message>
-        <source>%1 lines</source>
-        <translation type="vanished">%1 regels</translation>
-    </message>
-    <message>
-        <source>%1 record</source>
-        <translation type="vanished">%1 record</translation>
-    </message>
-    <message>
-        <source>%1 records</source>
-        <translation type="vanished">%1 records</translation>
     </message>
     <message>
         <source>the file goes on past the first %1 MiB, which is all the game reads of a question file: nothing after this point is read</source>
@@ -150,35 +104,35 @@
     </message>
     <message>
         <source>the file ends inside this record: it has none of its 4 answers; a missing answer stays empty, or keeps a text of the question file loaded before</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand eindigt midden in dit record: het heeft geen van zijn 4 antwoorden; een ontbrekend antwoord blijft leeg of houdt een tekst van het eerder geladen vragenbestand</translation>
     </message>
     <message numerus="yes">
         <source>the file ends inside this record: it has only %n of its 4 answers; a missing answer stays empty, or keeps a text of the question file loaded before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>het bestand eindigt midden in dit record: het heeft maar %n van zijn 4 antwoorden; een ontbrekend antwoord blijft leeg of houdt een tekst van het eerder geladen vragenbestand</numerusform>
+            <numerusform>het bestand eindigt midden in dit record: het heeft maar %n van zijn 4 antwoorden; een ontbrekend antwoord blijft leeg of houdt een tekst van het eerder geladen vragenbestand</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>NUL bytes, which no text file holds: this is binary data, not a question file (%n line(s) with NUL bytes)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>NUL-bytes, die geen tekstbestand bevat: dit zijn binaire gegevens, geen vragenbestand (%n regel met NUL-bytes)</numerusform>
+            <numerusform>NUL-bytes, die geen tekstbestand bevat: dit zijn binaire gegevens, geen vragenbestand (%n regels met NUL-bytes)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>only the first %1 records are read: the %n line(s) from here on are ignored (%2)</source>
         <extracomment>%1 is the most records read, %2 how many records the ignored lines make (&quot;1 record&quot;, &quot;2 records&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>alleen de eerste %1 records worden gelezen: de %n regel vanaf hier wordt genegeerd (%2)</numerusform>
+            <numerusform>alleen de eerste %1 records worden gelezen: de %n regels vanaf hier worden genegeerd (%2)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n record</numerusform>
+            <numerusform>%n records</numerusform>
         </translation>
     </message>
 </context>
@@ -407,21 +361,21 @@
     <message>
         <source>Get Questions &amp;Online...</source>
         <extracomment>Files menu entry: opens the window that fetches questions from the Open Trivia Database; &amp; marks the access key, unique within the Files menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vragen &amp;online ophalen...</translation>
     </message>
     <message>
         <source>&amp;Full Screen</source>
         <extracomment>Options menu entry: shows the game over the whole screen, or the window again; &amp; marks the access key, unique within the Options menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volledig scherm</translation>
     </message>
     <message>
         <source>Full screen is on</source>
         <extracomment>Read out with the Full Screen menu entry while the game fills the screen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Volledig scherm staat aan</translation>
     </message>
     <message>
         <source>Full screen is off</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig scherm staat uit</translation>
     </message>
 </context>
 <context>
@@ -579,32 +533,32 @@
     <message>
         <source>%1--Get Questions Online</source>
         <comment>%1 is the game&apos;s title</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1--Vragen online ophalen</translation>
     </message>
     <message>
         <source>There are no questions to write.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn geen vragen om te schrijven.</translation>
     </message>
     <message>
         <source>Mixed Questions</source>
         <extracomment>The name of a question file of questions from every category, as it is written before &quot;.qtn&quot;: no dots, no slashes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gemengde vragen</translation>
     </message>
     <message>
         <source>The game&apos;s folder has no free name left for a question file of these questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>In de map van het spel is geen naam meer vrij voor een vragenbestand met deze vragen.</translation>
     </message>
     <message>
         <source>The questions could not be written to &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the file&apos;s name, %2 why it could not be written, as &quot;the disk is full&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De vragen konden niet worden geschreven naar “%1”: %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n question(s) written to &quot;%1&quot;, which the game plays from now on.</source>
         <extracomment>%1 is the file&apos;s name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vraag geschreven naar “%1”, waarmee het spel voortaan speelt.</numerusform>
+            <numerusform>%n vragen geschreven naar “%1”, waarmee het spel voortaan speelt.</numerusform>
         </translation>
     </message>
 </context>
@@ -613,56 +567,56 @@
     <message>
         <source>%1, which the game cannot ask (only multiple choice and true/false): %2 is left out</source>
         <extracomment>%1 is the kind of question, as &quot;a short-answer question&quot;; %2 the question, quoted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, die het spel niet kan stellen (alleen meerkeuze en waar/onwaar): %2 wordt weggelaten</translation>
     </message>
     <message>
         <source>a description without answers</source>
-        <translation type="unfinished"></translation>
+        <translation>een beschrijving zonder antwoorden</translation>
     </message>
     <message>
         <source>the answers that begin with &quot;{&quot; are never closed by &quot;}&quot;: %1 is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>de antwoorden die met &quot;{&quot; beginnen, worden nooit gesloten met &quot;}&quot;: %1 wordt weggelaten</translation>
     </message>
     <message>
         <source>a missing-word question</source>
-        <translation type="unfinished"></translation>
+        <translation>een invulvraag</translation>
     </message>
     <message>
         <source>an essay question</source>
-        <translation type="unfinished"></translation>
+        <translation>een open vraag</translation>
     </message>
     <message>
         <source>a numerical question</source>
-        <translation type="unfinished"></translation>
+        <translation>een numerieke vraag</translation>
     </message>
     <message>
         <source>True</source>
         <extracomment>The answers of a true/false question, written into the question file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Waar</translation>
     </message>
     <message>
         <source>False</source>
-        <translation type="unfinished"></translation>
+        <translation>Onwaar</translation>
     </message>
     <message>
         <source>a matching question</source>
-        <translation type="unfinished"></translation>
+        <translation>een koppelvraag</translation>
     </message>
     <message>
         <source>a short-answer question</source>
-        <translation type="unfinished"></translation>
+        <translation>een vraag met een kort antwoord</translation>
     </message>
     <message numerus="yes">
         <source>several answers are correct: the first, %1, is the correct answer, and %n more is left out: %2</source>
         <extracomment>%1 is the first correct answer, %2 the others, quoted.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>meerdere antwoorden zijn juist: het eerste, %1, is het juiste antwoord, en nog %n wordt weggelaten: %2</numerusform>
+            <numerusform>meerdere antwoorden zijn juist: het eerste, %1, is het juiste antwoord, en nog %n worden weggelaten: %2</numerusform>
         </translation>
     </message>
     <message>
         <source>not GIFT text: no question has answers in braces</source>
-        <translation type="unfinished"></translation>
+        <translation>geen GIFT-tekst: geen enkele vraag heeft antwoorden tussen accolades</translation>
     </message>
 </context>
 <context>
@@ -706,17 +660,17 @@
     <message numerus="yes">
         <source>the correct answer is given as %1, which names none of the %n answers: %2 is left out</source>
         <extracomment>%1 is what the row gives as its correct answer, %2 the question, both quoted.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>het juiste antwoord is opgegeven als %1, dat geen van de %n antwoorden aanduidt: %2 wordt weggelaten</numerusform>
+            <numerusform>het juiste antwoord is opgegeven als %1, dat geen van de %n antwoorden aanduidt: %2 wordt weggelaten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 names several answers as correct: the first, %2, is the correct answer, and %n more is left out: %3</source>
         <extracomment>%1 is what the row gives as its correct answers, %2 the first of them, %3 the others, all quoted.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 duidt meerdere antwoorden als juist aan: het eerste, %2, is het juiste antwoord, en nog %n wordt weggelaten: %3</numerusform>
+            <numerusform>%1 duidt meerdere antwoorden als juist aan: het eerste, %2, is het juiste antwoord, en nog %n worden weggelaten: %3</numerusform>
         </translation>
     </message>
 </context>
@@ -739,18 +693,6 @@
         <translation>Fout antwoord %1</translation>
     </message>
     <message>
-        <source>a spreadsheet file (CSV or TSV)</source>
-        <translation type="vanished">een spreadsheetbestand (CSV of TSV)</translation>
-    </message>
-    <message>
-        <source>trivia-service JSON</source>
-        <translation type="vanished">JSON van een quizdienst</translation>
-    </message>
-    <message>
-        <source>trivia-archive text</source>
-        <translation type="vanished">tekst van een quizarchief</translation>
-    </message>
-    <message>
         <source>Import %1</source>
         <translation>%1 importeren</translation>
     </message>
@@ -759,17 +701,8 @@
         <translation>“%1” kan niet worden gelezen: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be imported: it is neither a spreadsheet file (CSV or TSV) nor trivia-service JSON nor trivia-archive text.</source>
-        <translation type="vanished">“%1” kan niet worden geïmporteerd: het is geen spreadsheetbestand (CSV of TSV), geen JSON van een quizdienst en geen tekst van een quizarchief.</translation>
-    </message>
-    <message>
         <source>Read as:</source>
         <translation>Gelezen als:</translation>
-    </message>
-    <message>
-        <source>&amp;Records to add:</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="vanished">Toe te voegen &amp;records:</translation>
     </message>
     <message>
         <source>Records to add</source>
@@ -817,53 +750,6 @@ The import window&apos;s button, when the records go into new files; &amp; marks
         <translation>&amp;Scheidingsteken:</translation>
     </message>
     <message>
-        <source>&amp;First row names the columns</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="vanished">&amp;Eerste rij bevat de kolomnamen</translation>
-    </message>
-    <message>
-        <source>&amp;Question:</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="vanished">&amp;Vraag:</translation>
-    </message>
-    <message>
-        <source>&amp;Correct answer:</source>
-        <translation type="vanished">&amp;Juist antwoord:</translation>
-    </message>
-    <message>
-        <source>Wrong answer &amp;1:</source>
-        <translation type="vanished">Fout antwoord &amp;1:</translation>
-    </message>
-    <message>
-        <source>Wrong answer &amp;2:</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="vanished">Fout antwoord &amp;2:</translation>
-    </message>
-    <message>
-        <source>Wrong answer &amp;3:</source>
-        <translation type="vanished">Fout antwoord &amp;3:</translation>
-    </message>
-    <message>
-        <source>Question column</source>
-        <translation type="vanished">Kolom van de vraag</translation>
-    </message>
-    <message>
-        <source>Correct answer column</source>
-        <translation type="vanished">Kolom van het juiste antwoord</translation>
-    </message>
-    <message>
-        <source>Wrong answer 1 column</source>
-        <translation type="vanished">Kolom van fout antwoord 1</translation>
-    </message>
-    <message>
-        <source>Wrong answer 2 column</source>
-        <translation type="vanished">Kolom van fout antwoord 2</translation>
-    </message>
-    <message>
-        <source>Wrong answer 3 column</source>
-        <translation type="vanished">Kolom van fout antwoord 3</translation>
-    </message>
-    <message>
         <source>(none)</source>
         <extracomment>The choice of header row when no row names the columns.</extracomment>
         <translation>(geen)</translation>
@@ -881,242 +767,226 @@ The import window&apos;s button, when the records go into new files; &amp; marks
         <translation>Regel %1: %2</translation>
     </message>
     <message>
-        <source>1 record can be added.</source>
-        <translation type="vanished">1 record kan worden toegevoegd.</translation>
-    </message>
-    <message>
-        <source>%1 records can be added.</source>
-        <translation type="vanished">%1 records kunnen worden toegevoegd.</translation>
-    </message>
-    <message>
-        <source>1 record is left out.</source>
-        <translation type="vanished">1 record wordt weggelaten.</translation>
-    </message>
-    <message>
-        <source>%1 records are left out.</source>
-        <translation type="vanished">%1 records worden weggelaten.</translation>
-    </message>
-    <message>
         <source>UTF-8 with a byte-order mark</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8 met bytevolgordemarkering</translation>
     </message>
     <message>
         <source>Spreadsheet file (CSV or TSV)</source>
         <extracomment>A format of the import window&apos;s list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spreadsheetbestand (CSV of TSV)</translation>
     </message>
     <message>
         <source>Trivia-service JSON</source>
         <extracomment>A format of the import window&apos;s list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>JSON van een quizdienst</translation>
     </message>
     <message>
         <source>Trivia-archive text</source>
         <extracomment>A format of the import window&apos;s list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tekst van een quizarchief</translation>
     </message>
     <message>
         <source>Aiken text</source>
         <extracomment>A format of the import window&apos;s list: the plain text of learning platforms.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aiken-tekst</translation>
     </message>
     <message>
         <source>GIFT text</source>
         <extracomment>A format of the import window&apos;s list: the plain text of learning platforms.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>GIFT-tekst</translation>
     </message>
     <message>
         <source>Not read</source>
         <extracomment>What a column of a spreadsheet file holds: nothing the import reads.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Niet gelezen</translation>
     </message>
     <message>
         <source>Wrong answer</source>
         <extracomment>What a column of a spreadsheet file holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fout antwoord</translation>
     </message>
     <message>
         <source>Answer to choose from</source>
         <extracomment>What a column of a spreadsheet file holds: one of the answers, the correct one among them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Antwoordmogelijkheid</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorie</translation>
     </message>
     <message>
         <source>Difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>Moeilijkheid</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be imported: it is neither a spreadsheet file (CSV or TSV) nor trivia-service JSON nor trivia-archive, Aiken or GIFT text.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” kan niet worden geïmporteerd: het is geen spreadsheetbestand (CSV of TSV), geen JSON van een quizdienst, geen tekst van een quizarchief en geen Aiken- of GIFT-tekst.</translation>
     </message>
     <message>
         <source>Add Questions from the Trivia Service: %1</source>
         <extracomment>Title of the import window for questions fetched online; %1 names them, as &quot;Science &amp; Nature&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vragen van de quizdienst toevoegen: %1</translation>
     </message>
     <message>
         <source>questions from the trivia service</source>
-        <translation type="unfinished"></translation>
+        <translation>vragen van de quizdienst</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formaat</translation>
     </message>
     <message>
         <source>&amp;Format:</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Formaat:</translation>
     </message>
     <message>
         <source>Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Codering</translation>
     </message>
     <message>
         <source>As detected: %1</source>
         <extracomment>The first choice of the encoding list; %1 is the encoding the import found, as &quot;UTF-8&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zoals herkend: %1</translation>
     </message>
     <message>
         <source>&amp;Encoding:</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;dering:</translation>
     </message>
     <message>
         <source>&amp;Records to add (untick those to leave out):</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Toe te voegen &amp;records (vink uit wat je weglaat):</translation>
     </message>
     <message>
         <source>Tic&amp;k All</source>
         <extracomment>Button under the import preview; &amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alles aan&amp;vinken</translation>
     </message>
     <message>
         <source>U&amp;ntick All</source>
         <extracomment>Button under the import preview; &amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alles &amp;uitvinken</translation>
     </message>
     <message>
         <source>Add them to the qui&amp;z</source>
         <extracomment>Where imported records go; &amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aan de &amp;quiz toevoegen</translation>
     </message>
     <message>
         <source>Write them as ne&amp;w question files of at most 100 records each</source>
         <extracomment>Where imported records go; &amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Als &amp;nieuwe vragenbestanden van hooguit 100 records schrijven</translation>
     </message>
     <message>
         <source>Write a new question file f&amp;or each category, named after it</source>
         <extracomment>Where imported records go; &amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Een nieuw vragenbestand &amp;per categorie schrijven, genoemd naar de categorie</translation>
     </message>
     <message>
         <source>Header row</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopregel</translation>
     </message>
     <message>
         <source>&amp;Header row:</source>
         <extracomment>The row of a spreadsheet file that names its columns; &amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopregel:</translation>
     </message>
     <message>
         <source>What the &amp;columns hold:</source>
         <extracomment>Over a list of the columns of a spreadsheet file; &amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wat de kolommen &amp;bevatten:</translation>
     </message>
     <message>
         <source>The correct answer is &amp;given as the number or letter of an answer</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Het &amp;juiste antwoord is opgegeven als nummer of letter van een antwoord</translation>
     </message>
     <message>
         <source>Ca&amp;tegory:</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Categorie:</translation>
     </message>
     <message>
         <source>Difficult&amp;y:</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Moeilijk&amp;heid:</translation>
     </message>
     <message>
         <source>(any)</source>
         <extracomment>The first choice of the category and difficulty filters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(alle)</translation>
     </message>
     <message>
         <source>Read as %1, though it could also be %2: another format can be chosen above.</source>
         <extracomment>%1 is the format the file is read as, %2 another, as &quot;Aiken text&quot; and &quot;a spreadsheet file (CSV or TSV)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gelezen als %1, hoewel het ook %2 zou kunnen zijn: hierboven kun je een ander formaat kiezen.</translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) can be added.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n record kan worden toegevoegd.</numerusform>
+            <numerusform>%n records kunnen worden toegevoegd.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n record wordt weggelaten.</numerusform>
+            <numerusform>%n records worden weggelaten.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n repeat(s) a question already asked and start(s) unticked.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n herhaalt een vraag die al voorkomt en staat eerst uitgevinkt.</numerusform>
+            <numerusform>%n herhalen een vraag die al voorkomt en staan eerst uitgevinkt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) chosen.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n record gekozen.</numerusform>
+            <numerusform>%n records gekozen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>With them the quiz has %n record(s), but the game reads only the first 100 of a file: write them as new question files instead, or save the quiz as several files.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Daarmee heeft de quiz %n record, maar het spel leest alleen de eerste 100 van een bestand: schrijf ze liever als nieuwe vragenbestanden, of sla de quiz op als meerdere bestanden.</numerusform>
+            <numerusform>Daarmee heeft de quiz %n records, maar het spel leest alleen de eerste 100 van een bestand: schrijf ze liever als nieuwe vragenbestanden, of sla de quiz op als meerdere bestanden.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>They make %n new question file(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ze vormen %n nieuw vragenbestand.</numerusform>
+            <numerusform>Ze vormen %n nieuwe vragenbestanden.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>They are of %n categor(y/ies), each written to a file of its own.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ze horen bij %n categorie, die in een eigen bestand wordt geschreven.</numerusform>
+            <numerusform>Ze horen bij %n categorieën, die elk in een eigen bestand worden geschreven.</numerusform>
         </translation>
     </message>
     <message>
         <source>Wr&amp;ite Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden schr&amp;ijven</translation>
     </message>
     <message>
         <source>already in the quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>al in de quiz</translation>
     </message>
     <message>
         <source>repeats line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>herhaalt regel %1</translation>
     </message>
     <message>
         <source>Repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>Herhaalt</translation>
     </message>
 </context>
 <context>
@@ -1135,11 +1005,11 @@ The import window&apos;s button, when the records go into new files; &amp; marks
     </message>
     <message>
         <source>Aiken text</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiken-tekst</translation>
     </message>
     <message>
         <source>GIFT text</source>
-        <translation type="unfinished"></translation>
+        <translation>GIFT-tekst</translation>
     </message>
 </context>
 <context>
@@ -1160,10 +1030,6 @@ The import window&apos;s button, when the records go into new files; &amp; marks
 <context>
     <name>ImportReport</name>
     <message>
-        <source>neither a spreadsheet file (CSV or TSV: no comma, semicolon or tab divides its lines into columns) nor trivia-service JSON nor trivia-archive text</source>
-        <translation type="vanished">geen spreadsheetbestand (CSV of TSV: geen komma, puntkomma of tab verdeelt de regels in kolommen), geen JSON van een quizdienst en geen tekst van een quizarchief</translation>
-    </message>
-    <message>
         <source>the file is empty: there is nothing to import</source>
         <translation>het bestand is leeg: er is niets te importeren</translation>
     </message>
@@ -1181,19 +1047,6 @@ The import window&apos;s button, when the records go into new files; &amp; marks
         <translation>kan niet worden gelezen: %1</translation>
     </message>
     <message>
-        <source>a binary file, not a spreadsheet file (CSV or TSV), trivia-service JSON or trivia-archive text</source>
-        <translation type="vanished">een binair bestand, geen spreadsheetbestand (CSV of TSV), JSON van een quizdienst of tekst van een quizarchief</translation>
-    </message>
-    <message>
-        <source>the same question as line %1</source>
-        <extracomment>%1 is the line of the first one, in the same file.</extracomment>
-        <translation type="vanished">dezelfde vraag als in regel %1</translation>
-    </message>
-    <message>
-        <source>the same question as %1:%2</source>
-        <translation type="vanished">dezelfde vraag als in %1:%2</translation>
-    </message>
-    <message>
         <source>nothing written: %1</source>
         <extracomment>%1 says why, as &quot;no record can be imported&quot;.</extracomment>
         <translation>niets geschreven: %1</translation>
@@ -1203,20 +1056,12 @@ The import window&apos;s button, when the records go into new files; &amp; marks
         <translation>de invoer kan niet worden geïmporteerd</translation>
     </message>
     <message>
-        <source>%1 of %2 inputs cannot be imported</source>
-        <translation type="vanished">%1 van %2 invoerbestanden kunnen niet worden geïmporteerd</translation>
-    </message>
-    <message>
         <source>no record can be imported</source>
         <translation>geen enkel record kan worden geïmporteerd</translation>
     </message>
     <message>
         <source>this record is not written: a question file holds %1 records (--split writes every record)</source>
         <translation>dit record wordt niet geschreven: een vragenbestand bevat %1 records (--split schrijft alle records)</translation>
-    </message>
-    <message>
-        <source>this record and the %1 after it are not written: a question file holds %2 records (--split writes every record)</source>
-        <translation type="vanished">dit record en de %1 erna worden niet geschreven: een vragenbestand bevat %2 records (--split schrijft alle records)</translation>
     </message>
     <message>
         <source>there is no folder %1</source>
@@ -1231,18 +1076,6 @@ The import window&apos;s button, when the records go into new files; &amp; marks
         <translation>bestaat al en wordt zonder --force niet vervangen</translation>
     </message>
     <message>
-        <source>an output file is in the way</source>
-        <translation type="vanished">een uitvoerbestand staat in de weg</translation>
-    </message>
-    <message>
-        <source>%1 output files are in the way</source>
-        <translation type="vanished">%1 uitvoerbestanden staan in de weg</translation>
-    </message>
-    <message>
-        <source>the write failed</source>
-        <translation type="vanished">het schrijven mislukte</translation>
-    </message>
-    <message>
         <source>cannot be written: %1</source>
         <extracomment>%1 says why, as &quot;the disk is full&quot;.</extracomment>
         <translation>kan niet worden geschreven: %1</translation>
@@ -1252,219 +1085,165 @@ The import window&apos;s button, when the records go into new files; &amp; marks
         <translation>%1 kon niet worden geschreven</translation>
     </message>
     <message>
-        <source>no file could be written</source>
-        <translation type="vanished">geen enkel bestand kon worden geschreven</translation>
-    </message>
-    <message>
-        <source>%1 of %2 written, %3 could not be written</source>
-        <extracomment>%1 is how many were written, %2 how many files there are (&quot;2 files&quot;), %3 how many were not.</extracomment>
-        <translation type="vanished">%1 van %2 geschreven, bij %3 mislukte het schrijven</translation>
-    </message>
-    <message>
-        <source>%1 file</source>
-        <translation type="vanished">%1 bestand</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation type="vanished">%1 bestanden</translation>
-    </message>
-    <message>
-        <source>%1 written to %2</source>
-        <extracomment>%1 is how many records (&quot;1 record&quot;, &quot;41 records&quot;), %2 the file written, or the first and the last of them.</extracomment>
-        <translation type="vanished">%1 geschreven naar %2</translation>
-    </message>
-    <message>
-        <source>%1 record</source>
-        <translation type="vanished">%1 record</translation>
-    </message>
-    <message>
-        <source>%1 records</source>
-        <translation type="vanished">%1 records</translation>
-    </message>
-    <message>
-        <source>%1 … %2 (%3 files)</source>
-        <translation type="vanished">%1 … %2 (%3 bestanden)</translation>
-    </message>
-    <message>
-        <source>nothing to report</source>
-        <translation type="vanished">niets te melden</translation>
-    </message>
-    <message>
-        <source>%1 left out</source>
-        <translation type="vanished">%1 weggelaten</translation>
-    </message>
-    <message>
-        <source>%1 past the %2th not written</source>
-        <translation type="vanished">%1 na de %2e niet geschreven</translation>
-    </message>
-    <message>
-        <source>%1 finding</source>
-        <translation type="vanished">%1 melding</translation>
-    </message>
-    <message>
-        <source>%1 findings</source>
-        <translation type="vanished">%1 meldingen</translation>
-    </message>
-    <message>
         <source>of no format the importer reads: not a spreadsheet file (CSV or TSV: no comma, semicolon or tab divides its lines into columns), nor trivia-service JSON, nor trivia-archive, Aiken or GIFT text</source>
-        <translation type="unfinished"></translation>
+        <translation>in geen formaat dat de import leest: geen spreadsheetbestand (CSV of TSV: geen komma, puntkomma of tab verdeelt de regels in kolommen), geen JSON van een quizdienst, geen tekst van een quizarchief en geen Aiken- of GIFT-tekst</translation>
     </message>
     <message>
         <source>its first line goes on past the first %1 KiB, as far as the importer reads to tell the columns of a spreadsheet file: no question or answer is that long</source>
-        <translation type="unfinished"></translation>
+        <translation>de eerste regel gaat verder dan de eerste %1 KiB, zover als de import leest om de kolommen van een spreadsheetbestand te herkennen: geen vraag of antwoord is zo lang</translation>
     </message>
     <message>
         <source>read as %1, though it could also be %2 (--format %3 reads it so)</source>
         <extracomment>%1 is the format chosen, %2 the other one, as &quot;Aiken text&quot; and &quot;a spreadsheet file (CSV or TSV)&quot;; %3 the --format name of the other.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gelezen als %1, hoewel het ook %2 zou kunnen zijn (--format %3 leest het zo)</translation>
     </message>
     <message>
         <source>a binary file, not a spreadsheet file (CSV or TSV), trivia-service JSON, or trivia-archive, Aiken or GIFT text</source>
-        <translation type="unfinished"></translation>
+        <translation>een binair bestand, geen spreadsheetbestand (CSV of TSV), geen JSON van een quizdienst, geen tekst van een quizarchief en geen Aiken- of GIFT-tekst</translation>
     </message>
     <message>
         <source>it cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>het kan niet worden geopend</translation>
     </message>
     <message>
         <source>a read failed</source>
-        <translation type="unfinished">het lezen mislukte</translation>
+        <translation>het lezen mislukte</translation>
     </message>
     <message numerus="yes">
         <source>%n of the %1 inputs cannot be imported</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n van de %1 invoerbestanden kan niet worden geïmporteerd</numerusform>
+            <numerusform>%n van de %1 invoerbestanden kunnen niet worden geïmporteerd</numerusform>
         </translation>
     </message>
     <message>
         <source>a question of several choices needs a question, a correct answer and a wrong answer: %1 is left out</source>
         <extracomment>%1 is the question, quoted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>een meerkeuzevraag heeft een vraag, een juist antwoord en een fout antwoord nodig: %1 wordt weggelaten</translation>
     </message>
     <message>
         <source>no record can be exported</source>
-        <translation type="unfinished"></translation>
+        <translation>geen enkel record kan worden geëxporteerd</translation>
     </message>
     <message>
         <source>no questions were fetched</source>
-        <translation type="unfinished"></translation>
+        <translation>er zijn geen vragen opgehaald</translation>
     </message>
     <message>
         <source>%1 has no category %2: --list-categories lists those it has</source>
         <extracomment>%1 is the service&apos;s host name, as opentdb.com, %2 the category asked for, in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 heeft geen categorie %2: --list-categories toont de categorieën die er zijn</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n question(s) fetched from %2</source>
         <extracomment>While the questions come, on a terminal: %1 is how many came so far, %n how many were asked for, %2 the service&apos;s host name, as opentdb.com. Keep it under 70 characters.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 van %n vraag opgehaald bij %2</numerusform>
+            <numerusform>%1 van %n vragen opgehaald bij %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>this record and the %n after it are not written: a question file holds %1 records (--split writes every record)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>dit record en %n record erna worden niet geschreven: een vragenbestand bevat %1 records (--split schrijft alle records)</numerusform>
+            <numerusform>dit record en de %n erna worden niet geschreven: een vragenbestand bevat %1 records (--split schrijft alle records)</numerusform>
         </translation>
     </message>
     <message>
         <source>this record is not written: it would take the question file past the %1 MiB that the game reads (--split writes every record)</source>
-        <translation type="unfinished"></translation>
+        <translation>dit record wordt niet geschreven: het vragenbestand zou er groter door worden dan de %1 MiB die het spel leest (--split schrijft alle records)</translation>
     </message>
     <message numerus="yes">
         <source>this record and the %n after it are not written: they would take the question file past the %1 MiB that the game reads (--split writes every record)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>dit record en %n record erna worden niet geschreven: het vragenbestand zou er groter door worden dan de %1 MiB die het spel leest (--split schrijft alle records)</numerusform>
+            <numerusform>dit record en de %n erna worden niet geschreven: het vragenbestand zou er groter door worden dan de %1 MiB die het spel leest (--split schrijft alle records)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n output file(s) in the way</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n uitvoerbestand staat in de weg</numerusform>
+            <numerusform>%n uitvoerbestanden staan in de weg</numerusform>
         </translation>
     </message>
     <message>
         <source>the standard output</source>
         <extracomment>Where -o - writes the question file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de standaarduitvoer</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s), %1 … %2</source>
         <extracomment>The files of a split: how many, the first and the last of them.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bestand, %1 … %2</numerusform>
+            <numerusform>%n bestanden, %1 … %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) would be written to %1; nothing was written.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n record zou worden geschreven naar %1; er is niets geschreven.</numerusform>
+            <numerusform>%n records zouden worden geschreven naar %1; er is niets geschreven.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) written to %1.</source>
         <extracomment>%1 is the file written, or how many files and the first and the last of them (&quot;2 files, a-01.qtn ...&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n record geschreven naar %1.</numerusform>
+            <numerusform>%n records geschreven naar %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Nothing to report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets te melden.</translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n record weggelaten.</numerusform>
+            <numerusform>%n records weggelaten.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) after the first %1 not written.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n record na de eerste %1 niet geschreven.</numerusform>
+            <numerusform>%n records na de eerste %1 niet geschreven.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) not written, past the %1 MiB that the game reads.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n record niet geschreven, voorbij de %1 MiB die het spel leest.</numerusform>
+            <numerusform>%n records niet geschreven, voorbij de %1 MiB die het spel leest.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n finding(s) reported.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n melding gegeven.</numerusform>
+            <numerusform>%n meldingen gegeven.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) would be written</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n record zou worden geschreven</numerusform>
+            <numerusform>%n records zouden worden geschreven</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) could not be written</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bestand kon niet worden geschreven</numerusform>
+            <numerusform>%n bestanden konden niet worden geschreven</numerusform>
         </translation>
     </message>
     <message>
         <source>the standard output could not be written to</source>
-        <translation type="unfinished"></translation>
+        <translation>er kon niet naar de standaarduitvoer worden geschreven</translation>
     </message>
 </context>
 <context>
@@ -1498,36 +1277,27 @@ The import window&apos;s button, when the records go into new files; &amp; marks
         <source>no wrong answer: %1 is left out</source>
         <translation>geen fout antwoord: %1 wordt weggelaten</translation>
     </message>
-    <message>
-        <source>%1 wrong answers, more than three: the first three are kept, %2 is left out</source>
-        <extracomment>%1 is the number of wrong answers, %2 the one left out, quoted.</extracomment>
-        <translation type="vanished">%1 foute antwoorden, meer dan drie: de eerste drie worden bewaard, %2 wordt weggelaten</translation>
-    </message>
-    <message>
-        <source>%1 wrong answers, more than three: the first three are kept, %2 are left out</source>
-        <translation type="vanished">%1 foute antwoorden, meer dan drie: de eerste drie worden bewaard, %2 worden weggelaten</translation>
-    </message>
     <message numerus="yes">
         <source>%1 wrong answers, more than three: the first three are kept, and %n more is left out: %2</source>
         <extracomment>%1 is the number of wrong answers, %2 the quoted ones left out, as &quot;A&quot;, &quot;B&quot; and &quot;C&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 foute antwoorden, meer dan drie: de eerste drie worden bewaard, en nog %n wordt weggelaten: %2</numerusform>
+            <numerusform>%1 foute antwoorden, meer dan drie: de eerste drie worden bewaard, en nog %n worden weggelaten: %2</numerusform>
         </translation>
     </message>
     <message>
         <source>a text of this record is longer than any line the game reads, which reads %1 MiB of a question file: %2 is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>een tekst van dit record is langer dan elke regel die het spel leest (het leest %1 MiB van een vragenbestand): %2 wordt weggelaten</translation>
     </message>
     <message>
         <source>the same question as line %1</source>
         <extracomment>%1 is the line of the first one, in the same file.</extracomment>
-        <translation type="unfinished">dezelfde vraag als in regel %1</translation>
+        <translation>dezelfde vraag als in regel %1</translation>
     </message>
     <message>
         <source>the same question as %1:%2</source>
         <extracomment>%1 is the other file, %2 the line of the first one in it.</extracomment>
-        <translation type="unfinished">dezelfde vraag als in %1:%2</translation>
+        <translation>dezelfde vraag als in %1:%2</translation>
     </message>
 </context>
 <context>
@@ -1569,111 +1339,43 @@ Afsluitstatus: 0 niets gevonden, 1 iets gemeld, 2 een bestand kon niet worden ge
         <translation>%1: kan niet worden gelezen: %2</translation>
     </message>
     <message>
-        <source>%1 file</source>
-        <translation type="vanished">%1 bestand</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation type="vanished">%1 bestanden</translation>
-    </message>
-    <message>
-        <source>%1 checked, %2 loaded, %3</source>
-        <extracomment>%1 is how many files (&quot;2 files&quot;), %2 how many records (&quot;1 record&quot;), %3 what was found (&quot;3 findings&quot;, or &quot;nothing found&quot;).</extracomment>
-        <translation type="vanished">%1 gecontroleerd, %2 geladen, %3</translation>
-    </message>
-    <message>
-        <source>%1 record</source>
-        <translation type="vanished">%1 record</translation>
-    </message>
-    <message>
-        <source>%1 records</source>
-        <translation type="vanished">%1 records</translation>
-    </message>
-    <message>
         <source>nothing found</source>
         <translation>niets gevonden</translation>
     </message>
-    <message>
-        <source>%1 finding</source>
-        <translation type="vanished">%1 melding</translation>
-    </message>
-    <message>
-        <source>%1 findings</source>
-        <translation type="vanished">%1 meldingen</translation>
-    </message>
-    <message>
-        <source>, %1 not read</source>
-        <extracomment>Follows the summary: %1 is how many files (&quot;1 file&quot;, &quot;2 files&quot;).</extracomment>
-        <translation type="vanished">, %1 niet gelezen</translation>
-    </message>
     <message numerus="yes">
         <source>%n file(s) checked</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bestand gecontroleerd</numerusform>
+            <numerusform>%n bestanden gecontroleerd</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) loaded</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n record geladen</numerusform>
+            <numerusform>%n records geladen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n finding(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n melding</numerusform>
+            <numerusform>%n meldingen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) not read</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bestand niet gelezen</numerusform>
+            <numerusform>%n bestanden niet gelezen</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>MirelImport</name>
     <message>
-        <source>Usage: mirel-import [--format csv|otdb|otqa] [--split] [--force] -o OUTPUT INPUT...
-Turns question collections into a Quillimor question file: spreadsheet files (CSV or TSV;
-comma, semicolon or tab), trivia-service JSON (otdb) and trivia-archive text (otqa). Without
---format the format of each input is recognised from its content.
-  -o, --output FILE  the question file to write (UTF-8, CR LF, five lines a record)
-  --split            more than 100 records: write FILE-01, FILE-02, ... of 100 records each
-                     (without it, only the first 100 are written)
-  --force            replace output files that exist
-  --format FORMAT    read every input as csv, otdb or otqa
-Records the game could never ask are left out. Findings go to stderr as FILE:LINE: message.
-Exit status: 0 written, nothing to report; 1 written, something reported; 2 nothing written.</source>
-        <extracomment>The usage text of the command line; keep the lines under 100 characters, the options, &quot;mirel-import&quot;, &quot;OUTPUT&quot;, &quot;INPUT&quot;, &quot;FILE&quot;, &quot;FORMAT&quot;, the format names and the exit status numbers as they are.</extracomment>
-        <translation type="vanished">Gebruik: mirel-import [--format csv|otdb|otqa] [--split] [--force] -o OUTPUT INPUT...
-Maakt van vragenverzamelingen een vragenbestand van Quillimor: spreadsheetbestanden (CSV of
-TSV; komma, puntkomma of tab), JSON van een quizdienst (otdb) en tekst van een quizarchief
-(otqa). Zonder --format wordt het formaat van elke invoer aan de inhoud herkend.
-  -o, --output FILE  het vragenbestand dat wordt geschreven (UTF-8, CR LF, vijf regels per record)
-  --split            meer dan 100 records: schrijf FILE-01, FILE-02, ... van elk 100 records
-                     (zonder deze optie worden alleen de eerste 100 geschreven)
-  --force            vervang uitvoerbestanden die al bestaan
-  --format FORMAT    lees elke invoer als csv, otdb of otqa
-Records die het spel nooit zou kunnen stellen, worden weggelaten. Meldingen gaan naar stderr als
-FILE:LINE: melding.
-Afsluitstatus: 0 geschreven, niets te melden; 1 geschreven, iets gemeld; 2 niets geschreven.</translation>
-    </message>
-    <message>
         <source>%1 needs the name of the file to write</source>
         <translation>%1 heeft de naam nodig van het bestand dat wordt geschreven</translation>
-    </message>
-    <message>
-        <source>--format needs csv, otdb or otqa</source>
-        <translation type="vanished">--format heeft csv, otdb of otqa nodig</translation>
-    </message>
-    <message>
-        <source>unknown format %1: it is csv, otdb or otqa</source>
-        <translation type="vanished">onbekend formaat %1: het is csv, otdb of otqa</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -1719,83 +1421,114 @@ Aiken or GIFT text that learning platforms import.
 Records the game could never ask are left out. Findings go to stderr as FILE:LINE: message.
 Exit status: 0 written, nothing to report; 1 written, something reported; 2 nothing written.</source>
         <extracomment>The usage text of the command line; keep the lines under 100 characters, the options, &quot;mirel-import&quot;, &quot;OUTPUT&quot;, &quot;INPUT&quot;, &quot;QUESTIONFILE&quot;, &quot;FILE&quot;, &quot;FORMAT&quot;, &quot;OPTION&quot;, &quot;CATEGORY&quot;, &quot;category&quot;, &quot;ID&quot;, &quot;NAME&quot;, &quot;LEVEL&quot;, &quot;TYPE&quot;, &quot;N&quot;, the format names, &quot;easy&quot;, &quot;medium&quot;, &quot;hard&quot;, &quot;multiple&quot;, &quot;boolean&quot;, &quot;QUILLIMOR_TRIVIA_URL&quot;, the address and the exit status numbers as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik: mirel-import [OPTION]... -o OUTPUT INPUT...
+         mirel-import --online [OPTION]... -o OUTPUT
+         mirel-import --online --list-categories
+         mirel-import --to FORMAT [--force] [--dry-run] -o OUTPUT QUESTIONFILE...
+Maakt van vragenverzamelingen een vragenbestand van Quillimor: spreadsheetbestanden (CSV of
+TSV; komma, puntkomma of tab), JSON van een quizdienst (otdb), tekst van een quizarchief (otqa)
+en de Aiken- en GIFT-tekst van leerplatforms. Zonder --format wordt het formaat van elke invoer
+aan de inhoud herkend. Met --online komen de vragen uit de Open Trivia Database
+(https://opentdb.com, of het adres dat QUILLIMOR_TRIVIA_URL noemt) in plaats van uit
+INPUT-bestanden. Met --to gaat het andersom: van vragenbestanden wordt één spreadsheetbestand
+(csv) gemaakt, of de Aiken- of GIFT-tekst die leerplatforms importeren.
+  -o, --output FILE    het bestand dat wordt geschreven (een vragenbestand: UTF-8, CR LF, vijf
+                       regels per record); - schrijft het naar de standaarduitvoer
+  --split              meer dan 100 records: schrijf FILE-01, FILE-02, ... van elk 100 records
+                       (zonder deze optie worden alleen de eerste 100 geschreven)
+  --split-by category  één bestand per categorie, FILE-CATEGORY, en FILE voor records zonder
+                       categorie
+  --force              vervang uitvoerbestanden die al bestaan
+  -n, --dry-run        zeg wat er zou worden geschreven, en schrijf niets
+  --format FORMAT      lees elke invoer als csv, otdb, otqa, aiken of gift
+  --to FORMAT          schrijf de vragenbestanden als csv, aiken of gift
+  --online             haal de vragen op bij de quizdienst, 50 per verzoek, één verzoek per
+                       5 seconden
+  --list-categories    met --online: toon de categorieën van de dienst, ID en NAME
+  --category ID|NAME   vragen van één categorie (zonder deze optie: van alle)
+  --difficulty LEVEL   easy, medium of hard (makkelijk, gemiddeld, moeilijk; zonder: elke)
+  --type TYPE          multiple (meerkeuze) of boolean (waar/onwaar) (zonder: beide)
+  --amount N           hoeveel vragen: 1 tot en met 1000, zonder deze optie 50; meer dan 100
+                       alleen met --split
+Records die het spel nooit zou kunnen stellen, worden weggelaten. Meldingen gaan naar stderr als
+FILE:LINE: melding.
+Afsluitstatus: 0 geschreven, niets te melden; 1 geschreven, iets gemeld; 2 niets geschreven.</translation>
     </message>
     <message>
         <source>%1 does not go with --online: the questions come from the trivia service</source>
         <extracomment>%1 is the option, as --format.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 past niet bij --online: de vragen komen van de quizdienst</translation>
     </message>
     <message>
         <source>--online reads no input files: the questions come from the trivia service</source>
-        <translation type="unfinished"></translation>
+        <translation>--online leest geen invoerbestanden: de vragen komen van de quizdienst</translation>
     </message>
     <message>
         <source>--list-categories prints the categories to the standard output: not with -o</source>
-        <translation type="unfinished"></translation>
+        <translation>--list-categories schrijft de categorieën naar de standaarduitvoer: niet met -o</translation>
     </message>
     <message>
         <source>--list-categories takes no other option than --online</source>
-        <translation type="unfinished"></translation>
+        <translation>--list-categories accepteert geen andere optie dan --online</translation>
     </message>
     <message>
         <source>--amount %1 is more than the %2 records a question file holds: with --split they are all written, %2 to a file</source>
         <extracomment>%1 is the amount asked for, %2 how many records a question file holds, 100.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--amount %1 is meer dan de %2 records die een vragenbestand bevat: met --split worden ze allemaal geschreven, %2 per bestand</translation>
     </message>
     <message>
         <source>-o - writes one file to the standard output: not with --split or --split-by</source>
-        <translation type="unfinished"></translation>
+        <translation>-o - schrijft één bestand naar de standaarduitvoer: niet met --split of --split-by</translation>
     </message>
     <message>
         <source>--split-by takes category</source>
-        <translation type="unfinished"></translation>
+        <translation>--split-by accepteert category</translation>
     </message>
     <message>
         <source>--format needs csv, otdb, otqa, aiken or gift</source>
-        <translation type="unfinished"></translation>
+        <translation>--format heeft csv, otdb, otqa, aiken of gift nodig</translation>
     </message>
     <message>
         <source>unknown format %1: it is csv, otdb, otqa, aiken or gift</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekend formaat %1: het is csv, otdb, otqa, aiken of gift</translation>
     </message>
     <message>
         <source>--to needs csv, aiken or gift</source>
-        <translation type="unfinished"></translation>
+        <translation>--to heeft csv, aiken of gift nodig</translation>
     </message>
     <message>
         <source>unknown format %1 to write: it is csv, aiken or gift</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekend formaat %1 om te schrijven: het is csv, aiken of gift</translation>
     </message>
     <message>
         <source>--category needs the id or the name of a category</source>
-        <translation type="unfinished"></translation>
+        <translation>--category heeft de ID of de naam van een categorie nodig</translation>
     </message>
     <message>
         <source>--difficulty takes easy, medium or hard</source>
-        <translation type="unfinished"></translation>
+        <translation>--difficulty accepteert easy, medium of hard</translation>
     </message>
     <message>
         <source>--type takes multiple or boolean</source>
-        <translation type="unfinished"></translation>
+        <translation>--type accepteert multiple of boolean</translation>
     </message>
     <message>
         <source>--amount takes a number of questions from 1 to %1</source>
         <extracomment>%1 is the most, 1000.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--amount accepteert een aantal vragen van 1 tot en met %1</translation>
     </message>
     <message>
         <source>%1 goes with --online, which fetches questions from the trivia service</source>
         <extracomment>%1 is the option, as --category.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 hoort bij --online, dat vragen ophaalt bij de quizdienst</translation>
     </message>
     <message>
         <source>--format and --to do not go together: with --to the inputs are question files</source>
-        <translation type="unfinished"></translation>
+        <translation>--format en --to gaan niet samen: met --to zijn de invoerbestanden vragenbestanden</translation>
     </message>
     <message>
         <source>--split and --to do not go together: with --to the output is one file</source>
-        <translation type="unfinished"></translation>
+        <translation>--split en --to gaan niet samen: met --to is de uitvoer één bestand</translation>
     </message>
 </context>
 <context>
@@ -1805,60 +1538,12 @@ Exit status: 0 written, nothing to report; 1 written, something reported; 2 noth
         <translation>Vrageneditor</translation>
     </message>
     <message>
-        <source>there is no such file</source>
-        <translation type="vanished">het bestand bestaat niet</translation>
-    </message>
-    <message>
-        <source>it is a folder, not a file</source>
-        <translation type="vanished">het is een map, geen bestand</translation>
-    </message>
-    <message>
-        <source>it is a named pipe (FIFO), not a file</source>
-        <translation type="vanished">het is een named pipe (FIFO), geen bestand</translation>
-    </message>
-    <message>
-        <source>it is a device, not a file</source>
-        <translation type="vanished">het is een apparaat, geen bestand</translation>
-    </message>
-    <message>
-        <source>it is a socket, not a file</source>
-        <translation type="vanished">het is een socket, geen bestand</translation>
-    </message>
-    <message>
-        <source>it is not a regular file</source>
-        <translation type="vanished">het is geen gewoon bestand</translation>
-    </message>
-    <message>
-        <source>its symbolic links lead round in a loop</source>
-        <translation type="vanished">de symbolische koppelingen ervan gaan in een kringetje rond</translation>
-    </message>
-    <message>
-        <source>permission denied</source>
-        <translation type="vanished">toegang geweigerd</translation>
-    </message>
-    <message>
-        <source>it is too large</source>
-        <translation type="vanished">het is te groot</translation>
-    </message>
-    <message>
-        <source>reading it failed</source>
-        <translation type="vanished">het lezen mislukte</translation>
-    </message>
-    <message>
         <source>The file is empty: the game loads no questions from it.</source>
         <translation>Het bestand is leeg: het spel laadt er geen vragen uit.</translation>
     </message>
     <message>
         <source>The file has only 1 byte: the game loads no questions from it.</source>
         <translation>Het bestand heeft maar 1 byte: het spel laadt er geen vragen uit.</translation>
-    </message>
-    <message>
-        <source>The file is in Windows-1252: 1 line is not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
-        <translation type="vanished">Het bestand is in Windows-1252: 1 regel is geen geldige UTF-8. Het wordt weer in Windows-1252 opgeslagen zolang Windows-1252 elk teken heeft.</translation>
-    </message>
-    <message>
-        <source>The file is in Windows-1252: %1 lines are not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
-        <translation type="vanished">Het bestand is in Windows-1252: %1 regels zijn geen geldige UTF-8. Het wordt weer in Windows-1252 opgeslagen zolang Windows-1252 elk teken heeft.</translation>
     </message>
     <message>
         <source>Line %1 (record %2, %3) holds a line feed without a carriage return, which does not end a line: it stays in the text, shown as ↵.</source>
@@ -1927,18 +1612,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
         <translation>Vragen importeren</translation>
     </message>
     <message>
-        <source>Question collections (*.csv *.tsv *.txt *.json);;All files (*)</source>
-        <translation type="vanished">Vragenverzamelingen (*.csv *.tsv *.txt *.json);;Alle bestanden (*)</translation>
-    </message>
-    <message>
-        <source>Export as Spreadsheet</source>
-        <translation type="vanished">Exporteren als spreadsheet</translation>
-    </message>
-    <message>
-        <source>Spreadsheet files (*.csv);;Tab-separated files (*.tsv)</source>
-        <translation type="vanished">Spreadsheetbestanden (*.csv);;Bestanden gescheiden door tabs (*.tsv)</translation>
-    </message>
-    <message>
         <source>Records</source>
         <translation>Records</translation>
     </message>
@@ -2003,11 +1676,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
         <source>&amp;Import...</source>
         <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
         <translation>&amp;Importeren...</translation>
-    </message>
-    <message>
-        <source>&amp;Export as Spreadsheet...</source>
-        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="vanished">&amp;Exporteren als spreadsheet...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -2135,26 +1803,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
         <translation>Opgeslagen in %1</translation>
     </message>
     <message>
-        <source>%1 of %2 records</source>
-        <translation type="vanished">%1 van %2 records</translation>
-    </message>
-    <message>
-        <source>%1 records: the game reads the first %2, 1 is ignored</source>
-        <translation type="vanished">%1 records: het spel leest de eerste %2, het laatste niet</translation>
-    </message>
-    <message>
-        <source>%1 records: the game reads the first %2, %3 are ignored</source>
-        <translation type="vanished">%1 records: het spel leest de eerste %2, de overige %3 niet</translation>
-    </message>
-    <message>
-        <source>1 finding</source>
-        <translation type="vanished">1 melding</translation>
-    </message>
-    <message>
-        <source>%1 findings</source>
-        <translation type="vanished">%1 meldingen</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; does not exist yet: saving makes it.</source>
         <translation>“%1” bestaat nog niet: bij het opslaan wordt het gemaakt.</translation>
     </message>
@@ -2207,429 +1855,389 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
         <translation>Record %1 dupliceren</translation>
     </message>
     <message>
-        <source>Duplicate %1 Records</source>
-        <translation type="vanished">%1 records dupliceren</translation>
-    </message>
-    <message>
-        <source>Clear Cell</source>
-        <translation type="vanished">Cel leegmaken</translation>
-    </message>
-    <message>
-        <source>Clear %1 Cells</source>
-        <translation type="vanished">%1 cellen leegmaken</translation>
-    </message>
-    <message>
-        <source>1 record copied</source>
-        <translation type="vanished">1 record gekopieerd</translation>
-    </message>
-    <message>
-        <source>%1 records copied</source>
-        <translation type="vanished">%1 records gekopieerd</translation>
-    </message>
-    <message>
-        <source>Paste Record</source>
-        <translation type="vanished">Record plakken</translation>
-    </message>
-    <message>
-        <source>Paste %1 Records</source>
-        <translation type="vanished">%1 records plakken</translation>
-    </message>
-    <message>
         <source>Not found</source>
         <translation>Niet gevonden</translation>
-    </message>
-    <message>
-        <source>Import 1 Record</source>
-        <translation type="vanished">1 record importeren</translation>
-    </message>
-    <message>
-        <source>Import %1 Records</source>
-        <translation type="vanished">%1 records importeren</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be written: %2</source>
         <translation>“%1” kon niet worden geschreven: %2</translation>
     </message>
-    <message>
-        <source>Exported to %1</source>
-        <translation type="vanished">Geëxporteerd naar %1</translation>
-    </message>
     <message numerus="yes">
         <source>The file is in Windows-1252: %n line(s) not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Het bestand is in Windows-1252: %n regel is geen geldige UTF-8. Het wordt weer in Windows-1252 opgeslagen zolang Windows-1252 elk teken heeft.</numerusform>
+            <numerusform>Het bestand is in Windows-1252: %n regels zijn geen geldige UTF-8. Het wordt weer in Windows-1252 opgeslagen zolang Windows-1252 elk teken heeft.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Saved as %n file(s) of at most 100 records: %1 to %2. The editor shows the first.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Opgeslagen als %n bestand van hooguit 100 records: %1 tot en met %2. De editor toont het eerste.</numerusform>
+            <numerusform>Opgeslagen als %n bestanden van hooguit 100 records: %1 tot en met %2. De editor toont het eerste.</numerusform>
         </translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be written: %2. None of the files was written, and those that were there are as they were.</source>
         <extracomment>%1 is a file&apos;s name, %2 says why, as &quot;the disk is full&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1” kon niet worden geschreven: %2. Geen van de bestanden is geschreven, en de bestanden die er al waren, zijn onveranderd.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was removed from the disk: saving makes it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is van de schijf verwijderd: bij het opslaan wordt het opnieuw gemaakt.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was changed by another program: saving asks before it replaces that change.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is door een ander programma gewijzigd: bij het opslaan wordt eerst gevraagd of die wijziging mag worden vervangen.</translation>
     </message>
     <message numerus="yes">
         <source>Import %n Record(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n record importeren</numerusform>
+            <numerusform>%n records importeren</numerusform>
         </translation>
     </message>
     <message>
         <source>Mixed Questions</source>
         <extracomment>What questions fetched online of any category are called.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gemengde vragen</translation>
     </message>
     <message numerus="yes">
         <source>Add %n Record(s) from the Trivia Service</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n record van de quizdienst toevoegen</numerusform>
+            <numerusform>%n records van de quizdienst toevoegen</numerusform>
         </translation>
     </message>
     <message>
         <source>Imported Questions</source>
         <extracomment>The name of a question file for imported records of no category.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geïmporteerde vragen</translation>
     </message>
     <message>
         <source>No new file name is left for &quot;%1&quot;. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen nieuwe bestandsnaam meer vrij voor “%1”. Er is niets geschreven.</translation>
     </message>
     <message numerus="yes">
         <source>%n question file(s) written: %1 to %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vragenbestand geschreven: %1 tot en met %2.</numerusform>
+            <numerusform>%n vragenbestanden geschreven: %1 tot en met %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>Nothing was exported: %1 wants a question with a correct answer and a wrong answer, and no record of the quiz has both.</source>
         <extracomment>%1 is the format, as &quot;GIFT text&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Er is niets geëxporteerd: voor %1 is een vraag met een juist antwoord en een fout antwoord nodig, en geen enkel record van de quiz heeft beide.</translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) exported to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n record geëxporteerd naar %1.</numerusform>
+            <numerusform>%n records geëxporteerd naar %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) without a correct answer or a wrong answer (record(s) %2) left out: %1 wants both.</source>
         <extracomment>%n records are left out, %2 lists their numbers, as &quot;3, 7, 9&quot;; %1 is the format, as &quot;GIFT text&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n record zonder juist antwoord of zonder fout antwoord (record %2) is weggelaten: voor %1 zijn beide nodig.</numerusform>
+            <numerusform>%n records zonder juist antwoord of zonder fout antwoord (records %2) zijn weggelaten: voor %1 zijn beide nodig.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n match(es)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n treffer</numerusform>
+            <numerusform>%n treffers</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n match(es) replaced</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n treffer vervangen</numerusform>
+            <numerusform>%n treffers vervangen</numerusform>
         </translation>
     </message>
     <message>
         <source>Sort by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteren op %1</translation>
     </message>
     <message>
         <source>Shuffle Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Records husselen</translation>
     </message>
     <message>
         <source>Move Record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Record %1 verplaatsen</translation>
     </message>
     <message>
         <source>&amp;New</source>
         <extracomment>Entry of the editor&apos;s File menu: an untitled quiz; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nieuw</translation>
     </message>
     <message>
         <source>&amp;Play This Quiz</source>
         <extracomment>Entry of the editor&apos;s File menu: the game plays this file from now on; &amp; marks the access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Deze quiz s&amp;pelen</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
         <extracomment>Entry of the editor&apos;s File menu: to a spreadsheet or for a learning platform; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporteren...</translation>
     </message>
     <message>
         <source>Get Questions On&amp;line...</source>
         <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vragen on&amp;line ophalen...</translation>
     </message>
     <message>
         <source>R&amp;eplace...</source>
         <extracomment>Entry of the editor&apos;s Edit menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>V&amp;ervangen...</translation>
     </message>
     <message>
         <source>S&amp;huffle Records</source>
         <extracomment>Entry of the editor&apos;s Records menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Records &amp;husselen</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <extracomment>Menu of the question editor&apos;s menu bar; &amp; marks the access key, unique among the bar&apos;s menus.</extracomment>
-        <translation type="unfinished">&amp;Help</translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>Question Editor &amp;Help</source>
         <extracomment>Entry of the editor&apos;s Help menu: the help document&apos;s chapter on the editor; &amp; marks the access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help bij de vrageneditor</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
         <extracomment>Submenu of the editor&apos;s File menu: the files opened or saved last; &amp; marks the access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recent geopend</translation>
     </message>
     <message>
         <source>No recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen recente bestanden</translation>
     </message>
     <message>
         <source>&amp;Clear the List</source>
         <extracomment>Entry of the editor&apos;s Open Recent menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lijst leegmaken</translation>
     </message>
     <message>
         <source>&amp;Sort By</source>
         <extracomment>Submenu of the editor&apos;s Records menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sorteren op</translation>
     </message>
     <message>
         <source>&amp;Question</source>
         <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vraag</translation>
     </message>
     <message>
         <source>&amp;Correct Answer</source>
         <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Juist antwoord</translation>
     </message>
     <message>
         <source>Wrong Answer &amp;1</source>
         <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fout antwoord &amp;1</translation>
     </message>
     <message>
         <source>Wrong Answer &amp;2</source>
         <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fout antwoord &amp;2</translation>
     </message>
     <message>
         <source>Wrong Answer &amp;3</source>
         <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fout antwoord &amp;3</translation>
     </message>
     <message>
         <source>Show &amp;Only Records with Findings</source>
         <extracomment>Entry of the editor&apos;s Records menu, on or off; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alleen records met &amp;meldingen tonen</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was changed by another program since it was opened or last saved. Saving now replaces that change with the questions shown here.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is door een ander programma gewijzigd sinds het is geopend of voor het laatst is opgeslagen. Als je nu opslaat, wordt die wijziging vervangen door de vragen die hier staan.</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
         <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Overschrijven</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was changed by another program. Read it again? The editor has no unsaved changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is door een ander programma gewijzigd. Opnieuw inlezen? De editor heeft geen wijzigingen die niet zijn opgeslagen.</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
         <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opnieuw inlezen</translation>
     </message>
     <message numerus="yes">
         <source>The quiz has %n record(s), but the game reads only the first 100 of a file.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>De quiz heeft %n record, maar het spel leest alleen de eerste 100 van een bestand.</numerusform>
+            <numerusform>De quiz heeft %n records, maar het spel leest alleen de eerste 100 van een bestand.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Save them as %n file(s) of at most 100 records each, &quot;%1&quot; to &quot;%2&quot;, or as one file?</source>
         <extracomment>%n files, always more than one; %1 and %2 are the first and the last of them.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Opslaan als %n bestand van hooguit 100 records, “%1” tot en met “%2”, of als één bestand?</numerusform>
+            <numerusform>Opslaan als %n bestanden van elk hooguit 100 records, “%1” tot en met “%2”, of als één bestand?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of those files exist(s) and would be replaced.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n van die bestanden bestaat al en zou worden vervangen.</numerusform>
+            <numerusform>%n van die bestanden bestaan al en zouden worden vervangen.</numerusform>
         </translation>
     </message>
     <message>
         <source>Save as &amp;Several Files</source>
         <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als &amp;meerdere bestanden</translation>
     </message>
     <message>
         <source>Save as &amp;One File</source>
         <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als één &amp;bestand</translation>
     </message>
     <message>
         <source>The game plays the questions as they are saved. Save &quot;%1&quot; first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Het spel speelt de vragen zoals ze zijn opgeslagen. Eerst “%1” opslaan?</translation>
     </message>
     <message>
         <source>&amp;Save and Play</source>
         <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Op&amp;slaan en spelen</translation>
     </message>
     <message>
         <source>Question collections (*.csv *.tsv *.txt *.json *.gift);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vragenverzamelingen (*.csv *.tsv *.txt *.json *.gift);;Alle bestanden (*)</translation>
     </message>
     <message>
         <source>Spreadsheet files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreadsheetbestanden (*.csv)</translation>
     </message>
     <message>
         <source>Tab-separated files (*.tsv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden gescheiden door tabs (*.tsv)</translation>
     </message>
     <message>
         <source>Aiken text, for learning platforms (*.txt)</source>
         <extracomment>A type of file in the export&apos;s file dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aiken-tekst, voor leerplatforms (*.txt)</translation>
     </message>
     <message>
         <source>GIFT text, for learning platforms (*.gift)</source>
         <extracomment>A type of file in the export&apos;s file dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>GIFT-tekst, voor leerplatforms (*.gift)</translation>
     </message>
     <message>
         <source>Export Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Vragen exporteren</translation>
     </message>
     <message>
         <source>No questions yet. To begin, type a question, paste rows copied from a spreadsheet (Ctrl+V), import a file (Ctrl+I), or get questions online (File menu).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen vragen. Typ om te beginnen een vraag, plak rijen die je uit een spreadsheet hebt gekopieerd (Ctrl+V), importeer een bestand (Ctrl+I) of haal vragen online op (menu Bestand).</translation>
     </message>
     <message numerus="yes">
         <source>This text has %n character(s), too many to edit: paste another text over it, or empty it with Delete.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Deze tekst heeft %n teken, te veel om te bewerken: plak er een andere tekst overheen, of maak hem leeg met Delete.</numerusform>
+            <numerusform>Deze tekst heeft %n tekens, te veel om te bewerken: plak er een andere tekst overheen, of maak hem leeg met Delete.</numerusform>
         </translation>
     </message>
     <message>
         <source>Replace &amp;with:</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vervangen &amp;door:</translation>
     </message>
     <message>
         <source>Replace with</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervangen door</translation>
     </message>
     <message>
         <source>Rep&amp;lace</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>V&amp;ervangen</translation>
     </message>
     <message>
         <source>Replace &amp;All</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alles vervangen</translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 record(s)</source>
         <extracomment>%n records of the %1 the game reads from a file; in English the noun goes with %1, always plural.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n van %1 records</numerusform>
+            <numerusform>%n van %1 records</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 records: the game reads the first %2, %n ignored</source>
         <extracomment>%1 is more than %2, the records the game reads; %n of them are ignored.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 records: het spel leest de eerste %2, %n wordt genegeerd</numerusform>
+            <numerusform>%1 records: het spel leest de eerste %2, %n worden genegeerd</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n finding(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n melding</numerusform>
+            <numerusform>%n meldingen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n question(s) for %1 turns: questions repeat</source>
         <extracomment>%n questions the game can ask, %1 the turns of a game (5, 10 or 15).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vraag voor %1 beurten: vragen komen terug</numerusform>
+            <numerusform>%n vragen voor %1 beurten: vragen komen terug</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Duplicate %n Records</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n record dupliceren</numerusform>
+            <numerusform>%n records dupliceren</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Clear %n Cell(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cel leegmaken</numerusform>
+            <numerusform>%n cellen leegmaken</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) copied</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n record gekopieerd</numerusform>
+            <numerusform>%n records gekopieerd</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The clipboard holds more records than the quiz has room for: the editor holds at most %n record(s). Nothing was pasted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Het klembord bevat meer records dan er in de quiz passen: de editor bevat hooguit %n record. Er is niets geplakt.</numerusform>
+            <numerusform>Het klembord bevat meer records dan er in de quiz passen: de editor bevat hooguit %n records. Er is niets geplakt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Paste %n Record(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n record plakken</numerusform>
+            <numerusform>%n records plakken</numerusform>
         </translation>
     </message>
 </context>
@@ -2673,10 +2281,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
     <message>
         <source>Delete Record %1</source>
         <translation>Record %1 verwijderen</translation>
-    </message>
-    <message>
-        <source>Delete %1 Records</source>
-        <translation type="vanished">%1 records verwijderen</translation>
     </message>
     <message>
         <source>Move Up</source>
@@ -2773,13 +2377,13 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
     <message>
         <source>Replace &quot;%1&quot; with &quot;%2&quot;</source>
         <extracomment>Undo step; %1 is the text that was found, %2 what replaced it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1” vervangen door “%2”</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n Records</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n record verwijderen</numerusform>
+            <numerusform>%n records verwijderen</numerusform>
         </translation>
     </message>
 </context>
@@ -2788,40 +2392,40 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
     <message>
         <source>Q&amp;uestion:</source>
         <extracomment>Label of the record pane&apos;s question field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vraa&amp;g:</translation>
     </message>
     <message>
         <source>C&amp;orrect answer:</source>
         <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Juist antwoord:</translation>
     </message>
     <message>
         <source>Wrong answer &amp;1:</source>
         <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
-        <translation type="unfinished">Fout antwoord &amp;1:</translation>
+        <translation>Fout antwoord &amp;1:</translation>
     </message>
     <message>
         <source>Wrong answer &amp;2:</source>
         <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
-        <translation type="unfinished">Fout antwoord &amp;2:</translation>
+        <translation>Fout antwoord &amp;2:</translation>
     </message>
     <message>
         <source>Wrong answer &amp;3:</source>
         <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
-        <translation type="unfinished">Fout antwoord &amp;3:</translation>
+        <translation>Fout antwoord &amp;3:</translation>
     </message>
     <message>
         <source>As the game shows it (the answers in shuffled order):</source>
         <extracomment>Heading above the preview of the game&apos;s question frame.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zoals het spel het toont (de antwoorden door elkaar):</translation>
     </message>
     <message>
         <source>Preview of the question as the game shows it</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld van de vraag zoals het spel hem toont</translation>
     </message>
     <message>
         <source>A text here is too long to edit and shows only its start: paste another text over its cell in the table, or empty it with Delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een tekst hier is te lang om te bewerken en toont alleen zijn begin: plak in de tabel een andere tekst over zijn cel, of maak hem leeg met Delete.</translation>
     </message>
 </context>
 <context>
@@ -2914,129 +2518,129 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
     <message>
         <source>The trivia service&apos;s address %1 is not an http or https address.</source>
         <extracomment>%1 is the address, as the environment variable QUILLIMOR_TRIVIA_URL gives it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Het adres van de quizdienst, %1, is geen http- of https-adres.</translation>
     </message>
     <message>
         <source>Secure connections cannot be made: Qt&apos;s TLS support (its OpenSSL plugin and library) is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er kunnen geen beveiligde verbindingen worden gemaakt: de TLS-ondersteuning van Qt (de OpenSSL-plug-in en -bibliotheek) is niet geïnstalleerd.</translation>
     </message>
     <message>
         <source>The trivia service&apos;s answer is larger than 2 MiB, far more than it ever sends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het antwoord van de quizdienst is groter dan 2 MiB, veel meer dan hij ooit stuurt.</translation>
     </message>
     <message numerus="yes">
         <source>The trivia service did not answer within %n second(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>De quizdienst heeft niet binnen %n seconde geantwoord.</numerusform>
+            <numerusform>De quizdienst heeft niet binnen %n seconden geantwoord.</numerusform>
         </translation>
     </message>
     <message>
         <source>The trivia service answered with the HTTP status %1 instead of its data.</source>
         <extracomment>%1 is the HTTP status code, as 503.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De quizdienst antwoordde met de HTTP-status %1 in plaats van met zijn gegevens.</translation>
     </message>
     <message>
         <source>The trivia service at %1 refused the connection.</source>
         <extracomment>%1 is the service&apos;s host name, as opentdb.com.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De quizdienst op %1 heeft de verbinding geweigerd.</translation>
     </message>
     <message>
         <source>The name %1 was not found: the computer may have no network, or no name service answers.</source>
         <extracomment>%1 is the service&apos;s host name, as opentdb.com.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De naam %1 is niet gevonden: misschien heeft de computer geen netwerk, of antwoordt er geen naamdienst.</translation>
     </message>
     <message>
         <source>No network can be reached: the computer seems to be offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen netwerk bereikbaar: de computer lijkt offline te zijn.</translation>
     </message>
     <message>
         <source>The trivia service at %1 closed the connection before it answered.</source>
         <extracomment>%1 is the service&apos;s host name, as opentdb.com.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De quizdienst op %1 heeft de verbinding gesloten voordat hij antwoordde.</translation>
     </message>
     <message>
         <source>The secure connection to %1 failed: %2.</source>
         <extracomment>%1 is the service&apos;s host name, %2 why the connection failed, in Qt&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De beveiligde verbinding met %1 is mislukt: %2.</translation>
     </message>
     <message>
         <source>The trivia service sent the request on to an address that is not secure (from https to http), which is not followed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De quizdienst stuurde het verzoek door naar een adres dat niet beveiligd is (van https naar http); die omleiding wordt niet gevolgd.</translation>
     </message>
     <message>
         <source>The trivia service sent the request on from one address to the next too many times.</source>
-        <translation type="unfinished"></translation>
+        <translation>De quizdienst stuurde het verzoek te vaak door van het ene adres naar het volgende.</translation>
     </message>
     <message>
         <source>The network&apos;s proxy could not be used: %1.</source>
         <extracomment>%1 says why, in Qt&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De proxy van het netwerk kon niet worden gebruikt: %1.</translation>
     </message>
     <message>
         <source>The request to the trivia service failed: %1.</source>
         <extracomment>%1 says why, in Qt&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Het verzoek aan de quizdienst is mislukt: %1.</translation>
     </message>
     <message>
         <source>The trivia service&apos;s answer is not what it sends: %1.</source>
         <extracomment>%1 says what the answer is instead, as &quot;not valid JSON (unterminated string)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Het antwoord van de quizdienst is niet wat de dienst stuurt: %1.</translation>
     </message>
     <message>
         <source>The trivia service gave no session token (response code %1).</source>
         <extracomment>%1 is the service&apos;s response code.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De quizdienst heeft geen sessietoken gegeven (antwoordcode %1).</translation>
     </message>
     <message>
         <source>the count of another category</source>
-        <translation type="unfinished"></translation>
+        <translation>het aantal van een andere categorie</translation>
     </message>
     <message>
         <source>The trivia service did not accept the request: one of its parameters is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>De quizdienst heeft het verzoek niet aanvaard: een van de parameters is niet geldig.</translation>
     </message>
     <message>
         <source>The trivia service no longer knows the session token of this fetch.</source>
-        <translation type="unfinished"></translation>
+        <translation>De quizdienst kent het sessietoken van deze ophaalbeurt niet meer.</translation>
     </message>
     <message>
         <source>The trivia service answered with the response code %1, which it does not describe.</source>
         <extracomment>%1 is the service&apos;s response code.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De quizdienst antwoordde met de antwoordcode %1, die hij niet beschrijft.</translation>
     </message>
     <message>
         <source>The trivia service turns the requests away as too many in a short time: try again in a minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>De quizdienst weigert de verzoeken omdat het er te veel zijn in korte tijd: probeer het over een minuut opnieuw.</translation>
     </message>
     <message>
         <source>The trivia service has no questions of this choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>De quizdienst heeft geen vragen die bij deze keuze passen.</translation>
     </message>
     <message>
         <source>the same question as number %1</source>
         <extracomment>%1 is the number of the first one in the fetch.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dezelfde vraag als nummer %1</translation>
     </message>
     <message numerus="yes">
         <source>None of the %n question(s) fetched can be asked in the game.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>De %n opgehaalde vraag kan in het spel niet worden gesteld.</numerusform>
+            <numerusform>Geen van de %n opgehaalde vragen kan in het spel worden gesteld.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The trivia service has no more questions of this choice: %n question(s) were fetched.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>De quizdienst heeft geen vragen meer die bij deze keuze passen: er is %n vraag opgehaald.</numerusform>
+            <numerusform>De quizdienst heeft geen vragen meer die bij deze keuze passen: er zijn %n vragen opgehaald.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The trivia service has only %n question(s) of this choice, and all were fetched.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>De quizdienst heeft maar %n vraag die bij deze keuze past, en die is opgehaald.</numerusform>
+            <numerusform>De quizdienst heeft maar %n vragen die bij deze keuze passen, en ze zijn allemaal opgehaald.</numerusform>
         </translation>
     </message>
 </context>
@@ -3096,32 +2700,32 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
     <name>TriviaService</name>
     <message>
         <source>it is larger than 2 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>het is groter dan 2 MiB</translation>
     </message>
     <message>
         <source>not valid JSON (%1)</source>
         <extracomment>%1 is what Qt&apos;s JSON parser found, as &quot;unterminated string&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>geen geldige JSON (%1)</translation>
     </message>
     <message>
         <source>JSON, but not an object</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON, maar geen object</translation>
     </message>
     <message>
         <source>JSON, but without a response code</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON, maar zonder antwoordcode</translation>
     </message>
     <message>
         <source>JSON, but without a list of categories</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON, maar zonder lijst met categorieën</translation>
     </message>
     <message>
         <source>JSON, but not a count of questions</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON, maar geen aantal vragen</translation>
     </message>
     <message>
         <source>JSON, but without a session token of the service&apos;s kind</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON, maar zonder een sessietoken zoals de dienst die geeft</translation>
     </message>
 </context>
 <context>
@@ -3204,154 +2808,154 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
     <message>
         <source>Get Questions Online</source>
         <extracomment>Window title until the caller puts the game&apos;s title before it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vragen online ophalen</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorie</translation>
     </message>
     <message>
         <source>Any category</source>
         <extracomment>The first category of the list; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alle categorieën</translation>
     </message>
     <message>
         <source>Difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>Moeilijkheid</translation>
     </message>
     <message>
         <source>Any difficulty</source>
         <extracomment>A difficulty; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elke moeilijkheid</translation>
     </message>
     <message>
         <source>Easy</source>
         <extracomment>A difficulty; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Makkelijk</translation>
     </message>
     <message>
         <source>Medium</source>
         <extracomment>A difficulty; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddeld</translation>
     </message>
     <message>
         <source>Hard</source>
         <extracomment>A difficulty; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Moeilijk</translation>
     </message>
     <message>
         <source>Type of question</source>
-        <translation type="unfinished"></translation>
+        <translation>Soort vraag</translation>
     </message>
     <message>
         <source>Multiple choice and true/false</source>
         <extracomment>A type of question; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Meerkeuze en waar/onwaar</translation>
     </message>
     <message>
         <source>Multiple choice</source>
         <extracomment>A type of question; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Meerkeuze</translation>
     </message>
     <message>
         <source>True/false</source>
         <extracomment>A type of question; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Waar/onwaar</translation>
     </message>
     <message>
         <source>How many questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal vragen</translation>
     </message>
     <message>
         <source>&amp;Category:</source>
         <extracomment>Labels left of the choices, each with its access key, unique in the window; each fits 89 x 17 px at 8.25 pt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Categorie:</translation>
     </message>
     <message>
         <source>&amp;Difficulty:</source>
         <extracomment>Fits 89 x 17 px at 8.25 pt; &amp; marks the access key, unique in the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Moeilijkheid:</translation>
     </message>
     <message>
         <source>&amp;Type:</source>
         <extracomment>The type of question; fits 89 x 17 px at 8.25 pt; &amp; marks the access key, unique in the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Soort:</translation>
     </message>
     <message>
         <source>How &amp;many:</source>
         <extracomment>How many questions; fits 89 x 17 px at 8.25 pt; &amp; marks the access key, unique in the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aantal:</translation>
     </message>
     <message>
         <source>Questions fetched</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgehaalde vragen</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>Stops a fetch; fits a 78 x 24 px button at 8.25 pt.</extracomment>
-        <translation type="unfinished">Annuleren</translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Questions from %1, under the licence %2.</source>
         <extracomment>The credit line, wrapped in a box of 358 x 28 px at 8.25 pt, so at most two lines. %1 is the link &quot;the Open Trivia Database&quot;, %2 the link &quot;CC BY-SA 4.0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vragen uit %1, onder de licentie %2.</translation>
     </message>
     <message>
         <source>the Open Trivia Database</source>
-        <translation type="unfinished"></translation>
+        <translation>de Open Trivia Database</translation>
     </message>
     <message>
         <source>Questions from the Open Trivia Database, under the licence CC BY-SA 4.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Vragen uit de Open Trivia Database, onder de licentie CC BY-SA 4.0</translation>
     </message>
     <message>
         <source>&amp;Get Questions</source>
         <extracomment>Starts a fetch; fits a 113 x 25 px button at 8.25 pt. &amp; marks the access key, unique in the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vragen &amp;ophalen</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>Closes the window; fits an 86 x 25 px button at 8.25 pt.</extracomment>
-        <translation type="unfinished">Sluiten</translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Fetching the list of categories…</source>
-        <translation type="unfinished"></translation>
+        <translation>De lijst met categorieën wordt opgehaald…</translation>
     </message>
     <message>
         <source>%1 Only &quot;Any category&quot; can be chosen.</source>
         <extracomment>%1 says why, in one sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Alleen “Alle categorieën” kan worden gekozen.</translation>
     </message>
     <message numerus="yes">
         <source>Asking the Open Trivia Database for %n question(s)…</source>
         <extracomment>While a fetch waits for its first answer; the service takes one request every 5 seconds.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vraag aanvragen bij de Open Trivia Database…</numerusform>
+            <numerusform>%n vragen aanvragen bij de Open Trivia Database…</numerusform>
         </translation>
     </message>
     <message>
         <source>Cancelled: nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geannuleerd: er is niets veranderd.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n question(s) fetched…</source>
         <extracomment>%1 is how many were fetched so far, out of %n.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 van %n vraag opgehaald…</numerusform>
+            <numerusform>%1 van %n vragen opgehaald…</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n question(s) that the game cannot ask were left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vraag die het spel niet kan stellen, is weggelaten.</numerusform>
+            <numerusform>%n vragen die het spel niet kan stellen, zijn weggelaten.</numerusform>
         </translation>
     </message>
 </context>
