@@ -419,15 +419,16 @@ TEST_P(LayoutTest, EveryWindowOfTheGameHoldsItsCaptions)
 // high-score window's caption after a new entry has the word for scores between them ("... Scores--mirel.scr").
 TEST_P(LayoutTest, WindowCaptionsKeepTheTitleFirstAndTheFileLast)
 {
+    const QString title = QStringLiteral("Quillimor by Vellmar");
     const auto translated = [](const char* context, const char* source, const char* comment) {
-        return QCoreApplication::translate(context, source, comment)
-            .arg(QStringLiteral("Quillimor by Vellmar"), QStringLiteral("mirel.scr"));
+        return QCoreApplication::translate(context, source, comment);
     };
-    const QString options = translated("Form4", "%1--Options", "%1 is the game's title");
+    const QString options = translated("Form4", "%1--Options", "%1 is the game's title").arg(title);
     EXPECT_TRUE(options.startsWith(QLatin1String("Quillimor by Vellmar--"))) << options.toStdString();
-    const QString chooser = translated("Game", "%1--Load New Questions", "%1 is the game's title");
+    const QString chooser = translated("Game", "%1--Load New Questions", "%1 is the game's title").arg(title);
     EXPECT_TRUE(chooser.startsWith(QLatin1String("Quillimor by Vellmar--"))) << chooser.toStdString();
-    const QString scores = translated("Game", "%1 Scores--%2", "%1 is the game's title, %2 the score file's name");
+    const QString scores = translated("Game", "%1 Scores--%2", "%1 is the game's title, %2 the score file's name")
+                               .arg(title, QStringLiteral("mirel.scr"));
     static const QRegularExpression form(QStringLiteral("^Quillimor by Vellmar \\S[^-]*--mirel\\.scr$"));
     EXPECT_TRUE(form.match(scores).hasMatch()) << scores.toStdString();
 }
