@@ -1235,7 +1235,7 @@ The import window&apos;s button, when the records go into new files; &amp; marks
     <message>
         <source>%1 has no category %2: --list-categories lists those it has</source>
         <extracomment>%1 is the service&apos;s host name, as opentdb.com, %2 the category asked for, in quotes.</extracomment>
-        <translation>%1 n’a pas de catégorie %2 : --list-categories liste celles qu’il a</translation>
+        <translation>%1 n’a pas de catégorie %2&#x202f;: --list-categories liste celles qu’il a</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n question(s) fetched from %2</source>
@@ -1489,15 +1489,15 @@ Code de sortie : 0 écrit, rien à signaler ; 1 écrit, quelque chose signalé ;
     <message>
         <source>%1 does not go with --online: the questions come from the trivia service</source>
         <extracomment>%1 is the option, as --format.</extracomment>
-        <translation>%1 ne va pas avec --online : les questions viennent du service de quiz</translation>
+        <translation>%1 ne va pas avec --online&#x202f;: les questions viennent du service de quiz</translation>
     </message>
     <message>
         <source>--online reads no input files: the questions come from the trivia service</source>
-        <translation>--online ne lit pas de fichier d’entrée : les questions viennent du service de quiz</translation>
+        <translation>--online ne lit pas de fichier d’entrée&#x202f;: les questions viennent du service de quiz</translation>
     </message>
     <message>
         <source>--list-categories prints the categories to the standard output: not with -o</source>
-        <translation>--list-categories affiche les catégories sur la sortie standard : pas avec -o</translation>
+        <translation>--list-categories affiche les catégories sur la sortie standard&#x202f;: pas avec -o</translation>
     </message>
     <message>
         <source>--list-categories takes no other option than --online</source>
@@ -1506,7 +1506,7 @@ Code de sortie : 0 écrit, rien à signaler ; 1 écrit, quelque chose signalé ;
     <message>
         <source>--amount %1 is more than the %2 records a question file holds: with --split they are all written, %2 to a file</source>
         <extracomment>%1 is the amount asked for, %2 how many records a question file holds, 100.</extracomment>
-        <translation>--amount %1 dépasse les %2 fiches que contient un fichier de questions : avec --split, toutes sont écrites, %2 par fichier</translation>
+        <translation>--amount %1 dépasse les %2 fiches que contient un fichier de questions&#x202f;: avec --split, toutes sont écrites, %2 par fichier</translation>
     </message>
     <message>
         <source>--category needs the id or the name of a category</source>
@@ -2228,8 +2228,8 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
         <source>Save them as %n file(s) of at most 100 records each, &quot;%1&quot; to &quot;%2&quot;, or as one file?</source>
         <extracomment>%n files, always more than one; %1 and %2 are the first and the last of them.</extracomment>
         <translation>
-            <numerusform>Les enregistrer en %n fichier d’au plus 100 fiches, de &quot;%1&quot; à &quot;%2&quot;, ou en un seul fichier ?</numerusform>
-            <numerusform>Les enregistrer en %n fichiers d’au plus 100 fiches, de &quot;%1&quot; à &quot;%2&quot;, ou en un seul fichier ?</numerusform>
+            <numerusform>Les enregistrer en %n fichier d’au plus 100 fiches, de &quot;%1&quot; à &quot;%2&quot;, ou en un seul fichier&#x202f;?</numerusform>
+            <numerusform>Les enregistrer en %n fichiers d’au plus 100 fiches, de &quot;%1&quot; à &quot;%2&quot;, ou en un seul fichier&#x202f;?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2376,6 +2376,7 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
     </message>
     <message numerus="yes">
         <source>Delete %n Records</source>
+        <extracomment>Undo step; %n is the number of records, always more than one.</extracomment>
         <translation>
             <numerusform>Supprimer %n fiche</numerusform>
             <numerusform>Supprimer %n fiches</numerusform>
