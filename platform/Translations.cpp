@@ -98,8 +98,12 @@ void InstallTranslations(QCoreApplication& app)
     InstallEnglishForms(app);
     const QDir folder(TranslationsFolder());
     QStringList available;
-    for (const QString& file : folder.entryList({QStringLiteral("quillimor_*.qm")}, QDir::Files | QDir::Readable))
-        available << file.mid(int(sizeof "quillimor_") - 1).chopped(3);
+    // Matched by hand: a name filter would compile a regular expression at every start, for a folder of a few files.
+    const QLatin1String prefix("quillimor_"), suffix(".qm");
+    for (const QString& file : folder.entryList(QDir::Files | QDir::Readable)) {
+        if (file.size() > prefix.size() + suffix.size() && file.startsWith(prefix) && file.endsWith(suffix))
+            available << file.mid(prefix.size()).chopped(suffix.size());
+    }
     const QString language =
         ChoosePlayerLanguage(available, [](const char* name) { return qEnvironmentVariable(name); });
     if (language.isEmpty())

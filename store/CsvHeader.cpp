@@ -7,7 +7,9 @@
 #include <climits>
 
 // Every name in every language, grouped by role; within a role the more telling names come first (a column named
-// "category" is the category rather than one named "topic"). A new language adds its rows here.
+// "category" is the category rather than one named "topic"). A new language adds its rows here. Names are written as
+// NormalCsvHeaderCell leaves them: small letters, accents dropped, letters without a decomposition (the Polish "ł")
+// kept, in UTF-8.
 const std::vector<CsvHeaderName> kCsvHeaderNames{
     // The question.
     {"en", CsvRole::Question, "question"},
@@ -25,6 +27,19 @@ const std::vector<CsvHeaderName> kCsvHeaderNames{
     {"es", CsvRole::Question, "pregunta"},
     {"es", CsvRole::Question, "enunciado"},
     {"es", CsvRole::Question, "texto"},
+    {"it", CsvRole::Question, "domanda"},
+    {"it", CsvRole::Question, "testo della domanda"},
+    {"it", CsvRole::Question, "testo"},
+    {"pt", CsvRole::Question, "pergunta"},
+    {"pt", CsvRole::Question, "questao"},
+    {"pt", CsvRole::Question, "enunciado"},
+    {"pt", CsvRole::Question, "texto"},
+    {"nl", CsvRole::Question, "vraag"},
+    {"nl", CsvRole::Question, "vraagtekst"},
+    {"nl", CsvRole::Question, "tekst"},
+    {"pl", CsvRole::Question, "pytanie"},
+    {"pl", CsvRole::Question, "tresc pytania"},
+    {"pl", CsvRole::Question, "tresc"},
 
     // The correct answer, or which answer is correct.
     {"en", CsvRole::Correct, "correct answer"},
@@ -54,6 +69,40 @@ const std::vector<CsvHeaderName> kCsvHeaderNames{
     {"es", CsvRole::Correct, "respuesta"},
     {"es", CsvRole::Correct, "solucion"},
     {"es", CsvRole::Correct, "clave"},
+    {"it", CsvRole::Correct, "risposta corretta"},
+    {"it", CsvRole::Correct, "corretta"},
+    {"it", CsvRole::Correct, "risposta esatta"},
+    {"it", CsvRole::Correct, "esatta"},
+    {"it", CsvRole::Correct, "risposta giusta"},
+    {"it", CsvRole::Correct, "giusta"},
+    {"it", CsvRole::Correct, "risposta"},
+    {"it", CsvRole::Correct, "soluzione"},
+    {"it", CsvRole::Correct, "chiave"},
+    {"pt", CsvRole::Correct, "resposta correta"},
+    {"pt", CsvRole::Correct, "correta"},
+    {"pt", CsvRole::Correct, "resposta certa"},
+    {"pt", CsvRole::Correct, "certa"},
+    {"pt", CsvRole::Correct, "resposta"},
+    {"pt", CsvRole::Correct, "gabarito"},
+    {"pt", CsvRole::Correct, "solucao"},
+    {"pt", CsvRole::Correct, "chave"},
+    {"nl", CsvRole::Correct, "juist antwoord"},
+    {"nl", CsvRole::Correct, "juiste antwoord"},
+    {"nl", CsvRole::Correct, "correct antwoord"},
+    {"nl", CsvRole::Correct, "correcte antwoord"},
+    {"nl", CsvRole::Correct, "goed antwoord"},
+    {"nl", CsvRole::Correct, "goede antwoord"},
+    {"nl", CsvRole::Correct, "juist"},
+    {"nl", CsvRole::Correct, "antwoord"},
+    {"nl", CsvRole::Correct, "oplossing"},
+    {"nl", CsvRole::Correct, "sleutel"},
+    {"pl", CsvRole::Correct, "poprawna odpowiedz"},
+    {"pl", CsvRole::Correct, "poprawna"},
+    {"pl", CsvRole::Correct, "prawidłowa odpowiedz"},
+    {"pl", CsvRole::Correct, "prawidłowa"},
+    {"pl", CsvRole::Correct, "odpowiedz"},
+    {"pl", CsvRole::Correct, "rozwiazanie"},
+    {"pl", CsvRole::Correct, "klucz"},
 
     // A wrong answer, numbered or in the order of the columns.
     {"en", CsvRole::Wrong, "wrong #?"},
@@ -88,6 +137,40 @@ const std::vector<CsvHeaderName> kCsvHeaderNames{
     {"es", CsvRole::Wrong, "incorrecta #?"},
     {"es", CsvRole::Wrong, "distractor #?"},
     {"es", CsvRole::Wrong, "distractores"},
+    {"it", CsvRole::Wrong, "risposta errata #?"},
+    {"it", CsvRole::Wrong, "risposte errate"},
+    {"it", CsvRole::Wrong, "errata #?"},
+    {"it", CsvRole::Wrong, "risposta sbagliata #?"},
+    {"it", CsvRole::Wrong, "risposte sbagliate"},
+    {"it", CsvRole::Wrong, "sbagliata #?"},
+    {"it", CsvRole::Wrong, "distrattore #?"},
+    {"it", CsvRole::Wrong, "distrattori"},
+    {"pt", CsvRole::Wrong, "resposta incorreta #?"},
+    {"pt", CsvRole::Wrong, "respostas incorretas"},
+    {"pt", CsvRole::Wrong, "incorreta #?"},
+    {"pt", CsvRole::Wrong, "resposta errada #?"},
+    {"pt", CsvRole::Wrong, "respostas erradas"},
+    {"pt", CsvRole::Wrong, "errada #?"},
+    {"pt", CsvRole::Wrong, "distrator #?"},
+    {"pt", CsvRole::Wrong, "distratores"},
+    {"nl", CsvRole::Wrong, "fout #?"},
+    {"nl", CsvRole::Wrong, "fout antwoord #?"},
+    {"nl", CsvRole::Wrong, "foute antwoord #?"},
+    {"nl", CsvRole::Wrong, "foute antwoorden"},
+    {"nl", CsvRole::Wrong, "onjuist antwoord #?"},
+    {"nl", CsvRole::Wrong, "onjuiste antwoord #?"},
+    {"nl", CsvRole::Wrong, "onjuiste antwoorden"},
+    {"nl", CsvRole::Wrong, "afleider #?"},
+    {"nl", CsvRole::Wrong, "afleiders"},
+    {"pl", CsvRole::Wrong, "błedna odpowiedz #?"},
+    {"pl", CsvRole::Wrong, "błedne odpowiedzi"},
+    {"pl", CsvRole::Wrong, "błedna #?"},
+    {"pl", CsvRole::Wrong, "zła odpowiedz #?"},
+    {"pl", CsvRole::Wrong, "złe odpowiedzi"},
+    {"pl", CsvRole::Wrong, "niepoprawna odpowiedz #?"},
+    {"pl", CsvRole::Wrong, "niepoprawne odpowiedzi"},
+    {"pl", CsvRole::Wrong, "dystraktor #?"},
+    {"pl", CsvRole::Wrong, "dystraktory"},
 
     // One of the answers, the correct one among them.
     {"en", CsvRole::Choice, "answer #"},
@@ -108,22 +191,55 @@ const std::vector<CsvHeaderName> kCsvHeaderNames{
     {"es", CsvRole::Choice, "opcion #?"},
     {"es", CsvRole::Choice, "alternativa #?"},
     {"es", CsvRole::Choice, "eleccion #?"},
+    {"it", CsvRole::Choice, "risposta #"},
+    {"it", CsvRole::Choice, "opzione #?"},
+    {"it", CsvRole::Choice, "scelta #?"},
+    {"it", CsvRole::Choice, "alternativa #?"},
+    {"pt", CsvRole::Choice, "resposta #"},
+    {"pt", CsvRole::Choice, "opcao #?"},
+    {"pt", CsvRole::Choice, "alternativa #?"},
+    {"pt", CsvRole::Choice, "escolha #?"},
+    {"nl", CsvRole::Choice, "antwoord #"},
+    {"nl", CsvRole::Choice, "keuze #?"},
+    {"nl", CsvRole::Choice, "optie #?"},
+    {"nl", CsvRole::Choice, "alternatief #?"},
+    {"nl", CsvRole::Choice, "antwoordoptie #?"},
+    {"pl", CsvRole::Choice, "odpowiedz #"},
+    {"pl", CsvRole::Choice, "opcja #?"},
+    {"pl", CsvRole::Choice, "wariant #?"},
+    {"pl", CsvRole::Choice, "wybor #?"},
 
     // The record's category, best first; a name with other words around it counts too ("Knowledge Category").
     {"en", CsvRole::Category, "category"},
     {"de", CsvRole::Category, "kategorie"},
     {"fr", CsvRole::Category, "categorie"},
     {"es", CsvRole::Category, "categoria"},
+    {"it", CsvRole::Category, "categoria"},
+    {"pt", CsvRole::Category, "categoria"},
+    {"nl", CsvRole::Category, "categorie"},
+    {"pl", CsvRole::Category, "kategoria"},
     {"en", CsvRole::Category, "subject"},
     {"de", CsvRole::Category, "fach"},
     {"fr", CsvRole::Category, "matiere"},
     {"es", CsvRole::Category, "asignatura"},
     {"es", CsvRole::Category, "materia"},
+    {"it", CsvRole::Category, "materia"},
+    {"pt", CsvRole::Category, "disciplina"},
+    {"pt", CsvRole::Category, "materia"},
+    {"nl", CsvRole::Category, "vak"},
+    {"pl", CsvRole::Category, "przedmiot"},
     {"en", CsvRole::Category, "topic"},
     {"de", CsvRole::Category, "thema"},
     {"fr", CsvRole::Category, "theme"},
     {"fr", CsvRole::Category, "sujet"},
     {"es", CsvRole::Category, "tema"},
+    {"it", CsvRole::Category, "argomento"},
+    {"it", CsvRole::Category, "tema"},
+    {"pt", CsvRole::Category, "assunto"},
+    {"pt", CsvRole::Category, "tema"},
+    {"nl", CsvRole::Category, "onderwerp"},
+    {"nl", CsvRole::Category, "thema"},
+    {"pl", CsvRole::Category, "temat"},
 
     // The record's difficulty.
     {"en", CsvRole::Difficulty, "difficulty"},
@@ -131,11 +247,21 @@ const std::vector<CsvHeaderName> kCsvHeaderNames{
     {"de", CsvRole::Difficulty, "schwierigkeitsgrad"},
     {"fr", CsvRole::Difficulty, "difficulte"},
     {"es", CsvRole::Difficulty, "dificultad"},
+    {"it", CsvRole::Difficulty, "difficolta"},
+    {"pt", CsvRole::Difficulty, "dificuldade"},
+    {"nl", CsvRole::Difficulty, "moeilijkheid"},
+    {"nl", CsvRole::Difficulty, "moeilijkheidsgraad"},
+    {"pl", CsvRole::Difficulty, "trudnosc"},
+    {"pl", CsvRole::Difficulty, "stopien trudnosci"},
     {"en", CsvRole::Difficulty, "level"},
     {"de", CsvRole::Difficulty, "stufe"},
     {"de", CsvRole::Difficulty, "niveau"},
     {"fr", CsvRole::Difficulty, "niveau"},
     {"es", CsvRole::Difficulty, "nivel"},
+    {"it", CsvRole::Difficulty, "livello"},
+    {"pt", CsvRole::Difficulty, "nivel"},
+    {"nl", CsvRole::Difficulty, "niveau"},
+    {"pl", CsvRole::Difficulty, "poziom"},
 
     // Columns that are no answer at all. Any column of a name not known here is not read either; these are named
     // so that what a sheet usually holds is known to be left alone, not read as an answer.
@@ -170,6 +296,39 @@ const std::vector<CsvHeaderName> kCsvHeaderNames{
     {"es", CsvRole::Other, "imagen"},
     {"es", CsvRole::Other, "retroalimentacion"},
     {"es", CsvRole::Other, "explicacion"},
+    {"it", CsvRole::Other, "numero"},
+    {"it", CsvRole::Other, "limite di tempo"},
+    {"it", CsvRole::Other, "tempo"},
+    {"it", CsvRole::Other, "punti"},
+    {"it", CsvRole::Other, "punteggio"},
+    {"it", CsvRole::Other, "immagine"},
+    {"it", CsvRole::Other, "commento"},
+    {"it", CsvRole::Other, "spiegazione"},
+    {"pt", CsvRole::Other, "numero"},
+    {"pt", CsvRole::Other, "limite de tempo"},
+    {"pt", CsvRole::Other, "tempo"},
+    {"pt", CsvRole::Other, "pontos"},
+    {"pt", CsvRole::Other, "pontuacao"},
+    {"pt", CsvRole::Other, "imagem"},
+    {"pt", CsvRole::Other, "comentario"},
+    {"pt", CsvRole::Other, "explicacao"},
+    {"nl", CsvRole::Other, "nummer"},
+    {"nl", CsvRole::Other, "nr"},
+    {"nl", CsvRole::Other, "tijdslimiet"},
+    {"nl", CsvRole::Other, "tijd"},
+    {"nl", CsvRole::Other, "punten"},
+    {"nl", CsvRole::Other, "afbeelding"},
+    {"nl", CsvRole::Other, "uitleg"},
+    {"nl", CsvRole::Other, "toelichting"},
+    {"pl", CsvRole::Other, "numer"},
+    {"pl", CsvRole::Other, "nr"},
+    {"pl", CsvRole::Other, "limit czasu"},
+    {"pl", CsvRole::Other, "czas"},
+    {"pl", CsvRole::Other, "punkty"},
+    {"pl", CsvRole::Other, "obraz"},
+    {"pl", CsvRole::Other, "obrazek"},
+    {"pl", CsvRole::Other, "informacja zwrotna"},
+    {"pl", CsvRole::Other, "wyjasnienie"},
 };
 
 namespace {
@@ -211,7 +370,7 @@ struct Names {
     Names()
     {
         for (int i = static_cast<int>(kCsvHeaderNames.size()) - 1; i >= 0; --i) {
-            QString name = QString::fromLatin1(kCsvHeaderNames[static_cast<size_t>(i)].name);
+            QString name = QString::fromUtf8(kCsvHeaderNames[static_cast<size_t>(i)].name);
             Index rule = Index::None;
             if (name.endsWith(QLatin1String(" #?"))) {
                 rule = Index::Optional;
@@ -377,8 +536,9 @@ std::vector<int> AnswerKeys(const QString& cell, int choices)
     std::vector<int> keys;
     for (const QString& token : cell.split(separators, Qt::SkipEmptyParts)) {
         const QString t = token.toCaseFolded();
+        // "1 and 3"; the Italian and Portuguese "e" and the Polish "i" are left out, being letters of answers too.
         if (t == QLatin1String("and") || t == QLatin1String("und") || t == QLatin1String("et") ||
-            t == QLatin1String("y"))
+            t == QLatin1String("y") || t == QLatin1String("en") || t == QLatin1String("oraz"))
             continue;
         int key = 0;
         bool number = false;

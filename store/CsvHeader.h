@@ -7,7 +7,8 @@
 #include <vector>
 
 // What the columns of a spreadsheet file hold, told from the names its header row gives them, by their meaning in
-// English, German, French and Spanish (see kCsvHeaderNames in CsvHeader.cpp, the table a new language extends).
+// English, German, French, Spanish, Italian, Portuguese, Dutch and Polish (see kCsvHeaderNames in CsvHeader.cpp, the
+// table a new language extends).
 
 // Which column holds what; a column number counts from 0, -1 is none.
 struct CsvColumns {

@@ -2376,6 +2376,7 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
     </message>
     <message numerus="yes">
         <source>Delete %n Records</source>
+        <extracomment>Undo step; %n is the number of records, always more than one.</extracomment>
         <translation>
             <numerusform>%n Datensatz löschen</numerusform>
             <numerusform>%n Datensätze löschen</numerusform>

@@ -457,6 +457,7 @@
     <name>QuestionTableModel</name>
     <message numerus="yes">
         <source>Delete %n Records</source>
+        <extracomment>Undo step; %n is the number of records, always more than one.</extracomment>
         <translation>
             <numerusform>Delete %n Record</numerusform>
             <numerusform>Delete %n Records</numerusform>

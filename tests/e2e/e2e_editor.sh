@@ -28,6 +28,12 @@ e2e_wait_window "quiz.qtn - Question Editor" 5 >/dev/null || e2e_fail "the title
   e2e_fail "the saved file does not begin with the typed question and CR LF"
 [ "$(wc -c <"$E2E_WORK/quiz.qtn")" -eq $(( $(e2e_all_right_questions 3 | wc -c) - 29 + 4 )) ] ||
   e2e_fail "the saved file is not the three records with the first question replaced"
+# Ctrl+H opens the replace bar even with no desktop running to name a key for it.
+e2e_keys "$editor" ctrl+h W h y alt+w H o w alt+a
+e2e_wait_window "quiz.qtn\\* - Question Editor" 5 >/dev/null || e2e_fail "Ctrl+H and Replace All changed nothing"
+e2e_keys "$editor" Escape ctrl+s
+e2e_wait_window "quiz.qtn - Question Editor" 5 >/dev/null || e2e_fail "the title still shows a change after the replacement was saved"
+[ "$(head -c 4 "$E2E_WORK/quiz.qtn")" = "How?" ] || e2e_fail "Ctrl+H did not replace the question's first word"
 saved=$(md5sum <"$E2E_WORK/quiz.qtn")
 
 e2e_keys "$editor" ctrl+z

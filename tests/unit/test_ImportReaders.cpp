@@ -117,6 +117,16 @@ TEST(ImportCsv, HeaderNamesTheColumns)
                   CsvColumns{0, 1, {3, 2}, {}, false, 4, -1}},
              Case{{"Pregunta", "Respuesta 1", "Respuesta 2", "Respuesta correcta", "Categor\u00eda"},
                   CsvColumns{0, 3, {}, {1, 2}, false, 4, -1}},
+             // Italian, Brazilian Portuguese, Dutch and Polish, whose "ł" has no letter without its stroke.
+             Case{{"Domanda", "Risposta corretta", "Risposta errata 1", "Risposta errata 2", "Difficolt\u00e0"},
+                  CsvColumns{0, 1, {2, 3}, {}, false, -1, 4}},
+             Case{{"Quest\u00e3o", "Alternativa A", "Alternativa B", "Gabarito", "Disciplina"},
+                  CsvColumns{0, 3, {}, {1, 2}, false, 4, -1}},
+             Case{{"Vraag", "Juiste antwoord", "Foute antwoorden", "", "Onderwerp", "Nummer"},
+                  CsvColumns{0, 1, {2, 3}, {}, false, 4, -1}},
+             Case{{"Pytanie", "Prawid\u0142owa odpowied\u017a", "B\u0142\u0119dna odpowied\u017a 1", "Kategoria",
+                   "Poziom trudno\u015bci"},
+                  CsvColumns{0, 1, {2}, {}, false, 3, 4}},
              Case{{"Question", "Option A", "Option B"}, std::nullopt},
              Case{{"What is the capital of France?", "Paris", "Rome"}, std::nullopt},
          }) {
@@ -174,7 +184,8 @@ TEST(ImportCsv, CorrectAnswersByNumberOrLetterOrText)
         std::vector<int> keys;
     };
     for (const Keys& k : {Keys{"2", 4, {2}}, Keys{" c ", 4, {3}}, Keys{"1,3", 4, {1, 3}}, Keys{"A; d", 4, {1, 4}},
-                          Keys{"3 and 1 and 3", 4, {3, 1}}, Keys{"5", 4, {}}, Keys{"E", 4, {}}, Keys{"0", 4, {}},
+                          Keys{"3 and 1 and 3", 4, {3, 1}}, Keys{"B oraz D", 4, {2, 4}}, Keys{"5", 4, {}},
+                          Keys{"E", 4, {}}, Keys{"E", 5, {5}}, Keys{"0", 4, {}},
                           Keys{"Paris", 4, {}}, Keys{"", 4, {}}, Keys{"1.5", 4, {}}}) {
         EXPECT_EQ(AnswerKeys(U(k.cell), k.choices), k.keys) << k.cell;
     }

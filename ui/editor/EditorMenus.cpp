@@ -21,6 +21,14 @@
 namespace {
 // A shortcut written the portable way: key names are the same in every language.
 QKeySequence Keys(const char* portable) { return QKeySequence(QLatin1String(portable), QKeySequence::PortableText); }
+
+// The desktop's key for a command, or the usual one where the desktop has none (without a desktop running, Qt
+// knows no key for Replace).
+QKeySequence Standard(QKeySequence::StandardKey key, const char* otherwise)
+{
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    return keys.isEmpty() ? Keys(otherwise) : keys.front();
+}
 }  // namespace
 
 void QuestionEditor::BuildMenus()
@@ -100,7 +108,7 @@ void QuestionEditor::BuildMenus()
              //: Entry of the editor's Edit menu; & marks the access key, unique within that menu.
              {"actionFind", tr("&Find..."), QKeySequence::Find, [this] { ShowFindBar(false); }},
              //: Entry of the editor's Edit menu; & marks the access key, unique within that menu.
-             {"actionReplace", tr("R&eplace..."), QKeySequence::Replace, [this] { ShowFindBar(true); }},
+             {"actionReplace", tr("R&eplace..."), Standard(QKeySequence::Replace, "Ctrl+H"), [this] { ShowFindBar(true); }},
              //: Entry of the editor's Edit menu; & marks the access key, unique within that menu.
              {"actionFindNext", tr("Find &Next"), QKeySequence::FindNext, findAgain(false)},
              //: Entry of the editor's Edit menu; & marks the access key, unique within that menu.

@@ -2,6 +2,7 @@
 
 #include "engine/RecordCheck.h"
 #include "store/QuestionRecord.h"
+#include "ui/editor/RecordChanges.h"
 
 #include <QAbstractTableModel>
 #include <QPersistentModelIndex>
@@ -17,7 +18,7 @@ class QUndoStack;
 // answers 1 to 3), then a column with what the checker finds in the row. Every change goes through the undo stack;
 // after each one the records are checked again by the checker's own rules, so the findings are always those of the
 // records as they stand. Rows past the 100th, which the game never reads, are marked.
-class QuestionTableModel final : public QAbstractTableModel {
+class QuestionTableModel final : public QAbstractTableModel, public RecordChanges {
     Q_OBJECT
 public:
     enum Column { QuestionColumn, CorrectColumn, Wrong1Column, Wrong2Column, Wrong3Column, FindingsColumn, Columns };
@@ -34,7 +35,7 @@ public:
     // A new document: these records, nothing to undo (the caller clears the undo stack).
     void SetRecords(std::vector<QuestionRecord> records);
     const std::vector<QuestionRecord>& Records() const { return records_; }
-    int RecordCount() const { return static_cast<int>(records_.size()); }
+    int RecordCount() const override { return static_cast<int>(records_.size()); }
     // One text of a record: field 0 the question, 1 the correct answer, 2 to 4 the wrong answers.
     const QString& Field(int row, int field) const;
 
@@ -60,18 +61,19 @@ public:
     int ReplaceAll(const QString& text, const QString& with);
 
     // The changes themselves, for the undo commands.
-    void ApplyCell(int row, int field, const QString& text);
-    void ApplyInsert(int row, const std::vector<QuestionRecord>& records);
-    std::vector<QuestionRecord> ApplyRemove(int row, int count);
-    void ApplySwap(int upper);  // rows upper and upper + 1 change places
-    void ApplyOrder(const std::vector<int>& order);  // the selection and the current cell go with their records
+    void ApplyCell(int row, int field, const QString& text) override;
+    void ApplyInsert(int row, const std::vector<QuestionRecord>& records) override;
+    std::vector<QuestionRecord> ApplyRemove(int row, int count) override;
+    void ApplySwap(int upper) override;
+    // The selection and the current cell go with their records.
+    void ApplyOrder(const std::vector<int>& order) override;
     // A row just made to be typed into: its findings wait until it has been left, so that a new row does not greet
     // its author with complaints about what is not typed yet. -1: none.
     void SetFreshRow(int row);
     int FreshRow() const { return fresh_.isValid() ? fresh_.row() : -1; }
 
     // Tells the view which rows an undo or a redo changed, so that it can show them.
-    void Touch(const QList<int>& rows, int field) { emit touched(rows, field); }
+    void Touch(const QList<int>& rows, int field) override { emit touched(rows, field); }
 
     // A text as a cell holds it: a record's text is one line, so a line break becomes a blank.
     static QString OneLine(const QString& text);

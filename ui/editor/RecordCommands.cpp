@@ -1,14 +1,14 @@
 #include "ui/editor/RecordCommands.h"
 
-#include "ui/editor/QuestionTableModel.h"
+#include <QCoreApplication>
 
 #include <set>
 
-EditCellCommand::EditCellCommand(QuestionTableModel& model, int row, int field, QString before, QString after,
+EditCellCommand::EditCellCommand(RecordChanges& model, int row, int field, QString before, QString after,
                                  int run)
     : model_(model), row_(row), field_(field), before_(std::move(before)), after_(std::move(after)), run_(run)
 {
-    setText(QuestionTableModel::tr("Edit Record %1").arg(row + 1));
+    setText(QCoreApplication::translate("QuestionTableModel", "Edit Record %1").arg(row + 1));
 }
 
 bool EditCellCommand::mergeWith(const QUndoCommand* other)
@@ -30,7 +30,7 @@ void EditCellCommand::Apply(const QString& text)
     model_.Touch({row_}, field_);
 }
 
-InsertCommand::InsertCommand(QuestionTableModel& model, int row, std::vector<QuestionRecord> records,
+InsertCommand::InsertCommand(RecordChanges& model, int row, std::vector<QuestionRecord> records,
                              const QString& what)
     : model_(model), row_(row), records_(std::move(records))
 {
@@ -52,7 +52,7 @@ void InsertCommand::undo()
     model_.Touch({qMin(row_, model_.RecordCount() - 1)}, 0);
 }
 
-RemoveCommand::RemoveCommand(QuestionTableModel& model, const QList<int>& rows) : model_(model), rows_(rows)
+RemoveCommand::RemoveCommand(RecordChanges& model, const QList<int>& rows) : model_(model), rows_(rows)
 {
     for (int row : rows) {
         if (!runs_.empty() && runs_.back().first + runs_.back().count == row)
@@ -60,9 +60,13 @@ RemoveCommand::RemoveCommand(QuestionTableModel& model, const QList<int>& rows) 
         else
             runs_.push_back({row, 1, {}});
     }
-    setText(rows.size() == 1 ? QuestionTableModel::tr("Delete Record %1").arg(rows.front() + 1)
-                             //: Undo step; %n is the number of records, always more than one.
-                             : QuestionTableModel::tr("Delete %n Records", "", static_cast<int>(rows.size())));
+    const int n = static_cast<int>(rows.size());
+    if (n == 1) {
+        setText(QCoreApplication::translate("QuestionTableModel", "Delete Record %1").arg(rows.front() + 1));
+    } else {
+        //: Undo step; %n is the number of records, always more than one.
+        setText(QCoreApplication::translate("QuestionTableModel", "Delete %n Records", nullptr, n));
+    }
 }
 
 void RemoveCommand::redo()
@@ -79,7 +83,7 @@ void RemoveCommand::undo()
     model_.Touch(rows_, 0);
 }
 
-MoveCommand::MoveCommand(QuestionTableModel& model, const QList<int>& rows, int by, int rowCount) : model_(model)
+MoveCommand::MoveCommand(RecordChanges& model, const QList<int>& rows, int by, int rowCount) : model_(model)
 {
     std::set<int> at(rows.begin(), rows.end());
     // Each row steps past its neighbour unless that neighbour moves too and could not: a block at the edge stays.
@@ -103,7 +107,9 @@ MoveCommand::MoveCommand(QuestionTableModel& model, const QList<int>& rows, int 
     }
     before_ = rows;
     after_ = QList<int>(at.begin(), at.end());
-    setText(by < 0 ? QuestionTableModel::tr("Move Up") : QuestionTableModel::tr("Move Down"));
+    // The steps are named in the table's own words, translated with its texts.
+    setText(by < 0 ? QCoreApplication::translate("QuestionTableModel", "Move Up")
+                   : QCoreApplication::translate("QuestionTableModel", "Move Down"));
 }
 
 void MoveCommand::redo()
@@ -120,7 +126,7 @@ void MoveCommand::undo()
     model_.Touch(before_, 0);
 }
 
-ReorderCommand::ReorderCommand(QuestionTableModel& model, std::vector<int> order, const QString& what)
+ReorderCommand::ReorderCommand(RecordChanges& model, std::vector<int> order, const QString& what)
     : model_(model), order_(std::move(order)), inverse_(order_.size())
 {
     for (size_t i = 0; i < order_.size(); ++i)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/QuestionRecord.h"
+#include "ui/editor/RecordChanges.h"
 
 #include <QList>
 #include <QString>
@@ -8,15 +9,13 @@
 
 #include <vector>
 
-class QuestionTableModel;
-
-// The question editor's undoable steps. Each changes the table only through the model's Apply functions and then
+// The question editor's undoable steps. Each changes the table only through the records' Apply functions and then
 // tells the view which rows it changed, so that an undo or a redo shows what it did.
 
 // One text changed. Edits typed into one cell in one run of typing (run > 0) merge into one step.
 class EditCellCommand final : public QUndoCommand {
 public:
-    EditCellCommand(QuestionTableModel& model, int row, int field, QString before, QString after, int run = 0);
+    EditCellCommand(RecordChanges& model, int row, int field, QString before, QString after, int run = 0);
     void redo() override;
     void undo() override;
     int id() const override { return run_ > 0 ? 1 : -1; }
@@ -24,7 +23,7 @@ public:
 
 private:
     void Apply(const QString& text);
-    QuestionTableModel& model_;
+    RecordChanges& model_;
     int row_, field_;
     QString before_, after_;
     int run_;
@@ -32,12 +31,12 @@ private:
 
 class InsertCommand final : public QUndoCommand {
 public:
-    InsertCommand(QuestionTableModel& model, int row, std::vector<QuestionRecord> records, const QString& what);
+    InsertCommand(RecordChanges& model, int row, std::vector<QuestionRecord> records, const QString& what);
     void redo() override;
     void undo() override;
 
 private:
-    QuestionTableModel& model_;
+    RecordChanges& model_;
     int row_;
     std::vector<QuestionRecord> records_;
 };
@@ -46,7 +45,7 @@ private:
 // the runs before keep their numbers.
 class RemoveCommand final : public QUndoCommand {
 public:
-    RemoveCommand(QuestionTableModel& model, const QList<int>& rows);
+    RemoveCommand(RecordChanges& model, const QList<int>& rows);
     void redo() override;
     void undo() override;
 
@@ -56,7 +55,7 @@ private:
         int count;
         std::vector<QuestionRecord> records;
     };
-    QuestionTableModel& model_;
+    RecordChanges& model_;
     std::vector<Run> runs_;
     QList<int> rows_;
 };
@@ -65,13 +64,13 @@ private:
 // same swaps in the other order.
 class MoveCommand final : public QUndoCommand {
 public:
-    MoveCommand(QuestionTableModel& model, const QList<int>& rows, int by, int rowCount);
+    MoveCommand(RecordChanges& model, const QList<int>& rows, int by, int rowCount);
     bool Moves() const { return !swaps_.empty(); }
     void redo() override;
     void undo() override;
 
 private:
-    QuestionTableModel& model_;
+    RecordChanges& model_;
     std::vector<int> swaps_;
     QList<int> before_, after_;
 };
@@ -79,11 +78,11 @@ private:
 // The records in another order (sorted, shuffled, a row dragged elsewhere); undone, the order before.
 class ReorderCommand final : public QUndoCommand {
 public:
-    ReorderCommand(QuestionTableModel& model, std::vector<int> order, const QString& what);
+    ReorderCommand(RecordChanges& model, std::vector<int> order, const QString& what);
     void redo() override;
     void undo() override;
 
 private:
-    QuestionTableModel& model_;
+    RecordChanges& model_;
     std::vector<int> order_, inverse_;
 };
