@@ -696,11 +696,11 @@
     </message>
     <message>
         <source>Correct answer</source>
-        <translation>Poprawna odpowiedź</translation>
+        <translation>Poprawna</translation>
     </message>
     <message>
         <source>Wrong answer %1</source>
-        <translation>Błędna odpowiedź %1</translation>
+        <translation>Błędna %1</translation>
     </message>
     <message>
         <source>Import %1</source>
@@ -813,7 +813,7 @@ The import window&apos;s button, when the records go into new files; &amp; marks
     <message>
         <source>Wrong answer</source>
         <extracomment>What a column of a spreadsheet file holds.</extracomment>
-        <translation>Błędna odpowiedź</translation>
+        <translation>Błędna</translation>
     </message>
     <message>
         <source>Answer to choose from</source>
