@@ -1319,7 +1319,7 @@ The import window&apos;s button, when the records go into new files; &amp; marks
     </message>
     <message>
         <source>a text of this record is longer than any line the game reads, which reads %1 MiB of a question file: %2 is left out</source>
-        <translation>tekst tego rekordu jest dłuższy niż każdy wiersz, który czyta gra (czyta %1 MiB pliku pytań): %2 zostaje pominięte</translation>
+        <translation>tekst tego rekordu jest dłuższy niż jakikolwiek wiersz, jaki czyta gra (czyta ona %1 MiB pliku pytań): %2 zostaje pominięte</translation>
     </message>
     <message>
         <source>the same question as line %1</source>
@@ -2611,7 +2611,7 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
     </message>
     <message>
         <source>No network can be reached: the computer seems to be offline.</source>
-        <translation>Nie można połączyć się z żadną siecią: komputer chyba nie ma połączenia.</translation>
+        <translation>Żadna sieć nie jest dostępna: komputer jest chyba offline.</translation>
     </message>
     <message>
         <source>The trivia service at %1 closed the connection before it answered.</source>
@@ -2644,7 +2644,7 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
     <message>
         <source>The trivia service&apos;s answer is not what it sends: %1.</source>
         <extracomment>%1 says what the answer is instead, as &quot;not valid JSON (unterminated string)&quot;.</extracomment>
-        <translation>Odpowiedź serwisu z quizami nie wygląda tak, jak to, co ten serwis wysyła: %1.</translation>
+        <translation>Odpowiedź serwisu z quizami nie jest taka, jaką ten serwis wysyła: %1.</translation>
     </message>
     <message>
         <source>The trivia service gave no session token (response code %1).</source>
