@@ -5,24 +5,24 @@
     <name>Aiken</name>
     <message>
         <source>no choices (&quot;A. ...&quot;) follow the question: %1 is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>po pytaniu nie ma odpowiedzi do wyboru (&quot;A. ...&quot;): %1 zostaje pominięte</translation>
     </message>
     <message>
         <source>no &quot;ANSWER:&quot; line gives the letter of the correct choice: %1 is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>żaden wiersz &quot;ANSWER:&quot; nie podaje litery poprawnej odpowiedzi: %1 zostaje pominięte</translation>
     </message>
     <message>
         <source>the answer %1 is none of the choices: %2 is left out</source>
         <extracomment>%1 is the letter of the answer line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>litera odpowiedzi %1 nie wskazuje żadnej z odpowiedzi do wyboru: %2 zostaje pominięte</translation>
     </message>
     <message>
         <source>neither a choice (&quot;A. ...&quot;) nor the answer (&quot;ANSWER: A&quot;): this line is ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>ani odpowiedź do wyboru (&quot;A. ...&quot;), ani wskazanie poprawnej (&quot;ANSWER: A&quot;): ten wiersz jest pomijany</translation>
     </message>
     <message>
         <source>not Aiken text: no record has choices (&quot;A. ...&quot;) or an &quot;ANSWER:&quot; line</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest tekst Aiken: żaden rekord nie ma odpowiedzi do wyboru (&quot;A. ...&quot;) ani wiersza &quot;ANSWER:&quot;</translation>
     </message>
 </context>
 <context>
@@ -34,19 +34,6 @@
 </context>
 <context>
     <name>FileCheck</name>
-    <message>
-        <source>none of its 4 answers</source>
-        <extracomment>How many answers a record cut short has; follows &quot;it has &quot;.</extracomment>
-        <translation type="vanished">0 z 4</translation>
-    </message>
-    <message>
-        <source>%1 of its 4 answer</source>
-        <translation type="vanished">%1 z 4</translation>
-    </message>
-    <message>
-        <source>%1 of its 4 answers</source>
-        <translation type="vanished">%1 z 4</translation>
-    </message>
     <message>
         <source>empty question: this record is never asked (records follow each other without blank lines)</source>
         <translation>puste pytanie: ten rekord nigdy nie pojawia się w grze (rekordy następują po sobie bez pustych wierszy)</translation>
@@ -76,45 +63,12 @@
         <translation>znak nowego wiersza bez powrotu karetki nie kończy wiersza; zostaje w tekście (wiersze kończą się na CR LF lub CR)</translation>
     </message>
     <message>
-        <source>the file ends inside this record: it has %1; a missing answer stays empty, or keeps a text of the question file loaded before</source>
-        <translation type="vanished">plik kończy się w środku tego rekordu (obecne odpowiedzi: %1); brakująca odpowiedź pozostaje pusta albo zachowuje tekst z wcześniej wczytanego pliku pytań</translation>
-    </message>
-    <message>
         <source>an empty line after the last record counts as one more record, with an empty question that is never asked</source>
         <translation>pusty wiersz po ostatnim rekordzie liczy się jako kolejny rekord, z pustym pytaniem, które nigdy nie pada</translation>
     </message>
     <message>
-        <source>NUL bytes, which no text file holds: this is binary data, not a question file (%1 line with NUL bytes)</source>
-        <translation type="vanished">bajty NUL, których nie zawiera żaden plik tekstowy: to dane binarne, a nie plik pytań (%1 wiersz z bajtami NUL)</translation>
-    </message>
-    <message>
-        <source>NUL bytes, which no text file holds: this is binary data, not a question file (%1 lines with NUL bytes)</source>
-        <translation type="vanished">bajty NUL, których nie zawiera żaden plik tekstowy: to dane binarne, a nie plik pytań (wiersze z bajtami NUL: %1)</translation>
-    </message>
-    <message>
         <source>only the first %1 records are read: everything from here on is ignored</source>
         <translation>czytanych jest tylko pierwszych %1 rekordów: wszystko od tego miejsca jest pomijane</translation>
-    </message>
-    <message>
-        <source>only the first %1 records are read: the %2 from here on (%3) are ignored</source>
-        <extracomment>%1 is the most records read, %2 how many lines are ignored (&quot;1 line&quot;, &quot;7 lines&quot;), %3 how many records they make (&quot;1 record&quot;, &quot;2 records&quot;).</extracomment>
-        <translation type="vanished">czytanych jest tylko pierwszych %1 rekordów: reszta od tego miejsca jest pomijana (%2; %3)</translation>
-    </message>
-    <message>
-        <source>%1 line</source>
-        <translation type="vanished">%1 wiersz</translation>
-    </message>
-    <message>
-        <source>%1 lines</source>
-        <translation type="vanished">wiersze: %1</translation>
-    </message>
-    <message>
-        <source>%1 record</source>
-        <translation type="vanished">%1 rekord</translation>
-    </message>
-    <message>
-        <source>%1 records</source>
-        <translation type="vanished">rekordy: %1</translation>
     </message>
     <message>
         <source>the file goes on past the first %1 MiB, which is all the game reads of a question file: nothing after this point is read</source>
@@ -150,39 +104,39 @@
     </message>
     <message>
         <source>the file ends inside this record: it has none of its 4 answers; a missing answer stays empty, or keeps a text of the question file loaded before</source>
-        <translation type="unfinished"></translation>
+        <translation>plik kończy się w środku tego rekordu: nie ma on żadnej ze swoich 4 odpowiedzi; brakująca odpowiedź pozostaje pusta albo zachowuje tekst z wcześniej wczytanego pliku pytań</translation>
     </message>
     <message numerus="yes">
         <source>the file ends inside this record: it has only %n of its 4 answers; a missing answer stays empty, or keeps a text of the question file loaded before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>plik kończy się w środku tego rekordu: ma on tylko %n z 4 odpowiedzi; brakująca odpowiedź pozostaje pusta albo zachowuje tekst z wcześniej wczytanego pliku pytań</numerusform>
+            <numerusform>plik kończy się w środku tego rekordu: ma on tylko %n z 4 odpowiedzi; brakująca odpowiedź pozostaje pusta albo zachowuje tekst z wcześniej wczytanego pliku pytań</numerusform>
+            <numerusform>plik kończy się w środku tego rekordu: ma on tylko %n z 4 odpowiedzi; brakująca odpowiedź pozostaje pusta albo zachowuje tekst z wcześniej wczytanego pliku pytań</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>NUL bytes, which no text file holds: this is binary data, not a question file (%n line(s) with NUL bytes)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>bajty NUL, których nie zawiera żaden plik tekstowy: to dane binarne, a nie plik pytań (%n wiersz z bajtami NUL)</numerusform>
+            <numerusform>bajty NUL, których nie zawiera żaden plik tekstowy: to dane binarne, a nie plik pytań (%n wiersze z bajtami NUL)</numerusform>
+            <numerusform>bajty NUL, których nie zawiera żaden plik tekstowy: to dane binarne, a nie plik pytań (%n wierszy z bajtami NUL)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>only the first %1 records are read: the %n line(s) from here on are ignored (%2)</source>
         <extracomment>%1 is the most records read, %2 how many records the ignored lines make (&quot;1 record&quot;, &quot;2 records&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>czytanych jest tylko pierwszych %1 rekordów: %n wiersz od tego miejsca jest pomijany (%2)</numerusform>
+            <numerusform>czytanych jest tylko pierwszych %1 rekordów: %n wiersze od tego miejsca są pomijane (%2)</numerusform>
+            <numerusform>czytanych jest tylko pierwszych %1 rekordów: %n wierszy od tego miejsca jest pomijanych (%2)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n rekord</numerusform>
+            <numerusform>%n rekordy</numerusform>
+            <numerusform>%n rekordów</numerusform>
         </translation>
     </message>
 </context>
@@ -413,21 +367,21 @@
     <message>
         <source>Get Questions &amp;Online...</source>
         <extracomment>Files menu entry: opens the window that fetches questions from the Open Trivia Database; &amp; marks the access key, unique within the Files menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz pytania z &amp;internetu...</translation>
     </message>
     <message>
         <source>&amp;Full Screen</source>
         <extracomment>Options menu entry: shows the game over the whole screen, or the window again; &amp; marks the access key, unique within the Options menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pełny ekran</translation>
     </message>
     <message>
         <source>Full screen is on</source>
         <extracomment>Read out with the Full Screen menu entry while the game fills the screen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pełny ekran jest włączony</translation>
     </message>
     <message>
         <source>Full screen is off</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełny ekran jest wyłączony</translation>
     </message>
 </context>
 <context>
@@ -585,33 +539,33 @@
     <message>
         <source>%1--Get Questions Online</source>
         <comment>%1 is the game&apos;s title</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1--Pobierz pytania z internetu</translation>
     </message>
     <message>
         <source>There are no questions to write.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma pytań do zapisania.</translation>
     </message>
     <message>
         <source>Mixed Questions</source>
         <extracomment>The name of a question file of questions from every category, as it is written before &quot;.qtn&quot;: no dots, no slashes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pytania mieszane</translation>
     </message>
     <message>
         <source>The game&apos;s folder has no free name left for a question file of these questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>W folderze gry nie ma już wolnej nazwy dla pliku z tymi pytaniami.</translation>
     </message>
     <message>
         <source>The questions could not be written to &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the file&apos;s name, %2 why it could not be written, as &quot;the disk is full&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać pytań w „%1”: %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n question(s) written to &quot;%1&quot;, which the game plays from now on.</source>
         <extracomment>%1 is the file&apos;s name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zapisano %n pytanie w „%1”: od teraz gra zadaje pytania z tego pliku.</numerusform>
+            <numerusform>Zapisano %n pytania w „%1”: od teraz gra zadaje pytania z tego pliku.</numerusform>
+            <numerusform>Zapisano %n pytań w „%1”: od teraz gra zadaje pytania z tego pliku.</numerusform>
         </translation>
     </message>
 </context>
@@ -620,57 +574,57 @@
     <message>
         <source>%1, which the game cannot ask (only multiple choice and true/false): %2 is left out</source>
         <extracomment>%1 is the kind of question, as &quot;a short-answer question&quot;; %2 the question, quoted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, którego gra nie może zadać (zadaje tylko pytania wielokrotnego wyboru i prawda/fałsz): %2 zostaje pominięte</translation>
     </message>
     <message>
         <source>a description without answers</source>
-        <translation type="unfinished"></translation>
+        <translation>opis bez odpowiedzi</translation>
     </message>
     <message>
         <source>the answers that begin with &quot;{&quot; are never closed by &quot;}&quot;: %1 is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>odpowiedzi, które zaczynają się od &quot;{&quot;, nigdzie nie są zamknięte przez &quot;}&quot;: %1 zostaje pominięte</translation>
     </message>
     <message>
         <source>a missing-word question</source>
-        <translation type="unfinished"></translation>
+        <translation>pytanie z luką</translation>
     </message>
     <message>
         <source>an essay question</source>
-        <translation type="unfinished"></translation>
+        <translation>pytanie opisowe</translation>
     </message>
     <message>
         <source>a numerical question</source>
-        <translation type="unfinished"></translation>
+        <translation>pytanie numeryczne</translation>
     </message>
     <message>
         <source>True</source>
         <extracomment>The answers of a true/false question, written into the question file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prawda</translation>
     </message>
     <message>
         <source>False</source>
-        <translation type="unfinished"></translation>
+        <translation>Fałsz</translation>
     </message>
     <message>
         <source>a matching question</source>
-        <translation type="unfinished"></translation>
+        <translation>pytanie na dopasowanie</translation>
     </message>
     <message>
         <source>a short-answer question</source>
-        <translation type="unfinished"></translation>
+        <translation>pytanie z krótką odpowiedzią</translation>
     </message>
     <message numerus="yes">
         <source>several answers are correct: the first, %1, is the correct answer, and %n more is left out: %2</source>
         <extracomment>%1 is the first correct answer, %2 the others, quoted.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>kilka odpowiedzi jest poprawnych: pierwsza, %1, jest poprawną odpowiedzią, a %n kolejna zostaje pominięta: %2</numerusform>
+            <numerusform>kilka odpowiedzi jest poprawnych: pierwsza, %1, jest poprawną odpowiedzią, a %n kolejne zostają pominięte: %2</numerusform>
+            <numerusform>kilka odpowiedzi jest poprawnych: pierwsza, %1, jest poprawną odpowiedzią, a %n kolejnych zostaje pominiętych: %2</numerusform>
         </translation>
     </message>
     <message>
         <source>not GIFT text: no question has answers in braces</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest tekst GIFT: żadne pytanie nie ma odpowiedzi w nawiasach klamrowych</translation>
     </message>
 </context>
 <context>
@@ -714,19 +668,19 @@
     <message numerus="yes">
         <source>the correct answer is given as %1, which names none of the %n answers: %2 is left out</source>
         <extracomment>%1 is what the row gives as its correct answer, %2 the question, both quoted.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>poprawna odpowiedź jest podana jako %1, co nie wskazuje żadnej z %n odpowiedzi: %2 zostaje pominięte</numerusform>
+            <numerusform>poprawna odpowiedź jest podana jako %1, co nie wskazuje żadnej z %n odpowiedzi: %2 zostaje pominięte</numerusform>
+            <numerusform>poprawna odpowiedź jest podana jako %1, co nie wskazuje żadnej z %n odpowiedzi: %2 zostaje pominięte</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 names several answers as correct: the first, %2, is the correct answer, and %n more is left out: %3</source>
         <extracomment>%1 is what the row gives as its correct answers, %2 the first of them, %3 the others, all quoted.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 wskazuje kilka poprawnych odpowiedzi: pierwsza, %2, jest poprawną odpowiedzią, a %n kolejna zostaje pominięta: %3</numerusform>
+            <numerusform>%1 wskazuje kilka poprawnych odpowiedzi: pierwsza, %2, jest poprawną odpowiedzią, a %n kolejne zostają pominięte: %3</numerusform>
+            <numerusform>%1 wskazuje kilka poprawnych odpowiedzi: pierwsza, %2, jest poprawną odpowiedzią, a %n kolejnych zostaje pominiętych: %3</numerusform>
         </translation>
     </message>
 </context>
@@ -742,23 +696,11 @@
     </message>
     <message>
         <source>Correct answer</source>
-        <translation>Poprawna odpowiedź</translation>
+        <translation>Poprawna</translation>
     </message>
     <message>
         <source>Wrong answer %1</source>
-        <translation>Błędna odpowiedź %1</translation>
-    </message>
-    <message>
-        <source>a spreadsheet file (CSV or TSV)</source>
-        <translation type="vanished">plik arkusza kalkulacyjnego (CSV lub TSV)</translation>
-    </message>
-    <message>
-        <source>trivia-service JSON</source>
-        <translation type="vanished">JSON serwisu z quizami</translation>
-    </message>
-    <message>
-        <source>trivia-archive text</source>
-        <translation type="vanished">tekst archiwum quizów</translation>
+        <translation>Błędna %1</translation>
     </message>
     <message>
         <source>Import %1</source>
@@ -769,17 +711,8 @@
         <translation>Nie można odczytać „%1”: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be imported: it is neither a spreadsheet file (CSV or TSV) nor trivia-service JSON nor trivia-archive text.</source>
-        <translation type="vanished">Nie można zaimportować „%1”: to nie jest ani plik arkusza kalkulacyjnego (CSV lub TSV), ani JSON serwisu z quizami, ani tekst archiwum quizów.</translation>
-    </message>
-    <message>
         <source>Read as:</source>
         <translation>Odczytano jako:</translation>
-    </message>
-    <message>
-        <source>&amp;Records to add:</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="vanished">&amp;Rekordy do dodania:</translation>
     </message>
     <message>
         <source>Records to add</source>
@@ -827,53 +760,6 @@ The import window&apos;s button, when the records go into new files; &amp; marks
         <translation>&amp;Separator:</translation>
     </message>
     <message>
-        <source>&amp;First row names the columns</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="vanished">&amp;Pierwszy wiersz zawiera nazwy kolumn</translation>
-    </message>
-    <message>
-        <source>&amp;Question:</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="vanished">Py&amp;tanie:</translation>
-    </message>
-    <message>
-        <source>&amp;Correct answer:</source>
-        <translation type="vanished">Poprawna &amp;odpowiedź:</translation>
-    </message>
-    <message>
-        <source>Wrong answer &amp;1:</source>
-        <translation type="vanished">Błędna odpowiedź &amp;1:</translation>
-    </message>
-    <message>
-        <source>Wrong answer &amp;2:</source>
-        <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="vanished">Błędna odpowiedź &amp;2:</translation>
-    </message>
-    <message>
-        <source>Wrong answer &amp;3:</source>
-        <translation type="vanished">Błędna odpowiedź &amp;3:</translation>
-    </message>
-    <message>
-        <source>Question column</source>
-        <translation type="vanished">Kolumna pytania</translation>
-    </message>
-    <message>
-        <source>Correct answer column</source>
-        <translation type="vanished">Kolumna poprawnej odpowiedzi</translation>
-    </message>
-    <message>
-        <source>Wrong answer 1 column</source>
-        <translation type="vanished">Kolumna błędnej odpowiedzi 1</translation>
-    </message>
-    <message>
-        <source>Wrong answer 2 column</source>
-        <translation type="vanished">Kolumna błędnej odpowiedzi 2</translation>
-    </message>
-    <message>
-        <source>Wrong answer 3 column</source>
-        <translation type="vanished">Kolumna błędnej odpowiedzi 3</translation>
-    </message>
-    <message>
         <source>(none)</source>
         <extracomment>The choice of header row when no row names the columns.</extracomment>
         <translation>(brak)</translation>
@@ -891,249 +777,233 @@ The import window&apos;s button, when the records go into new files; &amp; marks
         <translation>Wiersz %1: %2</translation>
     </message>
     <message>
-        <source>1 record can be added.</source>
-        <translation type="vanished">Można dodać 1 rekord.</translation>
-    </message>
-    <message>
-        <source>%1 records can be added.</source>
-        <translation type="vanished">Rekordy do dodania: %1.</translation>
-    </message>
-    <message>
-        <source>1 record is left out.</source>
-        <translation type="vanished">1 rekord zostaje pominięty.</translation>
-    </message>
-    <message>
-        <source>%1 records are left out.</source>
-        <translation type="vanished">Pominięte rekordy: %1.</translation>
-    </message>
-    <message>
         <source>UTF-8 with a byte-order mark</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8 ze znacznikiem BOM</translation>
     </message>
     <message>
         <source>Spreadsheet file (CSV or TSV)</source>
         <extracomment>A format of the import window&apos;s list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plik arkusza kalkulacyjnego (CSV lub TSV)</translation>
     </message>
     <message>
         <source>Trivia-service JSON</source>
         <extracomment>A format of the import window&apos;s list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>JSON serwisu z quizami</translation>
     </message>
     <message>
         <source>Trivia-archive text</source>
         <extracomment>A format of the import window&apos;s list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tekst archiwum quizów</translation>
     </message>
     <message>
         <source>Aiken text</source>
         <extracomment>A format of the import window&apos;s list: the plain text of learning platforms.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tekst Aiken</translation>
     </message>
     <message>
         <source>GIFT text</source>
         <extracomment>A format of the import window&apos;s list: the plain text of learning platforms.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tekst GIFT</translation>
     </message>
     <message>
         <source>Not read</source>
         <extracomment>What a column of a spreadsheet file holds: nothing the import reads.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pomijana</translation>
     </message>
     <message>
         <source>Wrong answer</source>
         <extracomment>What a column of a spreadsheet file holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Błędna</translation>
     </message>
     <message>
         <source>Answer to choose from</source>
         <extracomment>What a column of a spreadsheet file holds: one of the answers, the correct one among them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiedź do wyboru</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategoria</translation>
     </message>
     <message>
         <source>Difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>Trudność</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be imported: it is neither a spreadsheet file (CSV or TSV) nor trivia-service JSON nor trivia-archive, Aiken or GIFT text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zaimportować „%1”: to nie jest ani plik arkusza kalkulacyjnego (CSV lub TSV), ani JSON serwisu z quizami, ani tekst archiwum quizów, Aiken lub GIFT.</translation>
     </message>
     <message>
         <source>Add Questions from the Trivia Service: %1</source>
         <extracomment>Title of the import window for questions fetched online; %1 names them, as &quot;Science &amp; Nature&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj pytania z serwisu z quizami: %1</translation>
     </message>
     <message>
         <source>questions from the trivia service</source>
-        <translation type="unfinished"></translation>
+        <translation>pytania z serwisu z quizami</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>&amp;Format:</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Format:</translation>
     </message>
     <message>
         <source>Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodowanie</translation>
     </message>
     <message>
         <source>As detected: %1</source>
         <extracomment>The first choice of the encoding list; %1 is the encoding the import found, as &quot;UTF-8&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wykryte: %1</translation>
     </message>
     <message>
         <source>&amp;Encoding:</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kodowanie:</translation>
     </message>
     <message>
         <source>&amp;Records to add (untick those to leave out):</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rekordy do dodania (odznacz te do pominięcia):</translation>
     </message>
     <message>
         <source>Tic&amp;k All</source>
         <extracomment>Button under the import preview; &amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz &amp;wszystkie</translation>
     </message>
     <message>
         <source>U&amp;ntick All</source>
         <extracomment>Button under the import preview; &amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Odznacz wszystkie</translation>
     </message>
     <message>
         <source>Add them to the qui&amp;z</source>
         <extracomment>Where imported records go; &amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj je do &amp;quizu</translation>
     </message>
     <message>
         <source>Write them as ne&amp;w question files of at most 100 records each</source>
         <extracomment>Where imported records go; &amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz je jako &amp;nowe pliki pytań, po najwyżej 100 rekordów w każdym</translation>
     </message>
     <message>
         <source>Write a new question file f&amp;or each category, named after it</source>
         <extracomment>Where imported records go; &amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz osobny &amp;plik pytań dla każdej kategorii, nazwany jak ona</translation>
     </message>
     <message>
         <source>Header row</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz nagłówka</translation>
     </message>
     <message>
         <source>&amp;Header row:</source>
         <extracomment>The row of a spreadsheet file that names its columns; &amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz nagłówk&amp;a:</translation>
     </message>
     <message>
         <source>What the &amp;columns hold:</source>
         <extracomment>Over a list of the columns of a spreadsheet file; &amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zawartość kolu&amp;mn:</translation>
     </message>
     <message>
         <source>The correct answer is &amp;given as the number or letter of an answer</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Poprawna odpowiedź jest podana jako numer lub litera &amp;jednej z odpowiedzi</translation>
     </message>
     <message>
         <source>Ca&amp;tegory:</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kat&amp;egoria:</translation>
     </message>
     <message>
         <source>Difficult&amp;y:</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trudność:</translation>
     </message>
     <message>
         <source>(any)</source>
         <extracomment>The first choice of the category and difficulty filters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(wszystkie)</translation>
     </message>
     <message>
         <source>Read as %1, though it could also be %2: another format can be chosen above.</source>
         <extracomment>%1 is the format the file is read as, %2 another, as &quot;Aiken text&quot; and &quot;a spreadsheet file (CSV or TSV)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Odczytano jako %1, choć może to być też %2: powyżej można wybrać inny format.</translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) can be added.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Można dodać %n rekord.</numerusform>
+            <numerusform>Można dodać %n rekordy.</numerusform>
+            <numerusform>Można dodać %n rekordów.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pominięto %n rekord.</numerusform>
+            <numerusform>Pominięto %n rekordy.</numerusform>
+            <numerusform>Pominięto %n rekordów.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n repeat(s) a question already asked and start(s) unticked.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n rekord powtarza wcześniejsze pytanie i na początku jest odznaczony.</numerusform>
+            <numerusform>%n rekordy powtarzają wcześniejsze pytania i na początku są odznaczone.</numerusform>
+            <numerusform>%n rekordów powtarza wcześniejsze pytania i na początku jest odznaczonych.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) chosen.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wybrano %n rekord.</numerusform>
+            <numerusform>Wybrano %n rekordy.</numerusform>
+            <numerusform>Wybrano %n rekordów.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>With them the quiz has %n record(s), but the game reads only the first 100 of a file: write them as new question files instead, or save the quiz as several files.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Z nimi quiz ma %n rekord, ale gra czyta tylko pierwsze 100 rekordów pliku: zapisz je zamiast tego jako nowe pliki pytań albo zapisz quiz jako kilka plików.</numerusform>
+            <numerusform>Z nimi quiz ma %n rekordy, ale gra czyta tylko pierwsze 100 rekordów pliku: zapisz je zamiast tego jako nowe pliki pytań albo zapisz quiz jako kilka plików.</numerusform>
+            <numerusform>Z nimi quiz ma %n rekordów, ale gra czyta tylko pierwsze 100 rekordów pliku: zapisz je zamiast tego jako nowe pliki pytań albo zapisz quiz jako kilka plików.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>They make %n new question file(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tworzą %n nowy plik pytań.</numerusform>
+            <numerusform>Tworzą %n nowe pliki pytań.</numerusform>
+            <numerusform>Tworzą %n nowych plików pytań.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>They are of %n categor(y/ies), each written to a file of its own.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Należą do %n kategorii, która trafia do osobnego pliku.</numerusform>
+            <numerusform>Należą do %n kategorii, a każda trafia do osobnego pliku.</numerusform>
+            <numerusform>Należą do %n kategorii, a każda trafia do osobnego pliku.</numerusform>
         </translation>
     </message>
     <message>
         <source>Wr&amp;ite Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zapisz pliki</translation>
     </message>
     <message>
         <source>already in the quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>już jest w quizie</translation>
     </message>
     <message>
         <source>repeats line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>powtarza wiersz %1</translation>
     </message>
     <message>
         <source>Repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>Powtarza</translation>
     </message>
 </context>
 <context>
@@ -1152,11 +1022,11 @@ The import window&apos;s button, when the records go into new files; &amp; marks
     </message>
     <message>
         <source>Aiken text</source>
-        <translation type="unfinished"></translation>
+        <translation>tekst Aiken</translation>
     </message>
     <message>
         <source>GIFT text</source>
-        <translation type="unfinished"></translation>
+        <translation>tekst GIFT</translation>
     </message>
 </context>
 <context>
@@ -1177,10 +1047,6 @@ The import window&apos;s button, when the records go into new files; &amp; marks
 <context>
     <name>ImportReport</name>
     <message>
-        <source>neither a spreadsheet file (CSV or TSV: no comma, semicolon or tab divides its lines into columns) nor trivia-service JSON nor trivia-archive text</source>
-        <translation type="vanished">ani plik arkusza kalkulacyjnego (CSV lub TSV: żaden przecinek, średnik ani tabulator nie dzieli jego wierszy na kolumny), ani JSON serwisu z quizami, ani tekst archiwum quizów</translation>
-    </message>
-    <message>
         <source>the file is empty: there is nothing to import</source>
         <translation>plik jest pusty: nie ma czego importować</translation>
     </message>
@@ -1198,19 +1064,6 @@ The import window&apos;s button, when the records go into new files; &amp; marks
         <translation>nie można odczytać: %1</translation>
     </message>
     <message>
-        <source>a binary file, not a spreadsheet file (CSV or TSV), trivia-service JSON or trivia-archive text</source>
-        <translation type="vanished">plik binarny, a nie plik arkusza kalkulacyjnego (CSV lub TSV), JSON serwisu z quizami ani tekst archiwum quizów</translation>
-    </message>
-    <message>
-        <source>the same question as line %1</source>
-        <extracomment>%1 is the line of the first one, in the same file.</extracomment>
-        <translation type="vanished">to samo pytanie co w wierszu %1</translation>
-    </message>
-    <message>
-        <source>the same question as %1:%2</source>
-        <translation type="vanished">to samo pytanie co w %1:%2</translation>
-    </message>
-    <message>
         <source>nothing written: %1</source>
         <extracomment>%1 says why, as &quot;no record can be imported&quot;.</extracomment>
         <translation>nic nie zapisano: %1</translation>
@@ -1220,20 +1073,12 @@ The import window&apos;s button, when the records go into new files; &amp; marks
         <translation>nie można zaimportować danych wejściowych</translation>
     </message>
     <message>
-        <source>%1 of %2 inputs cannot be imported</source>
-        <translation type="vanished">nie można zaimportować %1 z %2 plików wejściowych</translation>
-    </message>
-    <message>
         <source>no record can be imported</source>
         <translation>nie można zaimportować żadnego rekordu</translation>
     </message>
     <message>
         <source>this record is not written: a question file holds %1 records (--split writes every record)</source>
         <translation>ten rekord nie jest zapisywany: plik pytań mieści %1 rekordów (--split zapisuje wszystkie rekordy)</translation>
-    </message>
-    <message>
-        <source>this record and the %1 after it are not written: a question file holds %2 records (--split writes every record)</source>
-        <translation type="vanished">ten rekord i następne (%1) nie są zapisywane: plik pytań mieści %2 rekordów (--split zapisuje wszystkie rekordy)</translation>
     </message>
     <message>
         <source>there is no folder %1</source>
@@ -1248,18 +1093,6 @@ The import window&apos;s button, when the records go into new files; &amp; marks
         <translation>już istnieje i bez --force nie jest zastępowany</translation>
     </message>
     <message>
-        <source>an output file is in the way</source>
-        <translation type="vanished">na przeszkodzie stoi plik wyjściowy</translation>
-    </message>
-    <message>
-        <source>%1 output files are in the way</source>
-        <translation type="vanished">na przeszkodzie stoją pliki wyjściowe (%1)</translation>
-    </message>
-    <message>
-        <source>the write failed</source>
-        <translation type="vanished">zapis nie powiódł się</translation>
-    </message>
-    <message>
         <source>cannot be written: %1</source>
         <extracomment>%1 says why, as &quot;the disk is full&quot;.</extracomment>
         <translation>nie można zapisać: %1</translation>
@@ -1269,233 +1102,179 @@ The import window&apos;s button, when the records go into new files; &amp; marks
         <translation>nie udało się zapisać %1</translation>
     </message>
     <message>
-        <source>no file could be written</source>
-        <translation type="vanished">nie udało się zapisać żadnego pliku</translation>
-    </message>
-    <message>
-        <source>%1 of %2 written, %3 could not be written</source>
-        <extracomment>%1 is how many were written, %2 how many files there are (&quot;2 files&quot;), %3 how many were not.</extracomment>
-        <translation type="vanished">zapisano %1 z %2; niezapisane: %3</translation>
-    </message>
-    <message>
-        <source>%1 file</source>
-        <translation type="vanished">%1 pliku</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation type="vanished">%1 plików</translation>
-    </message>
-    <message>
-        <source>%1 written to %2</source>
-        <extracomment>%1 is how many records (&quot;1 record&quot;, &quot;41 records&quot;), %2 the file written, or the first and the last of them.</extracomment>
-        <translation type="vanished">zapis do %2, %1</translation>
-    </message>
-    <message>
-        <source>%1 record</source>
-        <translation type="vanished">rekordy: %1</translation>
-    </message>
-    <message>
-        <source>%1 records</source>
-        <translation type="vanished">rekordy: %1</translation>
-    </message>
-    <message>
-        <source>%1 … %2 (%3 files)</source>
-        <translation type="vanished">%1 … %2 (pliki: %3)</translation>
-    </message>
-    <message>
-        <source>nothing to report</source>
-        <translation type="vanished">brak uwag</translation>
-    </message>
-    <message>
-        <source>%1 left out</source>
-        <translation type="vanished">pominięte: %1</translation>
-    </message>
-    <message>
-        <source>%1 past the %2th not written</source>
-        <translation type="vanished">niezapisane (po pierwszych %2): %1</translation>
-    </message>
-    <message>
-        <source>%1 finding</source>
-        <translation type="vanished">uwagi: %1</translation>
-    </message>
-    <message>
-        <source>%1 findings</source>
-        <translation type="vanished">uwagi: %1</translation>
-    </message>
-    <message>
         <source>of no format the importer reads: not a spreadsheet file (CSV or TSV: no comma, semicolon or tab divides its lines into columns), nor trivia-service JSON, nor trivia-archive, Aiken or GIFT text</source>
-        <translation type="unfinished"></translation>
+        <translation>to żaden z formatów, które czyta importer: ani plik arkusza kalkulacyjnego (CSV lub TSV: żaden przecinek, średnik ani tabulator nie dzieli jego wierszy na kolumny), ani JSON serwisu z quizami, ani tekst archiwum quizów, Aiken lub GIFT</translation>
     </message>
     <message>
         <source>its first line goes on past the first %1 KiB, as far as the importer reads to tell the columns of a spreadsheet file: no question or answer is that long</source>
-        <translation type="unfinished"></translation>
+        <translation>jego pierwszy wiersz wykracza poza pierwsze %1 KiB, które importer czyta, by rozpoznać kolumny pliku arkusza kalkulacyjnego: żadne pytanie ani żadna odpowiedź nie są tak długie</translation>
     </message>
     <message>
         <source>read as %1, though it could also be %2 (--format %3 reads it so)</source>
         <extracomment>%1 is the format chosen, %2 the other one, as &quot;Aiken text&quot; and &quot;a spreadsheet file (CSV or TSV)&quot;; %3 the --format name of the other.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>odczytano jako %1, choć może to być też %2 (tak czyta go --format %3)</translation>
     </message>
     <message>
         <source>a binary file, not a spreadsheet file (CSV or TSV), trivia-service JSON, or trivia-archive, Aiken or GIFT text</source>
-        <translation type="unfinished"></translation>
+        <translation>plik binarny, a nie plik arkusza kalkulacyjnego (CSV lub TSV), JSON serwisu z quizami ani tekst archiwum quizów, Aiken lub GIFT</translation>
     </message>
     <message>
         <source>it cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można go otworzyć</translation>
     </message>
     <message>
         <source>a read failed</source>
-        <translation type="unfinished">odczyt nie powiódł się</translation>
+        <translation>odczyt nie powiódł się</translation>
     </message>
     <message numerus="yes">
         <source>%n of the %1 inputs cannot be imported</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>nie można zaimportować %n z %1 plików wejściowych</numerusform>
+            <numerusform>nie można zaimportować %n z %1 plików wejściowych</numerusform>
+            <numerusform>nie można zaimportować %n z %1 plików wejściowych</numerusform>
         </translation>
     </message>
     <message>
         <source>a question of several choices needs a question, a correct answer and a wrong answer: %1 is left out</source>
         <extracomment>%1 is the question, quoted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pytanie z wyborem odpowiedzi wymaga pytania, poprawnej odpowiedzi i błędnej odpowiedzi: %1 zostaje pominięte</translation>
     </message>
     <message>
         <source>no record can be exported</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można wyeksportować żadnego rekordu</translation>
     </message>
     <message>
         <source>no questions were fetched</source>
-        <translation type="unfinished"></translation>
+        <translation>nie pobrano żadnych pytań</translation>
     </message>
     <message>
         <source>%1 has no category %2: --list-categories lists those it has</source>
         <extracomment>%1 is the service&apos;s host name, as opentdb.com, %2 the category asked for, in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie ma kategorii %2: --list-categories wypisuje te, które ma</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n question(s) fetched from %2</source>
         <extracomment>While the questions come, on a terminal: %1 is how many came so far, %n how many were asked for, %2 the service&apos;s host name, as opentdb.com. Keep it under 70 characters.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>pobrano %1 z %n pytania z serwisu %2</numerusform>
+            <numerusform>pobrano %1 z %n pytań z serwisu %2</numerusform>
+            <numerusform>pobrano %1 z %n pytań z serwisu %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>this record and the %n after it are not written: a question file holds %1 records (--split writes every record)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ten rekord i %n następny nie są zapisywane: plik pytań mieści %1 rekordów (--split zapisuje wszystkie rekordy)</numerusform>
+            <numerusform>ten rekord i %n następne nie są zapisywane: plik pytań mieści %1 rekordów (--split zapisuje wszystkie rekordy)</numerusform>
+            <numerusform>ten rekord i %n następnych nie są zapisywane: plik pytań mieści %1 rekordów (--split zapisuje wszystkie rekordy)</numerusform>
         </translation>
     </message>
     <message>
         <source>this record is not written: it would take the question file past the %1 MiB that the game reads (--split writes every record)</source>
-        <translation type="unfinished"></translation>
+        <translation>ten rekord nie jest zapisywany: plik pytań przekroczyłby z nim %1 MiB, które czyta gra (--split zapisuje wszystkie rekordy)</translation>
     </message>
     <message numerus="yes">
         <source>this record and the %n after it are not written: they would take the question file past the %1 MiB that the game reads (--split writes every record)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ten rekord i %n następny nie są zapisywane: plik pytań przekroczyłby z nimi %1 MiB, które czyta gra (--split zapisuje wszystkie rekordy)</numerusform>
+            <numerusform>ten rekord i %n następne nie są zapisywane: plik pytań przekroczyłby z nimi %1 MiB, które czyta gra (--split zapisuje wszystkie rekordy)</numerusform>
+            <numerusform>ten rekord i %n następnych nie są zapisywane: plik pytań przekroczyłby z nimi %1 MiB, które czyta gra (--split zapisuje wszystkie rekordy)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n output file(s) in the way</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>na przeszkodzie stoi %n plik wyjściowy</numerusform>
+            <numerusform>na przeszkodzie stoją %n pliki wyjściowe</numerusform>
+            <numerusform>na przeszkodzie stoi %n plików wyjściowych</numerusform>
         </translation>
     </message>
     <message>
         <source>the standard output</source>
         <extracomment>Where -o - writes the question file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>standardowe wyjście</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s), %1 … %2</source>
         <extracomment>The files of a split: how many, the first and the last of them.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n plik, %1 … %2</numerusform>
+            <numerusform>%n pliki, %1 … %2</numerusform>
+            <numerusform>%n plików, %1 … %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) would be written to %1; nothing was written.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zostałby zapisany %n rekord (%1); nic nie zapisano.</numerusform>
+            <numerusform>Zostałyby zapisane %n rekordy (%1); nic nie zapisano.</numerusform>
+            <numerusform>Zostałoby zapisanych %n rekordów (%1); nic nie zapisano.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) written to %1.</source>
         <extracomment>%1 is the file written, or how many files and the first and the last of them (&quot;2 files, a-01.qtn ...&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zapisano %n rekord (%1).</numerusform>
+            <numerusform>Zapisano %n rekordy (%1).</numerusform>
+            <numerusform>Zapisano %n rekordów (%1).</numerusform>
         </translation>
     </message>
     <message>
         <source>Nothing to report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak uwag.</translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pominięto %n rekord.</numerusform>
+            <numerusform>Pominięto %n rekordy.</numerusform>
+            <numerusform>Pominięto %n rekordów.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) after the first %1 not written.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nie zapisano %n rekordu po pierwszych %1.</numerusform>
+            <numerusform>Nie zapisano %n rekordów po pierwszych %1.</numerusform>
+            <numerusform>Nie zapisano %n rekordów po pierwszych %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) not written, past the %1 MiB that the game reads.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nie zapisano %n rekordu, który wykracza poza %1 MiB czytane przez grę.</numerusform>
+            <numerusform>Nie zapisano %n rekordów, które wykraczają poza %1 MiB czytane przez grę.</numerusform>
+            <numerusform>Nie zapisano %n rekordów, które wykraczają poza %1 MiB czytane przez grę.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n finding(s) reported.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zgłoszono %n uwagę.</numerusform>
+            <numerusform>Zgłoszono %n uwagi.</numerusform>
+            <numerusform>Zgłoszono %n uwag.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) would be written</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>zostałby zapisany %n rekord</numerusform>
+            <numerusform>zostałyby zapisane %n rekordy</numerusform>
+            <numerusform>zostałoby zapisanych %n rekordów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) could not be written</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>nie udało się zapisać %n pliku</numerusform>
+            <numerusform>nie udało się zapisać %n plików</numerusform>
+            <numerusform>nie udało się zapisać %n plików</numerusform>
         </translation>
     </message>
     <message>
         <source>the standard output could not be written to</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się zapisać na standardowe wyjście</translation>
     </message>
 </context>
 <context>
@@ -1529,37 +1308,28 @@ The import window&apos;s button, when the records go into new files; &amp; marks
         <source>no wrong answer: %1 is left out</source>
         <translation>brak błędnej odpowiedzi: pytanie %1 zostaje pominięte</translation>
     </message>
-    <message>
-        <source>%1 wrong answers, more than three: the first three are kept, %2 is left out</source>
-        <extracomment>%1 is the number of wrong answers, %2 the one left out, quoted.</extracomment>
-        <translation type="vanished">błędnych odpowiedzi: %1, więcej niż trzy: zostają pierwsze trzy, a %2 zostaje pominięta</translation>
-    </message>
-    <message>
-        <source>%1 wrong answers, more than three: the first three are kept, %2 are left out</source>
-        <translation type="vanished">błędnych odpowiedzi: %1, więcej niż trzy: zostają pierwsze trzy, a %2 zostają pominięte</translation>
-    </message>
     <message numerus="yes">
         <source>%1 wrong answers, more than three: the first three are kept, and %n more is left out: %2</source>
         <extracomment>%1 is the number of wrong answers, %2 the quoted ones left out, as &quot;A&quot;, &quot;B&quot; and &quot;C&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>błędnych odpowiedzi: %1, więcej niż trzy: zostają pierwsze trzy, a %n kolejna zostaje pominięta: %2</numerusform>
+            <numerusform>błędnych odpowiedzi: %1, więcej niż trzy: zostają pierwsze trzy, a %n kolejne zostają pominięte: %2</numerusform>
+            <numerusform>błędnych odpowiedzi: %1, więcej niż trzy: zostają pierwsze trzy, a %n kolejnych zostaje pominiętych: %2</numerusform>
         </translation>
     </message>
     <message>
         <source>a text of this record is longer than any line the game reads, which reads %1 MiB of a question file: %2 is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>tekst tego rekordu jest dłuższy niż jakikolwiek wiersz, jaki czyta gra (czyta ona %1 MiB pliku pytań): %2 zostaje pominięte</translation>
     </message>
     <message>
         <source>the same question as line %1</source>
         <extracomment>%1 is the line of the first one, in the same file.</extracomment>
-        <translation type="unfinished">to samo pytanie co w wierszu %1</translation>
+        <translation>to samo pytanie co w wierszu %1</translation>
     </message>
     <message>
         <source>the same question as %1:%2</source>
         <extracomment>%1 is the other file, %2 the line of the first one in it.</extracomment>
-        <translation type="unfinished">to samo pytanie co w %1:%2</translation>
+        <translation>to samo pytanie co w %1:%2</translation>
     </message>
 </context>
 <context>
@@ -1600,115 +1370,47 @@ Kod wyjścia: 0 nic nie znaleziono, 1 coś zgłoszono, 2 nie udało się odczyta
         <translation>%1: nie można odczytać: %2</translation>
     </message>
     <message>
-        <source>%1 file</source>
-        <translation type="vanished">%1</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation type="vanished">%1</translation>
-    </message>
-    <message>
-        <source>%1 checked, %2 loaded, %3</source>
-        <extracomment>%1 is how many files (&quot;2 files&quot;), %2 how many records (&quot;1 record&quot;), %3 what was found (&quot;3 findings&quot;, or &quot;nothing found&quot;).</extracomment>
-        <translation type="vanished">sprawdzone pliki: %1, wczytane rekordy: %2, %3</translation>
-    </message>
-    <message>
-        <source>%1 record</source>
-        <translation type="vanished">%1</translation>
-    </message>
-    <message>
-        <source>%1 records</source>
-        <translation type="vanished">%1</translation>
-    </message>
-    <message>
         <source>nothing found</source>
         <translation>brak uwag</translation>
     </message>
-    <message>
-        <source>%1 finding</source>
-        <translation type="vanished">uwagi: %1</translation>
-    </message>
-    <message>
-        <source>%1 findings</source>
-        <translation type="vanished">uwagi: %1</translation>
-    </message>
-    <message>
-        <source>, %1 not read</source>
-        <extracomment>Follows the summary: %1 is how many files (&quot;1 file&quot;, &quot;2 files&quot;).</extracomment>
-        <translation type="vanished">, nieodczytane pliki: %1</translation>
-    </message>
     <message numerus="yes">
         <source>%n file(s) checked</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>sprawdzono %n plik</numerusform>
+            <numerusform>sprawdzono %n pliki</numerusform>
+            <numerusform>sprawdzono %n plików</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) loaded</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>wczytano %n rekord</numerusform>
+            <numerusform>wczytano %n rekordy</numerusform>
+            <numerusform>wczytano %n rekordów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n finding(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>zgłoszono %n uwagę</numerusform>
+            <numerusform>zgłoszono %n uwagi</numerusform>
+            <numerusform>zgłoszono %n uwag</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) not read</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>nie odczytano %n pliku</numerusform>
+            <numerusform>nie odczytano %n plików</numerusform>
+            <numerusform>nie odczytano %n plików</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>MirelImport</name>
     <message>
-        <source>Usage: mirel-import [--format csv|otdb|otqa] [--split] [--force] -o OUTPUT INPUT...
-Turns question collections into a Quillimor question file: spreadsheet files (CSV or TSV;
-comma, semicolon or tab), trivia-service JSON (otdb) and trivia-archive text (otqa). Without
---format the format of each input is recognised from its content.
-  -o, --output FILE  the question file to write (UTF-8, CR LF, five lines a record)
-  --split            more than 100 records: write FILE-01, FILE-02, ... of 100 records each
-                     (without it, only the first 100 are written)
-  --force            replace output files that exist
-  --format FORMAT    read every input as csv, otdb or otqa
-Records the game could never ask are left out. Findings go to stderr as FILE:LINE: message.
-Exit status: 0 written, nothing to report; 1 written, something reported; 2 nothing written.</source>
-        <extracomment>The usage text of the command line; keep the lines under 100 characters, the options, &quot;mirel-import&quot;, &quot;OUTPUT&quot;, &quot;INPUT&quot;, &quot;FILE&quot;, &quot;FORMAT&quot;, the format names and the exit status numbers as they are.</extracomment>
-        <translation type="vanished">Użycie: mirel-import [--format csv|otdb|otqa] [--split] [--force] -o OUTPUT INPUT...
-Zamienia zbiory pytań w plik pytań Quillimora: pliki arkuszy kalkulacyjnych (CSV lub TSV;
-przecinek, średnik lub tabulator), JSON serwisu z quizami (otdb) i tekst archiwum quizów
-(otqa). Bez --format format każdego wejścia jest rozpoznawany po jego treści.
-  -o, --output FILE  plik pytań do zapisania (UTF-8, CR LF, pięć wierszy na rekord)
-  --split            ponad 100 rekordów: zapisz FILE-01, FILE-02, ... po 100 rekordów każdy
-                     (bez tej opcji zapisywanych jest tylko pierwszych 100)
-  --force            zastąp istniejące pliki wyjściowe
-  --format FORMAT    czytaj każde wejście jako csv, otdb lub otqa
-Rekordy, których gra nigdy nie mogłaby zadać, są pomijane. Uwagi trafiają na stderr jako
-FILE:LINE: komunikat.
-Kod wyjścia: 0 zapisano, brak uwag; 1 zapisano, coś zgłoszono; 2 nic nie zapisano.</translation>
-    </message>
-    <message>
         <source>%1 needs the name of the file to write</source>
         <translation>%1 wymaga nazwy pliku do zapisania</translation>
-    </message>
-    <message>
-        <source>--format needs csv, otdb or otqa</source>
-        <translation type="vanished">--format wymaga csv, otdb lub otqa</translation>
-    </message>
-    <message>
-        <source>unknown format %1: it is csv, otdb or otqa</source>
-        <translation type="vanished">nieznany format %1: możliwe są csv, otdb i otqa</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -1754,83 +1456,114 @@ Aiken or GIFT text that learning platforms import.
 Records the game could never ask are left out. Findings go to stderr as FILE:LINE: message.
 Exit status: 0 written, nothing to report; 1 written, something reported; 2 nothing written.</source>
         <extracomment>The usage text of the command line; keep the lines under 100 characters, the options, &quot;mirel-import&quot;, &quot;OUTPUT&quot;, &quot;INPUT&quot;, &quot;QUESTIONFILE&quot;, &quot;FILE&quot;, &quot;FORMAT&quot;, &quot;OPTION&quot;, &quot;CATEGORY&quot;, &quot;category&quot;, &quot;ID&quot;, &quot;NAME&quot;, &quot;LEVEL&quot;, &quot;TYPE&quot;, &quot;N&quot;, the format names, &quot;easy&quot;, &quot;medium&quot;, &quot;hard&quot;, &quot;multiple&quot;, &quot;boolean&quot;, &quot;QUILLIMOR_TRIVIA_URL&quot;, the address and the exit status numbers as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: mirel-import [OPTION]... -o OUTPUT INPUT...
+        mirel-import --online [OPTION]... -o OUTPUT
+        mirel-import --online --list-categories
+        mirel-import --to FORMAT [--force] [--dry-run] -o OUTPUT QUESTIONFILE...
+Zamienia zbiory pytań w plik pytań Quillimora: pliki arkuszy kalkulacyjnych (CSV lub TSV;
+przecinek, średnik lub tabulator), JSON serwisu z quizami (otdb), tekst archiwum quizów (otqa)
+oraz tekst Aiken i GIFT z platform edukacyjnych. Bez --format format każdego wejścia jest
+rozpoznawany po jego treści. Z --online pytania pochodzą z Open Trivia Database
+(https://opentdb.com albo adres podany w QUILLIMOR_TRIVIA_URL) zamiast z plików INPUT.
+Z --to działa w drugą stronę: pliki pytań stają się jednym plikiem arkusza kalkulacyjnego (csv)
+albo tekstem Aiken lub GIFT, który importują platformy edukacyjne.
+  -o, --output FILE    plik do zapisania (plik pytań: UTF-8, CR LF, pięć wierszy na rekord);
+                       - zapisuje go na standardowe wyjście
+  --split              ponad 100 rekordów: zapisz FILE-01, FILE-02, ... po 100 rekordów każdy
+                       (bez tej opcji zapisywanych jest tylko pierwszych 100)
+  --split-by category  osobny plik dla każdej kategorii, FILE-CATEGORY, i FILE dla rekordów
+                       bez kategorii
+  --force              zastąp istniejące pliki wyjściowe
+  -n, --dry-run        powiedz, co zostałoby zapisane, i nic nie zapisuj
+  --format FORMAT      czytaj każde wejście jako csv, otdb, otqa, aiken lub gift
+  --to FORMAT          zapisz pliki pytań jako csv, aiken lub gift
+  --online             pobierz pytania z serwisu z quizami, po 50 na zapytanie, jedno
+                       zapytanie co 5 sekund
+  --list-categories    z --online: wypisz kategorie serwisu, ID i NAME
+  --category ID|NAME   pytania z jednej kategorii (bez tej opcji: z dowolnej)
+  --difficulty LEVEL   easy, medium lub hard (łatwe, średnie, trudne; bez tej opcji: dowolne)
+  --type TYPE          multiple (wielokrotnego wyboru) lub boolean (prawda/fałsz) (bez tej
+                       opcji: oba)
+  --amount N           ile pytań: od 1 do 1000, bez tej opcji 50; ponad 100 wymaga --split
+Rekordy, których gra nigdy nie mogłaby zadać, są pomijane. Uwagi trafiają na stderr jako
+FILE:LINE: komunikat.
+Kod wyjścia: 0 zapisano, brak uwag; 1 zapisano, coś zgłoszono; 2 nic nie zapisano.</translation>
     </message>
     <message>
         <source>%1 does not go with --online: the questions come from the trivia service</source>
         <extracomment>%1 is the option, as --format.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie pasuje do --online: pytania pochodzą z serwisu z quizami</translation>
     </message>
     <message>
         <source>--online reads no input files: the questions come from the trivia service</source>
-        <translation type="unfinished"></translation>
+        <translation>--online nie czyta plików wejściowych: pytania pochodzą z serwisu z quizami</translation>
     </message>
     <message>
         <source>--list-categories prints the categories to the standard output: not with -o</source>
-        <translation type="unfinished"></translation>
+        <translation>--list-categories wypisuje kategorie na standardowe wyjście: nie z -o</translation>
     </message>
     <message>
         <source>--list-categories takes no other option than --online</source>
-        <translation type="unfinished"></translation>
+        <translation>--list-categories nie przyjmuje innych opcji niż --online</translation>
     </message>
     <message>
         <source>--amount %1 is more than the %2 records a question file holds: with --split they are all written, %2 to a file</source>
         <extracomment>%1 is the amount asked for, %2 how many records a question file holds, 100.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--amount %1 to więcej niż %2 rekordów, które mieści plik pytań: z --split zapisywane są wszystkie, po %2 w pliku</translation>
     </message>
     <message>
         <source>-o - writes one file to the standard output: not with --split or --split-by</source>
-        <translation type="unfinished"></translation>
+        <translation>-o - zapisuje jeden plik na standardowe wyjście: nie z --split ani --split-by</translation>
     </message>
     <message>
         <source>--split-by takes category</source>
-        <translation type="unfinished"></translation>
+        <translation>--split-by przyjmuje category</translation>
     </message>
     <message>
         <source>--format needs csv, otdb, otqa, aiken or gift</source>
-        <translation type="unfinished"></translation>
+        <translation>--format wymaga csv, otdb, otqa, aiken lub gift</translation>
     </message>
     <message>
         <source>unknown format %1: it is csv, otdb, otqa, aiken or gift</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznany format %1: możliwe są csv, otdb, otqa, aiken i gift</translation>
     </message>
     <message>
         <source>--to needs csv, aiken or gift</source>
-        <translation type="unfinished"></translation>
+        <translation>--to wymaga csv, aiken lub gift</translation>
     </message>
     <message>
         <source>unknown format %1 to write: it is csv, aiken or gift</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznany format zapisu %1: możliwe są csv, aiken i gift</translation>
     </message>
     <message>
         <source>--category needs the id or the name of a category</source>
-        <translation type="unfinished"></translation>
+        <translation>--category wymaga identyfikatora lub nazwy kategorii</translation>
     </message>
     <message>
         <source>--difficulty takes easy, medium or hard</source>
-        <translation type="unfinished"></translation>
+        <translation>--difficulty przyjmuje easy, medium lub hard</translation>
     </message>
     <message>
         <source>--type takes multiple or boolean</source>
-        <translation type="unfinished"></translation>
+        <translation>--type przyjmuje multiple lub boolean</translation>
     </message>
     <message>
         <source>--amount takes a number of questions from 1 to %1</source>
         <extracomment>%1 is the most, 1000.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--amount przyjmuje liczbę pytań od 1 do %1</translation>
     </message>
     <message>
         <source>%1 goes with --online, which fetches questions from the trivia service</source>
         <extracomment>%1 is the option, as --category.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 działa razem z --online, które pobiera pytania z serwisu z quizami</translation>
     </message>
     <message>
         <source>--format and --to do not go together: with --to the inputs are question files</source>
-        <translation type="unfinished"></translation>
+        <translation>--format i --to nie idą w parze: z --to wejściem są pliki pytań</translation>
     </message>
     <message>
         <source>--split and --to do not go together: with --to the output is one file</source>
-        <translation type="unfinished"></translation>
+        <translation>--split i --to nie idą w parze: z --to wyjściem jest jeden plik</translation>
     </message>
 </context>
 <context>
@@ -1840,60 +1573,12 @@ Exit status: 0 written, nothing to report; 1 written, something reported; 2 noth
         <translation>Edytor pytań</translation>
     </message>
     <message>
-        <source>there is no such file</source>
-        <translation type="vanished">nie ma takiego pliku</translation>
-    </message>
-    <message>
-        <source>it is a folder, not a file</source>
-        <translation type="vanished">to folder, a nie plik</translation>
-    </message>
-    <message>
-        <source>it is a named pipe (FIFO), not a file</source>
-        <translation type="vanished">to nazwany potok (FIFO), a nie plik</translation>
-    </message>
-    <message>
-        <source>it is a device, not a file</source>
-        <translation type="vanished">to urządzenie, a nie plik</translation>
-    </message>
-    <message>
-        <source>it is a socket, not a file</source>
-        <translation type="vanished">to gniazdo, a nie plik</translation>
-    </message>
-    <message>
-        <source>it is not a regular file</source>
-        <translation type="vanished">to nie jest zwykły plik</translation>
-    </message>
-    <message>
-        <source>its symbolic links lead round in a loop</source>
-        <translation type="vanished">jego dowiązania symboliczne tworzą pętlę</translation>
-    </message>
-    <message>
-        <source>permission denied</source>
-        <translation type="vanished">brak dostępu</translation>
-    </message>
-    <message>
-        <source>it is too large</source>
-        <translation type="vanished">jest za duży</translation>
-    </message>
-    <message>
-        <source>reading it failed</source>
-        <translation type="vanished">odczyt nie powiódł się</translation>
-    </message>
-    <message>
         <source>The file is empty: the game loads no questions from it.</source>
         <translation>Plik jest pusty: gra nie wczytuje z niego żadnych pytań.</translation>
     </message>
     <message>
         <source>The file has only 1 byte: the game loads no questions from it.</source>
         <translation>Plik ma tylko 1 bajt: gra nie wczytuje z niego żadnych pytań.</translation>
-    </message>
-    <message>
-        <source>The file is in Windows-1252: 1 line is not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
-        <translation type="vanished">Plik jest w kodowaniu Windows-1252: 1 wiersz nie jest poprawnym UTF-8. Jest znów zapisywany w Windows-1252, dopóki Windows-1252 ma każdy znak.</translation>
-    </message>
-    <message>
-        <source>The file is in Windows-1252: %1 lines are not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
-        <translation type="vanished">Plik jest w kodowaniu Windows-1252: liczba wierszy, które nie są poprawnym UTF-8, wynosi %1. Jest znów zapisywany w Windows-1252, dopóki Windows-1252 ma każdy znak.</translation>
     </message>
     <message>
         <source>Line %1 (record %2, %3) holds a line feed without a carriage return, which does not end a line: it stays in the text, shown as ↵.</source>
@@ -1962,18 +1647,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
         <translation>Importuj pytania</translation>
     </message>
     <message>
-        <source>Question collections (*.csv *.tsv *.txt *.json);;All files (*)</source>
-        <translation type="vanished">Zbiory pytań (*.csv *.tsv *.txt *.json);;Wszystkie pliki (*)</translation>
-    </message>
-    <message>
-        <source>Export as Spreadsheet</source>
-        <translation type="vanished">Eksportuj jako arkusz kalkulacyjny</translation>
-    </message>
-    <message>
-        <source>Spreadsheet files (*.csv);;Tab-separated files (*.tsv)</source>
-        <translation type="vanished">Pliki arkuszy kalkulacyjnych (*.csv);;Pliki rozdzielane tabulatorami (*.tsv)</translation>
-    </message>
-    <message>
         <source>Records</source>
         <translation>Rekordy</translation>
     </message>
@@ -2038,11 +1711,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
         <source>&amp;Import...</source>
         <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
         <translation>&amp;Importuj...</translation>
-    </message>
-    <message>
-        <source>&amp;Export as Spreadsheet...</source>
-        <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="vanished">&amp;Eksportuj jako arkusz kalkulacyjny...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -2170,26 +1838,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
         <translation>Zapisano w %1</translation>
     </message>
     <message>
-        <source>%1 of %2 records</source>
-        <translation type="vanished">%1 z %2 rekordów</translation>
-    </message>
-    <message>
-        <source>%1 records: the game reads the first %2, 1 is ignored</source>
-        <translation type="vanished">rekordy: %1; gra czyta pierwsze %2, ostatni jest pomijany</translation>
-    </message>
-    <message>
-        <source>%1 records: the game reads the first %2, %3 are ignored</source>
-        <translation type="vanished">rekordy: %1; gra czyta pierwsze %2, pomijane: %3</translation>
-    </message>
-    <message>
-        <source>1 finding</source>
-        <translation type="vanished">1 uwaga</translation>
-    </message>
-    <message>
-        <source>%1 findings</source>
-        <translation type="vanished">uwagi: %1</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; does not exist yet: saving makes it.</source>
         <translation>„%1” jeszcze nie istnieje: zapisanie go utworzy.</translation>
     </message>
@@ -2242,451 +1890,411 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
         <translation>Duplikuj rekord %1</translation>
     </message>
     <message>
-        <source>Duplicate %1 Records</source>
-        <translation type="vanished">Duplikuj rekordy (%1)</translation>
-    </message>
-    <message>
-        <source>Clear Cell</source>
-        <translation type="vanished">Wyczyść komórkę</translation>
-    </message>
-    <message>
-        <source>Clear %1 Cells</source>
-        <translation type="vanished">Wyczyść komórki (%1)</translation>
-    </message>
-    <message>
-        <source>1 record copied</source>
-        <translation type="vanished">Skopiowano 1 rekord</translation>
-    </message>
-    <message>
-        <source>%1 records copied</source>
-        <translation type="vanished">Skopiowane rekordy: %1</translation>
-    </message>
-    <message>
-        <source>Paste Record</source>
-        <translation type="vanished">Wklej rekord</translation>
-    </message>
-    <message>
-        <source>Paste %1 Records</source>
-        <translation type="vanished">Wklej rekordy (%1)</translation>
-    </message>
-    <message>
         <source>Not found</source>
         <translation>Nie znaleziono</translation>
-    </message>
-    <message>
-        <source>Import 1 Record</source>
-        <translation type="vanished">Importuj 1 rekord</translation>
-    </message>
-    <message>
-        <source>Import %1 Records</source>
-        <translation type="vanished">Importuj rekordy (%1)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be written: %2</source>
         <translation>Nie udało się zapisać „%1”: %2</translation>
     </message>
-    <message>
-        <source>Exported to %1</source>
-        <translation type="vanished">Wyeksportowano do %1</translation>
-    </message>
     <message numerus="yes">
         <source>The file is in Windows-1252: %n line(s) not valid UTF-8. It is saved in Windows-1252 again as long as every character fits.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Plik jest w kodowaniu Windows-1252: %n wiersz nie jest poprawnym UTF-8. Jest znów zapisywany w Windows-1252, dopóki Windows-1252 ma każdy znak.</numerusform>
+            <numerusform>Plik jest w kodowaniu Windows-1252: %n wiersze nie są poprawnym UTF-8. Jest znów zapisywany w Windows-1252, dopóki Windows-1252 ma każdy znak.</numerusform>
+            <numerusform>Plik jest w kodowaniu Windows-1252: %n wierszy nie jest poprawnym UTF-8. Jest znów zapisywany w Windows-1252, dopóki Windows-1252 ma każdy znak.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Saved as %n file(s) of at most 100 records: %1 to %2. The editor shows the first.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zapisano jako %n plik po najwyżej 100 rekordów: od %1 do %2. Edytor pokazuje pierwszy z nich.</numerusform>
+            <numerusform>Zapisano jako %n pliki po najwyżej 100 rekordów: od %1 do %2. Edytor pokazuje pierwszy z nich.</numerusform>
+            <numerusform>Zapisano jako %n plików po najwyżej 100 rekordów: od %1 do %2. Edytor pokazuje pierwszy z nich.</numerusform>
         </translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be written: %2. None of the files was written, and those that were there are as they were.</source>
         <extracomment>%1 is a file&apos;s name, %2 says why, as &quot;the disk is full&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać „%1”: %2. Nie zapisano żadnego z plików, a te, które już były, pozostały bez zmian.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was removed from the disk: saving makes it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” usunięto z dysku: zapisanie utworzy go na nowo.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was changed by another program: saving asks before it replaces that change.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” zmienił inny program: przed zapisaniem edytor zapyta, czy zastąpić tę zmianę.</translation>
     </message>
     <message numerus="yes">
         <source>Import %n Record(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Importuj %n rekord</numerusform>
+            <numerusform>Importuj %n rekordy</numerusform>
+            <numerusform>Importuj %n rekordów</numerusform>
         </translation>
     </message>
     <message>
         <source>Mixed Questions</source>
         <extracomment>What questions fetched online of any category are called.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pytania mieszane</translation>
     </message>
     <message numerus="yes">
         <source>Add %n Record(s) from the Trivia Service</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dodaj %n rekord z serwisu z quizami</numerusform>
+            <numerusform>Dodaj %n rekordy z serwisu z quizami</numerusform>
+            <numerusform>Dodaj %n rekordów z serwisu z quizami</numerusform>
         </translation>
     </message>
     <message>
         <source>Imported Questions</source>
         <extracomment>The name of a question file for imported records of no category.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zaimportowane pytania</translation>
     </message>
     <message>
         <source>No new file name is left for &quot;%1&quot;. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma już wolnej nowej nazwy pliku dla „%1”. Nic nie zapisano.</translation>
     </message>
     <message numerus="yes">
         <source>%n question file(s) written: %1 to %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zapisano %n plik pytań: od %1 do %2.</numerusform>
+            <numerusform>Zapisano %n pliki pytań: od %1 do %2.</numerusform>
+            <numerusform>Zapisano %n plików pytań: od %1 do %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>Nothing was exported: %1 wants a question with a correct answer and a wrong answer, and no record of the quiz has both.</source>
         <extracomment>%1 is the format, as &quot;GIFT text&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie wyeksportowano: %1 wymaga pytania z poprawną i błędną odpowiedzią, a żaden rekord quizu nie ma obu.</translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) exported to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wyeksportowano %n rekord do %1.</numerusform>
+            <numerusform>Wyeksportowano %n rekordy do %1.</numerusform>
+            <numerusform>Wyeksportowano %n rekordów do %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) without a correct answer or a wrong answer (record(s) %2) left out: %1 wants both.</source>
         <extracomment>%n records are left out, %2 lists their numbers, as &quot;3, 7, 9&quot;; %1 is the format, as &quot;GIFT text&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pominięto %n rekord bez poprawnej albo bez błędnej odpowiedzi (rekord %2): %1 wymaga obu.</numerusform>
+            <numerusform>Pominięto %n rekordy bez poprawnej albo bez błędnej odpowiedzi (rekordy %2): %1 wymaga obu.</numerusform>
+            <numerusform>Pominięto %n rekordów bez poprawnej albo bez błędnej odpowiedzi (rekordy %2): %1 wymaga obu.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n match(es)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n wystąpienie</numerusform>
+            <numerusform>%n wystąpienia</numerusform>
+            <numerusform>%n wystąpień</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n match(es) replaced</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zamieniono %n wystąpienie</numerusform>
+            <numerusform>Zamieniono %n wystąpienia</numerusform>
+            <numerusform>Zamieniono %n wystąpień</numerusform>
         </translation>
     </message>
     <message>
         <source>Sort by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortuj (%1)</translation>
     </message>
     <message>
         <source>Shuffle Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymieszaj rekordy</translation>
     </message>
     <message>
         <source>Move Record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś rekord %1</translation>
     </message>
     <message>
         <source>&amp;New</source>
         <extracomment>Entry of the editor&apos;s File menu: an untitled quiz; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nowy</translation>
     </message>
     <message>
         <source>&amp;Play This Quiz</source>
         <extracomment>Entry of the editor&apos;s File menu: the game plays this file from now on; &amp; marks the access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Za&amp;graj w ten quiz</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
         <extracomment>Entry of the editor&apos;s File menu: to a spreadsheet or for a learning platform; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eksportuj...</translation>
     </message>
     <message>
         <source>Get Questions On&amp;line...</source>
         <extracomment>Entry of the editor&apos;s File menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pobierz pytania z internetu...</translation>
     </message>
     <message>
         <source>R&amp;eplace...</source>
         <extracomment>Entry of the editor&apos;s Edit menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Z&amp;amień...</translation>
     </message>
     <message>
         <source>S&amp;huffle Records</source>
         <extracomment>Entry of the editor&apos;s Records menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wy&amp;mieszaj rekordy</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <extracomment>Menu of the question editor&apos;s menu bar; &amp; marks the access key, unique among the bar&apos;s menus.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pomo&amp;c</translation>
     </message>
     <message>
         <source>Question Editor &amp;Help</source>
         <extracomment>Entry of the editor&apos;s Help menu: the help document&apos;s chapter on the editor; &amp; marks the access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pomoc edytora pytań</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
         <extracomment>Submenu of the editor&apos;s File menu: the files opened or saved last; &amp; marks the access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnio otwie&amp;rane</translation>
     </message>
     <message>
         <source>No recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak ostatnio otwieranych plików</translation>
     </message>
     <message>
         <source>&amp;Clear the List</source>
         <extracomment>Entry of the editor&apos;s Open Recent menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wyczyść listę</translation>
     </message>
     <message>
         <source>&amp;Sort By</source>
         <extracomment>Submenu of the editor&apos;s Records menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sortuj według</translation>
     </message>
     <message>
         <source>&amp;Question</source>
         <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pytanie</translation>
     </message>
     <message>
         <source>&amp;Correct Answer</source>
         <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;oprawna odpowiedź</translation>
     </message>
     <message>
         <source>Wrong Answer &amp;1</source>
         <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Błędna odpowiedź &amp;1</translation>
     </message>
     <message>
         <source>Wrong Answer &amp;2</source>
         <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Błędna odpowiedź &amp;2</translation>
     </message>
     <message>
         <source>Wrong Answer &amp;3</source>
         <extracomment>Entry of the editor&apos;s Sort By menu; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Błędna odpowiedź &amp;3</translation>
     </message>
     <message>
         <source>Show &amp;Only Records with Findings</source>
         <extracomment>Entry of the editor&apos;s Records menu, on or off; &amp; marks the access key, unique within that menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż &amp;tylko rekordy z uwagami</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was changed by another program since it was opened or last saved. Saving now replaces that change with the questions shown here.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” zmienił inny program, odkąd plik otwarto lub ostatnio zapisano. Zapisanie teraz zastąpi tę zmianę pytaniami widocznymi tutaj.</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
         <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nadpisz</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was changed by another program. Read it again? The editor has no unsaved changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” zmienił inny program. Wczytać plik ponownie? Edytor nie ma niezapisanych zmian.</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
         <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wczytaj ponownie</translation>
     </message>
     <message numerus="yes">
         <source>The quiz has %n record(s), but the game reads only the first 100 of a file.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Quiz ma %n rekord, ale gra czyta tylko pierwsze 100 rekordów pliku.</numerusform>
+            <numerusform>Quiz ma %n rekordy, ale gra czyta tylko pierwsze 100 rekordów pliku.</numerusform>
+            <numerusform>Quiz ma %n rekordów, ale gra czyta tylko pierwsze 100 rekordów pliku.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Save them as %n file(s) of at most 100 records each, &quot;%1&quot; to &quot;%2&quot;, or as one file?</source>
         <extracomment>%n files, always more than one; %1 and %2 are the first and the last of them.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zapisać je jako %n plik po najwyżej 100 rekordów, od „%1” do „%2”, czy jako jeden plik?</numerusform>
+            <numerusform>Zapisać je jako %n pliki po najwyżej 100 rekordów, od „%1” do „%2”, czy jako jeden plik?</numerusform>
+            <numerusform>Zapisać je jako %n plików po najwyżej 100 rekordów, od „%1” do „%2”, czy jako jeden plik?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of those files exist(s) and would be replaced.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n z tych plików już istnieje i zostałby zastąpiony.</numerusform>
+            <numerusform>%n z tych plików już istnieją i zostałyby zastąpione.</numerusform>
+            <numerusform>%n z tych plików już istnieje i zostałoby zastąpionych.</numerusform>
         </translation>
     </message>
     <message>
         <source>Save as &amp;Several Files</source>
         <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako &amp;kilka plików</translation>
     </message>
     <message>
         <source>Save as &amp;One File</source>
         <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako &amp;jeden plik</translation>
     </message>
     <message>
         <source>The game plays the questions as they are saved. Save &quot;%1&quot; first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra zadaje pytania w takiej postaci, w jakiej są zapisane. Najpierw zapisać „%1”?</translation>
     </message>
     <message>
         <source>&amp;Save and Play</source>
         <extracomment>Button of a question box of the editor; &amp; marks the access key, unique within the box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zapisz i zagraj</translation>
     </message>
     <message>
         <source>Question collections (*.csv *.tsv *.txt *.json *.gift);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbiory pytań (*.csv *.tsv *.txt *.json *.gift);;Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>Spreadsheet files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki arkuszy kalkulacyjnych (*.csv)</translation>
     </message>
     <message>
         <source>Tab-separated files (*.tsv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki rozdzielane tabulatorami (*.tsv)</translation>
     </message>
     <message>
         <source>Aiken text, for learning platforms (*.txt)</source>
         <extracomment>A type of file in the export&apos;s file dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tekst Aiken dla platform edukacyjnych (*.txt)</translation>
     </message>
     <message>
         <source>GIFT text, for learning platforms (*.gift)</source>
         <extracomment>A type of file in the export&apos;s file dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tekst GIFT dla platform edukacyjnych (*.gift)</translation>
     </message>
     <message>
         <source>Export Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj pytania</translation>
     </message>
     <message>
         <source>No questions yet. To begin, type a question, paste rows copied from a spreadsheet (Ctrl+V), import a file (Ctrl+I), or get questions online (File menu).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma jeszcze pytań. Na początek wpisz pytanie, wklej wiersze skopiowane z arkusza kalkulacyjnego (Ctrl+V), zaimportuj plik (Ctrl+I) albo pobierz pytania z internetu (menu Plik).</translation>
     </message>
     <message numerus="yes">
         <source>This text has %n character(s), too many to edit: paste another text over it, or empty it with Delete.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ten tekst ma %n znak, za dużo, by go edytować: wklej na niego inny tekst albo opróżnij go klawiszem Delete.</numerusform>
+            <numerusform>Ten tekst ma %n znaki, za dużo, by go edytować: wklej na niego inny tekst albo opróżnij go klawiszem Delete.</numerusform>
+            <numerusform>Ten tekst ma %n znaków, za dużo, by go edytować: wklej na niego inny tekst albo opróżnij go klawiszem Delete.</numerusform>
         </translation>
     </message>
     <message>
         <source>Replace &amp;with:</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zamień n&amp;a:</translation>
     </message>
     <message>
         <source>Replace with</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamień na</translation>
     </message>
     <message>
         <source>Rep&amp;lace</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Za&amp;mień</translation>
     </message>
     <message>
         <source>Replace &amp;All</source>
         <extracomment>&amp; marks the access key, unique within the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zamień &amp;wszystkie</translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 record(s)</source>
         <extracomment>%n records of the %1 the game reads from a file; in English the noun goes with %1, always plural.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n z %1 rekordów</numerusform>
+            <numerusform>%n z %1 rekordów</numerusform>
+            <numerusform>%n z %1 rekordów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 records: the game reads the first %2, %n ignored</source>
         <extracomment>%1 is more than %2, the records the game reads; %n of them are ignored.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>rekordy: %1; gra czyta pierwsze %2, pozostałe (%n) pomija</numerusform>
+            <numerusform>rekordy: %1; gra czyta pierwsze %2, pozostałe (%n) pomija</numerusform>
+            <numerusform>rekordy: %1; gra czyta pierwsze %2, pozostałe (%n) pomija</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n finding(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n uwaga</numerusform>
+            <numerusform>%n uwagi</numerusform>
+            <numerusform>%n uwag</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n question(s) for %1 turns: questions repeat</source>
         <extracomment>%n questions the game can ask, %1 the turns of a game (5, 10 or 15).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pytanie na %1 tur: pytania się powtarzają</numerusform>
+            <numerusform>%n pytania na %1 tur: pytania się powtarzają</numerusform>
+            <numerusform>%n pytań na %1 tur: pytania się powtarzają</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Duplicate %n Records</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Duplikuj %n rekord</numerusform>
+            <numerusform>Duplikuj %n rekordy</numerusform>
+            <numerusform>Duplikuj %n rekordów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Clear %n Cell(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wyczyść %n komórkę</numerusform>
+            <numerusform>Wyczyść %n komórki</numerusform>
+            <numerusform>Wyczyść %n komórek</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) copied</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Skopiowano %n rekord</numerusform>
+            <numerusform>Skopiowano %n rekordy</numerusform>
+            <numerusform>Skopiowano %n rekordów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The clipboard holds more records than the quiz has room for: the editor holds at most %n record(s). Nothing was pasted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Schowek zawiera więcej rekordów, niż zmieści quiz: edytor mieści najwyżej %n rekord. Nic nie wklejono.</numerusform>
+            <numerusform>Schowek zawiera więcej rekordów, niż zmieści quiz: edytor mieści najwyżej %n rekordy. Nic nie wklejono.</numerusform>
+            <numerusform>Schowek zawiera więcej rekordów, niż zmieści quiz: edytor mieści najwyżej %n rekordów. Nic nie wklejono.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Paste %n Record(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wklej %n rekord</numerusform>
+            <numerusform>Wklej %n rekordy</numerusform>
+            <numerusform>Wklej %n rekordów</numerusform>
         </translation>
     </message>
 </context>
@@ -2730,10 +2338,6 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
     <message>
         <source>Delete Record %1</source>
         <translation>Usuń rekord %1</translation>
-    </message>
-    <message>
-        <source>Delete %1 Records</source>
-        <translation type="vanished">Usuń rekordy (%1)</translation>
     </message>
     <message>
         <source>Move Up</source>
@@ -2830,14 +2434,14 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
     <message>
         <source>Replace &quot;%1&quot; with &quot;%2&quot;</source>
         <extracomment>Undo step; %1 is the text that was found, %2 what replaced it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zamień „%1” na „%2”</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n Records</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Usuń %n rekord</numerusform>
+            <numerusform>Usuń %n rekordy</numerusform>
+            <numerusform>Usuń %n rekordów</numerusform>
         </translation>
     </message>
 </context>
@@ -2846,40 +2450,40 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
     <message>
         <source>Q&amp;uestion:</source>
         <extracomment>Label of the record pane&apos;s question field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Py&amp;tanie:</translation>
     </message>
     <message>
         <source>C&amp;orrect answer:</source>
         <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Poprawna o&amp;dpowiedź:</translation>
     </message>
     <message>
         <source>Wrong answer &amp;1:</source>
         <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
-        <translation type="unfinished">Błędna odpowiedź &amp;1:</translation>
+        <translation>Błędna odpowiedź &amp;1:</translation>
     </message>
     <message>
         <source>Wrong answer &amp;2:</source>
         <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
-        <translation type="unfinished">Błędna odpowiedź &amp;2:</translation>
+        <translation>Błędna odpowiedź &amp;2:</translation>
     </message>
     <message>
         <source>Wrong answer &amp;3:</source>
         <extracomment>Label of the record pane&apos;s field; &amp; marks the access key, unique within the editor&apos;s window.</extracomment>
-        <translation type="unfinished">Błędna odpowiedź &amp;3:</translation>
+        <translation>Błędna odpowiedź &amp;3:</translation>
     </message>
     <message>
         <source>As the game shows it (the answers in shuffled order):</source>
         <extracomment>Heading above the preview of the game&apos;s question frame.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tak pokaże to gra (odpowiedzi w losowej kolejności):</translation>
     </message>
     <message>
         <source>Preview of the question as the game shows it</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd pytania w takiej postaci, w jakiej pokazuje je gra</translation>
     </message>
     <message>
         <source>A text here is too long to edit and shows only its start: paste another text over its cell in the table, or empty it with Delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst w tym miejscu jest za długi do edycji i widać tylko jego początek: wklej inny tekst na jego komórkę w tabeli albo opróżnij ją klawiszem Delete.</translation>
     </message>
 </context>
 <context>
@@ -2972,133 +2576,133 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
     <message>
         <source>The trivia service&apos;s address %1 is not an http or https address.</source>
         <extracomment>%1 is the address, as the environment variable QUILLIMOR_TRIVIA_URL gives it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Adres serwisu z quizami %1 nie jest adresem http ani https.</translation>
     </message>
     <message>
         <source>Secure connections cannot be made: Qt&apos;s TLS support (its OpenSSL plugin and library) is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można nawiązywać bezpiecznych połączeń: obsługa TLS w Qt (jej wtyczka OpenSSL i biblioteka) nie jest zainstalowana.</translation>
     </message>
     <message>
         <source>The trivia service&apos;s answer is larger than 2 MiB, far more than it ever sends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiedź serwisu z quizami jest większa niż 2 MiB, znacznie większa niż cokolwiek, co ten serwis wysyła.</translation>
     </message>
     <message numerus="yes">
         <source>The trivia service did not answer within %n second(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Serwis z quizami nie odpowiedział w ciągu %n sekundy.</numerusform>
+            <numerusform>Serwis z quizami nie odpowiedział w ciągu %n sekund.</numerusform>
+            <numerusform>Serwis z quizami nie odpowiedział w ciągu %n sekund.</numerusform>
         </translation>
     </message>
     <message>
         <source>The trivia service answered with the HTTP status %1 instead of its data.</source>
         <extracomment>%1 is the HTTP status code, as 503.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Serwis z quizami odpowiedział kodem stanu HTTP %1 zamiast swoimi danymi.</translation>
     </message>
     <message>
         <source>The trivia service at %1 refused the connection.</source>
         <extracomment>%1 is the service&apos;s host name, as opentdb.com.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Serwis z quizami pod adresem %1 odrzucił połączenie.</translation>
     </message>
     <message>
         <source>The name %1 was not found: the computer may have no network, or no name service answers.</source>
         <extracomment>%1 is the service&apos;s host name, as opentdb.com.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono nazwy %1: komputer może nie mieć sieci albo nie odpowiada żaden serwer nazw.</translation>
     </message>
     <message>
         <source>No network can be reached: the computer seems to be offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadna sieć nie jest dostępna: komputer jest chyba offline.</translation>
     </message>
     <message>
         <source>The trivia service at %1 closed the connection before it answered.</source>
         <extracomment>%1 is the service&apos;s host name, as opentdb.com.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Serwis z quizami pod adresem %1 zamknął połączenie, zanim odpowiedział.</translation>
     </message>
     <message>
         <source>The secure connection to %1 failed: %2.</source>
         <extracomment>%1 is the service&apos;s host name, %2 why the connection failed, in Qt&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bezpieczne połączenie z %1 nie powiodło się: %2.</translation>
     </message>
     <message>
         <source>The trivia service sent the request on to an address that is not secure (from https to http), which is not followed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwis z quizami przekierował zapytanie pod adres, który nie jest bezpieczny (z https na http), a takie przekierowanie nie jest wykonywane.</translation>
     </message>
     <message>
         <source>The trivia service sent the request on from one address to the next too many times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwis z quizami zbyt wiele razy przekierował zapytanie z jednego adresu pod następny.</translation>
     </message>
     <message>
         <source>The network&apos;s proxy could not be used: %1.</source>
         <extracomment>%1 says why, in Qt&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można użyć serwera proxy sieci: %1.</translation>
     </message>
     <message>
         <source>The request to the trivia service failed: %1.</source>
         <extracomment>%1 says why, in Qt&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zapytanie do serwisu z quizami nie powiodło się: %1.</translation>
     </message>
     <message>
         <source>The trivia service&apos;s answer is not what it sends: %1.</source>
         <extracomment>%1 says what the answer is instead, as &quot;not valid JSON (unterminated string)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiedź serwisu z quizami nie jest taka, jaką ten serwis wysyła: %1.</translation>
     </message>
     <message>
         <source>The trivia service gave no session token (response code %1).</source>
         <extracomment>%1 is the service&apos;s response code.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Serwis z quizami nie podał tokenu sesji (kod odpowiedzi %1).</translation>
     </message>
     <message>
         <source>the count of another category</source>
-        <translation type="unfinished"></translation>
+        <translation>liczba pytań innej kategorii</translation>
     </message>
     <message>
         <source>The trivia service did not accept the request: one of its parameters is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwis z quizami nie przyjął zapytania: jeden z jego parametrów jest nieprawidłowy.</translation>
     </message>
     <message>
         <source>The trivia service no longer knows the session token of this fetch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwis z quizami nie zna już tokenu sesji tego pobierania.</translation>
     </message>
     <message>
         <source>The trivia service answered with the response code %1, which it does not describe.</source>
         <extracomment>%1 is the service&apos;s response code.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Serwis z quizami odpowiedział kodem odpowiedzi %1, którego nie opisuje.</translation>
     </message>
     <message>
         <source>The trivia service turns the requests away as too many in a short time: try again in a minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwis z quizami odrzuca zapytania, bo było ich za dużo w krótkim czasie: spróbuj ponownie za minutę.</translation>
     </message>
     <message>
         <source>The trivia service has no questions of this choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwis z quizami nie ma pytań pasujących do tego wyboru.</translation>
     </message>
     <message>
         <source>the same question as number %1</source>
         <extracomment>%1 is the number of the first one in the fetch.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>to samo pytanie co pytanie nr %1</translation>
     </message>
     <message numerus="yes">
         <source>None of the %n question(s) fetched can be asked in the game.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pobranego %n pytania nie da się zadać w grze.</numerusform>
+            <numerusform>Żadnego z %n pobranych pytań nie da się zadać w grze.</numerusform>
+            <numerusform>Żadnego z %n pobranych pytań nie da się zadać w grze.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The trivia service has no more questions of this choice: %n question(s) were fetched.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Serwis z quizami nie ma więcej pytań pasujących do tego wyboru: pobrano %n pytanie.</numerusform>
+            <numerusform>Serwis z quizami nie ma więcej pytań pasujących do tego wyboru: pobrano %n pytania.</numerusform>
+            <numerusform>Serwis z quizami nie ma więcej pytań pasujących do tego wyboru: pobrano %n pytań.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The trivia service has only %n question(s) of this choice, and all were fetched.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Serwis z quizami ma tylko %n pytanie pasujące do tego wyboru i zostało ono pobrane.</numerusform>
+            <numerusform>Serwis z quizami ma tylko %n pytania pasujące do tego wyboru i wszystkie zostały pobrane.</numerusform>
+            <numerusform>Serwis z quizami ma tylko %n pytań pasujących do tego wyboru i wszystkie zostały pobrane.</numerusform>
         </translation>
     </message>
 </context>
@@ -3158,32 +2762,32 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
     <name>TriviaService</name>
     <message>
         <source>it is larger than 2 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>jest większa niż 2 MiB</translation>
     </message>
     <message>
         <source>not valid JSON (%1)</source>
         <extracomment>%1 is what Qt&apos;s JSON parser found, as &quot;unterminated string&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>niepoprawny JSON (%1)</translation>
     </message>
     <message>
         <source>JSON, but not an object</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON, ale nie obiekt</translation>
     </message>
     <message>
         <source>JSON, but without a response code</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON, ale bez kodu odpowiedzi</translation>
     </message>
     <message>
         <source>JSON, but without a list of categories</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON, ale bez listy kategorii</translation>
     </message>
     <message>
         <source>JSON, but not a count of questions</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON, ale nie liczba pytań</translation>
     </message>
     <message>
         <source>JSON, but without a session token of the service&apos;s kind</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON, ale bez tokenu sesji takiego, jaki podaje serwis</translation>
     </message>
 </context>
 <context>
@@ -3266,157 +2870,157 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
     <message>
         <source>Get Questions Online</source>
         <extracomment>Window title until the caller puts the game&apos;s title before it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz pytania z internetu</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategoria</translation>
     </message>
     <message>
         <source>Any category</source>
         <extracomment>The first category of the list; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dowolna kategoria</translation>
     </message>
     <message>
         <source>Difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>Trudność</translation>
     </message>
     <message>
         <source>Any difficulty</source>
         <extracomment>A difficulty; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dowolny poziom trudności</translation>
     </message>
     <message>
         <source>Easy</source>
         <extracomment>A difficulty; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Łatwy</translation>
     </message>
     <message>
         <source>Medium</source>
         <extracomment>A difficulty; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Średni</translation>
     </message>
     <message>
         <source>Hard</source>
         <extracomment>A difficulty; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Trudny</translation>
     </message>
     <message>
         <source>Type of question</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodzaj pytań</translation>
     </message>
     <message>
         <source>Multiple choice and true/false</source>
         <extracomment>A type of question; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wielokrotnego wyboru i prawda/fałsz</translation>
     </message>
     <message>
         <source>Multiple choice</source>
         <extracomment>A type of question; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wielokrotnego wyboru</translation>
     </message>
     <message>
         <source>True/false</source>
         <extracomment>A type of question; fits a combo box of 266 x 22 px at 8.25 pt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prawda/fałsz</translation>
     </message>
     <message>
         <source>How many questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba pytań</translation>
     </message>
     <message>
         <source>&amp;Category:</source>
         <extracomment>Labels left of the choices, each with its access key, unique in the window; each fits 89 x 17 px at 8.25 pt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kategoria:</translation>
     </message>
     <message>
         <source>&amp;Difficulty:</source>
         <extracomment>Fits 89 x 17 px at 8.25 pt; &amp; marks the access key, unique in the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trudność:</translation>
     </message>
     <message>
         <source>&amp;Type:</source>
         <extracomment>The type of question; fits 89 x 17 px at 8.25 pt; &amp; marks the access key, unique in the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rodzaj:</translation>
     </message>
     <message>
         <source>How &amp;many:</source>
         <extracomment>How many questions; fits 89 x 17 px at 8.25 pt; &amp; marks the access key, unique in the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ile pytań:</translation>
     </message>
     <message>
         <source>Questions fetched</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobrane pytania</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>Stops a fetch; fits a 78 x 24 px button at 8.25 pt.</extracomment>
-        <translation type="unfinished">Anuluj</translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan</translation>
     </message>
     <message>
         <source>Questions from %1, under the licence %2.</source>
         <extracomment>The credit line, wrapped in a box of 358 x 28 px at 8.25 pt, so at most two lines. %1 is the link &quot;the Open Trivia Database&quot;, %2 the link &quot;CC BY-SA 4.0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pytania z %1, na licencji %2.</translation>
     </message>
     <message>
         <source>the Open Trivia Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Trivia Database</translation>
     </message>
     <message>
         <source>Questions from the Open Trivia Database, under the licence CC BY-SA 4.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Pytania z Open Trivia Database, na licencji CC BY-SA 4.0</translation>
     </message>
     <message>
         <source>&amp;Get Questions</source>
         <extracomment>Starts a fetch; fits a 113 x 25 px button at 8.25 pt. &amp; marks the access key, unique in the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pobierz pytania</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>Closes the window; fits an 86 x 25 px button at 8.25 pt.</extracomment>
-        <translation type="unfinished">Zamknij</translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Fetching the list of categories…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie listy kategorii…</translation>
     </message>
     <message>
         <source>%1 Only &quot;Any category&quot; can be chosen.</source>
         <extracomment>%1 says why, in one sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Można wybrać tylko „Dowolna kategoria”.</translation>
     </message>
     <message numerus="yes">
         <source>Asking the Open Trivia Database for %n question(s)…</source>
         <extracomment>While a fetch waits for its first answer; the service takes one request every 5 seconds.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wysyłanie do Open Trivia Database prośby o %n pytanie…</numerusform>
+            <numerusform>Wysyłanie do Open Trivia Database prośby o %n pytania…</numerusform>
+            <numerusform>Wysyłanie do Open Trivia Database prośby o %n pytań…</numerusform>
         </translation>
     </message>
     <message>
         <source>Cancelled: nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulowano: nic nie zostało zmienione.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n question(s) fetched…</source>
         <extracomment>%1 is how many were fetched so far, out of %n.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pobrano %1 z %n pytania…</numerusform>
+            <numerusform>Pobrano %1 z %n pytań…</numerusform>
+            <numerusform>Pobrano %1 z %n pytań…</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n question(s) that the game cannot ask were left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pominięto %n pytanie, którego gra nie może zadać.</numerusform>
+            <numerusform>Pominięto %n pytania, których gra nie może zadać.</numerusform>
+            <numerusform>Pominięto %n pytań, których gra nie może zadać.</numerusform>
         </translation>
     </message>
 </context>
