@@ -2438,6 +2438,7 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
     </message>
     <message numerus="yes">
         <source>Delete %n Records</source>
+        <extracomment>Undo step; %n is the number of records, always more than one.</extracomment>
         <translation>
             <numerusform>Usuń %n rekord</numerusform>
             <numerusform>Usuń %n rekordy</numerusform>
