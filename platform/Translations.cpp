@@ -45,6 +45,17 @@ QString ChoosePlayerLanguage(const QStringList& available,
             if (available.contains(candidate))
                 return candidate;
         }
+        // Another country's translation serves better than none; the first by name, as the launcher's folders sort.
+        if (language.isEmpty())
+            continue;
+        QStringList variants;
+        for (const QString& offered : available)
+            if (offered.startsWith(language + QLatin1Char('_')))
+                variants << offered;
+        if (!variants.isEmpty()) {
+            variants.sort();
+            return variants.front();
+        }
     }
     return QString();
 }
@@ -60,6 +71,14 @@ QString TranslationsFolder()
     if (!given.isEmpty())
         return given;
     return InstalledDataFolder() + QStringLiteral("/translations");
+}
+
+QString QtTranslationsFolder() { return QLibraryInfo::path(QLibraryInfo::TranslationsPath); }
+
+bool LoadQtTranslation(QTranslator& translator, const QString& language, const QString& folder)
+{
+    // QTranslator tries the name as given, then without its last "_" part: qtbase_pt_BR.qm, then qtbase_pt.qm.
+    return !language.isEmpty() && translator.load(QStringLiteral("qtbase_") + language, folder);
 }
 
 bool InstallEnglishForms(QCoreApplication& app)
@@ -97,8 +116,7 @@ void InstallTranslations(QCoreApplication& app)
     }
     installedLanguage = language;
     auto* qt = new QTranslator(&app);
-    if (!qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
-        !QCoreApplication::installTranslator(qt))
+    if (!LoadQtTranslation(*qt, language) || !QCoreApplication::installTranslator(qt))
         delete qt;
 }
 

@@ -4,6 +4,7 @@
 // each menu and each window. Run for one language with `ctest --test-dir build -R layout.de --output-on-failure`.
 
 #include "engine/GameState.h"
+#include "platform/Translations.h"
 #include "support/ModalBoxes.h"
 #include "support/TempDir.h"
 #include "ui/dialogs/Form4.h"
@@ -30,7 +31,6 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -325,8 +325,11 @@ protected:
         ASSERT_TRUE(own_.load(QStringLiteral("quillimor_") + language_, QStringLiteral(MIREL_TRANSLATIONS_BUILD_DIR)))
             << "no quillimor_" << GetParam() << ".qm in " MIREL_TRANSLATIONS_BUILD_DIR;
         QCoreApplication::installTranslator(&own_);
-        if (qt_.load(QStringLiteral("qtbase_") + language_, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(&qt_);
+        // Qt's own texts (the buttons of its boxes, its file dialog) in every language the program speaks.
+        ASSERT_TRUE(LoadQtTranslation(qt_, language_))
+            << "Qt has no translation of " << GetParam() << " in " << QtTranslationsFolder().toStdString()
+            << " (qtbase_" << GetParam() << ".qm, package qt6-translations-l10n)";
+        QCoreApplication::installTranslator(&qt_);
     }
     void TearDown() override
     {

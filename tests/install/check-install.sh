@@ -63,12 +63,24 @@ for data in mirel.qtn Mirel.hlp; do
     fi
 done
 
-# Each language: the compiled translation of the programs, and its sample questions as they are in the tree.
-for lang in de fr es; do
+# The languages the programs are translated into, besides English. Each must ship everything below; a translation in
+# translations/ that this list lacks fails, so that a new language is checked from its first day.
+languages="de fr es it pt_BR nl pl"
+for ts in "$assets"/../translations/quillimor_*.ts; do
+    lang=${ts##*/quillimor_}
+    lang=${lang%.ts}
+    case " $languages en " in
+        *" $lang "*) ;;
+        *) fail "translations/quillimor_$lang.ts is not in the list of languages of $0" ;;
+    esac
+done
+
+# Each language: the compiled translation of the programs, and its sample questions and help as they are in the
+# tree.
+for lang in $languages; do
     [ -s "$prefix/$datadir/quillimor/translations/quillimor_$lang.qm" ] \
         || fail "$datadir/quillimor/translations/quillimor_$lang.qm is missing"
     for data in mirel.qtn Mirel.hlp; do
-        [ -f "$assets/i18n/$lang/$data" ] || continue
         cmp -s "$assets/i18n/$lang/$data" "$prefix/$datadir/quillimor/i18n/$lang/$data" \
             || fail "$datadir/quillimor/i18n/$lang/$data is missing or differs from the source"
     done
@@ -156,11 +168,10 @@ if [ -x "$launcher" ] && [ -x "$prefix/$bindir/quillimor" ]; then
     fi
 fi
 
-# A language the desktop entry or the metadata is translated into has all of it translated: the entry's name,
-# generic name, comment, keywords and each action's name; the metadata's name, summary and every paragraph and list
-# item of the description.
-for lang in de fr es; do
-    if [ -f "$desktop" ] && grep -q "^[A-Za-z]*\[$lang\]=" "$desktop"; then
+# Each language has all of the desktop entry and the metadata translated: the entry's name, generic name, comment,
+# keywords and each action's name; the metadata's name, summary and every paragraph and list item of the description.
+for lang in $languages; do
+    if [ -f "$desktop" ]; then
         for key in Name GenericName Comment Keywords; do
             sed -n '/^\[Desktop Entry\]/,/^\[/p' "$desktop" | grep -q "^$key\[$lang\]=" \
                 || fail "the desktop entry has no $key[$lang]"
@@ -170,7 +181,7 @@ for lang in de fr es; do
                 grep -q "^Name\[$lang\]=" || fail "the desktop entry's action $action has no Name[$lang]"
         done
     fi
-    if [ -f "$metainfo" ] && grep -q "xml:lang=\"$lang\"" "$metainfo"; then
+    if [ -f "$metainfo" ]; then
         for tag in name summary p li; do
             english=$(grep -c "<$tag>" "$metainfo")
             translated=$(grep -c "<$tag xml:lang=\"$lang\">" "$metainfo")

@@ -59,9 +59,10 @@ required=(
   /usr/share/doc/quillimor/copyright
 )
 for size in 32 48 64 128 256; do required+=("/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"); done
-# Each language: the compiled translation of the programs, and the folder of its sample questions and help.
-for lang in de fr es; do
-  required+=("/usr/share/quillimor/translations/quillimor_$lang.qm" "/usr/share/quillimor/i18n/$lang/mirel.qtn")
+# Each language: the compiled translation of the programs, its sample questions and its help.
+for lang in de fr es it pt_BR nl pl; do
+  required+=("/usr/share/quillimor/translations/quillimor_$lang.qm" "/usr/share/quillimor/i18n/$lang/mirel.qtn"
+    "/usr/share/quillimor/i18n/$lang/Mirel.hlp")
 done
 for path in "${required[@]}"; do
   has "$path" || fail "the package has no $path"

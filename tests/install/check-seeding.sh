@@ -1,6 +1,6 @@
 #!/bin/sh
 # The launcher seeds a player's folder in the player's language. In a scratch prefix with marked data files (each
-# file says which language it is), and the game replaced by a stand-in:
+# file says which language it is) in the languages the table offers, and the game replaced by a stand-in:
 #  - for every line of the language table (tests/data/player-languages.txt, which the programs' unit test reads too)
 #    a new player gets the files of the language the table names;
 #  - a player's own files are never replaced; a help document still as shipped follows a change of language; a
@@ -25,7 +25,9 @@ printf '#!/bin/sh\nexit 0\n' > "$prefix/bin/quillimor"
 chmod +x "$prefix/bin/quillimor-launch" "$prefix/bin/quillimor"
 printf 'en questions\r\n' > "$prefix/share/quillimor/mirel.qtn"
 printf 'en help\n' > "$prefix/share/quillimor/Mirel.hlp"
-for lang in de fr es; do
+offer=$(sed -n 's/^offer //p' "$table")
+[ -n "$offer" ] || fail "the language table $table names no languages on offer"
+for lang in $offer; do
   mkdir "$prefix/share/quillimor/i18n/$lang"
   printf '%s questions\r\n' "$lang" > "$prefix/share/quillimor/i18n/$lang/mirel.qtn"
   printf '%s help\n' "$lang" > "$prefix/share/quillimor/i18n/$lang/Mirel.hlp"
@@ -42,7 +44,7 @@ first_word() { head -n 1 "$1" 2>/dev/null | cut -d' ' -f1; }
 
 n=0
 while IFS= read -r line; do
-  case $line in '' | '#'*) continue ;; esac
+  case $line in '' | '#'* | 'offer '*) continue ;; esac
   n=$((n + 1))
   expected=${line%% *}
   [ "$expected" = "$line" ] && settings="" || settings=${line#* }

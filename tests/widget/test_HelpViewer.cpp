@@ -122,12 +122,17 @@ TEST_F(HelpTest, ContentsNearTheTopOpenWithTheTitleInView)
 
 // The help document that comes with the game, at the viewer's opening size: its title in view, no line wider than
 // the viewer, and every text in the program's one face.
-// The English document and each language's.
+// The English document and each language's, every one in assets/i18n.
 TEST_F(HelpTest, TheShippedDocumentsOpenAtTheirTitleFitTheirWidthAndUseOneFace)
 {
-    for (const char* language : {"", "i18n/de/", "i18n/es/", "i18n/fr/"}) {
-        SCOPED_TRACE(language);
-        QFile shipped(QStringLiteral(MIREL_SOURCE_DIR "/assets/") + QLatin1String(language) + "Mirel.hlp");
+    QStringList languages{QString()};
+    const QDir translated(QStringLiteral(MIREL_SOURCE_DIR "/assets/i18n"));
+    for (const QString& language : translated.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        languages << QStringLiteral("i18n/%1/").arg(language);
+    ASSERT_GT(languages.size(), 1);
+    for (const QString& language : languages) {
+        SCOPED_TRACE(language.toStdString());
+        QFile shipped(QStringLiteral(MIREL_SOURCE_DIR "/assets/") + language + "Mirel.hlp");
         ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
         dir.Write("Mirel.hlp", shipped.readAll());
         QTextBrowser* viewer = Open();
