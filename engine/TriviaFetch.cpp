@@ -1,26 +1,15 @@
 #include "engine/TriviaFetch.h"
 
 #include "engine/ImportRules.h"
+#include "engine/TriviaTransport.h"
 
 #include <QHash>
-#include <QNetworkAccessManager>
-#include <QNetworkProxyFactory>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QSslError>
-#include <QSslSocket>
 #include <QTimer>
 
 #include <algorithm>
 
 namespace {
 const QString kDefaultBase = QStringLiteral("https://opentdb.com");
-
-// The proxies the system is set up with, asked for each request, for this fetch's requests only.
-class SystemProxies final : public QNetworkProxyFactory {
-public:
-    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override { return systemProxyForQuery(query); }
-};
 
 QString DifficultyName(TriviaDifficulty difficulty)
 {
@@ -53,15 +42,6 @@ int CountFor(const TriviaQuestionCount& count, TriviaDifficulty difficulty)
     }
     return count.total;
 }
-
-// Qt's own description of a fault, made to end a sentence of ours.
-QString Clause(QString text)
-{
-    text = text.trimmed();
-    while (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    return text;
-}
 }  // namespace
 
 QUrl TriviaServiceBase()
@@ -86,10 +66,6 @@ TriviaFetch::TriviaFetch(QObject* parent) : TriviaFetch(TriviaServiceBase(), Tim
 TriviaFetch::TriviaFetch(const QUrl& base, Timing timing, QObject* parent)
     : QObject(parent), base_(base), timing_(timing)
 {
-    network_ = new QNetworkAccessManager(this);
-    network_->setProxyFactory(new SystemProxies);
-    // Every answer is read once; nothing of it is kept for later requests.
-    network_->setCookieJar(nullptr);
     gap_ = new QTimer(this);
     gap_->setSingleShot(true);
     gap_->setTimerType(Qt::PreciseTimer);  // a coarse timer may end up to 5 % early, inside the service's limit
@@ -159,10 +135,14 @@ void TriviaFetch::SendNow()
                  .arg(base_.toDisplayString().isEmpty() ? QStringLiteral("\"\"") : base_.toDisplayString()));
         return;
     }
-    if (scheme == QLatin1String("https") && !QSslSocket::supportsSsl()) {
-        Fail(tr("Secure connections cannot be made: Qt's TLS support (its OpenSSL plugin and library) is not "
-                "installed."));
-        return;
+    // The network's code is loaded with the first request, not with the program.
+    if (!transport_) {
+        QString error;
+        transport_ = MakeTriviaTransport(error);
+        if (!transport_) {
+            Fail(error);
+            return;
+        }
     }
     QUrlQuery query;
     QUrl url;
@@ -194,126 +174,44 @@ void TriviaFetch::SendNow()
         return;
     }
 
-    QNetworkRequest request(url);
-    // Followed only to an address at least as safe: never from https to http.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setMaximumRedirectsAllowed(5);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Quillimor"));
-    request.setRawHeader("Accept", "application/json");
-    body_.clear();
-    timedOut_ = false;
-    tooLarge_ = false;
-    tlsError_.clear();
-    QNetworkReply* reply = network_->get(request);
-    reply_ = reply;
-    const auto tooLarge = [this, reply] {
-        tooLarge_ = true;
-        reply->abort();
-    };
-    connect(reply, &QNetworkReply::metaDataChanged, this, [reply, tooLarge] {
-        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > kTriviaAnswerBudget)
-            tooLarge();
-    });
-    connect(reply, &QNetworkReply::readyRead, this, [this, reply, tooLarge] {
-        body_ += reply->read(kTriviaAnswerBudget + 1 - body_.size());
-        if (body_.size() > kTriviaAnswerBudget)
-            tooLarge();
-    });
-    connect(reply, &QNetworkReply::sslErrors, this, [this](const QList<QSslError>& errors) {
-        if (!errors.isEmpty() && tlsError_.isEmpty())
-            tlsError_ = errors.front().errorString();
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { Received(reply); });
+    transport_->Get(url, kTriviaAnswerBudget, [this](const TriviaAnswer& answer) { Received(answer); });
+    open_ = true;
     timeout_->start(timing_.timeoutMs);
 }
 
 void TriviaFetch::Timeout()
 {
-    if (!reply_)
+    if (!open_)
         return;
-    timedOut_ = true;
-    reply_->abort();
+    Received(TriviaAnswer{TriviaAnswer::Fault::TimedOut, {}, 0, {}});
 }
 
-void TriviaFetch::Received(QNetworkReply* reply)
+void TriviaFetch::Received(const TriviaAnswer& answer)
 {
-    if (reply != reply_)
-        return;
     timeout_->stop();
-    reply_ = nullptr;
-    reply->disconnect(this);
-    reply->deleteLater();
-    sinceLast_.start();
-    if (!tooLarge_ && !timedOut_) {
-        body_ += reply->read(kTriviaAnswerBudget + 1 - body_.size());
-        tooLarge_ = body_.size() > kTriviaAnswerBudget;
+    if (open_) {
+        open_ = false;
+        transport_->Abort();  // the open request, when it ends by the time-out
     }
-    if (tooLarge_) {
+    sinceLast_.start();
+    switch (answer.fault) {
+    case TriviaAnswer::Fault::TooLarge:
         Fail(tr("The trivia service's answer is larger than 2 MiB, far more than it ever sends."));
         return;
-    }
-    const int seconds = (timing_.timeoutMs + 999) / 1000;
-    if (timedOut_ || reply->error() == QNetworkReply::TimeoutError) {
-        Fail(tr("The trivia service did not answer within %n second(s).", "", seconds));
+    case TriviaAnswer::Fault::TimedOut:
+        Fail(tr("The trivia service did not answer within %n second(s).", "", (timing_.timeoutMs + 999) / 1000));
         return;
-    }
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const QNetworkReply::NetworkError error = reply->error();
-    const bool redirectRefused =
-        error == QNetworkReply::InsecureRedirectError || error == QNetworkReply::TooManyRedirectsError;
-    if (!redirectRefused && status.isValid() && status.toInt() != 200) {
+    case TriviaAnswer::Fault::Status:
         //: %1 is the HTTP status code, as 503.
-        Fail(tr("The trivia service answered with the HTTP status %1 instead of its data.").arg(status.toInt()));
+        Fail(tr("The trivia service answered with the HTTP status %1 instead of its data.").arg(answer.status));
         return;
-    }
-    if (error != QNetworkReply::NoError) {
-        Fail(NetworkError(reply));
+    case TriviaAnswer::Fault::Failed:
+        Fail(answer.error);
         return;
+    case TriviaAnswer::Fault::None:
+        break;
     }
-    Answered(body_);
-}
-
-QString TriviaFetch::NetworkError(QNetworkReply* reply) const
-{
-    const QString host = base_.host();
-    switch (reply->error()) {
-    case QNetworkReply::ConnectionRefusedError:
-        //: %1 is the service's host name, as opentdb.com.
-        return tr("The trivia service at %1 refused the connection.").arg(host);
-    case QNetworkReply::HostNotFoundError:
-        //: %1 is the service's host name, as opentdb.com.
-        return tr("The name %1 was not found: the computer may have no network, or no name service answers.")
-            .arg(host);
-    case QNetworkReply::UnknownNetworkError:
-    case QNetworkReply::NetworkSessionFailedError:
-    case QNetworkReply::TemporaryNetworkFailureError:
-        return tr("No network can be reached: the computer seems to be offline.");
-    case QNetworkReply::RemoteHostClosedError:
-        //: %1 is the service's host name, as opentdb.com.
-        return tr("The trivia service at %1 closed the connection before it answered.").arg(host);
-    case QNetworkReply::SslHandshakeFailedError:
-        //: %1 is the service's host name, %2 why the connection failed, in Qt's words.
-        return tr("The secure connection to %1 failed: %2.")
-            .arg(host, Clause(tlsError_.isEmpty() ? reply->errorString() : tlsError_));
-    case QNetworkReply::InsecureRedirectError:
-        return tr("The trivia service sent the request on to an address that is not secure (from https to http), "
-                  "which is not followed.");
-    case QNetworkReply::TooManyRedirectsError:
-        return tr("The trivia service sent the request on from one address to the next too many times.");
-    case QNetworkReply::ProxyConnectionRefusedError:
-    case QNetworkReply::ProxyConnectionClosedError:
-    case QNetworkReply::ProxyNotFoundError:
-    case QNetworkReply::ProxyTimeoutError:
-    case QNetworkReply::ProxyAuthenticationRequiredError:
-    case QNetworkReply::UnknownProxyError:
-        //: %1 says why, in Qt's words.
-        return tr("The network's proxy could not be used: %1.").arg(Clause(reply->errorString()));
-    default:
-        //: %1 says why, in Qt's words.
-        return tr("The request to the trivia service failed: %1.").arg(Clause(reply->errorString()));
-    }
+    Answered(answer.body);
 }
 
 void TriviaFetch::Answered(const QByteArray& body)
@@ -542,11 +440,9 @@ void TriviaFetch::Stop()
 {
     gap_->stop();
     timeout_->stop();
-    if (QNetworkReply* reply = reply_) {
-        reply_ = nullptr;
-        reply->disconnect(this);
-        reply->abort();
-        reply->deleteLater();
+    if (open_) {
+        open_ = false;
+        transport_->Abort();
         sinceLast_.start();  // the request may have reached the service
     }
     step_ = Step::Idle;

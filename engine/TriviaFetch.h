@@ -6,16 +6,16 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <memory>
 #include <vector>
 
-class QNetworkAccessManager;
-class QNetworkReply;
 class QTimer;
+class TriviaTransport;
+struct TriviaAnswer;
 
 // Questions from the Open Trivia Database, fetched over HTTPS on Qt's event loop: the game's window, the question
 // editor and mirel-import (with a QCoreApplication) all use it the same way. Nothing here blocks or runs a nested
@@ -95,7 +95,7 @@ private:
     void Start(Step step);
     void Send();
     void SendNow();
-    void Received(QNetworkReply* reply);
+    void Received(const TriviaAnswer& answer);
     void Timeout();
     void Answered(const QByteArray& body);
     void AnsweredQuestions(const QByteArray& body);
@@ -106,18 +106,13 @@ private:
     void Fail(const QString& error);
     void Stop();
     QUrl Endpoint(const QString& script, const QUrlQuery& query) const;
-    QString NetworkError(QNetworkReply* reply) const;
 
     QUrl base_;
     Timing timing_;
-    QNetworkAccessManager* network_ = nullptr;
+    std::unique_ptr<TriviaTransport> transport_;  // made with the first request
     QTimer* gap_ = nullptr;      // waits before the next request
     QTimer* timeout_ = nullptr;  // the open request's time
-    QPointer<QNetworkReply> reply_;
-    QByteArray body_;
-    bool timedOut_ = false;
-    bool tooLarge_ = false;
-    QString tlsError_;
+    bool open_ = false;          // a request is under way
     QElapsedTimer sinceLast_;  // since the last answer ended; invalid before the first request
     Step step_ = Step::Idle;
     int retries_ = 0;

@@ -2644,6 +2644,11 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
             <numerusform>Der Quizdienst hat nur %n Fragen dieser Auswahl, und alle wurden abgerufen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The game&apos;s network part %1 could not be loaded: reinstall the game.</source>
+        <extracomment>%1 is the module&apos;s file, as /usr/lib/quillimor/libmirel_network.so.</extracomment>
+        <translation>Der Netzwerkteil des Spiels, %1, ließ sich nicht laden: Installiere das Spiel neu.</translation>
+    </message>
 </context>
 <context>
     <name>TriviaJson</name>

@@ -2645,6 +2645,11 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
             <numerusform>El servicio de trivial solo tiene %n preguntas de esta elección, y se han descargado todas.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The game&apos;s network part %1 could not be loaded: reinstall the game.</source>
+        <extracomment>%1 is the module&apos;s file, as /usr/lib/quillimor/libmirel_network.so.</extracomment>
+        <translation>No se pudo cargar la parte de red del juego, %1: vuelve a instalar el juego.</translation>
+    </message>
 </context>
 <context>
     <name>TriviaJson</name>

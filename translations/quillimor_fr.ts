@@ -2644,6 +2644,11 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
             <numerusform>Le service de quiz n’a que %n questions pour ce choix, et toutes ont été téléchargées.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The game&apos;s network part %1 could not be loaded: reinstall the game.</source>
+        <extracomment>%1 is the module&apos;s file, as /usr/lib/quillimor/libmirel_network.so.</extracomment>
+        <translation>La partie réseau du jeu, %1, n’a pas pu être chargée&#x202f;: réinstallez le jeu.</translation>
+    </message>
 </context>
 <context>
     <name>TriviaJson</name>

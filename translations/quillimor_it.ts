@@ -2645,6 +2645,11 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
             <numerusform>Il servizio di quiz ha solo %n domande per questa scelta, e sono state scaricate tutte.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The game&apos;s network part %1 could not be loaded: reinstall the game.</source>
+        <extracomment>%1 is the module&apos;s file, as /usr/lib/quillimor/libmirel_network.so.</extracomment>
+        <translation>Non è stato possibile caricare la parte di rete del gioco, %1: reinstalla il gioco.</translation>
+    </message>
 </context>
 <context>
     <name>TriviaJson</name>

@@ -2644,6 +2644,11 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
             <numerusform>De quizdienst heeft maar %n vragen die bij deze keuze passen, en ze zijn allemaal opgehaald.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The game&apos;s network part %1 could not be loaded: reinstall the game.</source>
+        <extracomment>%1 is the module&apos;s file, as /usr/lib/quillimor/libmirel_network.so.</extracomment>
+        <translation>Het netwerkdeel van het spel, %1, kon niet worden geladen: installeer het spel opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>TriviaJson</name>

@@ -2706,6 +2706,11 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
             <numerusform>Serwis z quizami ma tylko %n pytań pasujących do tego wyboru i wszystkie zostały pobrane.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The game&apos;s network part %1 could not be loaded: reinstall the game.</source>
+        <extracomment>%1 is the module&apos;s file, as /usr/lib/quillimor/libmirel_network.so.</extracomment>
+        <translation>Nie udało się wczytać sieciowej części gry, %1: zainstaluj grę ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>TriviaJson</name>

@@ -2644,6 +2644,11 @@ Button of a question box of the editor; &amp; marks the access key, unique withi
             <numerusform>O serviço de quiz tem só %n perguntas com esta escolha, e todas foram obtidas.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The game&apos;s network part %1 could not be loaded: reinstall the game.</source>
+        <extracomment>%1 is the module&apos;s file, as /usr/lib/quillimor/libmirel_network.so.</extracomment>
+        <translation>Não foi possível carregar a parte de rede do jogo, %1: reinstale o jogo.</translation>
+    </message>
 </context>
 <context>
     <name>TriviaJson</name>

@@ -3,7 +3,8 @@
 # trivia_server, named by QUILLIMOR_TRIVIA_URL): Alt+F, O opens "Quillimor by Vellmar--Get Questions Online", which
 # lists the service's categories; "General Knowledge", 10 questions and Alt+G fetch them, at the service's pace of one
 # request every 5 seconds, into "General Knowledge.qtn" in the working folder; the high-score window then names
-# "General Knowledge.scr", and the next game, in a folder that had no questions before, asks the fetched ones.
+# "General Knowledge.scr", and the next game, in a folder that had no questions before, asks the fetched ones. The
+# network's code comes in with the window, from the module beside the program, and not before.
 #     e2e_online.sh GAME SCREENSHOT_FOLDER TRIVIA_SERVER
 source "$(dirname "$0")/lib.sh"
 server_program=${3:?the trivia_server test helper}
@@ -19,12 +20,16 @@ answered() { grep -qx "answered $1" "$E2E_WORK/server.log"; }
 
 e2e_start_game
 e2e_main_window 15
+# The network's code (Qt Network, TLS) is loaded when questions are first fetched, not at the start.
+network_loaded() { grep -q -e libQt6Network -e libmirel_network "/proc/$E2E_GAME_PID/maps"; }
+network_loaded && e2e_fail "the game loaded the network's code at its start"
 e2e_keys "$E2E_MAIN" alt+f
 e2e_screenshot files-menu
 e2e_keys "$E2E_MAIN" o
 online=$(e2e_wait_window "Quillimor by Vellmar--Get Questions Online" 5) ||
   e2e_fail "Alt+F, O opened no window titled 'Quillimor by Vellmar--Get Questions Online'"
 e2e_wait_for 10 answered api_category.php || e2e_fail "the window did not ask for the list of categories"
+network_loaded || e2e_fail "the categories came, but not through the network module beside the program"
 sleep 0.5
 e2e_screenshot online-window
 # The first category after "Any category", and 10 instead of 50.

@@ -14,6 +14,7 @@
 #include "ui/dialogs/InputBox.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/dialogs/frmAbout.h"
+#include "net/NetworkTransport.h"
 #include "ui/dialogs/frmOnline.h"
 #include "ui/editor/EditorPrompts.h"
 #include "ui/editor/ImportDialog.h"
@@ -369,6 +370,8 @@ TEST_P(LayoutTest, EveryWindowOfTheGameHoldsItsCaptions)
     Check(new Form6(&form1, state));
     Check(new frmAbout(&form1, state, QImage()));
     // A service that refuses at once: the window asks nothing of the internet here.
+    // A closed port refuses the connection, as a player offline meets it, through the network's code linked in.
+    SetTriviaTransportMaker(&MakeNetworkTransport);
     Check(new frmOnline(&form1, frmOnline::Use::PlayInGame, QUrl(QStringLiteral("http://127.0.0.1:1"))));
     auto* help = new HelpViewer(&form1);
     QDir::setCurrent(QStringLiteral(MIREL_SOURCE_DIR "/assets/i18n/") + language_);

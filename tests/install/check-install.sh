@@ -42,6 +42,9 @@ for program in quillimor quillimor-launch mirel-check; do
     [ -f "$prefix/$bindir/$program" ] && [ -x "$prefix/$bindir/$program" ] \
         || fail "$bindir/$program is missing or not executable"
 done
+# The network's code, which the game loads from ../lib/quillimor beside its programs when questions are fetched.
+[ "$(dirname "$bindir")" = "." ] || fail "$bindir is not one folder below the prefix, so lib/quillimor is not beside it"
+[ -f "$prefix/lib/quillimor/libmirel_network.so" ] || fail "lib/quillimor/libmirel_network.so is missing"
 # Whatever else lands in bin: each program has its manual page.
 for program in "$prefix/$bindir"/*; do
     name=$(basename "$program")

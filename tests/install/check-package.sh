@@ -53,6 +53,7 @@ listing=$(dpkg-deb --contents "$deb" | awk '{ print ($(NF-1) == "->") ? $(NF-2) 
 has() { grep -qxF "$1" <<<"$listing"; }
 required=(
   /usr/bin/quillimor /usr/bin/quillimor-launch /usr/bin/mirel-check /usr/bin/mirel-import /usr/games/quillimor-launch
+  /usr/lib/quillimor/libmirel_network.so
   /usr/share/applications/$id.desktop /usr/share/metainfo/$id.metainfo.xml
   /usr/share/icons/hicolor/scalable/apps/$id.svg
   /usr/share/quillimor/mirel.qtn /usr/share/quillimor/Mirel.hlp
@@ -69,14 +70,14 @@ for path in "${required[@]}"; do
 done
 has /usr/share/doc/quillimor/changelog.gz || has /usr/share/doc/quillimor/changelog.Debian.gz \
   || fail "the package has no changelog in /usr/share/doc/quillimor"
-elsewhere=$(grep -v '/$' <<<"$listing" | grep -vE '^/usr/(bin|games|share)/' || true)
-[ -z "$elsewhere" ] || fail "files outside /usr/bin, /usr/games and /usr/share: $(tr '\n' ' ' <<<"$elsewhere")"
+elsewhere=$(grep -v '/$' <<<"$listing" | grep -vE '^/usr/(bin|games|share|lib/quillimor)/' || true)
+[ -z "$elsewhere" ] || fail "files outside /usr/bin, /usr/games, /usr/lib/quillimor and /usr/share: $(tr '\n' ' ' <<<"$elsewhere")"
 
 root=$work/root
 dpkg-deb --extract "$deb" "$root" || { echo "FAIL: dpkg-deb cannot unpack $deb" >&2; exit 1; }
 
-# Every program: executable, with its manual page; a compiled one stripped, its debug information in the
-# -dbgsym package under its build id.
+# Every program: executable, with its manual page; a compiled one, and the network module, stripped, its debug
+# information in the -dbgsym package under its build id.
 dbgsym=$(dirname "$deb")/$(basename "$deb" | sed 's/^quillimor_/quillimor-dbgsym_/')
 debug_files=""
 if [ -f "$dbgsym" ]; then
@@ -84,20 +85,24 @@ if [ -f "$dbgsym" ]; then
 else
   fail "no debug package $(basename "$dbgsym") beside the package"
 fi
-for program in "$root"/usr/bin/*; do
+for program in "$root"/usr/bin/* "$root"/usr/lib/quillimor/*; do
   name=$(basename "$program")
-  [ -x "$program" ] || fail "/usr/bin/$name is not executable"
-  has "/usr/share/man/man1/$name.1.gz" || fail "/usr/bin/$name has no manual page /usr/share/man/man1/$name.1.gz"
+  where=${program#"$root"}
+  case $where in
+  /usr/bin/*)
+    [ -x "$program" ] || fail "$where is not executable"
+    has "/usr/share/man/man1/$name.1.gz" || fail "$where has no manual page /usr/share/man/man1/$name.1.gz" ;;
+  esac
   if [ "$(head -c 4 "$program")" = $'\x7fELF' ]; then
     sections=$(readelf --section-headers --wide "$program")
     if grep -qE '\.symtab|\.debug_' <<<"$sections"; then
-      fail "/usr/bin/$name is not stripped"
+      fail "$where is not stripped"
     fi
     build_id=$(readelf --notes "$program" | sed -n 's/^ *Build ID: *//p')
     if [ -z "$build_id" ]; then
-      fail "/usr/bin/$name has no build id"
+      fail "$where has no build id"
     elif ! grep -q "/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug$" <<<"$debug_files"; then
-      fail "the debug package has no debug information for /usr/bin/$name"
+      fail "the debug package has no debug information for $where"
     fi
   fi
 done

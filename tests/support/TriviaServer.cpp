@@ -1,5 +1,7 @@
 #include "support/TriviaServer.h"
 
+#include "net/NetworkTransport.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -90,7 +92,9 @@ TriviaServer::Answer TriviaServer::Redirect(const QUrl& to)
     return a;
 }
 
-TriviaServer::TriviaServer(QObject* parent) : QObject(parent) {}
+// A test with a server fetches through the network's code linked into it, as mirel-import does; the module that the
+// game loads beside its program is the end-to-end tests' to use.
+TriviaServer::TriviaServer(QObject* parent) : QObject(parent) { SetTriviaTransportMaker(&MakeNetworkTransport); }
 
 TriviaServer::~TriviaServer() { Close(); }
 

@@ -4,6 +4,8 @@
 // cancelling at once, and the importer's rules applied to what came.
 
 #include "engine/TriviaFetch.h"
+#include "engine/TriviaTransport.h"
+#include "net/NetworkTransport.h"
 #include "support/QtPrinters.h"
 #include "support/TriviaServer.h"
 
@@ -109,6 +111,25 @@ TEST_F(TriviaFetchTest, ListsTheCategoriesInTheServicesOrderAsPlainText)
     EXPECT_EQ(FindTriviaCategory(categories->categories, QStringLiteral("17"))->name, "Science & Nature");
     EXPECT_EQ(FindTriviaCategory(categories->categories, QStringLiteral("general knowledge"))->id, 9);
     EXPECT_EQ(FindTriviaCategory(categories->categories, QStringLiteral("Nature")), nullptr);
+}
+
+// A program that links no network code finds it as the module beside it (lib/quillimor/ beside bin/); where the module
+// is missing, a fetch ends with one sentence that names it, and nothing is asked.
+TEST_F(TriviaFetchTest, WithoutTheNetworkModuleAFetchSaysSoInOneSentence)
+{
+    SetTriviaTransportMaker(nullptr);
+    auto fetch = Make();
+    fetch->ListCategories();
+    const bool ended = TriviaServer::WaitFor([&] { return categories.has_value(); });
+    SetTriviaTransportMaker(&MakeNetworkTransport);
+    ASSERT_TRUE(ended);
+    EXPECT_FALSE(categories->ok);
+    EXPECT_TRUE(categories->error.contains(QLatin1String("/lib/quillimor/libmirel_network.so")))
+        << categories->error.toStdString();
+    EXPECT_TRUE(server.requests.empty());
+    fetch->Fetch({9, TriviaDifficulty::Any, TriviaKind::Any, 10});
+    ASSERT_TRUE(TriviaServer::WaitFor([&] { return result.has_value(); }));
+    EXPECT_TRUE(result->ok) << "once the network code is there, the same fetch goes on";
 }
 
 TEST_F(TriviaFetchTest, ACommandLineProgramRunsItInItsOwnEventLoop)

@@ -4,6 +4,7 @@
 #include "mirel-import/Plan.h"
 #include "mirel-import/Report.h"
 #include "mirel-import/Summary.h"
+#include "net/NetworkTransport.h"
 #include "store/ImportedFile.h"
 
 #include <QEventLoop>
@@ -52,6 +53,8 @@ QString TriviaSourceName(const QUrl& base) { return base.host().isEmpty() ? base
 
 ImportRun RunOnlineImport(const ImportJob& job, const OnlineJob& online, const OnlineOutlets& out)
 {
+    // A command that fetches at every run links the network's code; only the game loads it when it is needed.
+    SetTriviaTransportMaker(&MakeNetworkTransport);
     TriviaFetch fetch(online.base, online.timing);  // one for the whole run, which keeps the service's pace
     if (online.listCategories) {
         const TriviaCategories listed = ListedCategories(fetch);
