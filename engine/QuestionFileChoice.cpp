@@ -56,19 +56,32 @@ QString SafeFileTitle(const QString& title)
 
 QString NewQuestionFileName(const QString& folder, const QString& title, const QString& fallback)
 {
-    QString name = SafeFileTitle(title);
-    if (name.isEmpty())
-        name = SafeFileTitle(fallback);
+    return NewQuestionFileNames(folder, title, fallback, 1, false).value(0);
+}
+
+QStringList NewQuestionFileNames(const QString& folder, const QString& title, const QString& fallback, int parts,
+                                 bool numbered, const QStringList& taken)
+{
+    QString base = SafeFileTitle(title);
+    if (base.isEmpty())
+        base = SafeFileTitle(fallback);
     const QDir dir(folder);
+    // Never over a file that is there: "trivia-01.qtn", else "trivia 2-01.qtn", "trivia 3-01.qtn", ...
     for (int n = 1; n <= kMostNumbers; ++n) {
-        const QString path =
-            dir.absoluteFilePath(n == 1 ? name + QStringLiteral(".qtn") : QStringLiteral("%1 %2.qtn").arg(name).arg(n));
-        const QFileInfo info(path);
-        // A link to nowhere is taken too: writing through it would make a file wherever it points.
-        if (!info.exists() && !info.isSymLink())
-            return path;
+        const QString name =
+            dir.absoluteFilePath(base + (n == 1 ? QString() : QStringLiteral(" %1").arg(n)) + QStringLiteral(".qtn"));
+        QStringList names;
+        bool free = true;
+        for (int part = 1; part <= parts && free; ++part) {
+            names << (numbered ? SplitOutputName(name, part, parts) : name);
+            const QFileInfo info(names.back());
+            // A link to nowhere is taken too: writing through it would make a file wherever it points.
+            free = !info.exists() && !info.isSymLink() && !taken.contains(names.back());
+        }
+        if (free)
+            return names;
     }
-    return QString();
+    return {};
 }
 
 QString OutputNameWith(const QString& output, const QString& suffix)

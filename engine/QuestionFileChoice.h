@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -42,3 +43,8 @@ QString SplitOutputName(const QString& output, int part, int parts);
 // Knowledge.qtn", or "General Knowledge 2.qtn", "General Knowledge 3.qtn", ... when that is taken. The title is made
 // safe (SafeFileTitle); `fallback` stands in for a title that leaves nothing. Empty when every number is taken.
 QString NewQuestionFileName(const QString& folder, const QString& title, const QString& fallback);
+// The same for `parts` files written together: numbered as SplitOutputName numbers them, or for one file not numbered
+// unless `numbered`. None of them is there or among `taken`; " 2", " 3" ... follow the title while one is. Empty when
+// every number is taken.
+QStringList NewQuestionFileNames(const QString& folder, const QString& title, const QString& fallback, int parts,
+                                 bool numbered, const QStringList& taken = {});

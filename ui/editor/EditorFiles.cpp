@@ -380,7 +380,7 @@ void QuestionEditor::ApplyImport(const ImportDialog& dialog, const QString& name
         //: The name of a question file for imported records of no category.
         const QString fallback = tr("Imported Questions");
         // Two categories may give the same safe name: the second is numbered as a file on disk would make it.
-        const QStringList names = NewFileNames(folder, title, fallback, parts, !byCategory || parts > 1, taken);
+        const QStringList names = NewQuestionFileNames(folder, title, fallback, parts, !byCategory || parts > 1, taken);
         if (names.isEmpty()) {
             prompts_->Tell(this, tr("No new file name is left for \"%1\". Nothing was written.")
                                      .arg(title.isEmpty() ? fallback : title));
@@ -403,31 +403,6 @@ void QuestionEditor::ApplyImport(const ImportDialog& dialog, const QString& name
     statusBar()->showMessage(tr("%n question file(s) written: %1 to %2.", "", static_cast<int>(files.size()))
                                  .arg(QFileInfo(files.front().path).fileName(), QFileInfo(files.back().path).fileName()),
                              10000);
-}
-
-QStringList QuestionEditor::NewFileNames(const QString& folder, const QString& title, const QString& fallback,
-                                         int parts, bool numbered, const QStringList& taken)
-{
-    QString base = SafeFileTitle(title);
-    if (base.isEmpty())
-        base = SafeFileTitle(fallback);
-    const QDir dir(folder);
-    // Never over a file that is there: "trivia-01.qtn", else "trivia 2-01.qtn", "trivia 3-01.qtn", ...
-    for (int n = 1; n <= 999; ++n) {
-        const QString name =
-            dir.absoluteFilePath(base + (n == 1 ? QString() : QStringLiteral(" %1").arg(n)) + QStringLiteral(".qtn"));
-        QStringList names;
-        bool free = true;
-        for (int part = 1; part <= parts && free; ++part) {
-            names << (numbered ? SplitOutputName(name, part, parts) : name);
-            const QFileInfo info(names.back());
-            // A link to nowhere is taken too: writing through it would make a file wherever it points.
-            free = !info.exists() && !info.isSymLink() && !taken.contains(names.back());
-        }
-        if (free)
-            return names;
-    }
-    return {};
 }
 
 void QuestionEditor::ExportFile()

@@ -128,12 +128,6 @@ private:
     bool SaveParts(const QString& path, int parts);  // as files of 100 records named by SplitOutputName, all or none
     // What the editor says when several files were to be written together and `failed` could not be.
     static QString NothingWritten(const QString& failed, const QString& error);
-    // The paths of `parts` new question files in `folder` named after `title` (made a safe name; `fallback` when
-    // nothing is left of it): numbered as SplitOutputName numbers them, or for one file not numbered unless
-    // `numbered`. None of them is there or among `taken`; " 2", " 3" ... follow the title while one is. Empty when
-    // every number is taken.
-    static QStringList NewFileNames(const QString& folder, const QString& title, const QString& fallback, int parts,
-                                    bool numbered, const QStringList& taken);
     bool ReadFile(const QString& absolute);  // opens without asking about unsaved changes
     void WatchFile();  // the document's file and its folder, the watch renewed after a replacement
     void UpdateTitle();
