@@ -98,6 +98,15 @@ TriviaServer::TriviaServer(QObject* parent) : QObject(parent) { SetTriviaTranspo
 
 TriviaServer::~TriviaServer() { Close(); }
 
+std::vector<TriviaServer::Request> TriviaServer::RequestsOf(const QString& script) const
+{
+    std::vector<Request> of;
+    for (const Request& r : requests)
+        if (r.script == script)
+            of.push_back(r);
+    return of;
+}
+
 bool TriviaServer::Listen()
 {
     Close();

@@ -84,6 +84,7 @@ public:
         qint64 atMs = 0;  // when it arrived, since the server began listening
     };
     std::vector<Request> requests;
+    std::vector<Request> RequestsOf(const QString& script) const;  // those of one script, in order
     int connections = 0;   // connections opened
     int closedEarly = 0;   // connections the client closed before the answer was complete
     int tlsHandshakes = 0; // TLS handshakes a client began

@@ -142,15 +142,6 @@ protected:
         ASSERT_TRUE(server.Listen());
     }
 
-    std::vector<TriviaServer::Request> RequestsOf(const QString& script) const
-    {
-        std::vector<TriviaServer::Request> of;
-        for (const TriviaServer::Request& r : server.requests)
-            if (r.script == script)
-                of.push_back(r);
-        return of;
-    }
-
     TriviaServer server;
     ScopedWorkDir dir;
 };

@@ -77,15 +77,6 @@ protected:
         return result.value_or(TriviaFetchResult{});
     }
 
-    std::vector<TriviaServer::Request> RequestsOf(const QString& script) const
-    {
-        std::vector<TriviaServer::Request> of;
-        for (const TriviaServer::Request& r : server.requests)
-            if (r.script == script)
-                of.push_back(r);
-        return of;
-    }
-
     TriviaServer server;
     std::optional<TriviaFetchResult> result;
     std::optional<TriviaCategories> categories;
@@ -160,8 +151,8 @@ TEST_F(TriviaFetchTest, FetchesInRequestsOfFiftyWithOneTokenAndTheServicesPauseB
     EXPECT_EQ(r.questions.records.size(), 55u);
     EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{50, 55}, {55, 55}}));
 
-    const auto tokens = RequestsOf(QStringLiteral("api_token.php"));
-    const auto asks = RequestsOf(QStringLiteral("api.php"));
+    const auto tokens = server.RequestsOf(QStringLiteral("api_token.php"));
+    const auto asks = server.RequestsOf(QStringLiteral("api.php"));
     ASSERT_EQ(tokens.size(), 1u);
     ASSERT_EQ(asks.size(), 2u);
     EXPECT_EQ(asks[0].query.queryItemValue("amount"), "50");
@@ -207,7 +198,7 @@ TEST_F(TriviaFetchTest, TheChoiceOfDifficultyAndKindGoesIntoEveryRequest)
     const TriviaFetchResult r = Run({22, TriviaDifficulty::Hard, TriviaKind::Boolean, 3});
     ASSERT_TRUE(r.ok) << r.error.toStdString();
     EXPECT_EQ(r.questions.records.size(), 3u);
-    const auto asks = RequestsOf(QStringLiteral("api.php"));
+    const auto asks = server.RequestsOf(QStringLiteral("api.php"));
     ASSERT_EQ(asks.size(), 1u);
     EXPECT_EQ(asks[0].query.queryItemValue("category"), "22");
     EXPECT_EQ(asks[0].query.queryItemValue("difficulty"), "hard");
@@ -246,7 +237,7 @@ TEST_F(TriviaFetchTest, ResponseCodesEachGetTheirOwnEnd)
         EXPECT_EQ(r.ok, c.ok) << r.error.toStdString();
         EXPECT_TRUE((c.ok ? r.shortfall : r.error).contains(QLatin1String(c.says)))
             << (c.ok ? r.shortfall : r.error).toStdString();
-        EXPECT_EQ(RequestsOf(QStringLiteral("api.php")).size(), c.asks);
+        EXPECT_EQ(server.RequestsOf(QStringLiteral("api.php")).size(), c.asks);
         if (!c.ok) {
             EXPECT_TRUE(r.questions.records.empty());
         }
