@@ -9,8 +9,6 @@
 #include <algorithm>
 
 namespace {
-const QString kDefaultBase = QStringLiteral("https://opentdb.com");
-
 QString DifficultyName(TriviaDifficulty difficulty)
 {
     switch (difficulty) {
@@ -47,7 +45,7 @@ int CountFor(const TriviaQuestionCount& count, TriviaDifficulty difficulty)
 QUrl TriviaServiceBase()
 {
     const QString named = qEnvironmentVariable("QUILLIMOR_TRIVIA_URL").trimmed();
-    return QUrl(named.isEmpty() ? kDefaultBase : named);
+    return QUrl(named.isEmpty() ? QString::fromLatin1(kTriviaServiceHome) : named);
 }
 
 const TriviaCategory* FindTriviaCategory(const std::vector<TriviaCategory>& categories, const QString& idOrName)

@@ -24,6 +24,8 @@ struct TriviaAnswer;
 // Where the service is: https://opentdb.com, unless the environment variable QUILLIMOR_TRIVIA_URL names another
 // base address (a mirror, or a local server), http or https.
 QUrl TriviaServiceBase();
+// The service's own address: where it is unless named otherwise, and the page its credit links to.
+inline const char kTriviaServiceHome[] = "https://opentdb.com";
 
 enum class TriviaDifficulty { Any, Easy, Medium, Hard };
 enum class TriviaKind { Any, Multiple, Boolean };  // Boolean: true/false questions

@@ -12,7 +12,6 @@
 #include <QSpinBox>
 
 namespace {
-const QString kServiceAddress = QStringLiteral("https://opentdb.com");
 const QString kLicenceAddress = QStringLiteral("https://creativecommons.org/licenses/by-sa/4.0/");
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry, QWidget* buddy)
@@ -127,7 +126,7 @@ frmOnline::frmOnline(QWidget* owner, Use use, const QUrl& base, TriviaFetch::Tim
     //: The credit line, wrapped in a box of 358 x 28 px at 8.25 pt, so at most two lines. %1 is the link "the Open
     //: Trivia Database", %2 the link "CC BY-SA 4.0".
     credit->setText(tr("Questions from %1, under the licence %2.")
-                        .arg(Link(kServiceAddress, tr("the Open Trivia Database")),
+                        .arg(Link(QString::fromLatin1(kTriviaServiceHome), tr("the Open Trivia Database")),
                              // The licence's name is never broken across lines: no-break spaces, and a word joiner
                              // after its hyphen.
                              Link(kLicenceAddress, QStringLiteral("CC\u00A0BY-\u2060SA\u00A04.0"))));
